@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {}
+
+/// The rules. They speak the engine's vocabulary without a prefix.
+namespace game {
+using namespace engine;
+}
