@@ -1,0 +1,7 @@
+#include "content/catalogue.h"
+
+namespace content {
+
+void register_content() {}
+
+}  // namespace content
