@@ -1,0 +1,73 @@
+#include "engine/audio/audio.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/object.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+/// One second at 441 Hz.
+AudioClipPtr beep() {
+  return std::make_shared<AudioClip>("beep", [] {
+    Samples samples;
+    for (int i = 0; i < samples.rate; ++i) samples.values.push_back(static_cast<short>(20000 * std::sin(i * kPi / 25)));
+    return samples;
+  });
+}
+
+int cycles_in(const Samples& mix) {
+  int cycles = 0;
+  bool high = false;
+  for (const int value : mix.values) {
+    if (std::abs(value) > 100 && std::exchange(high, value > 0) != (value > 0)) cycles += value > 0;
+  }
+  return cycles;
+}
+
+using Sounds = EngineTest;
+
+TEST_F(Sounds, ASourceFollowsTheClockWithoutADevice) {
+  Object& speaker = create_object("speaker").set_active(false);
+  auto& source = speaker.add<AudioSource>(beep());
+  source.play_on_enable = true;
+  source.pitch = 0.5;
+  speaker.set_active(true);
+  run_for(1);
+  source.pause();
+  run_for(5);
+  source.resume();
+  EXPECT_NEAR(source.time(), 0.5, 0.01);
+  run_for(1.1);
+  EXPECT_FALSE(source.playing());
+
+  source.loop = true;
+  source.play();
+  run_for(5);
+  EXPECT_EQ(system<Audio>().audible_clips(), std::vector<std::string>{"beep"});
+  speaker.set_active(false);
+  EXPECT_FALSE(source.playing());
+}
+
+TEST_F(Sounds, TheMixFollowsPitchAndDistance) {
+  Audio& audio = system<Audio>();
+  audio.open_recorder();
+  auto& source = create_object("speaker").add<AudioSource>(beep());
+  source.loop = true;
+  source.spatial_blend = 1;
+  source.play();
+  const struct {
+    double pitch, distance;
+    int cycles;
+  } cases[] = {{1, 0, 441}, {2, 30, 882}, {0, 0, 0}, {1, 600, 0}, {1, 5, 441}};
+  for (const auto& [pitch, distance, cycles] : cases) {
+    source.pitch = pitch;
+    source.object().set_position({distance, 0, 0});
+    run_for(0.1);
+    audio.record(0.2);
+    EXPECT_NEAR(cycles_in(audio.record(1)), cycles, 1) << "pitch " << pitch << " at " << distance;
+  }
+}
+
+}  // namespace
+}  // namespace engine
