@@ -1,0 +1,76 @@
+#include "engine/render/mesh.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+/// In the order of the surface shader's attribute locations.
+constexpr struct {
+  GLint count;
+  GLenum type;
+  std::size_t offset;
+} kAttributes[] = {
+    {3, GL_FLOAT, offsetof(Vertex, position)},     {4, GL_INT_2_10_10_10_REV, offsetof(Vertex, normal)},
+    {2, GL_FLOAT, offsetof(Vertex, uv)},           {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+    {4, GL_UNSIGNED_BYTE, offsetof(Vertex, glow)}, {2, GL_UNSIGNED_BYTE, offsetof(Vertex, gloss)},
+};
+
+}  // namespace
+
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
+    : vertices_(std::move(vertices)), indices_(std::move(indices)) {}
+
+std::vector<Vertex>& Mesh::edit_vertices() {
+  changed_ = true;
+  bounds_known_ = false;
+  return vertices_;
+}
+
+std::vector<std::uint32_t>& Mesh::edit_indices() {
+  changed_ = true;
+  return indices_;
+}
+
+const Bounds& Mesh::bounds() const {
+  if (!bounds_known_) {
+    bounds_ = {};
+    for (const Vertex& vertex : vertices_) bounds_.add(Vec3(vertex.position));
+    bounds_known_ = true;
+  }
+  return bounds_;
+}
+
+void Mesh::recalculate_normals() {
+  std::vector<Vec3> sums(vertices_.size());
+  for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
+    const auto corner = [&](int k) { return Vec3(vertices_[indices_[i + k]].position); };
+    const Vec3 normal = cross(corner(1) - corner(0), corner(2) - corner(0));
+    for (int k = 0; k < 3; ++k) sums[indices_[i + k]] += normal;
+  }
+  for (std::size_t i = 0; i < sums.size(); ++i) {
+    if (sums[i] != Vec3{}) vertices_[i].normal = pack_normal(normalized(sums[i]));
+  }
+  changed_ = true;
+}
+
+void Mesh::bind() {
+  const bool fresh = !array_.made();
+  glBindVertexArray(array_.id());
+  if (!changed_ && !fresh) return;
+  changed_ = false;
+  const GLenum usage = fresh ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+  glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_.id());
+  glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), usage);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_.id());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(std::uint32_t), indices_.data(), usage);
+  GLuint location = 0;
+  for (const auto& [count, type, offset] : kAttributes) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+  }
+}
+
+}  // namespace engine

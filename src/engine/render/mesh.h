@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/gl_name.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+/// Ten signed bits to an axis.
+constexpr std::uint32_t pack_normal(Vec3 normal) {
+  const auto bits = [](double axis) {
+    return static_cast<std::uint32_t>(static_cast<int>(axis * 511 + 512.5) - 512) & 1023;
+  };
+  return bits(normal.x) | bits(normal.y) << 10 | bits(normal.z) << 20;
+}
+
+constexpr Vec3 unpack_normal(std::uint32_t bits) {
+  const auto axis = [&](int shift) { return (static_cast<std::int32_t>(bits << (22 - shift)) >> 22) / 511.0; };
+  return {axis(0), axis(10), axis(20)};
+}
+
+/// A mesh's corner, as the GPU reads it. It carries its own finish, so that a model of many finishes is one draw.
+struct Vertex {
+  glm::vec3 position;
+  std::uint32_t normal = pack_normal(kUp);
+  glm::vec2 uv;
+  Rgba color;
+  Rgba glow{0, 0, 0, 255};  ///< its own light; alpha is how much of that also shows by day
+  std::uint8_t gloss = 255;
+  std::uint8_t metal = 255;
+};
+
+/// Triangles. The front of (a, b, c) is the side that cross(b − a, c − a) points to: clockwise, seen from there.
+class Mesh {
+ public:
+  Mesh() = default;
+  Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+
+  const std::vector<Vertex>& vertices() const { return vertices_; }
+  const std::vector<std::uint32_t>& indices() const { return indices_; }
+  /// Ask again for each round of changes: asking is what marks the mesh as changed.
+  std::vector<Vertex>& edit_vertices();
+  std::vector<std::uint32_t>& edit_indices();
+  int triangle_count() const { return static_cast<int>(indices_.size() / 3); }
+  const Bounds& bounds() const;
+  /// Each vertex gets the mean normal of the triangles that use it.
+  void recalculate_normals();
+
+  /// Binds its vertex array, uploading what changed. Needs the context.
+  void bind();
+
+ private:
+  std::vector<Vertex> vertices_;
+  std::vector<std::uint32_t> indices_;
+  mutable Bounds bounds_;
+  mutable bool bounds_known_ = false;
+  bool changed_ = true;
+  gl::Name array_{gl::Name::kVertexArray};
+  gl::Name vertex_buffer_{gl::Name::kBuffer};
+  gl::Name index_buffer_{gl::Name::kBuffer};
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <utility>
+
+#include "engine/device/window.h"
+
+namespace engine {
+
+Texture::Texture(Image image, TextureOptions options) : image_(std::move(image)), options_(options) {}
+
+Texture::Texture(std::function<Image()> paint, TextureOptions options) : paint_(std::move(paint)), options_(options) {}
+
+Texture::Texture(int width, int height) : Texture(Image(width, height, kBlack), {.mipmaps = false}) {}
+
+const Image& Texture::image() const {
+  if (paint_) image_ = std::exchange(paint_, nullptr)();
+  return image_;
+}
+
+void Texture::set_image(Image image) {
+  image_ = std::move(image);
+  paint_ = nullptr;
+  changed_ = true;
+  framebuffer_.reset();
+}
+
+void Texture::bind() {
+  const Image& picture = image();
+  const bool fresh = !texture_.made();
+  glBindTexture(GL_TEXTURE_2D, texture_.id());
+  if (!changed_ && !fresh) return;
+  changed_ = false;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               picture.pixels.data());
+  const GLint wrap = options_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  const GLint between_levels = window::is_software_renderer() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options_.mipmaps ? between_levels : GL_LINEAR);
+  if (options_.mipmaps && !picture.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::bind_as_target() {
+  const bool fresh = !framebuffer_.made();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+  if (!fresh) return;
+  bind();
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_.id());
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width(), height());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id(), 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.id());
+}
+
+TexturePtr make_texture(Image image, TextureOptions options) {
+  return std::make_shared<Texture>(std::move(image), options);
+}
+
+TexturePtr make_texture(std::function<Image()> paint, TextureOptions options) {
+  return std::make_shared<Texture>(std::move(paint), options);
+}
+
+TexturePtr make_render_target(int width, int height) { return std::make_shared<Texture>(width, height); }
+
+}  // namespace engine

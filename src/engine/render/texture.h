@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/render/gl_name.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+struct TextureOptions {
+  bool repeat = false;  ///< tiles outside 0..1, instead of stretching its edge
+  bool mipmaps = true;  ///< off for pictures that change every frame or are shown at their own size
+};
+
+/// A picture for drawing with; uv (0, 0) is its top left corner. It reaches the GPU when it is first drawn.
+class Texture {
+ public:
+  explicit Texture(Image image, TextureOptions options = {});
+  /// Painted only when it is first needed, so that play without drawing never pays for it.
+  explicit Texture(std::function<Image()> paint, TextureOptions options = {});
+  /// Blank, for a camera to draw into.
+  Texture(int width, int height);
+
+  int width() const { return image().width; }
+  int height() const { return image().height; }
+  /// What was last set; never what a camera drew.
+  const Image& image() const;
+  void set_image(Image image);
+
+  /// Binds it to the active texture unit, uploading it if need be. Needs the context.
+  void bind();
+  /// Makes it, with a depth buffer, what is drawn into. Needs the context.
+  void bind_as_target();
+
+ private:
+  mutable Image image_;
+  mutable std::function<Image()> paint_;
+  TextureOptions options_;
+  bool changed_ = true;
+  gl::Name texture_{gl::Name::kTexture};
+  gl::Name framebuffer_{gl::Name::kFramebuffer};
+  gl::Name depth_{gl::Name::kRenderbuffer};
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+TexturePtr make_texture(Image image, TextureOptions options = {});
+TexturePtr make_texture(std::function<Image()> paint, TextureOptions options = {});
+TexturePtr make_render_target(int width, int height);
+
+}  // namespace engine
