@@ -72,7 +72,8 @@ bool Image::save(const std::string& path, int jpeg_quality) const {
                         SDL_FreeSurface);
   if (!surface) return false;
   const bool jpeg = path.ends_with(".jpg") || path.ends_with(".jpeg");
-  return (jpeg ? IMG_SaveJPG(surface.get(), path.c_str(), jpeg_quality) : IMG_SavePNG(surface.get(), path.c_str())) == 0;
+  return (jpeg ? IMG_SaveJPG(surface.get(), path.c_str(), jpeg_quality) : IMG_SavePNG(surface.get(), path.c_str())) ==
+         0;
 }
 
 Image Image::resized(int new_width, int new_height) const {
@@ -111,7 +112,8 @@ void Image::paste(const Image& other, int x, int y) {
   const int left = std::max(x, 0), right = std::min(x + other.width, width);
   if (left >= right) return;
   for (int row = std::max(y, 0); row < std::min(y + other.height, height); ++row) {
-    std::copy_n(&other.pixels[static_cast<std::size_t>(row - y) * other.width + left - x], right - left, &at(left, row));
+    std::copy_n(&other.pixels[static_cast<std::size_t>(row - y) * other.width + left - x], right - left,
+                &at(left, row));
   }
 }
 

@@ -26,7 +26,7 @@ struct Material {
   Color specular = kWhite;        ///< tints highlights
   Color emission = kBlack;        ///< its own light, multiplied by the texture
   Color night_emission = kBlack;  ///< the same, but only as night falls
-  Color window_light = kBlack;    ///< opaque only: shines at night where the texture's alpha is low (a facade's windows)
+  Color window_light = kBlack;  ///< opaque only: shines at night where the texture's alpha is low (a facade's windows)
   std::shared_ptr<Texture> texture;
   Vec2 texture_offset{0, 0};
   Vec2 texture_scale{1, 1};
@@ -34,7 +34,7 @@ struct Material {
   bool unlit = false;
   bool double_sided = false;
   bool night_only = false;  ///< fades in as night falls and costs nothing by day: halos, pools of lamplight
-  bool fog = true;
+  double fog = 1;           ///< the most that fog hides it; less keeps far mountains in view
   int decal = 0;  ///< of surfaces that lie on each other, the higher number shows: lane marks, stickers, shadows
 };
 

@@ -54,7 +54,7 @@ Shape swept(const Outline& section, const Path& path, double last_scale, double 
   for (const Frame& frame : frames) {
     const double scale = lerp(1, last_scale, ribs.size() / (frames.size() - 1.0));
     Path& rib = ribs.emplace_back();
-    for (const Vec2 point : section) rib.push_back(frame.place(point * scale));
+    for (const Vec2& point : section) rib.push_back(frame.place(point * scale));
   }
   return skin(ribs, {.crease = crease, .caps = !is_loop(path)});
 }

@@ -64,8 +64,8 @@ Outline rounded_rect(double width, double height, double radius, int corner_step
   radius = std::min(radius, std::min(width, height) * 0.499);
   Outline result;
   double angle = 0;
-  for (const Vec2 center : rectangle(width - 2 * radius, height - 2 * radius)) {
-    for (const Vec2 point : arc(center, radius, angle, angle + 90, corner_steps)) result.push_back(point);
+  for (const Vec2& center : rectangle(width - 2 * radius, height - 2 * radius)) {
+    for (const Vec2& point : arc(center, radius, angle, angle + 90, corner_steps)) result.push_back(point);
     angle += 90;
   }
   return result;
@@ -81,7 +81,8 @@ Outline ellipse(double width, double height, int sides) { return stretched(circl
 
 Outline squircle(double width, double height, double squareness, int sides) {
   Outline result = circle(1, sides);
-  for (Vec2& p : result) p /= std::pow(std::pow(std::abs(p.x), squareness) + std::pow(std::abs(p.y), squareness), 1 / squareness);
+  for (Vec2& p : result)
+    p /= std::pow(std::pow(std::abs(p.x), squareness) + std::pow(std::abs(p.y), squareness), 1 / squareness);
   return stretched(result, {width / 2, height / 2});
 }
 
@@ -116,14 +117,15 @@ Outline pointed_arch(double width, double height, int steps) {
 
 Outline arc(Vec2 center, double radius, double from_angle, double to_angle, int steps) {
   Outline result;
-  for (int i = 0; i <= steps; ++i) result.push_back(center + heading(from_angle + (to_angle - from_angle) * i / steps) * radius);
+  for (int i = 0; i <= steps; ++i)
+    result.push_back(center + heading(from_angle + (to_angle - from_angle) * i / steps) * radius);
   return result;
 }
 
 Outline joined(std::initializer_list<Outline> pieces) {
   Outline result;
   for (const Outline& piece : pieces) {
-    for (const Vec2 point : piece) {
+    for (const Vec2& point : piece) {
       if (result.empty() || distance(result.back(), point) > 1e-9) result.push_back(point);
     }
   }
@@ -195,13 +197,13 @@ Outline resampled(const Outline& outline, int count) {
 
 Path at_depth(const Outline& outline, double z) {
   Path result;
-  for (const Vec2 point : outline) result.emplace_back(point, z);
+  for (const Vec2& point : outline) result.emplace_back(point, z);
   return result;
 }
 
 Path at_height(const Outline& outline, double y) {
   Path result;
-  for (const Vec2 point : outline) result.emplace_back(point.x, y, point.y);
+  for (const Vec2& point : outline) result.emplace_back(point.x, y, point.y);
   return result;
 }
 

@@ -40,7 +40,8 @@ Vec3 Geometry::face_normal(std::size_t first) const {
 }
 
 Vec3 Geometry::face_center(std::size_t first) const {
-  return (points[indices[first]].position + points[indices[first + 1]].position + points[indices[first + 2]].position) / 3;
+  return (points[indices[first]].position + points[indices[first + 1]].position + points[indices[first + 2]].position) /
+         3;
 }
 
 double Geometry::volume() const {
@@ -150,8 +151,9 @@ void Shape::append_to(Geometry& target) const {
   if (!source_) return;
   const bool mirrors = glm::determinant(matrix_) < 0;
   // The cofactors turn normals rightly, even when an axis is squashed flat.
-  const Mat3 for_normals = Mat3(cross(matrix_[1], matrix_[2]), cross(matrix_[2], matrix_[0]), cross(matrix_[0], matrix_[1])) *
-                           (mirrors ? -1.0 : 1.0);
+  const Mat3 for_normals =
+      Mat3(cross(matrix_[1], matrix_[2]), cross(matrix_[2], matrix_[0]), cross(matrix_[0], matrix_[1])) *
+      (mirrors ? -1.0 : 1.0);
   const std::uint32_t first = target.points.size();
   for (const Geometry::Point& point : source_->points) {
     target.points.push_back(

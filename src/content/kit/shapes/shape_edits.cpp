@@ -76,7 +76,8 @@ Shape with_blended_normals(const Geometry& geometry, const std::function<bool(st
     while (end < count && places[end].first == places[first].first) ++end;
     for (std::size_t i = first; i < end; ++i) {
       for (std::size_t j = first; j < end; ++j) {
-        if (i == j || blends(places[i].second, places[j].second)) normals[places[i].second] += weighted[places[j].second];
+        if (i == j || blends(places[i].second, places[j].second))
+          normals[places[i].second] += weighted[places[j].second];
       }
     }
   }
@@ -192,14 +193,14 @@ Shape Shape::smooth(double crease) const {
   std::vector<Vec3> faces;
   for (std::size_t i = 0; i < old.indices.size(); i += 3) faces.push_back(normalized(old.face_normal(i)));
   const double least = cos_degrees(crease) - 1e-6;
-  return with_blended_normals(old, [&](std::size_t a, std::size_t b) { return dot(faces[a / 3], faces[b / 3]) >= least; });
+  return with_blended_normals(old,
+                              [&](std::size_t a, std::size_t b) { return dot(faces[a / 3], faces[b / 3]) >= least; });
 }
 
 Shape Shape::faceted() const {
   const Geometry old = geometry();
-  return with_corners(old, [&](std::size_t corner, Point& point) {
-    point.normal = normalized(old.face_normal(corner - corner % 3));
-  });
+  return with_corners(
+      old, [&](std::size_t corner, Point& point) { point.normal = normalized(old.face_normal(corner - corner % 3)); });
 }
 
 Shape Shape::colored_by(const std::function<Color(Vec3)>& color) const {

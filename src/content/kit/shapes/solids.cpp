@@ -84,7 +84,8 @@ Shape frustum(double bottom_radius, double top_radius, double height, int sides)
 
 Shape pipe(double outer_radius, double inner_radius, double height, int sides) {
   const double y = height / 2;
-  return lathe({{inner_radius, -y}, {outer_radius, -y}, {outer_radius, y}, {inner_radius, y}, {inner_radius, -y}}, sides);
+  return lathe({{inner_radius, -y}, {outer_radius, -y}, {outer_radius, y}, {inner_radius, y}, {inner_radius, -y}},
+               sides);
 }
 
 Shape sphere(double radius, int sides) { return lathe(arc({}, radius, -90, 90, std::max(sides / 2, 2)), sides, 100); }
@@ -130,13 +131,14 @@ Shape sheet(const Outline& outline) {
 
 Shape facet(const Path& corners) {
   Vec3 normal;
-  for (std::size_t i = 2; i < corners.size(); ++i) normal += cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
+  for (std::size_t i = 2; i < corners.size(); ++i)
+    normal += cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
   if (length(normal) < 1e-12) return {};
   normal = normalized(normal);
   const Vec3 across = normalized(cross(normal, std::abs(normal.y) < 0.9 ? kUp : kRight)), along = cross(normal, across);
   Geometry result;
   Outline flattened;
-  for (const Vec3 corner : corners) {
+  for (const Vec3& corner : corners) {
     result.add_point(corner, normal);
     flattened.emplace_back(dot(corner, across), dot(corner, along));
   }

@@ -60,7 +60,8 @@ Shape rim(const Outline& outline, double width, double depth);
 /// Spins a profile of (radius, y) points about y. Start and end at radius 0 to close it. Corners sharper than `crease`
 /// degrees stay hard.
 Shape lathe(const Outline& profile, int sides = 16, double crease = 40);
-/// A round bar along a path; smooth the path with `spline` or `rounded_path`. A path that ends where it starts is a loop.
+/// A round bar along a path; smooth the path with `spline` or `rounded_path`. A path that ends where it starts is a
+/// loop.
 Shape tube(const Path& path, double radius, int sides = 8);
 /// The same, thinning from one end to the other: horns, tails, branches.
 Shape tapered_tube(const Path& path, double first_radius, double last_radius, int sides = 8);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "content/kit/finishes.h"
+#include "content/kit/shapes/solids.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace content {
+
+/// Collects shapes into as few meshes as their finishes allow. Its slots come in the order of their first use.
+class Model {
+ public:
+  Model();
+  Model(const Shape& shape, const Finish& finish);
+  Model(const Model&);
+  Model& operator=(const Model&);
+  ~Model();
+
+  Model& add(const Shape& shape, const Finish& finish = {});
+  /// Merges another model in, at a place. `tint` multiplies its colours.
+  Model& add(const Model& other, Vec3 position = {}, double yaw = 0, double scale = 1, Color tint = kWhite);
+  Model& add(const Model& other, const Pose& pose, Vec3 scale = Vec3(1), Color tint = kWhite);
+  /// Adds the mirror image of all that it holds so far.
+  Model& mirror_x();
+
+  /// Shows it on that object. Every object that one model is attached to shares its meshes.
+  MeshRenderer& attach(Object& object) const;
+  /// Shows it on a new child.
+  Object& attach_child(Object& parent, std::string_view name, Vec3 position = {}, Vec3 euler = {}) const;
+
+  const MeshParts& parts() const { return parts_; }
+  Bounds bounds() const;
+  int triangle_count() const;
+
+ private:
+  Mesh& mesh_for(const MaterialPtr& material);
+
+  MeshParts parts_;
+};
+
+/// Builds a model once for each name and keeps it, so that all its users share its meshes and are drawn together.
+const Model& shared_model(std::string_view name, const std::function<Model()>& build);
+
+/// A soft dark patch on the ground at y = 0, for under a thing of that footprint.
+Model blob_shadow(double width, double depth, double darkness = 0.55);
+/// The light that a lamp throws on the ground at y = 0, at night only.
+Model light_pool(double radius, Tint color = 0xffc878, double strength = 0.45);
+/// A haze of light round the origin that shows from every side, at night only.
+Model halo(double radius, Tint color = 0xffd9a0, double strength = 0.5);
+
+}  // namespace content
