@@ -1,0 +1,139 @@
+#include "engine/ui/text/text_layout.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/ui/text/unicode.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr double kBaselineBelowMiddle = 0.3;  ///< ems
+constexpr double kShrinkStep = 0.95;
+constexpr double kSmallestShare = 0.1;    ///< of the style's size
+constexpr double kSplitWordsBelow = 0.6;  ///< share of the style's size under which a long word is split instead
+constexpr double kSlack = 1e-6;
+
+struct Paragraph {
+  std::u32string text;
+  bool right_to_left = false;
+  std::vector<ShapedGlyph> glyphs;
+  std::vector<double> width_before;  ///< ems, for each character and for the end
+};
+
+struct Line {
+  const Paragraph* paragraph;
+  std::size_t begin, end;
+
+  double width() const { return paragraph->width_before[end] - paragraph->width_before[begin]; }
+};
+
+bool is_right_to_left(char32_t c) {
+  const bool digit = (c >= U'٠' && c <= U'٩') || (c >= U'۰' && c <= U'۹');
+  return !digit && ((c >= 0x590 && c <= 0x8ff) || (c >= 0xfb1d && c <= 0xfdff) || (c >= 0xfe70 && c <= 0xfefc));
+}
+
+std::vector<Paragraph> shape_paragraphs(std::string_view text, bool bold) {
+  std::vector<Paragraph> paragraphs(1);
+  for (const char32_t character : decode_utf8(text)) {
+    if (character == U'\n') {
+      paragraphs.emplace_back();
+    } else if (character != U'\r') {
+      paragraphs.back().text += std::max(character, U' ');
+    }
+  }
+  for (Paragraph& each : paragraphs) {
+    each.right_to_left = std::ranges::any_of(each.text, is_right_to_left);
+    each.glyphs = shape_line(each.text, bold, each.right_to_left);
+    each.width_before.resize(each.text.size() + 1);
+    for (const ShapedGlyph& glyph : each.glyphs) each.width_before[glyph.character + 1] += glyph.advance;
+    std::partial_sum(each.width_before.begin(), each.width_before.end(), each.width_before.begin());
+  }
+  return paragraphs;
+}
+
+void break_paragraph(const Paragraph& paragraph, double width, bool split_words, std::vector<Line>& lines) {
+  const std::u32string& text = paragraph.text;
+  std::size_t begin = 0;
+  do {
+    std::size_t end = std::min(begin + 1, text.size());
+    while (end < text.size() && Line{&paragraph, begin, end + 1}.width() <= width + kSlack) ++end;
+    if (end < text.size()) {
+      const std::size_t space = text.rfind(U' ', end);
+      if (space != text.npos && space > begin) {
+        end = space;
+      } else if (!split_words) {
+        end = std::min(text.find(U' ', end), text.size());
+      }
+    }
+    lines.push_back({&paragraph, begin, end});
+    begin = text.find_first_not_of(U' ', end);
+  } while (begin != text.npos);
+}
+
+double widest(const std::vector<Line>& lines) { return std::ranges::max(lines, {}, &Line::width).width(); }
+
+/// Adds a glyph's ink to a picture.
+void stamp(Coverage& onto, Glyph glyph, double size, Vec2 pen) {
+  const double left = std::floor(pen.x);
+  const auto [ink, corner] = draw_glyph(glyph, size, pen.x - left);
+  const glm::ivec2 start = corner + glm::ivec2(left, std::round(pen.y));
+  for (int y = std::max(0, -start.y); y < std::min(ink.height, onto.height - start.y); ++y) {
+    for (int x = std::max(0, -start.x); x < std::min(ink.width, onto.width - start.x); ++x) {
+      std::uint8_t& pixel = onto.pixels[static_cast<std::size_t>(start.y + y) * onto.width + start.x + x];
+      pixel = static_cast<std::uint8_t>(std::min(255, pixel + ink.at(x, y)));
+    }
+  }
+}
+
+Coverage blank(int width, int height) {
+  return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height)};
+}
+
+}  // namespace
+
+TextBlock lay_out_text(std::string_view text, const TextStyle& style, Vec2 box) {
+  const std::vector<Paragraph> paragraphs = shape_paragraphs(text, style.bold);
+  std::vector<Line> lines;
+  TextBlock block;
+  for (double share = 1; share > kSmallestShare; share *= kShrinkStep) {
+    block.font_size = style.size * share;
+    lines.clear();
+    for (const Paragraph& paragraph : paragraphs) {
+      break_paragraph(paragraph, style.wrap ? box.x / block.font_size : kUnlimited, share < kSplitWordsBelow, lines);
+    }
+    block.size = Vec2(widest(lines), lines.size() * style.line_height) * block.font_size;
+    if (block.size.x <= box.x + kSlack * style.size && block.size.y <= box.y + kSlack) break;
+  }
+
+  const double side = style.align == TextAlign::kLeft ? 0 : style.align == TextAlign::kCenter ? 0.5 : 1;
+  for (const Line& line : lines) {
+    const Paragraph& paragraph = *line.paragraph;
+    const std::u32string_view part = std::u32string_view(paragraph.text).substr(line.begin, line.end - line.begin);
+    const double width = line.width() * block.font_size;
+    const Vec2 left{(block.size.x - width) * side, (block.line_count++ + 0.5) * style.line_height * block.font_size};
+    const bool whole = part.size() == paragraph.text.size();
+    for (const ShapedGlyph& shaped : whole ? paragraph.glyphs : shape_line(part, style.bold, paragraph.right_to_left)) {
+      block.glyphs.push_back(
+          {shaped.glyph, left + (shaped.position + Vec2(0, kBaselineBelowMiddle)) * block.font_size});
+    }
+    block.end = left + Vec2(paragraph.right_to_left ? 0 : width, 0);
+  }
+  return block;
+}
+
+Coverage rasterise_text(std::string_view text, const TextStyle& style, Vec2 box) {
+  const TextBlock block = lay_out_text(text, style, box);
+  const glm::ivec2 size = glm::max(glm::ceil(block.size), 1.0);
+  Coverage picture = blank(size.x, size.y);
+  for (const auto& [glyph, pen] : block.glyphs) stamp(picture, glyph, block.font_size, pen);
+  return picture;
+}
+
+Coverage rasterise_icon(std::string_view name, int size) {
+  Coverage picture = blank(size, size);
+  if (const auto glyph = find_icon(name)) stamp(picture, *glyph, size, {0, icon_ascent() * size});
+  return picture;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::ui {
+
+/// Shows a note over everything for 2 seconds of real time, or 3.5 if it is long, after those that already wait. Notes
+/// outlive the scene; one that is already showing or waiting is not queued again.
+void show_toast(std::string_view text, bool is_long = false);
+/// The note that shows now, then those that wait.
+std::vector<std::string> pending_toasts();
+
+}  // namespace engine::ui
