@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The preference store: read from memory, written through to a file. Until `open` it lives in memory alone.
+/// A key holds one value of one type; read as another type it gives the fallback.
+namespace engine::prefs {
+
+/// A damaged file is set aside under another name. Throws, with one line for the player, if the file cannot be used.
+void open(const std::filesystem::path& file);
+/// Leaves an empty store in memory.
+void close();
+
+bool has(std::string_view key);
+int get_int(std::string_view key, int fallback = 0);
+double get_float(std::string_view key, double fallback = 0);
+std::string get_string(std::string_view key, std::string_view fallback = {});
+/// A value of any type, as text.
+std::optional<std::string> printed(std::string_view key);
+
+/// False, with a warning, if the value did not reach the file; it is still there for this run.
+bool set_int(std::string_view key, int value);
+bool set_float(std::string_view key, double value);
+bool set_string(std::string_view key, std::string_view value);
+void erase(std::string_view key);
+void erase_all();
+
+}  // namespace engine::prefs

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+/// Where one player's files are.
+struct Profile {
+  std::filesystem::path config;    ///< holds settings.toml
+  std::filesystem::path data;      ///< holds the preference store and the pictures on the car
+  std::filesystem::path pictures;  ///< the user's gallery; may not exist
+  std::filesystem::path music;     ///< the user's music; may not exist
+
+  /// The desktop's usual folders, with `name` below the config and data homes.
+  static Profile standard(const std::filesystem::path& name);
+  /// Everything below one folder, so that several players or tests can share a machine.
+  static Profile inside(const std::filesystem::path& folder);
+};
+
+/// Makes the data folder and opens its preference store. Throws, with one line for the player, if that fails.
+void open_profile(const Profile& profile);
+const Profile& profile();
+
+/// A new, empty folder that goes with this object.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace engine

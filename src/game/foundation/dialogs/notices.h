@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/object.h"
+#include "game/game.h"
+
+namespace game {
+
+/// A grey bar of text on the scene's first canvas.
+class Pm_Show final : public Component {
+ public:
+  /// For `duration` seconds, or for good with −1. `append` adds a line to a bar that is open.
+  static void Show_Toast_Ingame(std::string_view text, double duration, bool append);
+  void Destroy_mesage(double delay) { object().destroy(delay); }
+};
+
+/// The popup at the end of a small game. Each panel's first child is its backdrop, the next two its sign and words.
+class Canvas_WinAndGameover final : public Component {
+ public:
+  static constexpr std::string_view kTemplate = "Canvas_WinAndGameover";
+  /// Sent to the owner, with the id as its number, when the popup closes.
+  static constexpr std::string_view kEnded = "On_EndShow_Toast_WG";
+
+  Ref<Object> Win_Gameover;  ///< shown when the game is lost
+  Ref<Object> Win_msg;
+  Ref<Object> _Target;
+  int ID_t = 0;
+
+  void Set_Active_Statuse(Object* owner, bool Is_Win, int id);
+  void Destroy_This();
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/game.h"
+
+namespace game {
+
+/// Which body the player controls.
+enum class PlayerTypeSelected : std::int32_t {
+  none,
+  human,
+  carasli,     ///< the own main car
+  cartrafic,   ///< any other car
+  helecopter,  ///< also the bird
+  airplane,
+  motorcycle,  ///< also bicycle and horse
+};
+
+}  // namespace game
