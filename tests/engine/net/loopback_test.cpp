@@ -1,0 +1,217 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+
+#include <numeric>
+
+#include "engine/core/random.h"
+#include "engine/net/discovery.h"
+#include "support/child_process.h"
+#include "support/engine_test.h"
+#include "support/net_probe.h"
+
+namespace engine::net {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Connection kGuest{2};
+
+/// Stands between one guest and the host, and loses a tenth of the datagrams each way.
+class LossyRelay {
+ public:
+  explicit LossyRelay(int host_port) : host_(loopback(host_port)) {
+    sockaddr_in own = loopback(0);
+    socklen_t size = sizeof own;
+    EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&own), size), 0);
+    getsockname(socket_, reinterpret_cast<sockaddr*>(&own), &size);
+    port = ntohs(own.sin_port);
+    thread_ = std::jthread([this](const std::stop_token& stop) {
+      while (!stop.stop_requested()) pass_one();
+    });
+  }
+  ~LossyRelay() {
+    thread_ = {};
+    close(socket_);
+  }
+
+  int port = 0;
+  std::atomic<int> lost = 0;
+
+ private:
+  static sockaddr_in loopback(int port) { return {AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}}; }
+
+  void pass_one() {
+    pollfd wanted{socket_, POLLIN};
+    if (poll(&wanted, 1, 10) <= 0) return;
+    char datagram[4096];
+    sockaddr_in from{};
+    socklen_t size = sizeof from;
+    const ssize_t length = recvfrom(socket_, datagram, sizeof datagram, 0, reinterpret_cast<sockaddr*>(&from), &size);
+    const bool from_host = from.sin_port == host_.sin_port;
+    if (!from_host) guest_ = from;
+    if (dice_.chance(0.1)) return void(++lost);
+    sendto(socket_, datagram, length, 0, reinterpret_cast<sockaddr*>(from_host ? &guest_ : &host_), size);
+  }
+
+  int socket_ = socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in host_, guest_{};
+  Random dice_;
+  std::jthread thread_;
+};
+
+class LoopbackTest : public EngineTest {
+ protected:
+  LoopbackTest() {
+    settings() = {.port = 0, .loopback_only = true};
+    events().ended.connect([this](Ending why) { ending = why; });
+  }
+
+  void join(int port) {
+    ASSERT_TRUE(start_client({"127.0.0.1", port}, plan));
+    ASSERT_TRUE(play_until(local_player));
+  }
+  static bool has_guest() { return connections().size() == 2; }
+  static NetProbe* probe(NetId id) { return find_object(id) ? find_object(id)->get<NetProbe>() : nullptr; }
+
+  RoomPlan plan = set_up_probes();
+  std::optional<Ending> ending;
+};
+
+TEST_F(LoopbackTest, AGuestFindsJoinsTakesOverAndFollowsToTheNextScene) {
+  constexpr NetId kBall = 3;  // after the two seats
+  ChildProcess guest([&](int discovery_port) {
+    settings().discovery_port = discovery_port;
+    auto& discovery = create_object("lobby").add<Discovery>();
+    std::optional<FoundHost> host;
+    discovery.found.connect([&](const FoundHost& found) { host = found; });
+    discovery.search();
+    ASSERT_TRUE(play_until([&] { return host.has_value(); }));
+    EXPECT_EQ(host->address.host, "127.0.0.1");
+    join(host->address.port);
+    local_player()->require<RoomPlayer>().set_ready(true);
+
+    ASSERT_TRUE(play_until([&] { return probe(kBall); }));
+    NetProbe& ball = *probe(kBall);
+    EXPECT_EQ(ball.label_at_creation, "ball");
+    EXPECT_TRUE(near(ball.object().position(), {1, 2, 3}));
+    session().send_to_host(begin_message(Kind::kCommand).write(kBall, key_on_root<NetProbe>(), std::uint8_t{1}, 1));
+    ASSERT_TRUE(play_until([&] { return ball.is_owned() && ball.level == 0.5; }));
+    ball.say(2);
+
+    ASSERT_TRUE(play_until([] { return scene_index() == 1 && local_player()->get<NetProbe>(); }));
+    EXPECT_TRUE(near(local_player()->position(), {10, 0, 0}));
+    EXPECT_EQ(player_of(Connection::kHost)->require<NetProbe>().owner(), Connection::kHost);
+    local_player()->require<NetProbe>().say(3);
+    ASSERT_TRUE(play_until([&] { return ending && scene_index() == 0; }));
+    EXPECT_EQ(ending, Ending::kHostLeft);
+  });
+  ChildProcess latecomer([&](int port) {
+    ASSERT_TRUE(start_client({"127.0.0.1", port}, plan));
+    ASSERT_TRUE(play_until([&] { return ending.has_value(); }));
+    EXPECT_EQ(ending, Ending::kRefused);
+  });
+
+  ASSERT_TRUE(start_host(plan));
+  // The host's port is this test's alone, and free on the broadcast address.
+  settings().discovery_port = listening_port();
+  ASSERT_TRUE(create_object("lobby").add<Discovery>().advertise());
+  guest.begin(settings().discovery_port);
+  local_player()->require<RoomPlayer>().set_ready(true);
+  ASSERT_TRUE(play_until([] { return has_guest() && everyone_ready(); }));
+
+  spawn("probe", {{1, 2, 3}}, Connection::kNobody, [](Object& ball) { ball.require<NetProbe>().label = "ball"; });
+  ASSERT_TRUE(play_until([] { return !take_logged(LogLevel::kWarning).empty(); }));
+  set_owner(*find_object(kBall), kGuest);
+  probe(kBall)->level = 0.5;
+  ASSERT_TRUE(play_until([&] { return !probe(kBall)->heard.empty(); }));
+  EXPECT_THAT(probe(kBall)->heard, ElementsAre(2));
+
+  change_scene(1);
+  ASSERT_TRUE(play_until([] {
+    const NetProbe* player = player_of(kGuest)->get<NetProbe>();
+    return player && !player->heard.empty();
+  }));
+  latecomer.begin(listening_port());
+  ASSERT_TRUE(play_until([&] { return latecomer.ended(); }));
+  stop();
+  ASSERT_TRUE(play_until([&] { return guest.ended(); }));
+  EXPECT_TRUE(guest.succeeded() && latecomer.succeeded());
+}
+
+TEST_F(LoopbackTest, APortInUseIsReportedAndHostingAgainWorks) {
+  const auto other = listen_on_udp(0, true);
+  settings().port = other->port();
+  EXPECT_FALSE(start_host(plan));
+  EXPECT_FALSE(start_client({"no address", 1}));
+  settings().port = 0;
+  for (int hosting = 0; hosting < 2; ++hosting) {
+    ASSERT_TRUE(start_host(plan));
+    EXPECT_EQ(id_of(*local_player()), 1u);
+    run_for(0.1);
+  }
+}
+
+TEST_F(LoopbackTest, AKilledGuestIsNoticedAndFreesWhatItOwned) {
+  ChildProcess guest([&](int port) {
+    join(port);
+    play_for(30);
+  });
+  ASSERT_TRUE(start_host(plan));
+  guest.begin(listening_port());
+  ASSERT_TRUE(play_until(has_guest));
+  Object& car = spawn("probe", {}, kGuest);
+  const Ref<Object> seat = player_of(kGuest);
+  guest.kill_now();
+  ASSERT_TRUE(play_until([] { return !has_guest(); }, 10));
+  EXPECT_EQ(owner_of(car), Connection::kNobody);
+  EXPECT_FALSE(seat);
+}
+
+TEST_F(LoopbackTest, AKilledHostIsNoticed) {
+  ChildProcess guest([&](int port) {
+    ChildProcess host([&](int) {
+      settings().port = port;
+      ASSERT_TRUE(start_host(plan));
+      play_for(30);
+    });
+    host.begin(0);
+    join(port);
+    host.kill_now();
+    ASSERT_TRUE(play_until([] { return scene_index() == 0; }, 10));
+    EXPECT_EQ(ending, Ending::kTimedOut);
+    EXPECT_FALSE(local_player());
+  });
+  const int free_port = listen_on_udp(0, true)->port();
+  guest.begin(free_port);
+  ASSERT_TRUE(play_until([&] { return guest.ended(); }));
+  EXPECT_TRUE(guest.succeeded());
+}
+
+TEST_F(LoopbackTest, ReliableMessagesSurviveLossAndALongLoad) {
+  std::vector<int> numbers(300);
+  std::iota(numbers.begin(), numbers.end(), 0);
+  ChildProcess guest([&](int port) {
+    register_scene(1, {.name = "slow", .build = [] { std::this_thread::sleep_for(std::chrono::seconds(9)); }});
+    join(port);
+    ASSERT_TRUE(play_until([] { return local_player() && local_player()->get<NetProbe>(); }));
+    auto& player = local_player()->require<NetProbe>();
+    for (const int number : numbers) {
+      player.say(number);
+      if (number % 3 == 0) play_for(0.01);
+    }
+    ASSERT_TRUE(play_until([&] { return player.echoes.size() >= numbers.size(); }));
+    EXPECT_EQ(player.echoes, numbers);
+  });
+  ASSERT_TRUE(start_host(plan));
+  const LossyRelay relay(listening_port());
+  guest.begin(relay.port);
+  ASSERT_TRUE(play_until(has_guest));
+  change_scene(1);
+  ASSERT_TRUE(play_until([&] { return guest.ended(); }, 60));
+  EXPECT_TRUE(guest.succeeded());
+  EXPECT_GT(relay.lost, 10);
+}
+
+}  // namespace
+}  // namespace engine::net
