@@ -17,4 +17,6 @@ enum class PlayerTypeSelected : std::int32_t {
   motorcycle,  ///< also bicycle and horse
 };
 
+constexpr PlayerTypeSelected last_value(PlayerTypeSelected) { return PlayerTypeSelected::motorcycle; }
+
 }  // namespace game
