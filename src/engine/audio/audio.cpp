@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
-#include "engine/scene/object.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 namespace {
@@ -13,7 +13,10 @@ namespace {
 constexpr double kSpeedOfSound = 630;  ///< units/s
 constexpr double kQuietest = 0.004;    ///< gain
 
-Pose listener_pose() { return {}; }
+Pose listener_pose() {
+  const Camera* camera = main_camera();
+  return camera ? camera->object().pose() : Pose{};
+}
 
 double distance_gain(const AudioSource& source, double distance) {
   const double far_share = inverse_lerp(source.min_distance, source.max_distance, distance);
