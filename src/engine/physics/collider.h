@@ -44,6 +44,7 @@ class Collider : public Component {
 
  protected:
   Collider();
+  /// After a change of form or kind.
   void reshape();
   void copy_settings_to(Collider& copy) const;
 

@@ -88,6 +88,8 @@ class Wheel final : public Component {
   Pose world_pose() const;
 
  private:
+  friend class physics::Tyre;
+
   void on_enable() override;
   void on_disable() override;
   void on_reparented() override;
