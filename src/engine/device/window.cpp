@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <string_view>
+#include <utility>
 
 namespace engine::window {
 namespace {
@@ -23,6 +24,24 @@ constinit State state;
   const std::string line = fmt::format("{}: {}", what, SDL_GetError());
   close();
   throw Error(line);
+}
+
+void destroy() {
+  if (state.context) SDL_GL_DeleteContext(std::exchange(state.context, nullptr));
+  if (state.window) SDL_DestroyWindow(std::exchange(state.window, nullptr));
+}
+
+/// In place of any window that is open. `samples` is to a pixel; 0 leaves edges unsmoothed.
+bool create(const Options& options, int samples) {
+  destroy();
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  state.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
+  if (state.window) state.context = SDL_GL_CreateContext(state.window);
+  return state.context != nullptr;
 }
 
 }  // namespace
@@ -45,19 +64,17 @@ void open(const Options& options) {
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-  Uint32 flags = SDL_WINDOW_OPENGL | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  state.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, flags);
-  if (state.window) state.context = SDL_GL_CreateContext(state.window);
-  if (!state.context) fail("OpenGL ES 3.0 is not available");
+  if (!create(options, 0)) fail("OpenGL ES 3.0 is not available");
 
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const std::string_view renderer = name ? name : "";
   state.software = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+  // Smooth edges are nearly free on a graphics card, and only an open context tells whether there is one.
+  if (!options.hidden && !state.software && !create(options, 4) && !create(options, 0)) fail("Cannot open a window");
   state.hidden_size = {options.width, options.height};
   state.shown = !options.hidden;
   if (state.shown) {
+    SDL_ShowWindow(state.window);
     SDL_SetWindowMinimumSize(state.window, 320, 180);
     SDL_GL_SetSwapInterval(state.software ? 0 : 1);
   }
@@ -72,8 +89,7 @@ bool is_open() { return state.context != nullptr; }
 bool is_shown() { return state.shown; }
 
 void close() {
-  if (state.context) SDL_GL_DeleteContext(state.context);
-  if (state.window) SDL_DestroyWindow(state.window);
+  destroy();
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   state = {.hidden_size = state.hidden_size};
 }

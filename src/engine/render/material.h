@@ -38,6 +38,11 @@ struct Material {
   int decal = 0;  ///< of surfaces that lie on each other, the higher number shows: lane marks, stickers, shadows
 };
 
+/// A shadow or a glow, which does not count towards a thing's size.
+inline bool is_light_or_shade(const Material& material) {
+  return material.blend == Blend::kAdditive || (material.blend == Blend::kAlpha && material.unlit && material.decal > 0);
+}
+
 using MaterialPtr = std::shared_ptr<Material>;
 
 inline MaterialPtr make_material(Material material = {}) { return std::make_shared<Material>(std::move(material)); }

@@ -97,9 +97,8 @@ Bounds bounds_of(const Object& root) {
   for_each_renderer(root, [&](const MeshRenderer& renderer) {
     if (!renderer.copies().empty()) return all.add(renderer.bounds());
     for (const auto& [mesh, material] : renderer.parts) {
-      const bool airy = material && (material->blend == Blend::kAdditive ||
-                                     (material->blend == Blend::kAlpha && material->unlit && material->decal));
-      if (!airy) all.add(transformed(mesh->bounds(), renderer.object().basis(), renderer.object().position()));
+      if (material && is_light_or_shade(*material)) continue;
+ all.add(transformed(mesh->bounds(), renderer.object().basis(), renderer.object().position()));
     }
   });
   return all;

@@ -5,6 +5,11 @@ namespace engine {
 /// Makes drawn frames clear the screen and show the cameras. Cameras and screens call it; it needs no context.
 void start_renderer();
 
+/// Compiles every common way of drawing now, so that no later frame stalls on one. Opens the context if need be.
+void warm_up_renderer();
+/// Waits until all that was drawn is finished: for timing a frame.
+void finish_drawing();
+
 /// What the cameras drew in the last drawn frame.
 struct RenderStats {
   int draw_calls = 0;

@@ -32,6 +32,7 @@ class Texture {
   void bind();
   /// Makes it, with a depth buffer, what is drawn into. Needs the context.
   void bind_as_target();
+  bool drawn_into() const { return framebuffer_.made(); }
 
  private:
   mutable Image image_;

@@ -1,0 +1,174 @@
+#include "engine/render/capture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/device/window.h"
+#include "engine/render/drawing/draw_list.h"
+#include "engine/render/drawing/offscreen.h"
+#include "engine/render/gl.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/templates.h"
+
+namespace engine {
+namespace {
+
+constexpr glm::ivec2 kLargestTile{1920, 1080};
+
+/// Puts back what drawing a picture disturbs, because a lazily painted texture may ask for one in mid-frame.
+class SavedState {
+ public:
+  SavedState() {
+    window::require_context();
+    glGetIntegerv(GL_VIEWPORT, viewport_);
+    glGetIntegerv(GL_SCISSOR_BOX, scissor_);
+    for (auto& [name, value] : numbers_) glGetIntegerv(name, &value);
+    for (auto& [feature, on] : features_) on = glIsEnabled(feature);
+  }
+  SavedState(const SavedState&) = delete;
+  SavedState& operator=(const SavedState&) = delete;
+  ~SavedState() {
+    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+    glScissor(scissor_[0], scissor_[1], scissor_[2], scissor_[3]);
+    glBindFramebuffer(GL_FRAMEBUFFER, numbers_[GL_FRAMEBUFFER_BINDING]);
+    glUseProgram(numbers_[GL_CURRENT_PROGRAM]);
+    glBindVertexArray(numbers_[GL_VERTEX_ARRAY_BINDING]);
+    glBindBuffer(GL_ARRAY_BUFFER, numbers_[GL_ARRAY_BUFFER_BINDING]);
+    glBlendFuncSeparate(numbers_[GL_BLEND_SRC_RGB], numbers_[GL_BLEND_DST_RGB], numbers_[GL_BLEND_SRC_ALPHA],
+                        numbers_[GL_BLEND_DST_ALPHA]);
+    for (const auto& [feature, on] : features_) on ? glEnable(feature) : glDisable(feature);
+  }
+
+ private:
+  GLint viewport_[4], scissor_[4];
+  std::map<GLenum, GLint> numbers_{{GL_FRAMEBUFFER_BINDING, 0}, {GL_CURRENT_PROGRAM, 0}, {GL_VERTEX_ARRAY_BINDING, 0},
+                                   {GL_ARRAY_BUFFER_BINDING, 0}, {GL_BLEND_SRC_RGB, 0},   {GL_BLEND_DST_RGB, 0},
+                                   {GL_BLEND_SRC_ALPHA, 0},      {GL_BLEND_DST_ALPHA, 0}};
+  std::map<GLenum, bool> features_{
+      {GL_BLEND, false}, {GL_DEPTH_TEST, false}, {GL_CULL_FACE, false}, {GL_SCISSOR_TEST, false}, {GL_POLYGON_OFFSET_FILL, false}};
+};
+
+/// Parts at a place in the world.
+struct Placed {
+  const MeshParts* parts;
+  Mat3 basis{1};
+  Vec3 position;
+  Color tint;
+};
+
+std::vector<Placed> nearest_detail_of(const Object& root) {
+  std::vector<Placed> all;
+  for_each_renderer(root, [&](const MeshRenderer& renderer) {
+    if (renderer.min_distance > 0) return;
+    const Object& object = renderer.object();
+    if (renderer.copies().empty()) all.push_back({&renderer.parts, object.basis(), object.position(), renderer.tint});
+    for (const Placement& copy : renderer.copies()) {
+      all.push_back({&renderer.parts, object.basis() * glm::mat3_cast(euler(0, copy.yaw, 0)) * copy.scale,
+                     object.to_world(copy.position), renderer.tint * copy.tint});
+    }
+  });
+  return all;
+}
+
+/// Pushes the four sides of the view in until each touches a vertex.
+Pose fitted_eye(const std::vector<Placed>& things, const Pose& subject, const Portrait& portrait) {
+  const Quat facing = subject.rotation * euler(portrait.pitch, portrait.yaw + 180, 0);
+  const Mat3 to_view = glm::mat3_cast(glm::conjugate(facing));
+  const double rise = std::tan(radians(portrait.field_of_view / 2)) * portrait.fill;
+  const Vec2 slope{rise * portrait.width / portrait.height, rise};
+  Vec2 high{-1e30}, low{-1e30};
+  for (const Placed& thing : things) {
+    for (const auto& [mesh, material] : *thing.parts) {
+      if (!material || is_light_or_shade(*material)) continue;
+      for (const Vertex& vertex : mesh->vertices()) {
+        const Vec3 p = to_view * (thing.basis * Vec3(vertex.position) + thing.position - subject.position);
+        high = glm::max(high, Vec2(p) - slope * p.z);
+        low = glm::max(low, -Vec2(p) - slope * p.z);
+      }
+    }
+  }
+  if (high.x < -1e29) return {subject.position - facing * kForward * 10, facing};
+  const Vec2 back = (high + low) / (slope * 2);
+  return {subject.position + facing * Vec3{(high - low) / 2, -std::max(back.x, back.y)}, facing};
+}
+
+Image picture(const std::vector<Placed>& things, const Pose& subject, const Portrait& portrait) {
+  const SavedState saved;
+  // Drawn large and shrunk: multisampling would make a software renderer compile every shader anew.
+  View view{.lens = {.field_of_view = portrait.field_of_view, .near_clip = 0.01, .clear = Lens::Clear::kColor, .background = kClear},
+            .eye = fitted_eye(things, subject, portrait),
+            .size = glm::ivec2{portrait.width, portrait.height} * 2,
+            .top_row_first = true};
+  view.environment.to_sun = view.eye.rotation * Vec3{-0.45, 0.6, -0.66};
+  view.environment.ambient = rgb(0xa4a8b0);
+  view.environment.sky.ground = rgb(0x77746e);
+  DrawList list(view);
+  for (const Placed& thing : things) list.add(*thing.parts, thing.basis, thing.position, thing.tint);
+  Offscreen canvas(view.size, false);
+  draw_view(view, list);
+  Image image = canvas.read();
+  for (Rgba& p : image.pixels) {
+    if (p.a == 0 || p.a == 255) continue;
+    for (std::uint8_t* channel : {&p.r, &p.g, &p.b}) *channel = std::min(*channel * 255 / p.a, 255);
+  }
+  return image.resized(portrait.width, portrait.height);
+}
+
+void build_what_shows(Object& object) {
+  if (auto* pending = object.get<BuildWhenShown>()) pending->build_now();
+  for (Object* child : std::vector(object.children())) {
+    if (child->active_self()) build_what_shows(*child);
+  }
+}
+
+Image opaque(Image image) {
+  for (Rgba& pixel : image.pixels) pixel.a = 255;
+  return image;
+}
+
+}  // namespace
+
+Image capture_frame() {
+  start_renderer();
+  Offscreen canvas(window::size(), true);
+  gl::redirect_screen(canvas.framebuffer());
+  draw_frame();
+  gl::redirect_screen(0);
+  Image image = opaque(canvas.read());
+  image.flip_vertically();
+  return image;
+}
+
+Image capture_camera(const Camera& camera, int width, int height) {
+  const SavedState saved;
+  View view = view_of(camera, {width, height});
+  view.top_row_first = true;
+  view.tile = glm::min(view.size, kLargestTile);
+  Image image(width, height);
+  for (int y = 0; y < height; y += view.tile.y) {
+    for (int x = 0; x < width; x += view.tile.x) {
+      view.origin = {-x, -y};
+      Offscreen canvas(view.tile, true);
+      draw_scene(view);
+      image.paste(canvas.read(), x, y);
+    }
+  }
+  return opaque(std::move(image));
+}
+
+Pose framing(const Object& root, const Portrait& portrait) {
+  return fitted_eye(nearest_detail_of(root), root.pose(), portrait);
+}
+
+Image picture_of(Object& root, const Portrait& portrait) {
+  build_what_shows(root);
+  return picture(nearest_detail_of(root), root.pose(), portrait);
+}
+
+Image picture_of(const MeshParts& parts, const Portrait& portrait) { return picture({{&parts}}, {}, portrait); }
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/image.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace engine {
+
+class Camera;
+
+/// Draws the scene as it stands, screens and all, at the window's size and with smooth edges.
+Image capture_frame();
+/// What one camera sees, without screens, at any size: it is drawn in tiles. The camera need not be running.
+Image capture_camera(const Camera& camera, int width, int height);
+
+/// From where, and how large, a thing is pictured.
+struct Portrait {
+  int width = 128, height = 128;
+  double yaw = 35;    ///< degrees round from its front (+z) towards its right (+x)
+  double pitch = 20;  ///< degrees above it
+  double field_of_view = 25;
+  double fill = 0.92;  ///< the share of the picture that it takes up
+};
+
+/// The camera pose from which a subtree fills such a picture.
+Pose framing(const Object& root, const Portrait& portrait);
+/// A subtree alone, by daylight, on a clear background. `root` itself may be inactive. Takes a few milliseconds: wrap
+/// it in a lazily painted texture.
+Image picture_of(Object& root, const Portrait& portrait = {});
+Image picture_of(const MeshParts& parts, const Portrait& portrait = {});
+
+}  // namespace engine

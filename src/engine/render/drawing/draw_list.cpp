@@ -1,0 +1,180 @@
+#include "engine/render/drawing/draw_list.h"
+
+#include <algorithm>
+#include <bit>
+#include <tuple>
+
+#include "engine/render/light.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMostLamps = 16;
+constexpr double kSmallestSize = 2;  ///< pixels across; anything smaller is left out
+constexpr double kLast = 1e12;
+
+double distance_to(const Bounds& box, Vec3 point) { return distance(glm::clamp(point, box.min, box.max), point); }
+
+Pass pass_of(const Material& material) {
+  if (material.blend == Blend::kAdditive) return Pass::kAdditive;
+  if (material.blend != Blend::kAlpha) return Pass::kSolid;
+  return material.decal > 0 ? Pass::kDecal : Pass::kSeeThrough;
+}
+
+double order_in(Pass pass, const Material& material, const Bounds& box, double gap) {
+  const Vec3 size = box.size();
+  if (pass == Pass::kSeeThrough) return -length(box.center());
+  if (pass != Pass::kSolid) return material.decal;
+  // Near things first, to hide what is behind them before it is shaded. The ground hides nothing, so it goes last,
+  // and its top layer first.
+  const bool ground = size.y < 0.02 * std::max(size.x, size.z);
+  return gap + length(size) / 4 + (ground ? 1e8 - 1e6 * material.decal : 0);
+}
+
+/// A pair of headlamps is as good as one lamp of twice the strength, and half the cost.
+bool shine_alike(const Lamp& a, const Lamp& b) {
+  const bool same_way = a.cone < -1 || dot(a.direction, b.direction) > 0.98;
+  return same_way && std::abs(a.cone - b.cone) < 0.02 && std::abs(a.range - b.range) < a.range * 0.2 &&
+         distance(a.position, b.position) < a.range * 0.1;
+}
+
+double importance(const Lamp& lamp) {
+  return length(lamp.light) * lamp.range / (length(lamp.position) + lamp.range * 0.5);
+}
+
+}  // namespace
+
+DrawList::DrawList(const View& view)
+    : view_(view),
+      frustum_(view.lens, {{}, view.eye.rotation}, view.aspect()),
+      pixels_per_slope_(view.lens.orthographic_size > 0 ? 1e30
+                                                        : view.size.y / 2.0 / std::tan(radians(view.lens.field_of_view / 2))) {}
+
+void DrawList::add_lamp(const Lamp& lamp) {
+    const auto twin = std::ranges::find_if(lamps_, [&](const Lamp& other) { return shine_alike(lamp, other); });
+    if (twin == lamps_.end()) {
+      lamps_.push_back(lamp);
+      return;
+    }
+    const double share = length(lamp.light) / (length(lamp.light) + length(twin->light) + 1e-9);
+    twin->position = lerp(twin->position, lamp.position, share);
+    twin->light += lamp.light;
+}
+
+void DrawList::add_running_lamps() {
+  for (const Light* light : Light::all()) {
+    if (light->kind == Light::Kind::kSun || light->intensity < 0.02 || light->range <= 0) continue;
+    const Lamp lamp{.position = light->object().position() - view_.eye.position,
+                    .direction = light->object().forward(),
+                    .light = Vec3{light->color.r, light->color.g, light->color.b} * light->intensity,
+                    .range = light->range,
+                    .cone = light->kind == Light::Kind::kSpot ? cos_degrees(clamp(light->spot_angle, 1, 179) / 2) : -2};
+    if (!frustum_.touches(lamp.position, lamp.range) || length(lamp.position) > lamp.range * 25) continue;
+    add_lamp(lamp);
+  }
+  std::ranges::sort(lamps_, std::greater{}, importance);
+  lamps_.resize(std::min(lamps_.size(), kMostLamps));
+}
+
+std::uint32_t DrawList::lamps_on(const Bounds& box) const {
+  std::uint32_t bits = 0;
+  for (std::size_t i = 0; i < lamps_.size() && std::popcount(bits) < kLampsPerDraw; ++i) {
+    const Lamp& lamp = lamps_[i];
+    if (distance_to(box, lamp.position) > lamp.range) continue;
+    const double farthest_ahead = dot(box.center() - lamp.position, lamp.direction) + dot(box.size() / 2, glm::abs(lamp.direction));
+    if (lamp.cone < -1 || farthest_ahead > 0) bits |= 1u << i;
+  }
+  return bits;
+}
+
+void DrawList::add(const MeshRenderer& renderer) {
+  const Object& object = renderer.object();
+  if (!(view_.lens.layer_mask >> object.layer() & 1)) return;
+  const Mat3& basis = object.basis();
+  const Vec3 offset = object.position() - view_.eye.position;
+  const Bounds box = transformed(renderer.local_bounds(), basis, offset);
+  if (!frustum_.touches(box)) return;
+  const auto in_range = [&](double gap) { return gap >= renderer.min_distance && gap < renderer.max_distance; };
+  const bool own_bounds = renderer.detail_bounds.empty();
+  const double gap = distance_to(own_bounds ? box : transformed(renderer.detail_bounds, basis, offset), {});
+  if (renderer.copies().empty()) {
+    if (in_range(gap)) add(renderer.parts, basis, object.position(), renderer.tint);
+    return;
+  }
+  if (own_bounds ? gap >= renderer.max_distance : !in_range(gap)) return;
+  for (const Placement& copy : renderer.copies()) {
+    const Vec3 place = basis * copy.position;
+    if (own_bounds && !in_range(length(offset + place))) continue;
+    const double sine = sin_degrees(copy.yaw) * copy.scale, cosine = cos_degrees(copy.yaw) * copy.scale;
+    add(renderer.parts, basis * Mat3{cosine, 0, -sine, 0, copy.scale, 0, sine, 0, cosine}, object.position() + place,
+        renderer.tint * copy.tint);
+  }
+}
+
+void DrawList::add(const MeshParts& parts, const Mat3& basis, Vec3 position, Color tint) {
+  const Vec3 offset = position - view_.eye.position;
+  for (const auto& [mesh, material] : parts) {
+    if (!material || mesh->indices().empty() || (material->night_only && view_.environment.night <= 0)) continue;
+    // What a camera draws into cannot show in its own picture.
+    if (view_.target && material->texture.get() == view_.target) continue;
+    const Bounds box = transformed(mesh->bounds(), basis, offset);
+    if (!frustum_.touches(box)) continue;
+    const double gap = distance_to(box, {});
+    if (length(box.size()) * pixels_per_slope_ < kSmallestSize * gap) continue;
+    nearest_ = std::min(nearest_, gap);
+    const Pass pass = pass_of(*material);
+    add_draw({.pass = pass,
+              .order = order_in(pass, *material, box, gap),
+              .mesh = mesh.get(),
+              .material = material.get(),
+              .lamps = material->unlit ? 0 : lamps_on(box),
+              .mirrored = glm::determinant(basis) < 0},
+             basis, offset, tint);
+  }
+}
+
+void DrawList::add_overlay(const MeshPart& part, Pass pass, double scale) {
+  if (part.mesh->indices().empty()) return;
+  if (pass != Pass::kSky) nearest_ = std::min(nearest_, distance_to(part.mesh->bounds(), {}));
+  add_draw({.pass = pass, .order = kLast, .mesh = part.mesh.get(), .material = part.material.get()}, Mat3(scale), {}, kWhite);
+}
+
+void DrawList::add_draw(Draw draw, const Mat3& basis, Vec3 offset, Color tint) {
+  draw.first = std::ssize(instances_);
+  draw.count = 1;
+  draws_.push_back(draw);
+  Instance& instance = instances_.emplace_back();
+  for (int row = 0; row < 3; ++row) instance.rows[row] = {basis[0][row], basis[1][row], basis[2][row], offset[row]};
+  instance.tint = {tint.r, tint.g, tint.b, tint.a};
+}
+
+void DrawList::finish() {
+  const auto group = [](const Draw& draw) { return std::tie(draw.pass, draw.mesh, draw.material, draw.lamps, draw.mirrored); };
+  std::ranges::stable_sort(draws_, [&](const Draw& a, const Draw& b) {
+    const bool by_depth_alone = a.pass == Pass::kSeeThrough && b.pass == Pass::kSeeThrough;
+    return by_depth_alone || group(a) == group(b) ? a.order < b.order : group(a) < group(b);
+  });
+  struct Group {
+    Draw draw;
+    int added;  ///< breaks ties, so that no picture depends on addresses
+  };
+  std::vector<Group> groups;
+  std::vector<Instance> sorted;
+  sorted.reserve(instances_.size());
+  for (const Draw& draw : draws_) {
+    if (!groups.empty() && group(groups.back().draw) == group(draw)) {
+      ++groups.back().draw.count;
+    } else {
+      groups.push_back({draw, draw.first});
+      groups.back().draw.first = std::ssize(sorted);
+    }
+    sorted.push_back(instances_[draw.first]);
+  }
+  std::ranges::sort(groups, {}, [](const Group& g) { return std::tuple(g.draw.pass, g.draw.order, g.added); });
+  instances_ = std::move(sorted);
+  draws_.clear();
+  for (const Group& g : groups) draws_.push_back(g.draw);
+}
+
+}  // namespace engine

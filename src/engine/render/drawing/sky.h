@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/render/drawing/view.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace engine {
+
+/// The gradient and clouds, on a dome of that radius round the camera.
+void draw_sky_dome(const Environment& environment, const glm::mat4& to_clip, double radius);
+/// Sun or moon, and stars, as sprites at distance 1. Good until the next call.
+const MeshPart& heavenly_bodies(const View& view);
+
+}  // namespace engine
