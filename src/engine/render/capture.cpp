@@ -45,11 +45,14 @@ class SavedState {
 
  private:
   GLint viewport_[4], scissor_[4];
-  std::map<GLenum, GLint> numbers_{{GL_FRAMEBUFFER_BINDING, 0}, {GL_CURRENT_PROGRAM, 0}, {GL_VERTEX_ARRAY_BINDING, 0},
+  std::map<GLenum, GLint> numbers_{{GL_FRAMEBUFFER_BINDING, 0},  {GL_CURRENT_PROGRAM, 0}, {GL_VERTEX_ARRAY_BINDING, 0},
                                    {GL_ARRAY_BUFFER_BINDING, 0}, {GL_BLEND_SRC_RGB, 0},   {GL_BLEND_DST_RGB, 0},
                                    {GL_BLEND_SRC_ALPHA, 0},      {GL_BLEND_DST_ALPHA, 0}};
-  std::map<GLenum, bool> features_{
-      {GL_BLEND, false}, {GL_DEPTH_TEST, false}, {GL_CULL_FACE, false}, {GL_SCISSOR_TEST, false}, {GL_POLYGON_OFFSET_FILL, false}};
+  std::map<GLenum, bool> features_{{GL_BLEND, false},
+                                   {GL_DEPTH_TEST, false},
+                                   {GL_CULL_FACE, false},
+                                   {GL_SCISSOR_TEST, false},
+                                   {GL_POLYGON_OFFSET_FILL, false}};
 };
 
 /// Parts at a place in the world.
@@ -99,7 +102,10 @@ Pose fitted_eye(const std::vector<Placed>& things, const Pose& subject, const Po
 Image picture(const std::vector<Placed>& things, const Pose& subject, const Portrait& portrait) {
   const SavedState saved;
   // Drawn large and shrunk: multisampling would make a software renderer compile every shader anew.
-  View view{.lens = {.field_of_view = portrait.field_of_view, .near_clip = 0.01, .clear = Lens::Clear::kColor, .background = kClear},
+  View view{.lens = {.field_of_view = portrait.field_of_view,
+                     .near_clip = 0.01,
+                     .clear = Lens::Clear::kColor,
+                     .background = kClear},
             .eye = fitted_eye(things, subject, portrait),
             .size = glm::ivec2{portrait.width, portrait.height} * 2,
             .top_row_first = true};

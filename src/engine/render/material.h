@@ -40,7 +40,8 @@ struct Material {
 
 /// A shadow or a glow, which does not count towards a thing's size.
 inline bool is_light_or_shade(const Material& material) {
-  return material.blend == Blend::kAdditive || (material.blend == Blend::kAlpha && material.unlit && material.decal > 0);
+  return material.blend == Blend::kAdditive ||
+         (material.blend == Blend::kAlpha && material.unlit && material.decal > 0);
 }
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -98,7 +98,7 @@ Bounds bounds_of(const Object& root) {
     if (!renderer.copies().empty()) return all.add(renderer.bounds());
     for (const auto& [mesh, material] : renderer.parts) {
       if (material && is_light_or_shade(*material)) continue;
- all.add(transformed(mesh->bounds(), renderer.object().basis(), renderer.object().position()));
+      all.add(transformed(mesh->bounds(), renderer.object().basis(), renderer.object().position()));
     }
   });
   return all;

@@ -27,7 +27,8 @@ void draw_to_target(const Camera& camera) {
 void draw_to_screen(const Camera& camera) {
   const Vec2 screen = window::size();
   View view = view_of(camera, glm::round(camera.pixel_size()));
-  view.origin = glm::round(Vec2{camera.viewport_origin.x, 1 - camera.viewport_origin.y - camera.viewport_size.y} * screen);
+  view.origin =
+      glm::round(Vec2{camera.viewport_origin.x, 1 - camera.viewport_origin.y - camera.viewport_size.y} * screen);
   draw_scene(view);
 }
 
@@ -59,10 +60,15 @@ MeshParts every_kind_of_surface() {
                                             std::vector<std::uint32_t>{0, 1, 2});
   const TexturePtr picture = make_texture(Image(4, 4)), tiles = make_texture(Image(4, 4), {.repeat = true});
   MeshParts parts;
-  for (const Material& material : std::initializer_list<Material>{
-           {}, {.gloss = 1}, {.blend = Blend::kAlpha}, {.gloss = 1, .blend = Blend::kAlpha},
-           {.texture = picture}, {.texture = tiles}, {.gloss = 1, .texture = picture},
-           {.texture = picture, .blend = Blend::kAlpha}, {.texture = picture, .blend = Blend::kCutOut}}) {
+  for (const Material& material : std::initializer_list<Material>{{},
+                                                                  {.gloss = 1},
+                                                                  {.blend = Blend::kAlpha},
+                                                                  {.gloss = 1, .blend = Blend::kAlpha},
+                                                                  {.texture = picture},
+                                                                  {.texture = tiles},
+                                                                  {.gloss = 1, .texture = picture},
+                                                                  {.texture = picture, .blend = Blend::kAlpha},
+                                                                  {.texture = picture, .blend = Blend::kCutOut}}) {
     parts.push_back({speck, make_material(material)});
   }
   return parts;

@@ -48,18 +48,19 @@ double importance(const Lamp& lamp) {
 DrawList::DrawList(const View& view)
     : view_(view),
       frustum_(view.lens, {{}, view.eye.rotation}, view.aspect()),
-      pixels_per_slope_(view.lens.orthographic_size > 0 ? 1e30
-                                                        : view.size.y / 2.0 / std::tan(radians(view.lens.field_of_view / 2))) {}
+      pixels_per_slope_(
+          view.lens.orthographic_size > 0 ? 1e30 : view.size.y / 2.0 / std::tan(radians(view.lens.field_of_view / 2))) {
+}
 
 void DrawList::add_lamp(const Lamp& lamp) {
-    const auto twin = std::ranges::find_if(lamps_, [&](const Lamp& other) { return shine_alike(lamp, other); });
-    if (twin == lamps_.end()) {
-      lamps_.push_back(lamp);
-      return;
-    }
-    const double share = length(lamp.light) / (length(lamp.light) + length(twin->light) + 1e-9);
-    twin->position = lerp(twin->position, lamp.position, share);
-    twin->light += lamp.light;
+  const auto twin = std::ranges::find_if(lamps_, [&](const Lamp& other) { return shine_alike(lamp, other); });
+  if (twin == lamps_.end()) {
+    lamps_.push_back(lamp);
+    return;
+  }
+  const double share = length(lamp.light) / (length(lamp.light) + length(twin->light) + 1e-9);
+  twin->position = lerp(twin->position, lamp.position, share);
+  twin->light += lamp.light;
 }
 
 void DrawList::add_running_lamps() {
@@ -82,7 +83,8 @@ std::uint32_t DrawList::lamps_on(const Bounds& box) const {
   for (std::size_t i = 0; i < lamps_.size() && std::popcount(bits) < kLampsPerDraw; ++i) {
     const Lamp& lamp = lamps_[i];
     if (distance_to(box, lamp.position) > lamp.range) continue;
-    const double farthest_ahead = dot(box.center() - lamp.position, lamp.direction) + dot(box.size() / 2, glm::abs(lamp.direction));
+    const double farthest_ahead =
+        dot(box.center() - lamp.position, lamp.direction) + dot(box.size() / 2, glm::abs(lamp.direction));
     if (lamp.cone < -1 || farthest_ahead > 0) bits |= 1u << i;
   }
   return bits;
@@ -137,7 +139,8 @@ void DrawList::add(const MeshParts& parts, const Mat3& basis, Vec3 position, Col
 void DrawList::add_overlay(const MeshPart& part, Pass pass, double scale) {
   if (part.mesh->indices().empty()) return;
   if (pass != Pass::kSky) nearest_ = std::min(nearest_, distance_to(part.mesh->bounds(), {}));
-  add_draw({.pass = pass, .order = kLast, .mesh = part.mesh.get(), .material = part.material.get()}, Mat3(scale), {}, kWhite);
+  add_draw({.pass = pass, .order = kLast, .mesh = part.mesh.get(), .material = part.material.get()}, Mat3(scale), {},
+           kWhite);
 }
 
 void DrawList::add_draw(Draw draw, const Mat3& basis, Vec3 offset, Color tint) {
@@ -150,7 +153,9 @@ void DrawList::add_draw(Draw draw, const Mat3& basis, Vec3 offset, Color tint) {
 }
 
 void DrawList::finish() {
-  const auto group = [](const Draw& draw) { return std::tie(draw.pass, draw.mesh, draw.material, draw.lamps, draw.mirrored); };
+  const auto group = [](const Draw& draw) {
+    return std::tie(draw.pass, draw.mesh, draw.material, draw.lamps, draw.mirrored);
+  };
   std::ranges::stable_sort(draws_, [&](const Draw& a, const Draw& b) {
     const bool by_depth_alone = a.pass == Pass::kSeeThrough && b.pass == Pass::kSeeThrough;
     return by_depth_alone || group(a) == group(b) ? a.order < b.order : group(a) < group(b);

@@ -1,6 +1,7 @@
 #include "engine/render/drawing/sky.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include "engine/core/noise.h"
 #include "engine/core/random.h"
@@ -99,7 +100,7 @@ double murk(const Fog& fog) { return fog.on ? 1 - smooth_step(100, 1200, fog.end
 }  // namespace
 
 void draw_sky_dome(const Environment& air, const glm::mat4& to_clip, double radius) {
-  static const gl::Program program(std::string(kShared) + kVertex, std::string(kShared) + kFragment);
+  static const gl::Program program(fmt::format("{}{}", kShared, kVertex), fmt::format("{}{}", kShared, kFragment));
   static Texture clouds(paint_clouds, {.repeat = true, .mipmaps = false});
   static Mesh dome = make_dome();
   const Sky& sky = air.sky;
@@ -123,7 +124,8 @@ void draw_sky_dome(const Environment& air, const glm::mat4& to_clip, double radi
 const MeshPart& heavenly_bodies(const View& view) {
   static const MeshPart part{
       std::make_shared<Mesh>(),
-      make_material({.texture = sprite_sheet(), .blend = Blend::kAdditive, .unlit = true, .double_sided = true, .fog = 0})};
+      make_material(
+          {.texture = sprite_sheet(), .blend = Blend::kAdditive, .unlit = true, .double_sided = true, .fog = 0})};
   const Sky& sky = view.environment.sky;
   const double clear = (1 - smooth_step(0.55, 0.9, sky.clouds)) * (1 - murk(view.environment.fog));
   SpriteBatch batch({{}, view.eye.rotation}, kWhite);

@@ -189,8 +189,9 @@ struct Variant {
   explicit Variant(int features) : program(source(features, "out", kVertex), source(features, "in", kFragment)) {}
 
   static std::string source(int features, std::string_view varying, std::string_view body) {
-    return fmt::format("#define VARYING {}\n#define TEXTURED {}\n#define GLOSSY {}\n#define LAMPS {}\n#define CUT_OUT {}\n{}{}",
-                       varying, features & kTextured, features & kGlossy, features & kLamps, features & kCutOut, kShared, body);
+    return fmt::format(
+        "#define VARYING {}\n#define TEXTURED {}\n#define GLOSSY {}\n#define LAMPS {}\n#define CUT_OUT {}\n{}{}",
+        varying, features & kTextured, features & kGlossy, features & kLamps, features & kCutOut, kShared, body);
   }
 
   gl::Program program;

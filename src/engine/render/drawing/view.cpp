@@ -30,10 +30,11 @@ double near_plane(const View& view, double nearest) {
 glm::mat4 to_clip_space(const View& view, double near) {
   const Lens& lens = view.lens;
   const double far = std::max(lens.far_clip, near * 2);
-  glm::dmat4 projection = lens.orthographic_size > 0
-                              ? glm::orthoLH_NO(-view.aspect() * lens.orthographic_size, view.aspect() * lens.orthographic_size,
-                                                -lens.orthographic_size, lens.orthographic_size, near, far)
-                              : glm::perspectiveLH_NO(radians(lens.field_of_view), view.aspect(), near, far);
+  glm::dmat4 projection =
+      lens.orthographic_size > 0
+          ? glm::orthoLH_NO(-view.aspect() * lens.orthographic_size, view.aspect() * lens.orthographic_size,
+                            -lens.orthographic_size, lens.orthographic_size, near, far)
+          : glm::perspectiveLH_NO(radians(lens.field_of_view), view.aspect(), near, far);
   Vec2 scale{lens.mirrored ? -1 : 1, view.top_row_first ? -1 : 1}, shift;
   if (view.tile.x > 0) {
     scale *= Vec2(view.size) / Vec2(view.tile);
@@ -153,7 +154,8 @@ void draw_view(const View& view, DrawList& list) {
 
   static gl::Name instances(gl::Name::kBuffer);
   glBindBuffer(GL_ARRAY_BUFFER, instances.id());
-  glBufferData(GL_ARRAY_BUFFER, list.instances().size() * sizeof(DrawList::Instance), list.instances().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, list.instances().size() * sizeof(DrawList::Instance), list.instances().data(),
+               GL_STREAM_DRAW);
 
   const glm::mat4 to_clip = to_clip_space(view, near);
   SurfaceShader shader(view, to_clip, list.lamps());

@@ -10,9 +10,9 @@ struct View {
   Lens lens;
   Pose eye;
   Environment environment;
-  glm::ivec2 size;           ///< of the whole picture, in pixels
-  glm::ivec2 origin{0, 0};   ///< where its first pixel lies in the framebuffer; negative for a tile
-  glm::ivec2 tile{0, 0};     ///< the framebuffer's size, where it holds only a part of the picture
+  glm::ivec2 size;             ///< of the whole picture, in pixels
+  glm::ivec2 origin{0, 0};     ///< where its first pixel lies in the framebuffer; negative for a tile
+  glm::ivec2 tile{0, 0};       ///< the framebuffer's size, where it holds only a part of the picture
   bool top_row_first = false;  ///< as textures and images are; the screen starts at the bottom
   const Texture* target = nullptr;
 
