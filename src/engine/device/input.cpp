@@ -127,6 +127,7 @@ void send_pointer(PointerEvent event) {
 bool key_held(std::string_view key) { return has(state().held, key); }
 bool key_pressed(std::string_view key) { return has(state().pressed, key); }
 bool key_released(std::string_view key) { return has(state().released, key); }
+bool any_key_pressed() { return !state().pressed.empty(); }
 void consume_key(std::string_view key) { state().pressed.erase(canonical(key)); }
 
 bool is_key_name(std::string_view key) {

@@ -44,6 +44,7 @@ bool key_held(std::string_view key);
 /// For one frame.
 bool key_pressed(std::string_view key);
 bool key_released(std::string_view key);
+bool any_key_pressed();
 /// Hides this frame's press from later readers.
 void consume_key(std::string_view key);
 bool is_key_name(std::string_view key);

@@ -34,10 +34,11 @@ class Element final : public Component {
   Vec2 size{kFit, kFit};
   Vec2 max_size{1e9, 1e9};
   /// In a free parent, or when floating: this point of the element, as shares of its size, lies on the same point of
-  /// the parent, moved by `offset`. An element that would not fit there is scaled down.
+  /// the parent, moved by `offset`. One that is too large for a canvas or a layer is scaled down.
   Vec2 anchor = kCenter;
   Vec2 offset;
-  bool floating = false;  ///< stands outside the parent's layout and padding, and adds nothing to its size
+  std::optional<Vec2> pivot;  ///< another point of the element to put there, as for one that stands outside its parent
+  bool floating = false;      ///< stands outside the parent's layout, and adds nothing to its size
 
   Layout layout = Layout::kFree;
   Vec2 padding;
@@ -99,6 +100,8 @@ class Widget : public Component {
   /// In the element's own units, under its children.
   virtual void paint(DrawList&) {}
   virtual void paint_over_children(DrawList&) {}
+  /// Multiplies the alpha of the subtree.
+  virtual double opacity() const { return 1; }
   virtual bool takes_touches() const { return false; }
 
   mutable Ref<Element> element_;

@@ -53,7 +53,7 @@ class Text final : public Widget {
   bool caret = false;
 
   /// As it fits the element at the last layout.
-  const TextBlock& block() { return fitted_.get(*this, element().laid_out_size()); }
+  const TextBlock& block();
 
  private:
   /// The last layout, kept until the text, the style or the box changes.

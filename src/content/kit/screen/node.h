@@ -94,6 +94,12 @@ class Node {
   Node hides(Object& target) const;
 
  private:
+  template <class T>
+  Node set(T ui::Element::* field, T value) const {
+    element().*field = value;
+    return *this;
+  }
+
   Object* object_;
 };
 

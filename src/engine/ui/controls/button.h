@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class Control : public PointerHandler {
 
  private:
   bool listens() const override { return interactable; }
+  double opacity() const override { return interactable ? 1 : 0.4; }
 };
 
 /// The colours of the controls that draw themselves.
@@ -32,11 +34,10 @@ class Button : public Control {
   /// Keys that work it while it is shown and not covered. A key clicks as it goes down.
   std::vector<std::string> keys;
 
-  bool held() const { return holders_ > 0; }
+  bool held() const { return !holders_.empty(); }
 
  protected:
   void on_click() override { clicked(); }
-  void on_enable() override;
   void on_disable() override;
   void paint_over_children(DrawList& list) override;
 
@@ -44,7 +45,7 @@ class Button : public Control {
   void on_pointer_down(const Pointer& pointer) override;
   void on_pointer_up(const Pointer& pointer) override;
 
-  int holders_ = 0;
+  std::set<int> holders_;  ///< pointer ids
 };
 
 /// An on/off switch, drawn at the left end of its element; the whole element takes the tap.

@@ -19,6 +19,7 @@ class ScrollView : public PointerHandler {
  protected:
   void on_enable() override;
   void on_frame() override;
+  void move_to(double scroll);
   /// Moves there at `speed` units a second.
   void glide_to(double scroll, double speed);
   virtual double content_length() const { return element().content_length_; }
@@ -32,6 +33,8 @@ class ScrollView : public PointerHandler {
   bool keeps_drag() const override { return true; }
   void paint_over_children(DrawList& list) override;
   int axis() const { return element().layout == Layout::kRow ? 0 : 1; }
+  /// −1 for a row that runs from the right.
+  double direction() const { return axis() == 0 && !element().left_to_right ? -1 : 1; }
 
   bool held_ = false;
   double dragged_ = 0;   ///< units in this frame
@@ -63,11 +66,11 @@ class RecyclingList final : public ScrollView {
     int index = -1;
   };
 
-  void on_enable() override;
   void on_frame() override;
   double content_length() const override;
-  void scrolled() override { place_cells(); }
-  void place_cells();
+  void scrolled() override;
+  Object& take_cell(int index);
+  bool has_size() const { return element().laid_out_size().y > 0; }
   double row_pitch() const { return cell_height + element().gap; }
 
   int count_ = 0;

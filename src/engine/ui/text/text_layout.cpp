@@ -106,12 +106,12 @@ TextBlock lay_out_text(std::string_view text, const TextStyle& style, Vec2 box) 
     if (block.size.x <= box.x + kSlack * style.size && block.size.y <= box.y + kSlack) break;
   }
 
-  const double side = style.align == TextAlign::kLeft ? 0 : style.align == TextAlign::kCenter ? 0.5 : 1;
   for (const Line& line : lines) {
     const Paragraph& paragraph = *line.paragraph;
     const std::u32string_view part = std::u32string_view(paragraph.text).substr(line.begin, line.end - line.begin);
     const double width = line.width() * block.font_size;
-    const Vec2 left{(block.size.x - width) * side, (block.line_count++ + 0.5) * style.line_height * block.font_size};
+    const Vec2 left{(block.size.x - width) * left_share(style.align),
+                    (block.line_count++ + 0.5) * style.line_height * block.font_size};
     const bool whole = part.size() == paragraph.text.size();
     for (const ShapedGlyph& shaped : whole ? paragraph.glyphs : shape_line(part, style.bold, paragraph.right_to_left)) {
       block.glyphs.push_back(

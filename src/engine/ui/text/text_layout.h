@@ -11,6 +11,11 @@ inline constexpr double kUnlimited = 1e9;
 
 enum class TextAlign { kRight, kCenter, kLeft };
 
+/// The share of the spare width that lies to the left of a line.
+constexpr double left_share(TextAlign align) {
+  return align == TextAlign::kLeft ? 0 : align == TextAlign::kCenter ? 0.5 : 1;
+}
+
 struct TextStyle {
   double size = 24;  ///< the em, in the units of the box
   bool bold = false;

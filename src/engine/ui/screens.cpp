@@ -1,0 +1,115 @@
+#include "engine/ui/screens.h"
+
+#include <algorithm>
+
+#include "engine/device/input.h"
+#include "engine/device/window.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/arranger.h"
+#include "engine/ui/drawer.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr double kLongestOverhang = 64;  ///< pixels that a shadow may reach beyond its element
+constexpr int kProbesAcross = 7;
+
+bool is_flat(const Element& element) { return element.placement().scale() < 1e-6; }
+
+}  // namespace
+
+Screens::Screens() {
+  // This makes the input system, which must take its turn before the screens' first.
+  input::set_typing(false);
+  start_renderer();
+}
+
+Screens::~Screens() = default;
+
+void Screens::lay_out() {
+  shown_.clear();
+  roots_.clear();
+  std::ranges::stable_sort(canvases_, {}, &Canvas::sort_order);
+  for (Canvas* canvas : canvases_) {
+    if (canvas->object().local_position().z >= kParkedDepth) continue;
+    roots_.push_back(&canvas->element());
+    Arranger::arrange_canvas(*roots_.back(), input::screen_size());
+    list(*roots_.back(), 1, true);
+  }
+}
+
+void Screens::list(Element& element, double alpha, bool touchable) {
+  if (is_flat(element)) return;
+  alpha *= element.alpha;
+  touchable &= !element.pass_through;
+  shown_.push_back({&element, alpha, touchable});
+  for (Element* child : element.children_) list(*child, alpha, touchable);
+}
+
+Element* Screens::element_at(Vec2 pixel) const {
+  for (auto each = shown_.rbegin(); each != shown_.rend(); ++each) {
+    Element& element = *each->element;
+    if (each->touchable && std::ranges::any_of(element.widgets_, &Widget::takes_touches) &&
+        element.clip_.contains(pixel) && element.rect().contains(element.placement_.to_local(pixel))) {
+      return &element;
+    }
+  }
+  return nullptr;
+}
+
+Object* Screens::handler_at(Vec2 pixel) const {
+  const Element* touched = element_at(pixel);
+  return touched ? handler_of(touched->object()) : nullptr;
+}
+
+std::optional<Vec2> Screens::touch_point(Object& target) const {
+  const Element* element = target.get<Element>();
+  if (std::ranges::find(shown_, element, &Shown::element) == shown_.end()) return std::nullopt;
+  const Rect rect = element->visible_rect();
+  if (rect.empty()) return std::nullopt;
+
+  const Object* own_handler = handler_of(target);
+  const bool is_handler = own_handler == &target;
+  const auto reaches = [&](Vec2 pixel) {
+    const Element* touched = element_at(pixel);
+    if (!touched) return false;
+    if (own_handler && handler_of(touched->object()) == own_handler) return true;
+    return !is_handler && touched->object().is_within(target);
+  };
+  if (reaches(rect.center())) return rect.center();
+  for (int probe = 0; probe < kProbesAcross * kProbesAcross; ++probe) {
+    const Vec2 pixel =
+        rect.min + rect.size() * (Vec2(probe % kProbesAcross, probe / kProbesAcross) + 0.5) / kProbesAcross;
+    if (reaches(pixel)) return pixel;
+  }
+  return std::nullopt;
+}
+
+void Screens::draw() {
+  if (!drawn || canvases_.empty()) return;
+  lay_out();
+  hovered_ = window::is_shown() ? handler_at(input::mouse_position()) : nullptr;
+  window::require_context();
+  if (!drawer_) drawer_ = std::make_unique<Drawer>();
+  drawer_->draw([&](DrawList& list) {
+    for (Element* root : roots_) paint(*root, 1, list);
+  });
+}
+
+void Screens::paint(Element& element, double alpha, DrawList& list) {
+  alpha *= element.alpha;
+  for (const Widget* widget : element.widgets_) alpha *= widget->opacity();
+  const bool in_view = !element.screen_rect().grown(kLongestOverhang).cut_to(element.clip_).empty();
+  if (alpha <= 0 || is_flat(element) || (element.clips && !in_view)) return;
+
+  const auto paint_widgets = [&](void (Widget::*hook)(DrawList&)) {
+    if (!in_view) return;
+    list.state = {element.placement_, element.rest_scale_, alpha, element.clip_};
+    for (Widget* widget : element.widgets_) (widget->*hook)(list);
+  };
+  paint_widgets(&Widget::paint);
+  for (Element* child : element.children_) paint(*child, alpha, list);
+  paint_widgets(&Widget::paint_over_children);
+}
+
+}  // namespace engine::ui

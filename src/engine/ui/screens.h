@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/system.h"
+#include "engine/ui/pointer_router.h"
+
+namespace engine::ui {
+
+class Drawer;
+
+/// Keeps the shown canvases. They are laid out only to be drawn, touched or asked about, so that an undrawn frame
+/// without a touch costs next to nothing.
+class Screens final : public System {
+ public:
+  struct Shown {
+    Element* element;
+    double alpha;  ///< with its ancestors'
+    bool touchable;
+  };
+
+  Screens();
+  ~Screens() override;
+
+  bool drawn = true;
+  PointerRouter router;
+
+  void add(Canvas& canvas) { canvases_.push_back(&canvas); }
+  void remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+  void lay_out();
+  // These tell of the last layout, and hold only until objects next change.
+  /// From the bottom up.
+  const std::vector<Shown>& shown() const { return shown_; }
+  Element* element_at(Vec2 pixel) const;
+  Object* handler_at(Vec2 pixel) const;
+  std::optional<Vec2> touch_point(Object& target) const;
+
+  /// What the mouse is over while the screens are painted.
+  const Object* hovered() const { return hovered_; }
+
+ private:
+  SystemOrder order() const override { return SystemOrder::kScreens; }
+  void begin_frame() override { router.route(*this); }
+  void draw() override;
+
+  void list(Element& element, double alpha, bool touchable);
+  static void paint(Element& element, double alpha, DrawList& list);
+
+  std::vector<Canvas*> canvases_;
+  std::vector<Shown> shown_;
+  std::vector<Element*> roots_;
+  const Object* hovered_ = nullptr;
+  std::unique_ptr<Drawer> drawer_;
+};
+
+}  // namespace engine::ui
