@@ -80,8 +80,8 @@ void Contacts::search(Body& body) {
   const double margin = std::min(kMargin + length(body.spin) * body.reach() * kStepTime, kWidestMargin);
   world_.find_shapes(grown(body.shown_placing() * body.solid_bounds, margin), body.velocity * kStepTime, near_, &body);
   std::erase_if(near_, [&](const Shape* other) {
-    return !other->solid() ||
-           (other->body && (other->body->searched_in == world_.steps() || world_.pass_through(body, other->body)));
+    const bool met_already = other->body && other->body->searched_in == world_.steps() && !other->is_mesh();
+    return !other->solid() || met_already || world_.pass_through(body, other->body);
   });
   if (near_.empty()) return;
   for (Shape* shape : body.shapes) {

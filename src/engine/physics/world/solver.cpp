@@ -11,7 +11,8 @@ namespace engine::physics {
 namespace {
 
 constexpr int kIterations = 30;
-constexpr int kIterationsWithJoints = 60;  ///< joints start from nothing in every step
+constexpr int kIterationsForMany = 60;  ///< stacks and chains of joints settle slowly
+constexpr double kLightestPress = 1e-12;  ///< N·s
 constexpr double kSettled = 1e-5;          ///< units/s
 
 }  // namespace
@@ -25,7 +26,7 @@ class Solver::Impulses final : public btSequentialImpulseConstraintSolver {
     for (Body* body : island.bodies) proxies_.push_back(&body->proxy);
     btContactSolverInfo info;
     info.m_timeStep = kStepTime;
-    info.m_numIterations = island.joints.empty() ? kIterations : kIterationsWithJoints;
+    info.m_numIterations = island.bodies.size() == 1 && island.joints.empty() ? kIterations : kIterationsForMany;
     info.m_leastSquaresResidualThreshold = kSettled * kSettled;
     info.m_splitImpulseTurnErp = 0.5;
     info.m_solverMode = 0;
@@ -43,6 +44,8 @@ class Solver::Impulses final : public btSequentialImpulseConstraintSolver {
     for (const Contact* contact : island_->contacts) {
       const int index = m_tmpSolverContactConstraintPool.size();
       btSolverConstraint& press = add(m_tmpSolverContactConstraintPool, contact->press);
+      // Bullet leaves friction unbounded at a contact that bears nothing, and the first guess would stand.
+      press.m_lowerLimit = kLightestPress;
       press.m_rhsPenetration = contact->lift / kStepTime * press.m_jacDiagABInv;
       for (const Row& row : contact->rub) {
         btSolverConstraint& rub = add(m_tmpSolverContactFrictionConstraintPool, row);
@@ -58,7 +61,7 @@ class Solver::Impulses final : public btSequentialImpulseConstraintSolver {
     for (Row* row : island_->rows) row->impulse = m_tmpSolverNonContactConstraintPool[next++].m_appliedImpulse;
     next = 0;
     for (Contact* contact : island_->contacts) {
-      contact->press.impulse = m_tmpSolverContactConstraintPool[next / 2].m_appliedImpulse;
+      contact->press.impulse = m_tmpSolverContactConstraintPool[next / 2].m_appliedImpulse - kLightestPress;
       for (Row& row : contact->rub) row.impulse = m_tmpSolverContactFrictionConstraintPool[next++].m_appliedImpulse;
     }
     m_tmpSolverNonContactConstraintPool.resizeNoInitialize(joint_rows_);
