@@ -143,7 +143,8 @@ TEST_F(WheelTest, StaysAboveHillyGroundAtAnySpeed) {
   for (std::uint32_t i = 0; i < kSide * kSide; ++i) {
     const Vec3 at = Vec3(i % kSide, 0, i / kSide) * 12 - Vec3{1200, 0, 1200};
     points.push_back(at + kUp * height(at));
-    if (i % kSide > 0 && i >= kSide) indices.insert(indices.end(), {i, i - 1, i - kSide, i - 1, i - kSide, i - kSide - 1});
+    if (i % kSide > 0 && i >= kSide)
+      indices.insert(indices.end(), {i, i - 1, i - kSide, i - 1, i - kSide, i - kSide - 1});
   }
   create_object("Hills").add<MeshCollider>(points, indices);
   for (int run = 0; run < 24; ++run) {

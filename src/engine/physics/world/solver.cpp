@@ -11,9 +11,9 @@ namespace engine::physics {
 namespace {
 
 constexpr int kIterations = 30;
-constexpr int kIterationsForMany = 60;  ///< stacks and chains of joints settle slowly
+constexpr int kIterationsForMany = 60;    ///< stacks and chains of joints settle slowly
 constexpr double kLightestPress = 1e-12;  ///< N·s
-constexpr double kSettled = 1e-5;          ///< units/s
+constexpr double kSettled = 1e-5;         ///< units/s
 
 }  // namespace
 
