@@ -1,7 +1,18 @@
 #include "content/catalogue.h"
 
+#include "content/scenes/scenes.h"
+#include "content/screens/shell/shell.h"
+
 namespace content {
 
-void register_content() {}
+void register_content() {
+  register_start_scene();
+  register_garage_scene();
+  register_city_scene();
+  register_photo_scene();
+  register_room_scene();
+  register_message_boxes();
+  register_loading_screen();
+}
 
 }  // namespace content

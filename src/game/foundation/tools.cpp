@@ -8,6 +8,7 @@
 #include "engine/device/preferences.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/toast.h"
 #include "game/foundation/settings.h"
 #include "game/phone_media/online_audio.h"
 
@@ -34,7 +35,7 @@ std::string as_ascii(std::string_view text) {
 
 }  // namespace
 
-void Show_ToastMessage(std::string_view message, int longTime) { log_info("{} {}", message, longTime); }
+void Show_ToastMessage(std::string_view message, int longTime) { ui::show_toast(message, longTime == kLongToast); }
 
 void OpenBroser(std::string_view address) {
   if (address.empty()) return Show_ToastMessage("نشانی این صفحه در تنظیمات بازی ثبت نشده است.");

@@ -40,6 +40,7 @@ class PNLCHANGESCENE final : public Component {
   void DalyStart();
 
   int dots_ = 0;
+  bool loading_ = false;
 };
 
 /// A waiting panel with a spinner. It gives up and hides itself when its ring is full.

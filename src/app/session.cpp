@@ -1,0 +1,27 @@
+#include "app/session.h"
+
+#include <thread>
+#include <utility>
+
+#include "app/settings_file.h"
+#include "content/catalogue.h"
+#include "engine/core/clock.h"
+
+namespace app {
+
+Session::Session(const engine::Profile& profile) {
+  read_settings(profile.config / "settings.toml", game::settings());
+  engine::open_profile(profile);
+  content::register_content();
+}
+
+double FramePacer::next_frame() {
+  // Counting from when the last frame was due keeps the rate exact; a late frame is not made up for.
+  const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / engine::game_clock.target_frame_rate;
+  due_ = std::max(due_ + period, Clock::now());
+  std::this_thread::sleep_until(due_);
+  const Clock::time_point before = std::exchange(last_, Clock::now());
+  return std::chrono::duration<double>(last_ - before).count();
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/device/profile.h"
+#include "engine/scene/stage.h"
+
+namespace app {
+
+/// One run of the game on one profile: its settings, its store, its content and an empty stage.
+class Session {
+ public:
+  /// Throws one line for the player if the settings or the profile cannot be used.
+  explicit Session(const engine::Profile& profile);
+
+ private:
+  engine::StageScope stage_;
+};
+
+/// Holds frames to the game's target rate.
+class FramePacer {
+ public:
+  /// Sleeps until the next frame is due, and gives the seconds since the last one.
+  double next_frame();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  Clock::time_point last_ = Clock::now();
+  Clock::time_point due_ = last_;
+};
+
+}  // namespace app

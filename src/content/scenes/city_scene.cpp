@@ -1,0 +1,24 @@
+#include "content/scenes/scenes.h"
+#include "content/screens/shell/shell.h"
+#include "engine/scene/scenes.h"
+#include "game/foundation/tools.h"
+
+namespace content {
+namespace {
+
+void build_city() {
+  add_scene_switch();
+  add_quit_panel();
+  add_garage_exit_panel();
+  add_bare_ground({-1695, 59.2, 23});
+  add_bare_camera({-1695, 59.2, 23});
+}
+
+}  // namespace
+
+void register_city_scene() {
+  SceneDefinition scene{.name = kSceneNames[kCityScene], .build = build_city};
+  register_scene(kCityScene, std::move(scene));
+}
+
+}  // namespace content

@@ -1,0 +1,83 @@
+#include "content/screens/shell/shell.h"
+#include "content/sounds/counters.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/templates.h"
+#include "game/foundation/dialogs/message_box.h"
+#include "game/foundation/dialogs/notices.h"
+
+namespace content {
+namespace {
+
+using namespace screen;
+using Box = Control_canovas_Msgbox;
+
+Node veil(std::string_view name, Action on_tap) {
+  return swatch(theme::kVeil, kFill, kFill).radius(0).named(name).on_click(std::move(on_tap)).hidden();
+}
+
+Node box_panel(Ref<ui::Text>& heading, Ref<ui::Text>& text, const Nodes& buttons) {
+  return panel({title("").text_align(ui::TextAlign::kCenter).ink(theme::kAccent).ref(heading), divider(),
+                scroll(kFit, {paragraph("").ref(text)}).max_height(430), row(buttons)})
+      .width(720)
+      .padding(30, 24)
+      .gap(16)
+      .hidden();
+}
+
+Node big_number(double size) { return label("").font_size(size).bold().shadowed().pass_through(); }
+
+void build_message_box(Object& root) {
+  Box& box = root.add<Box>();
+  box._AudioSource_ContingNumber = root.add<AudioSource>(sounds::countdown_beep());
+  box._AudioSource_Bell = root.add<AudioSource>(sounds::start_bell());
+  box._AudioSource_Timer_Level = root.add<AudioSource>(sounds::clock_tick());
+  box._AudioSource_Bell_Timer_Level = root.add<AudioSource>(sounds::time_up_bell());
+
+  const Action close = calls(box, &Box::Destroy_Dialogs);
+  const Node ok = button("check", "باشه", close).primary().grow().named("BoxOk").key("Return").ref(box.Btn_1_Msg_1);
+  const Node yes = button("check", "بله", calls(box, &Box::Btn_Yes_Click)).primary().grow().named("BoxYes");
+  const Node no = button("close", "خیر", calls(box, &Box::Btn_No_Click)).grow().named("BoxNo");
+  canvas("Box", theme::kLoadingOrder + 1,
+         {veil("BoxOutside", close).key("Escape").ref(box.pnlbackground_Msg_1),
+          box_panel(box.Title_text_Msg_1, box.Txt_text_Msg_1, {ok}).ref(box.Msg_1),
+          veil("BoxCancel", calls(box, &Box::Btn_Cancel_Click)).key("Escape").ref(box.pnlbackground_Msg_2),
+          box_panel(box.Title_text_Msg_2, box.Txt_text_Msg_2, {yes.ref(box.Btn_Yes_Msg_2), no.ref(box.Btn_No_Msg_2)})
+              .ref(box.Msg_2)})
+      .into(root);
+
+  const Node fade = swatch(kBlack, kFill, kFill).radius(0).named("Fade").ref(box.pnl_Fade_Text_Ani);
+  fade.add({paragraph("").text_align(ui::TextAlign::kCenter).bold().shadowed().size(1100, 420).ref(box.txt_Fade)});
+  canvas("Overlay", theme::kMessageOrder,
+         {stack({swatch(theme::kHud, 250, 250).radius(ui::kRound),
+                 big_number(170).ink(theme::kAccent).ref(box.Text_ContingNumber)})
+              .pass_through().hidden().ref(box.Pnl_ContingNumber),
+          big_number(64).at(kTop, {0, 96}).hidden().ref(box.Text_Timer_Level),
+          fade.on_click(calls(box, &Box::SendBroadFor_Fade_Ani_Text)).hidden()})
+      .into(root);
+}
+
+Node result_panel(std::string_view name, Color color, std::string_view sign, std::string_view words, AudioClipPtr tune) {
+  const Node shown = layer(name, {swatch(color.shaded(0.3).with_alpha(0.72), kFill, kFill).radius(0),
+                                  icon(sign, 210).ink(color).at(kCenter, {0, -80}),
+                                  title(words).font_size(72).shadowed().at(kCenter, {0, 100})});
+  shown.object().add<AudioSource>(std::move(tune)).play_on_enable = true;
+  return shown.hidden();
+}
+
+void build_result_popup(Object& root) {
+  auto& popup = root.add<Canvas_WinAndGameover>();
+  const Action close = calls(popup, &Canvas_WinAndGameover::Destroy_This);
+  canvas("Result", theme::kMessageOrder,
+         {result_panel("Won", theme::kAccent, "trophy", "برنده شدی!", sounds::win_fanfare()).on_click(close).ref(popup.Win_msg),
+          result_panel("Lost", theme::kDanger, "emoticon-sad", "باختی!", sounds::loss_tune()).on_click(close).ref(popup.Win_Gameover)})
+      .into(root);
+}
+
+}  // namespace
+
+void register_message_boxes() {
+  register_template(MSGBOX_TAZO::kTemplate, build_message_box);
+  register_template(Canvas_WinAndGameover::kTemplate, build_result_popup);
+}
+
+}  // namespace content

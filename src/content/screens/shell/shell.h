@@ -1,0 +1,22 @@
+#pragma once
+
+#include "content/kit/screen/screen.h"
+
+// The screens around the game itself: start, loading, boxes and the ways out.
+namespace content {
+
+void register_message_boxes();
+void register_loading_screen();
+
+void add_start_screen();
+/// Lets the scene switch to another behind the loading screen.
+void add_scene_switch();
+/// Escape offers to quit the game.
+void add_quit_panel();
+/// Asks before going back to the garage; a button opens it with `find<Exit_Home>()->Show()`.
+void add_garage_exit_panel();
+
+/// A hidden veil with a spinner, to show while something slow happens.
+screen::Node waiting_panel();
+
+}  // namespace content

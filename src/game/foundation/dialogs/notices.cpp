@@ -1,0 +1,42 @@
+#include "game/foundation/dialogs/notices.h"
+
+#include "engine/scene/find.h"
+#include "engine/ui/graphics.h"
+
+namespace game {
+
+void Pm_Show::Show_Toast_Ingame(std::string_view text, double duration, bool append) {
+  constexpr std::string_view kName = "Show_Toast";
+  constexpr Vec2 kSize{900, 150};
+  if (const Object* open = append ? find_named(kName) : nullptr) {
+    Ref(open->get_in_children<ui::Text>())->text.append("\n").append(text);
+    return;
+  }
+  const ui::Canvas* canvas = find<ui::Canvas>();
+  if (!canvas) return;
+
+  Object& panel = canvas->object().add_child(kName, {0, -150, 0});
+  auto& backdrop = panel.add<ui::Image>();
+  backdrop.color = {0.5, 0.5, 0.5};
+  backdrop.element().size = kSize;
+  backdrop.element().pass_through = true;
+  auto& label = panel.add_child("Text_obj").add<ui::Text>();
+  label.text = text;
+  label.element().size = kSize;
+  if (duration != -1) panel.add<Pm_Show>().Destroy_mesage(duration);
+}
+
+void Canvas_WinAndGameover::Set_Active_Statuse(Object* owner, bool Is_Win, int id) {
+  Win_msg->set_active(Is_Win);
+  Win_Gameover->set_active(!Is_Win);
+  _Target = owner;
+  ID_t = id;
+}
+
+void Canvas_WinAndGameover::Destroy_This() {
+  if (object().being_destroyed()) return;
+  if (_Target) _Target->send({.name = kEnded, .number = ID_t});
+  object().destroy();
+}
+
+}  // namespace game

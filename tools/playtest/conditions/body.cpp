@@ -1,0 +1,49 @@
+#include "playtest/conditions/body.h"
+
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/find.h"
+#include "game/foundation/tools.h"
+#include "game/player/mode_controller.h"
+#include "playtest/vocabulary.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kKmhPerUnitSpeed = 3.6;
+
+const Object& require_body() {
+  const Object* body = controlled_body();
+  if (!body) throw Failure("the player controls no body");
+  return *body;
+}
+
+}  // namespace
+
+PlayerTypeSelected controlled_mode() {
+  const ManagePlayercontroler* modes = Tools_projects::_Get_ManagePlayercontroler();
+  return modes ? modes->_PlayerTypeSelected : PlayerTypeSelected::none;
+}
+
+Object* controlled_body() {
+  for (Object* tagged : find_all_tagged(kPlayerTag)) {
+    if (tagged->get<Rigidbody>()) return tagged;
+  }
+  return nullptr;
+}
+
+double speed_of(const Object& body) {
+  const Rigidbody* mover = body.get_in_parents<Rigidbody>();
+  return mover ? length(mover->velocity()) * kKmhPerUnitSpeed : 0;
+}
+
+void add_body_conditions(Vocabulary& words) {
+  words.conditions.insert({
+      {"mode", [](Words& line) { return static_cast<int>(controlled_mode()) == line.whole(); }},
+      {"x", [](Words& line) { return line.compare(require_body().position().x); }},
+      {"y", [](Words& line) { return line.compare(require_body().position().y); }},
+      {"z", [](Words& line) { return line.compare(require_body().position().z); }},
+      {"speed", [](Words& line) { return line.compare(speed_of(require_body())); }},
+  });
+}
+
+}  // namespace playtest

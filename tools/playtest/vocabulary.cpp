@@ -1,0 +1,22 @@
+#include "playtest/vocabulary.h"
+
+namespace playtest {
+namespace {
+
+Vocabulary gather() {
+  Vocabulary words;
+  add_basic_lines(words);
+  add_basic_conditions(words);
+  add_body_conditions(words);
+  add_garage_journey(words);
+  return words;
+}
+
+}  // namespace
+
+const Vocabulary& vocabulary() {
+  static const Vocabulary all = gather();
+  return all;
+}
+
+}  // namespace playtest

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "playtest/script.h"
+
+// Each file of lines, journeys or conditions has one of these.
+namespace playtest {
+
+void add_basic_lines(Vocabulary& words);
+void add_basic_conditions(Vocabulary& words);
+void add_body_conditions(Vocabulary& words);
+void add_garage_journey(Vocabulary& words);
+
+}  // namespace playtest
