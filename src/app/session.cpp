@@ -6,12 +6,19 @@
 #include "app/settings_file.h"
 #include "content/catalogue.h"
 #include "engine/core/clock.h"
+#include "engine/net/session.h"
 
 namespace app {
+
+void use_port(int port) {
+  engine::net::settings().port = port;
+  engine::net::settings().discovery_port = port + 1;
+}
 
 Session::Session(const engine::Profile& profile) {
   read_settings(profile.config / "settings.toml", game::settings());
   engine::open_profile(profile);
+  use_port(game::settings().port);
   content::register_content();
 }
 

@@ -7,6 +7,9 @@
 
 namespace app {
 
+/// Games are played on this UDP port, and found on the next.
+void use_port(int port);
+
 /// One run of the game on one profile: its settings, its store, its content and an empty stage.
 class Session {
  public:

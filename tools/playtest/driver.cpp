@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/device/input.h"
 #include "engine/device/window.h"
+#include "engine/net/session.h"
 #include "engine/render/capture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
@@ -38,7 +39,8 @@ Driver::Driver(const Options& options)
   set_log_level(LogLevel::kWarning);
   rng() = Random(options.seed);
   window::set_size(options.width, options.height);
-  settings().port = options.port ? options.port : port_.emplace().number();
+  app::use_port(options.port ? options.port : port_.emplace().number());
+  net::settings().loopback_only = true;
   if (!options.content_server.empty()) settings().content_server = options.content_server;
   if (options.real_time) pacer_.emplace();
 }

@@ -75,9 +75,10 @@ int main(int argc, char** argv) {
   command.add_option("--content-server", options.content_server, "Its address");
   command.add_option("script", script, "A file, or - for the standard input")->required();
   CLI11_PARSE(command, argc, argv);
-  if (std::sscanf(size.c_str(), "%4dx%4d", &options.width, &options.height) != 2 || options.width < 1 || options.height < 1) {
- return command.exit(CLI::ValidationError("--size", "must be like 1280x720"));
-}
+  if (std::sscanf(size.c_str(), "%4dx%4d", &options.width, &options.height) != 2 || options.width < 1 ||
+      options.height < 1) {
+    return command.exit(CLI::ValidationError("--size", "must be like 1280x720"));
+  }
 
   std::ifstream file(script);
   if (script != "-" && !file) {

@@ -7,7 +7,9 @@ using namespace synth;
 
 namespace {
 
-Sound brass(double frequency, double length) { return harmonics(frequency, {1, 0.6, 0.4, 0.2}, length).fade(0.015, 0.06); }
+Sound brass(double frequency, double length) {
+  return harmonics(frequency, {1, 0.6, 0.4, 0.2}, length).fade(0.015, 0.06);
+}
 
 }  // namespace
 

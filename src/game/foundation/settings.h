@@ -26,7 +26,7 @@ struct Settings {
   int& height = number("window.height", 720, 240, 4320);
   bool& fullscreen = flag("window.fullscreen", false);
 
-  int& port = number("network.port", 47777, 1024, 65535);  ///< UDP, for games on the local network
+  int& port = number("network.port", 47777, 1024, 65534);  ///< UDP; games are found on the next one
 
   std::string& content_server = text("content.server");  ///< empty: the built-in samples
 

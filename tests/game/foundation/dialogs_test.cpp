@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/screens/shell/shell.h"
 #include "engine/device/input.h"
 #include "engine/device/rumble.h"
 #include "engine/scene/find.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/pointer.h"
-#include "content/screens/shell/shell.h"
 #include "game/foundation/dialogs/message_box.h"
 #include "game/foundation/dialogs/notices.h"
 #include "game/foundation/helpers.h"
@@ -28,7 +28,8 @@ class Listener final : public Component {
  private:
   void on_message(const Message& message) override {
     const bool answer = !message.texts.empty();
-    heard.push_back(answer ? message.texts[0] + " " + message.texts[1] : fmt::format("{} {}", message.name, message.number));
+    heard.push_back(answer ? message.texts[0] + " " + message.texts[1]
+                           : fmt::format("{} {}", message.name, message.number));
   }
 };
 

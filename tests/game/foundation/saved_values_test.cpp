@@ -43,7 +43,8 @@ TEST_F(SavedValues, DamagedArraysReadAsEmpty) {
   for (const char* text : {"not base64!", "", "Av///38F", "Av////8F", "AwIB|a"}) {
     prefs::set_string("k", text);
     EXPECT_TRUE(GetFloatArray("k").empty() && GetBoolArray("k").empty() && GetStringArray("k").empty()) << text;
-    EXPECT_THAT(take_logged(LogLevel::kError), testing::AllOf(testing::SizeIs(3), testing::Each("Corrupt preference file for k")));
+    EXPECT_THAT(take_logged(LogLevel::kError),
+                testing::AllOf(testing::SizeIs(3), testing::Each("Corrupt preference file for k")));
   }
   SetFloatArray("k", {1});
   EXPECT_TRUE(GetIntArray("k").empty());
@@ -60,10 +61,17 @@ TEST_F(SavedValues, ReadersAnswerForTheCreator) {
   auto& me = create_object("Me").add<Local_Player_Scene>();
   me.net_id = 1;
   me.is_local_player = true;
-  create_object("Other").add<Local_Player_Scene>().PlayerPrefes_LocalPlayer_RunTime = {
-      "2",
-      {{"item", " 7 "}, {"half", "2٫5"}, {"nan", "nan"}, {"huge", "1e300"}, {"empty", ""}, {"unset", "set_defult -1"},
-       {"color", "#FF000080"}, {"flag", " tRUE"}, {"place", "(1.5, 2, 3)"}, {"lost", "(inf, 2, 3)"}}};
+  create_object("Other").add<Local_Player_Scene>().PlayerPrefes_LocalPlayer_RunTime = {"2",
+                                                                                       {{"item", " 7 "},
+                                                                                        {"half", "2٫5"},
+                                                                                        {"nan", "nan"},
+                                                                                        {"huge", "1e300"},
+                                                                                        {"empty", ""},
+                                                                                        {"unset", "set_defult -1"},
+                                                                                        {"color", "#FF000080"},
+                                                                                        {"flag", " tRUE"},
+                                                                                        {"place", "(1.5, 2, 3)"},
+                                                                                        {"lost", "(inf, 2, 3)"}}};
 
   EXPECT_EQ(Get_PlayerPrefs_Multi_And_Single_INT("item", 0, "1"), 3);
   EXPECT_EQ(Get_PlayerPrefs_Multi_And_Single_INT("item", 0, "2"), 7);
@@ -90,9 +98,12 @@ TEST_F(SavedValues, DayGatesRoundHalfToEven) {
     double days;
     bool lasting, once, all_day;
   };
-  for (const auto [days, lasting, once, all_day] : {Moment{0, false, false, false}, {1.45, false, false, false},
-                                                    {1.5, true, true, true}, {2, true, false, true},
-                                                    {3.1, true, true, false}, {0, true, false, false}}) {
+  for (const auto [days, lasting, once, all_day] : {Moment{0, false, false, false},
+                                                    {1.45, false, false, false},
+                                                    {1.5, true, true, true},
+                                                    {2, true, false, true},
+                                                    {3.1, true, true, false},
+                                                    {0, true, false, false}}) {
     SCOPED_TRACE(days);
     set_wall_time(first.plus_days(days));
     EXPECT_EQ(Is_Day_allowd("gate", 2, false), lasting);

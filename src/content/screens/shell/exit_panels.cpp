@@ -26,7 +26,8 @@ void add_garage_exit_panel() {
   const Action stay = calls(rules, &Exit_Home::Hide);
   const Node yes = button("home", "بله، گاراژ", calls(rules, &Exit_Home::Yes_back_To_Garaje_Clickui));
   // The short cut would leave the other players waiting.
-  const Node quick = button("flash", "خروج سریع", calls(rules, &Exit_Home::Exit_Game)).hidden(SaveRuntTime::MultiPlayer_Is);
+  const Node quick =
+      button("flash", "خروج سریع", calls(rules, &Exit_Home::Exit_Game)).hidden(SaveRuntTime::MultiPlayer_Is);
   root.add({dialog("home", "بازگشت به گاراژ",
                    {paragraph("می‌خواهید به گاراژ برگردید؟"),
                     row({yes.primary().grow().named("GarageYes"), quick.grow().named("GarageQuick"),

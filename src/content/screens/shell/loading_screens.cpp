@@ -13,9 +13,11 @@ using namespace screen;
 constexpr std::string_view kPleaseWait = "لطفا صبر کنید";
 
 constexpr std::string_view kTerms[] = {
-    "۱. این فقط یک بازی است. هیچ‌کدام از حرکت‌های آن را در خیابان واقعی (حتی با سرعت ۲۰ کیلومتر) تکرار نکنید.",
+    "۱. این فقط یک بازی است. هیچ‌کدام از حرکت‌های آن را در خیابان واقعی (حتی با سرعت ۲۰ کیلومتر) تکرار "
+    "نکنید.",
     "۲. پیشرفت، تنظیمات و عکس‌های شما روی همین دستگاه می‌ماند.",
-    "۳. در بازی چند نفره (Wi-Fi یا LAN) نام و ظاهر ماشین شما را هم‌بازی‌ها می‌بینند. با آن‌ها محترمانه رفتار کنید.",
+    "۳. در بازی چند نفره (Wi-Fi یا LAN) نام و ظاهر ماشین شما را هم‌بازی‌ها می‌بینند. با آن‌ها محترمانه رفتار "
+    "کنید.",
     "۴. مسئولیت عکس و نوشته‌ای که روی ماشین می‌گذارید با خود شماست.",
 };
 
@@ -66,7 +68,10 @@ void add_start_screen() {
   const Node terms = panel({header("script", "قوانین بازی")}).width(560).padding(26, 22);
   for (const std::string_view term : kTerms) terms.add({paragraph(term).font_size(21)});
   terms.add({row({button("check", "قبول دارم", calls(rules, &Loading_scene::Btn_accpt))
-                      .primary().grow().named("AcceptTerms").key("Return"),
+                      .primary()
+                      .grow()
+                      .named("AcceptTerms")
+                      .key("Return"),
                   button("exit-to-app", "خروج", calls(rules, &Loading_scene::Btn_Exit)).named("RefuseTerms")})});
   rules.Roles = {terms.object()};
 

@@ -50,13 +50,16 @@ void build_message_box(Object& root) {
   canvas("Overlay", theme::kMessageOrder,
          {stack({swatch(theme::kHud, 250, 250).radius(ui::kRound),
                  big_number(170).ink(theme::kAccent).ref(box.Text_ContingNumber)})
-              .pass_through().hidden().ref(box.Pnl_ContingNumber),
+              .pass_through()
+              .hidden()
+              .ref(box.Pnl_ContingNumber),
           big_number(64).at(kTop, {0, 96}).hidden().ref(box.Text_Timer_Level),
           fade.on_click(calls(box, &Box::SendBroadFor_Fade_Ani_Text)).hidden()})
       .into(root);
 }
 
-Node result_panel(std::string_view name, Color color, std::string_view sign, std::string_view words, AudioClipPtr tune) {
+Node result_panel(std::string_view name, Color color, std::string_view sign, std::string_view words,
+                  AudioClipPtr tune) {
   const Node shown = layer(name, {swatch(color.shaded(0.3).with_alpha(0.72), kFill, kFill).radius(0),
                                   icon(sign, 210).ink(color).at(kCenter, {0, -80}),
                                   title(words).font_size(72).shadowed().at(kCenter, {0, 100})});
@@ -68,8 +71,12 @@ void build_result_popup(Object& root) {
   auto& popup = root.add<Canvas_WinAndGameover>();
   const Action close = calls(popup, &Canvas_WinAndGameover::Destroy_This);
   canvas("Result", theme::kMessageOrder,
-         {result_panel("Won", theme::kAccent, "trophy", "برنده شدی!", sounds::win_fanfare()).on_click(close).ref(popup.Win_msg),
-          result_panel("Lost", theme::kDanger, "emoticon-sad", "باختی!", sounds::loss_tune()).on_click(close).ref(popup.Win_Gameover)})
+         {result_panel("Won", theme::kAccent, "trophy", "برنده شدی!", sounds::win_fanfare())
+              .on_click(close)
+              .ref(popup.Win_msg),
+          result_panel("Lost", theme::kDanger, "emoticon-sad", "باختی!", sounds::loss_tune())
+              .on_click(close)
+              .ref(popup.Win_Gameover)})
       .into(root);
 }
 

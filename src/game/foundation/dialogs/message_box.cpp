@@ -38,7 +38,8 @@ Routine tremble(Ref<Object> button) {
   }
 }
 
-Control_canovas_Msgbox* show(std::string_view kind, int id, const std::function<void(Control_canovas_Msgbox&)>& set_up) {
+Control_canovas_Msgbox* show(std::string_view kind, int id,
+                             const std::function<void(Control_canovas_Msgbox&)>& set_up) {
   const std::string name = fmt::format("{} Id: {}", kind, id);
   if (find_named(name)) {
     log_info(" dont access Created again This {}: {}", kind.starts_with("Msg_") ? "MSG" : kind, name);
@@ -237,7 +238,8 @@ Control_canovas_Msgbox* Show_Msg_2(Object* owner, std::string_view title, std::s
 }
 
 Control_canovas_Msgbox* Show_ContingNumber(Object* owner, int id, int start_number) {
-  return show("ContingNumber", id, [&](Control_canovas_Msgbox& box) { box.Set_ContingNumber(owner, id, start_number); });
+  return show("ContingNumber", id,
+              [&](Control_canovas_Msgbox& box) { box.Set_ContingNumber(owner, id, start_number); });
 }
 
 Control_canovas_Msgbox* Show_Timer_Level(Object* owner, int id, int start_number) {

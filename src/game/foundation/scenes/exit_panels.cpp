@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/device/input.h"
+#include "engine/net/session.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
@@ -44,6 +45,7 @@ void Exit_Home::Show() {
 
 void Exit_Home::Yes_back_To_Garaje_Clickui() {
   if (!SaveRuntTime::MultiPlayer_Is) return Ref(find<scenemanigerbest>())->LoadSceneWithNumber(kGarageScene);
+  net::stop();
   // The room scene finds this, ends the multiplayer game and goes on to the garage.
   Mavik_TypedPrefs::SetBool("Load_Force_Menu", true);
   log_info("Destroy All multiplayer obj");
