@@ -19,6 +19,7 @@ constexpr double kLiftShare = 0.5;      ///< of the depth, in a step
 constexpr double kHighestLift = 0.25;   ///< units in a step
 constexpr double kSlowestBounce = 1.5;  ///< units/s
 constexpr double kSameContact = 0.1;    ///< units that a contact may wander in a step, and keep its impulse
+constexpr double kCarried = 0.98;       ///< share of the last impulse; all of it would set a tall stack swaying
 
 Vec3 velocity_of(const Shape& shape) { return shape.body ? shape.body->velocity : Vec3{}; }
 
@@ -37,8 +38,8 @@ void carry_impulse(Contact& contact, std::vector<Contact>& last, Vec3 travel) {
         old.press.impulse > 100 * kGravity * kStepTime * contact.press.a->mass) {
       continue;
     }
-    for (Row& row : contact.rub) row.impulse = dot(whole_impulse(old), row.direction);
-    contact.press.impulse = std::exchange(old.press.impulse, 0);
+    for (Row& row : contact.rub) row.impulse = dot(whole_impulse(old), row.direction) * kCarried;
+    contact.press.impulse = std::exchange(old.press.impulse, 0) * kCarried;
     return;
   }
 }
