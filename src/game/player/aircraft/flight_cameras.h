@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "game/game.h"
+
+namespace game {
+
+class HelicopterController;
+
+/// Follows an aircraft from behind, and lets the player drag it round.
+class FlightCamera : public Component {
+ public:
+  Ref<Object> target;
+  double distance = 8, height = 3;       ///< units
+  double orbitX = 0, orbitY = 0;         ///< degrees
+  bool is_Follow_rotatopn_Just = false;  ///< stays where it is and only turns after the aircraft
+
+  /// By that many pixels; y is up.
+  void OnDrag(Vec2 delta);
+  void CameraSwitch_Clickui() { is_Follow_rotatopn_Just = !is_Follow_rotatopn_Just; }
+  void Reset_Orbit() { orbitX = orbitY = 0; }
+
+ protected:
+  FlightCamera(double lowest_orbit_near_ground, double orbit_speed)
+      : lowest_orbit_near_ground_(lowest_orbit_near_ground), orbit_speed_(orbit_speed) {}
+
+  void on_enable() override;
+
+ private:
+  void on_disable() override { cancel_calls(); }
+  void after_frame() override { main_follow(); }
+  /// Whether there is room to look up at the aircraft from below.
+  virtual bool is_high_up() const { return target->position().y >= 90; }
+  void main_follow();
+  void Timer_Cheke_IsGround();
+
+  static constexpr double maxOrbitY = 80, orbitSmooth = 10;
+  double lowest_orbit_near_ground_;  ///< degrees
+  double orbit_speed_;               ///< degrees for 1000 pixels
+  double minOrbitY = 0;
+  Quat orbitRotation;
+};
+
+/// The airplanes' camera.
+class FollowCam_Simple final : public FlightCamera {
+ public:
+  FollowCam_Simple() : FlightCamera(-5, 300) {}
+
+  void follow(Object& airplane, double from_distance, double from_height);
+};
+
+/// The helicopters' camera. It also shows the buttons that the boarded helicopter has; set `target` before enabling it.
+class FollowTargetCamera final : public FlightCamera {
+ public:
+  FollowTargetCamera() : FlightCamera(-10, 50) {}
+
+  Ref<Object> Self_Cam, Self_Map_pos_Loc;
+  Ref<Object> Cam_Dor, map_Dor;        ///< the far preset
+  Ref<Object> Cam_Nazdik, map_nazdik;  ///< the near one
+  Ref<Object> BtnOption_1, BtnOption_2, Dodeza_Btn;
+
+  void Btn_Option1_ClickUi();
+  void Btn_Option2_ClickUi();
+
+ private:
+  void on_enable() override;
+  bool is_high_up() const override;
+  void Set_Pos_Cam(bool near);
+  HelicopterController& helicopter() const;
+};
+
+}  // namespace game
