@@ -15,7 +15,6 @@ namespace engine::input {
 namespace {
 
 constexpr double kKeyAxisSpeed = 3;  ///< of the full throw in a second
-constexpr double kPixelsPerMouseUnit = 10;
 constexpr double kPinchPerNotch = 1.1;
 
 constexpr std::array<std::string_view, 10> kPadButtons{"xbox_a",         "xbox_b",         "xbox_x",    "xbox_y",
@@ -133,7 +132,8 @@ void consume_key(std::string_view key) { state().pressed.erase(canonical(key)); 
 bool is_key_name(std::string_view key) {
   const std::string name = canonical(key);
   const bool pad = name.size() == 5 && name.starts_with("pad ") && name[4] >= '0' && name[4] <= '9';
-  return pad || SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN;
+  return pad || name == "mouse middle" || name == "mouse right" ||
+         SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN;
 }
 
 double axis(std::string_view name) {

@@ -12,9 +12,12 @@
 /// Keys go by SDL's names, in any case ("W", "Space", "Left Shift", "Escape"), and by their place on the keyboard,
 /// whatever its language. Pad buttons are the keys "Pad 0" to "Pad 9", or "Xbox_A", "Xbox_B", "Xbox_X", "Xbox_Y",
 /// "Xbox_LB", "Xbox_RB", "Xbox_Back", "Xbox_Start", "Xbox_ClickLeft" and "Xbox_ClickRight". "Jump" is Space or pad Y.
+/// The mouse's other buttons are the keys "Mouse Middle" and "Mouse Right".
 namespace engine::input {
 
 inline constexpr int kMouse = 0;  ///< the mouse's pointer id; fingers count from 1
+
+inline constexpr double kPixelsPerMouseUnit = 10;
 
 /// A finger on the screen, or the mouse with its button down.
 struct Touch {

@@ -60,6 +60,13 @@ void on_key(const SDL_KeyboardEvent& event) {
   send_key(SDL_GetScancodeName(event.keysym.scancode), down);
 }
 
+void on_mouse_button(const SDL_MouseButtonEvent& event) {
+  const bool down = event.state == SDL_PRESSED;
+  if (event.button == SDL_BUTTON_LEFT) (down ? send_pointer_down : send_pointer_up)(kMouse, {event.x, event.y});
+  if (event.button == SDL_BUTTON_MIDDLE) send_key("Mouse Middle", down);
+  if (event.button == SDL_BUTTON_RIGHT) send_key("Mouse Right", down);
+}
+
 void on_finger(const SDL_TouchFingerEvent& event) {
   if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
   const auto send = event.type == SDL_FINGERDOWN ? send_pointer_down
@@ -80,11 +87,7 @@ void on_event(const SDL_Event& event) {
     case SDL_TEXTINPUT: return send_text(event.text.text);
     case SDL_MOUSEMOTION: return send_pointer_move(kMouse, {event.motion.x, event.motion.y});
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) send_pointer_down(kMouse, {event.button.x, event.button.y});
-      return;
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) send_pointer_up(kMouse, {event.button.x, event.button.y});
-      return;
+    case SDL_MOUSEBUTTONUP: return on_mouse_button(event.button);
     case SDL_MOUSEWHEEL: return send_wheel(event.wheel.preciseY);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
