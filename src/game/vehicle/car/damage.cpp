@@ -1,0 +1,67 @@
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/templates.h"
+#include "game/vehicle/car.h"
+#include "game/vehicle/vehicle_manager.h"
+#include "game/vehicle/vehicle_settings.h"
+#include "game/vehicle/wheels/wheel.h"
+
+namespace game {
+
+void Car::on_collision_enter(const Collision& collision) {
+  if (!running()) return;
+  on_any_contact(*this, collision);
+  if (collision.contacts.empty() || length(collision.relative_velocity) < minimumCollisionForce) return;
+
+  if (Mavik_SceneManager::player_vehicle() == this) OnMavikPlayerCollision(*this, collision);
+  if (useDamage && (damageFilter >> collision.other.object().layer() & 1)) {
+    CollisionParticles(collision.contacts[0].point);
+    dent(collision);
+  }
+  const Mavik_Settings& settings = vehicle_settings();
+  play_one_of("Crash Sound AudioSource", settings.crashClips, 5, 20, settings.maxCrashSoundVolume);
+}
+
+void Car::dent(const Collision& collision) {
+  // Landings dent nothing, and a glancing blow counts only with its part along the normal.
+  const Vec3 normal = collision.contacts[0].normal;
+  const Vec3 blow = collision.relative_velocity * (1 - std::abs(dot(object().up(), normal)));
+  const double squareness = std::abs(dot(normal, normalized(blow)));
+  if (length(blow) * squareness < minimumCollisionForce) return;
+  repaired = false;
+  if (!useDeforme) return;
+
+  // A flat hit touches only at the collider's corners, and the panel between them must give way too.
+  std::vector<ContactPoint> contacts(collision.contacts.begin(), collision.contacts.end());
+  if (contacts.size() > 1) {
+    Vec3 sum;
+    for (const ContactPoint& contact : contacts) sum += contact.point;
+    contacts.push_back({sum / contacts.size(), normal});
+  }
+  for (MeshRenderer* renderer : object().all_in_children<MeshRenderer>()) {
+    const auto carries = [&](const auto& wheel) { return wheel && renderer->object().is_within(*wheel->wheelModel); };
+    if (std::ranges::any_of(allWheelColliders, carries)) continue;
+    dents.DeformMesh(*renderer, contacts, blow * (damageMultiplier / 50 * squareness));
+  }
+}
+
+void Car::CollisionParticles(Vec3 contactPoint) {
+  const std::string& sparks = vehicle_settings().contactParticles;
+  if (sparks.empty()) return;
+  if (!contact_sparks_) {
+    contact_sparks_ = instantiate(sparks, object()).set_name("All Contact Particles").get<ParticleSystem>();
+  }
+  if (contact_sparks_->playing()) return;
+  contact_sparks_->object().set_position(contactPoint);
+  contact_sparks_->play();
+}
+
+void Car::Repair() {
+  if (!repairNow) return;
+  dents.smooth(2 * frame_time());
+  repaired = dents.empty();
+  repairNow = !repaired;
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/game.h"
+
+namespace engine::ui {
+class Icon;
+class Text;
+}  // namespace engine::ui
+
+namespace game {
+
+class Mavik_CarControllerV3;
+
+/// The car's speed in the unit that the dashboard shows.
+double shown_speed(const Mavik_CarControllerV3& car);
+
+/// Turns the needles of the driving screen, clockwise from where they were built, and shows only the gauges of what
+/// the player's car has.
+class Mavik_DashboardInputs final : public Component {
+ public:
+  static constexpr double kRpmPerDegree = 50;
+
+  Ref<Object> RPMNeedle, KMHNeedle;  ///< the speed needle turns a degree for each unit shown
+  Ref<Object> turboGauge, turboNeedle, NOSGauge, NoSNeedle, heatGauge, heatNeedle, fuelGauge, fuelNeedle;
+
+ private:
+  void on_frame() override;
+};
+
+enum class DisplayType { Full, Customization, TopButtonsOnly, Off };
+
+/// The driving screen's groups, figures and warning lamps. Any of them may be missing.
+class Mavik_UIDashboardDisplay final : public Component {
+ public:
+  DisplayType displayType = DisplayType::Full;
+  Ref<Object> topButtons, controllerButtons, gauges, customizationMenu;
+  Ref<ui::Text> RPMLabel, KMHLabel, unit_label, GearLabel;
+  Ref<ui::Icon> ABS, ESP, Park, Headlights, leftIndicator, rightIndicator, heatIndicator, fuelIndicator, rpmIndicator;
+
+ private:
+  void on_frame() override;
+  void after_frame() override;
+};
+
+}  // namespace game

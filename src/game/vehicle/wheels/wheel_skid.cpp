@@ -1,0 +1,61 @@
+#include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/templates.h"
+#include "game/vehicle/car.h"
+#include "game/vehicle/car_audio.h"
+#include "game/vehicle/vehicle_settings.h"
+#include "game/vehicle/wheels/skidmarks.h"
+#include "game/vehicle/wheels/wheel.h"
+
+namespace game {
+
+void Mavik_WheelCollider::SkidMarks() {
+  const Vec3 velocity = carController->rigid->velocity();
+  if (vehicle_settings().dontUseSkidmarks || !skidding() || !grounded() || length(velocity) <= 1 ||
+      !carController->driven_here()) {
+    lastSkidmark = -1;
+    return;
+  }
+  const WheelHit& hit = wheelCollider->hit();
+  const Vec3 ahead = project_on_plane(velocity, hit.normal) * kStepTime;
+  lastSkidmark = Mavik_SkidmarksManager::Instance().AddSkidMark(hit.point + ahead, hit.normal,
+                                                                totalSlip - ground().slip, lastSkidmark, groundIndex);
+}
+
+void Mavik_WheelCollider::Audio() {
+  if (!skidding()) {
+    if (audioSource) audioSource->stop();
+    return;
+  }
+  if (!audioSource) {
+    audioSource = Mavik_CreateAudioSource::NewAudioSource(
+        carController->object(),
+        {.audioName = "Skid Sound AudioSource", .minDistance = 5, .maxDistance = 50, .volume = 0, .loop = true});
+    audioSource->object().set_position(object().position());
+  }
+  const bool moving = length(carController->rigid->velocity()) > 1;
+  audioSource->volume = moving ? lerp(0, ground().volume, totalSlip) : 0;
+  audioSource->pitch = lerp(1, 0.8, audioSource->volume);
+  if (audioSource->clip != ground().groundSound || !audioSource->playing()) {
+    audioSource->clip = ground().groundSound;
+    audioSource->play();
+  }
+}
+
+void Mavik_WheelCollider::Smoke() {
+  if (vehicle_settings().dontUseAnyParticleEffects) return;
+  for (int i = 0; i < kGroundCount; ++i) {
+    emit(allWheelParticles[i], ground_materials().frictions[i].groundParticles, skidding() && i == groundIndex);
+  }
+  emit(Smoke_Tire_Emision, vehicle_settings().Smook_Full_Tire, skidding() && carController->Is_On_SmokeTire);
+}
+
+void Mavik_WheelCollider::emit(Ref<ParticleSystem>& particles, const std::string& template_path, bool on) {
+  if (on && !particles && !template_path.empty()) {
+    const Pose tread{-kUp * wheelCollider->radius() / 2, euler(-60, 180, 0)};
+    particles = instantiate(template_path, object(), tread).get<ParticleSystem>();
+  }
+  if (particles) particles->emitting = on;
+}
+
+}  // namespace game
