@@ -44,7 +44,7 @@ class Model {
 const Model& shared_model(std::string_view name, const std::function<Model()>& build);
 
 /// A soft dark patch on the ground at y = 0, for under a thing of that footprint.
-Model blob_shadow(double width, double depth, double darkness = 0.55);
+Model blob_shadow(double width, double depth, double darkness = 0.65);
 /// The light that a lamp throws on the ground at y = 0, at night only.
 Model light_pool(double radius, Tint color = 0xffc878, double strength = 0.45);
 /// A haze of light round the origin that shows from every side, at night only.

@@ -29,7 +29,7 @@ Environment night_environment() {
           .fog = {.color = rgb(0x1c2748)},
           .to_sun = {-0.35, 0.42, 0.84},
           .sunlight = rgb(0x222b42),
-          .ambient = rgb(0x3c4564),
+          .ambient = rgb(0x4a5372),
           .night = 1};
 }
 
@@ -44,7 +44,7 @@ Environment sunset_environment() {
           .fog = {.color = rgb(0xe0a07c)},
           .to_sun = {-0.6, 0.17, 0.78},
           .sunlight = rgb(0xd08848),
-          .ambient = rgb(0x8a7c98),
+          .ambient = rgb(0x92879e),
           .night = 0.45};
 }
 

@@ -33,8 +33,8 @@ struct Environment {
   Sky sky;
   Fog fog;
   Vec3 to_sun{0.5, 0.72, -0.48};  ///< need not be of unit length
-  Color sunlight = rgb(0x968a72);
-  Color ambient = rgb(0x99a3b5);  ///< from above; faces that look down get less, and warmer
+  Color sunlight = rgb(0x8a7e66);
+  Color ambient = rgb(0x9ca5b6);  ///< from above; faces that look down get less, and warmer
   double reflection = 1;          ///< strength of what glossy things reflect
   double night = 0;               ///< 0..1: how far windows and night lamps are lit
 };

@@ -43,7 +43,7 @@ void ParticleSystem::begin() {
 }
 
 void ParticleSystem::end() {
-  if (playing()) last_birth_ = now();
+  if (started_playing_) last_birth_ = std::max(last_birth_, std::min(now(), stream_end()));
   started_playing_ = false;
 }
 

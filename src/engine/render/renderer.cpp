@@ -82,9 +82,9 @@ void warm_up_renderer() {
   gl::bind_screen();
   const MeshParts parts = every_kind_of_surface();
   const View view{.size = {16, 16}};
-  for (const bool lamplit : {false, true}) {
+  for (int lamps = 0; lamps <= 3; ++lamps) {
     DrawList list(view);
-    if (lamplit) list.add_lamp({.light = Vec3(1), .range = 10});
+    for (int i = 0; i < lamps; ++i) list.add_lamp({.position = kRight * i * 2, .light = Vec3(1), .range = 10});
     list.add(parts, Mat3(1), {});
     draw_view(view, list);
   }

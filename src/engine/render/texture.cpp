@@ -10,20 +10,27 @@ namespace engine {
 
 Texture::Texture(Image image, TextureOptions options) : image_(std::move(image)), options_(options) {}
 
-Texture::Texture(std::function<Image()> paint, TextureOptions options) : paint_(std::move(paint)), options_(options) {}
+Texture::Texture(std::function<Image()> paint, TextureOptions options) : options_(options) {
+ edit_later([paint = std::move(paint)](Image& image) { image = paint(); });
+}
 
 Texture::Texture(int width, int height) : Texture(Image(width, height, kBlack), {.mipmaps = false}) {}
 
 const Image& Texture::image() const {
-  if (paint_) image_ = std::exchange(paint_, nullptr)();
+  for (const auto& edit : std::exchange(edits_, {})) edit(image_);
   return image_;
 }
 
 void Texture::set_image(Image image) {
   image_ = std::move(image);
-  paint_ = nullptr;
+  edits_.clear();
   changed_ = true;
   framebuffer_.reset();
+}
+
+void Texture::edit_later(std::function<void(Image&)> edit) {
+ edits_.push_back(std::move(edit));
+ changed_ = true;
 }
 
 void Texture::bind() {

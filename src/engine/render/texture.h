@@ -27,6 +27,8 @@ class Texture {
   /// What was last set; never what a camera drew.
   const Image& image() const;
   void set_image(Image image);
+  /// Changes the picture when it is next needed.
+  void edit_later(std::function<void(Image&)> edit);
 
   /// Binds it to the active texture unit, uploading it if need be. Needs the context.
   void bind();
@@ -36,7 +38,7 @@ class Texture {
 
  private:
   mutable Image image_;
-  mutable std::function<Image()> paint_;
+  mutable std::vector<std::function<void(Image&)>> edits_;
   TextureOptions options_;
   bool changed_ = true;
   gl::Name texture_{gl::Name::kTexture};

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t kMostLamps = 16;
 constexpr double kSmallestSize = 2;  ///< pixels across; anything smaller is left out
+constexpr double kLargestLitByDay = 120;
 constexpr double kLast = 1e12;
 
 double distance_to(const Bounds& box, Vec3 point) { return distance(glm::clamp(point, box.min, box.max), point); }
@@ -79,6 +80,9 @@ void DrawList::add_running_lamps() {
 }
 
 std::uint32_t DrawList::lamps_on(const Bounds& box) const {
+  // By day a lamp hardly shows on a whole street, and lighting one costs as much as the rest of the frame.
+  const Environment& air = view_.environment;
+  if (air.night <= 0 && air.ambient.g + air.sunlight.g > 0.9 && length(box.size()) > kLargestLitByDay) return 0;
   std::uint32_t bits = 0;
   for (std::size_t i = 0; i < lamps_.size() && std::popcount(bits) < kLampsPerDraw; ++i) {
     const Lamp& lamp = lamps_[i];

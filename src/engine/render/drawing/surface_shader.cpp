@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <bit>
 #include <optional>
 #include <string>
 
@@ -129,11 +130,12 @@ vec3 lamp(vec4 place, vec4 aim, vec4 light, vec3 normal) {
 // A made-up world to reflect: ground, a skyline, sky and a bright band overhead, blurred as the gloss falls.
 vec3 surroundings(vec3 ray, float gloss) {
   float sharpness = 1.0 / (1.02 - gloss * (2.0 - gloss));
-  float skyline = abs(fract(ray.x * 1.1 + ray.z * 0.7) - 0.5) * 0.16;
+  // It lies low, so that a car's flanks catch it from a camera above them.
+  float skyline = abs(fract(ray.x * 0.9 + ray.z * 0.6) - 0.5) * 0.14 - 0.14;
   float above = clamp((ray.y - skyline) * sharpness * 0.4 + 0.5, 0.0, 1.0);
-  float band = clamp((0.13 - abs(ray.y - 0.66 + ray.x * 0.14)) * 14.0, 0.0, 1.0) * gloss;
+  float band = clamp((0.2 - abs(ray.x * 0.8 + ray.z * 0.6 + 0.25)) * 9.0, 0.0, 1.0) * gloss;
   vec3 sky = mix(SEEN_HORIZON, SEEN_ZENITH, clamp(ray.y * 1.7, 0.0, 1.0) * (1.0 - 0.7 * band));
-  return mix(SEEN_GROUND * (0.75 - ray.y * 1.1), sky, above);
+  return mix(SEEN_GROUND * (0.6 - ray.y * 1.2), sky, above);
 }
 #endif
 
@@ -145,8 +147,14 @@ void main() {
   vec3 normal = v_normal;
 #endif
 #if LAMPS
-  color.rgb += v_albedo * (lamp(u_lamps[0], u_lamps[1], u_lamps[2], normal) + lamp(u_lamps[3], u_lamps[4], u_lamps[5], normal) +
-                           lamp(u_lamps[6], u_lamps[7], u_lamps[8], normal) + lamp(u_lamps[9], u_lamps[10], u_lamps[11], normal));
+  vec3 lamplight = lamp(u_lamps[0], u_lamps[1], u_lamps[2], normal);
+#if LAMPS > 1
+  lamplight += lamp(u_lamps[3], u_lamps[4], u_lamps[5], normal);
+#endif
+#if LAMPS > 2
+  lamplight += lamp(u_lamps[6], u_lamps[7], u_lamps[8], normal) + lamp(u_lamps[9], u_lamps[10], u_lamps[11], normal);
+#endif
+  color.rgb += v_albedo * lamplight;
 #endif
 #if TEXTURED
   vec4 texel = texture(u_texture, v_uv);
@@ -168,7 +176,7 @@ void main() {
   float grazing = 1.0 - abs(along);
   grazing *= grazing;
   float present = max(texel.a, SOLID);
-  float mirror = gloss * gloss * (0.13 + 0.55 * grazing * grazing) * present;
+  float mirror = gloss * gloss * (0.12 + grazing * (0.16 + 0.42 * grazing)) * present;
   vec3 tint = v_albedo * texel.rgb;
   // A cheap stand-in for a high power of the cosine.
   float sunward = max(dot(ray, TO_SUN), 0.0), tightness = 3.0 + 150.0 * gloss * gloss * gloss;
@@ -183,7 +191,7 @@ void main() {
 }
 )";
 
-enum Feature { kTextured = 1, kGlossy = 2, kLamps = 4, kCutOut = 8 };
+enum Feature { kTextured = 1, kGlossy = 2, kCutOut = 4, kOneLamp = 8, kAllLamps = 3 * kOneLamp };
 
 struct Variant {
   explicit Variant(int features) : program(source(features, "out", kVertex), source(features, "in", kFragment)) {}
@@ -191,7 +199,7 @@ struct Variant {
   static std::string source(int features, std::string_view varying, std::string_view body) {
     return fmt::format(
         "#define VARYING {}\n#define TEXTURED {}\n#define GLOSSY {}\n#define LAMPS {}\n#define CUT_OUT {}\n{}{}",
-        varying, features & kTextured, features & kGlossy, features & kLamps, features & kCutOut, kShared, body);
+        varying, features & kTextured, features & kGlossy, features / kOneLamp, features & kCutOut, kShared, body);
   }
 
   gl::Program program;
@@ -202,16 +210,17 @@ struct Variant {
 };
 
 const Variant& variant_with(int features) {
-  static std::optional<Variant> variants[16];
+  static std::optional<Variant> variants[32];
   if (!variants[features]) variants[features].emplace(features);
   return *variants[features];
 }
 
-int features_of(const Material& material, bool lamps) {
-  const int lit = lamps ? kLamps : 0;
-  if (material.blend == Blend::kCutOut && material.texture) return kTextured | kCutOut | lit;
-  const bool glossy = !material.unlit && (material.gloss > 0 || material.metal > 0);
-  return (material.texture ? kTextured : 0) | (glossy ? kGlossy : 0) | lit;
+int features_of(const Material& material, int lamps) {
+  const int textured = material.texture ? kTextured : 0, lit = lamps > 0 ? kAllLamps : 0;
+  if (material.blend == Blend::kCutOut && textured) return kTextured | kCutOut | lit;
+  if (!material.unlit && (material.gloss > 0 || material.metal > 0)) return textured | kGlossy | lit;
+  // Matte ground and walls fill most of the screen, so they alone get variants for fewer lamps.
+  return textured | (material.blend == Blend::kOpaque ? std::min(lamps * kOneLamp, +kAllLamps) : lit);
 }
 
 void set_vectors(int location, std::span<const glm::vec4> vectors) {
@@ -229,7 +238,7 @@ void set_view(const Variant& variant, const Environment& air) {
   const glm::vec4 vectors[] = {{normalized(air.to_sun), fog_slope},
                                uniform_of(air.sunlight, -air.fog.start * fog_slope),
                                uniform_of(air.ambient, air.night),
-                               uniform_of(air.ambient * Color{0.74, 0.66, 0.56}, 0),
+                               uniform_of(air.ambient * Color{0.86, 0.78, 0.68}, 0),
                                uniform_of(air.fog.color, 0),
                                uniform_of(paled(air.sky.zenith).shaded(air.reflection), 0),
                                uniform_of(paled(air.sky.horizon).shaded(air.reflection * 1.08), 0),
@@ -259,7 +268,7 @@ void set_lamps(const Variant& variant, std::span<const Lamp> lamps, std::uint32_
     const double edge = 1 / ((1 - lamp.cone) * 0.75);
     *next++ = {lamp.position, 1 / lamp.range};
     *next++ = lamp.cone < -1 ? glm::vec4{0, 0, 0, 1} : glm::vec4{-lamp.direction * edge, -lamp.cone * edge};
-    *next++ = {lamp.light * 1.5, 0};
+    *next++ = {lamp.light * 1.3, 0};
   }
   set_vectors(variant.lamps, vectors);
 }
@@ -273,7 +282,7 @@ void SurfaceShader::use(const Material& material, std::uint32_t lamps) {
   if (&material == material_ && lamps == lamp_bits_) return;
   material_ = &material;
   lamp_bits_ = lamps;
-  const int features = features_of(material, lamps != 0);
+  const int features = features_of(material, std::popcount(lamps));
   const Variant& variant = variant_with(features);
   variant.program.use();
   if (!(prepared_ >> features & 1)) {

@@ -1,0 +1,205 @@
+#include "content/kit/painter.h"
+
+#include <algorithm>
+
+#include "engine/core/noise.h"
+#include "engine/core/random.h"
+
+namespace content {
+namespace {
+
+constexpr int kLinesPerPixel = 4;
+
+int sides_for(double radius) { return std::clamp(static_cast<int>(std::sqrt(std::max(radius, 0.0)) * 9), 12, 128); }
+
+Outline round_outline(Vec2 center, double radius) { return moved(circle(radius, sides_for(radius)), center); }
+
+Outline patch_outline(Patch patch, double radius) {
+  return moved(radius > 0 ? rounded_rect(patch.width, patch.height, radius, 8) : rectangle(patch.width, patch.height), patch.center());
+}
+
+Outline reversed(const Outline& outline) { return {outline.rbegin(), outline.rend()}; }
+
+/// Where a level line crosses the outlines, from the left, and which way each edge runs.
+std::vector<std::pair<double, int>> crossings_at(const std::vector<Outline>& outlines, double y) {
+  std::vector<std::pair<double, int>> crossings;
+  for (const Outline& outline : outlines) {
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+      const Vec2 &a = outline[i], &b = outline[i + 1 == outline.size() ? 0 : i + 1];
+      if ((a.y <= y) != (b.y <= y)) crossings.emplace_back(lerp(a.x, b.x, (y - a.y) / (b.y - a.y)), a.y < b.y ? 1 : -1);
+    }
+  }
+  std::ranges::sort(crossings);
+  return crossings;
+}
+
+}  // namespace
+
+Brush Brush::linear(Vec2 from, Tint first, Vec2 to, Tint last) {
+  return Brush([=](Vec2 p) { return lerp(first, last, dot(p - from, to - from) / dot(to - from, to - from)); });
+}
+
+Brush Brush::radial(Vec2 center, double radius, Tint inner, Tint outer) {
+  return Brush([=](Vec2 p) { return lerp(inner, outer, distance(p, center) / radius); });
+}
+
+Brush Brush::stripes(Tint first, Tint second, double width, double angle) {
+  const Vec2 across{cos_degrees(angle), sin_degrees(angle)};
+  return Brush([=](Vec2 p) { return lerp(first, second, ping_pong(dot(p, across) - width / 2, width) - width / 2 + 0.5); });
+}
+
+Brush Brush::checks(Tint first, Tint second, double size) {
+  return Brush([=](Vec2 p) -> Color { return repeat(std::floor(p.x / size) + std::floor(p.y / size), 2) < 1 ? first : second; });
+}
+
+Brush Brush::mottled(Tint first, Tint second, double size, int period, int seed) {
+  const int bumps = std::max(round_to_int(period / size), 1);
+  return Brush([=](Vec2 p) { return lerp(first, second, layered_noise(p * bumps / period, 3, seed, bumps) * 2 - 0.5); });
+}
+
+Brush Brush::bricks(Tint brick, Tint mortar, Vec2 size, double joint) {
+  return Brush([=](Vec2 p) -> Color {
+    p.x += repeat(std::floor(p.y / size.y), 2) * size.x / 2;
+    if (repeat(p.x, size.x) < joint || repeat(p.y, size.y) < joint) return mortar;
+    return brick.shaded(0.88 + 0.22 * noise(glm::floor(p / size), 0, 8));
+  });
+}
+
+Painter::Painter(int width, int height, Tint background) : image_(width, height, background) {}
+
+Patch Painter::whole() const { return {0, 0, static_cast<double>(image_.width), static_cast<double>(image_.height)}; }
+
+void Painter::blend(int x, int y, Color color, double coverage) {
+  Rgba& pixel = image_.at(x, y);
+  const double alpha = color.a * clamp01(coverage);
+  if (alpha <= 0) return;
+  if (alpha >= 1) {
+    pixel = to_rgba(color);
+    return;
+  }
+  const Color under = to_color(pixel);
+  const double total = alpha + under.a * (1 - alpha);
+  pixel = to_rgba(lerp(under, color, alpha / total).with_alpha(total));
+}
+
+Painter& Painter::fill_outlines(const std::vector<Outline>& outlines, const Brush& brush) {
+  Bounds box;
+  for (const Outline& outline : outlines) {
+    for (const Vec2& point : outline) box.add(Vec3(point, 0));
+  }
+  const int left = clamp(box.min.x, 0, image_.width), right = clamp(box.max.x + 1, 0, image_.width);
+  const int top = clamp(box.min.y, 0, image_.height), bottom = clamp(box.max.y + 1, 0, image_.height);
+  // How coverage changes from each pixel to the next, so that a long span costs no more than a short one.
+  std::vector<double> steps(image_.width + 2);
+  for (int y = top; y < bottom; ++y) {
+    std::ranges::fill(steps, 0);
+    for (int line = 0; line < kLinesPerPixel; ++line) {
+      int winding = 0;
+      for (const auto& [place, way] : crossings_at(outlines, y + (line + 0.5) / kLinesPerPixel)) {
+        const double change = ((winding + way != 0) - (winding != 0)) / static_cast<double>(kLinesPerPixel);
+        const double x = clamp(place, left, right), within = x - std::floor(x);
+        winding += way;
+        steps[static_cast<int>(x)] += change * (1 - within);
+        steps[static_cast<int>(x) + 1] += change * within;
+      }
+    }
+    double coverage = 0;
+    for (int x = left; x < right; ++x) {
+      coverage += steps[x];
+      if (coverage > 0.002) blend(x, y, brush.at({x + 0.5, y + 0.5}), coverage + 0.001);
+    }
+  }
+  return *this;
+}
+
+Painter& Painter::fill(const Brush& brush) { return rect(whole(), brush); }
+
+Painter& Painter::rect(Patch patch, const Brush& brush, double corner_radius) {
+  return polygon(patch_outline(patch, corner_radius), brush);
+}
+
+Painter& Painter::frame(Patch patch, double thickness, const Brush& brush, double corner_radius) {
+  return fill_outlines({patch_outline(patch, corner_radius), reversed(patch_outline(patch.shrunk(thickness), corner_radius - thickness))}, brush);
+}
+
+Painter& Painter::circle(Vec2 center, double radius, const Brush& brush) { return polygon(round_outline(center, radius), brush); }
+
+Painter& Painter::ring(Vec2 center, double radius, double thickness, const Brush& brush) {
+  return fill_outlines({round_outline(center, radius + thickness / 2), reversed(round_outline(center, radius - thickness / 2))}, brush);
+}
+
+Painter& Painter::polygon(const Outline& points, const Brush& brush) { return fill_outlines({points}, brush); }
+
+Painter& Painter::figure(const Outline& outline, Vec2 center, const Brush& brush) {
+  return polygon(moved(stretched(outline, {1, -1}), center), brush);
+}
+
+Painter& Painter::line(const Outline& points, double thickness, const Brush& brush) {
+  std::vector<Outline> pieces;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    pieces.push_back(round_outline(points[i], thickness / 2));
+    if (i == 0) continue;
+    const Vec2 &from = points[i - 1], &to = points[i];
+    const Vec2 aside = normalized(Vec2{from.y - to.y, to.x - from.x}) * (thickness / 2);
+    pieces.push_back({from - aside, to - aside, to + aside, from + aside});
+  }
+  return fill_outlines(pieces, brush);
+}
+
+Painter& Painter::stamp(const ui::Coverage& ink, Vec2 corner, const Brush& brush) {
+  const int left = round_to_int(corner.x), top = round_to_int(corner.y);
+  for (int y = std::max(top, 0); y < std::min(top + ink.height, image_.height); ++y) {
+    for (int x = std::max(left, 0); x < std::min(left + ink.width, image_.width); ++x) {
+      if (const int amount = ink.at(x - left, y - top)) blend(x, y, brush.at({x + 0.5, y + 0.5}), amount / 255.0);
+    }
+  }
+  return *this;
+}
+
+Painter& Painter::text(std::string_view text, Patch patch, const Brush& brush, const ui::TextStyle& style) {
+  const ui::Coverage ink = ui::rasterise_text(text, style, {patch.width, patch.height});
+  const double share = style.align == ui::TextAlign::kCenter ? 0.5 : style.align == ui::TextAlign::kRight;
+  return stamp(ink, {patch.x + (patch.width - ink.width) * share, patch.y + (patch.height - ink.height) / 2}, brush);
+}
+
+Painter& Painter::text(std::string_view words, Patch patch, const Brush& brush) {
+  return text(words, patch, brush, {.size = patch.height / 1.3, .bold = true, .line_height = 1.29});
+}
+
+Painter& Painter::icon(std::string_view name, Vec2 center, double size, const Brush& brush) {
+  return stamp(ui::rasterise_icon(name, round_to_int(size)), center - size / 2, brush);
+}
+
+Painter& Painter::picture(const Image& image, Patch patch) {
+  const Image fitted = image.resized(std::max(round_to_int(patch.width), 1), std::max(round_to_int(patch.height), 1));
+  return rect(patch, Brush([&](Vec2 p) {
+                return fitted.color_at(clamp(p.x - patch.x, 0, fitted.width - 1), clamp(p.y - patch.y, 0, fitted.height - 1));
+              }));
+}
+
+Painter& Painter::grain(double amount, int seed) {
+  Random random(seed);
+  for (Rgba& pixel : image_.pixels) pixel = to_rgba(to_color(pixel).shaded(1 + random.real(-amount, amount)));
+  return *this;
+}
+
+Painter& Painter::lit_at_night(Patch patch, double amount) {
+  for (int y = std::max(round_to_int(patch.y), 0); y < std::min(round_to_int(patch.y + patch.height), image_.height); ++y) {
+    for (int x = std::max(round_to_int(patch.x), 0); x < std::min(round_to_int(patch.x + patch.width), image_.width); ++x) {
+      image_.at(x, y).a = to_byte(1 - amount);
+    }
+  }
+  return *this;
+}
+
+TexturePtr painted_texture(int width, int height, std::function<void(Painter&)> paint, TextureOptions options) {
+  return make_texture(
+      [width, height, paint = std::move(paint)] {
+        Painter painter(width, height);
+        paint(painter);
+        return painter.image();
+      },
+      options);
+}
+
+}  // namespace content

@@ -1,0 +1,112 @@
+#include "content/kit/signs.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <bit>
+#include <map>
+
+namespace content {
+namespace {
+
+constexpr glm::ivec2 kPageSize{1024, 512};
+constexpr int kMargin = 4;  ///< pixels of its own edge round each picture, against its neighbours bleeding in
+
+struct Spot {
+  MaterialPtr page;
+  glm::ivec2 corner, size;
+};
+
+/// Packs pictures on to shared textures, in shelves of one height each.
+class Atlas {
+ public:
+  explicit Atlas(bool see_through) : see_through_(see_through) {}
+
+  const Spot& spot_for(std::string_view name, glm::ivec2 size, std::function<void(Painter&)> paint) {
+    const auto [entry, fresh] = spots_.try_emplace(fmt::format("{} {} {}", name, size.x, size.y));
+    if (!fresh) return entry->second;
+    Spot& spot = entry->second = reserve(size);
+    spot.page->texture->edit_later([corner = spot.corner, size, paint = std::move(paint)](Image& page) {
+      Painter painter(size.x, size.y, kWhite.with_alpha(0));
+      paint(painter);
+      for (int y = -kMargin; y < size.y + kMargin; ++y) {
+        for (int x = -kMargin; x < size.x + kMargin; ++x) {
+          page.at(corner.x + x, corner.y + y) = painter.image().at(std::clamp(x, 0, size.x - 1), std::clamp(y, 0, size.y - 1));
+        }
+      }
+    });
+    return spot;
+  }
+
+ private:
+  Spot reserve(glm::ivec2 size) {
+    const int width = size.x + 2 * kMargin, height = std::bit_ceil(static_cast<unsigned>(size.y + 2 * kMargin));
+    Spot& shelf = shelves_[height];
+    if (!shelf.page || shelf.corner.x + width > kPageSize.x) {
+      if (!page_ || page_used_ + height > kPageSize.y) start_page();
+      shelf = {page_, {0, page_used_}};
+      page_used_ += height;
+    }
+    const Spot spot{shelf.page, shelf.corner + kMargin, size};
+    shelf.corner.x += width;
+    return spot;
+  }
+
+  void start_page() {
+    page_ = make_material({.name = "signs",
+                           .texture = make_texture([] { return Image(kPageSize.x, kPageSize.y, rgb(0x808080, 0)); }),
+                           .blend = see_through_ ? Blend::kAlpha : Blend::kOpaque,
+                           .decal = 2});
+    page_used_ = 0;
+  }
+
+  bool see_through_;
+  std::map<std::string, Spot> spots_;
+  std::map<int, Spot> shelves_;  ///< by height: where the next picture goes
+  MaterialPtr page_;
+  int page_used_ = 0;  ///< pixels from the top
+};
+
+std::string key_of(Color color) { return fmt::format("{:x}", std::bit_cast<std::uint32_t>(to_rgba(color))); }
+
+}  // namespace
+
+Model painted_panel(std::string_view name, const Shape& shape, std::function<void(Painter&)> paint, const PanelStyle& style) {
+  static Atlas solid(false), see_through(true);
+  const Vec2 extent = glm::max(Vec2(shape.bounds().size()), 1e-6), room = Vec2(kPageSize - 2 * kMargin) / extent;
+  const double density = std::min({std::max(style.pixels - 2 * kMargin, 8) / std::min(extent.x, extent.y), room.x, room.y});
+  const glm::ivec2 size = glm::max(extent * density + 1e-6, 1.0);
+  const Spot& spot = (style.see_through ? see_through : solid).spot_for(name, size, std::move(paint));
+  Finish finish = spot.page;
+  if (style.lit) finish.glow = rgb(0xc0b8a0, 0);
+  return {shape.uv_fitted().uv_rect(Vec2(spot.corner) / Vec2(kPageSize), Vec2(spot.corner + spot.size) / Vec2(kPageSize)), finish};
+}
+
+Model sign_board(std::string_view text, double width, double height, const SignStyle& style) {
+  const auto paint = [text = std::string(text), style](Painter& painter) {
+    const double unit = std::min(painter.whole().width, painter.whole().height);
+    painter.fill(Color(style.background));
+    if (style.border) painter.frame(painter.whole().shrunk(unit * 0.05), unit * 0.035, Color(style.ink), unit * 0.1);
+    Patch room = painter.whole().shrunk(unit * (style.border ? 0.12 : 0.05));
+    if (!style.icon.empty()) {
+      const double size = std::min(room.height, text.empty() ? room.width : room.width / 3);
+      room.width -= size;
+      painter.icon(style.icon, {room.x + (text.empty() ? room.width / 2 : room.width) + size / 2, room.center().y}, size * 0.9, Color(style.ink));
+    }
+    if (!text.empty()) painter.text(text, room, Color(style.ink));
+  };
+  const std::string name = fmt::format("sign {} {} {} {} {}", text, key_of(style.background), key_of(style.ink), style.icon, style.border);
+  Model model = painted_panel(name, quad(width, height), paint, {.pixels = style.pixels, .lit = style.lit});
+  if (style.depth > 0) {
+    const Shape board = box(width, height, style.depth).at(0, 0, style.depth / 2);
+    model.add(board.where([](Vec3, Vec3 normal) { return normal.z > -0.5; }), style.background.shaded(0.7));
+  }
+  return model;
+}
+
+Model lettering(std::string_view text, double width, double height, Tint ink, bool lit) {
+  const auto paint = [text = std::string(text)](Painter& painter) { painter.text(text, painter.whole(), kWhite); };
+  return painted_panel(fmt::format("lettering {}", text), quad(width, height).colored(ink), paint, {.see_through = true, .lit = lit});
+}
+
+}  // namespace content
