@@ -15,7 +15,8 @@ int sides_for(double radius) { return std::clamp(static_cast<int>(std::sqrt(std:
 Outline round_outline(Vec2 center, double radius) { return moved(circle(radius, sides_for(radius)), center); }
 
 Outline patch_outline(Patch patch, double radius) {
-  return moved(radius > 0 ? rounded_rect(patch.width, patch.height, radius, 8) : rectangle(patch.width, patch.height), patch.center());
+  return moved(radius > 0 ? rounded_rect(patch.width, patch.height, radius, 8) : rectangle(patch.width, patch.height),
+               patch.center());
 }
 
 Outline reversed(const Outline& outline) { return {outline.rbegin(), outline.rend()}; }
@@ -45,16 +46,19 @@ Brush Brush::radial(Vec2 center, double radius, Tint inner, Tint outer) {
 
 Brush Brush::stripes(Tint first, Tint second, double width, double angle) {
   const Vec2 across{cos_degrees(angle), sin_degrees(angle)};
-  return Brush([=](Vec2 p) { return lerp(first, second, ping_pong(dot(p, across) - width / 2, width) - width / 2 + 0.5); });
+  return Brush(
+      [=](Vec2 p) { return lerp(first, second, ping_pong(dot(p, across) - width / 2, width) - width / 2 + 0.5); });
 }
 
 Brush Brush::checks(Tint first, Tint second, double size) {
-  return Brush([=](Vec2 p) -> Color { return repeat(std::floor(p.x / size) + std::floor(p.y / size), 2) < 1 ? first : second; });
+  return Brush(
+      [=](Vec2 p) -> Color { return repeat(std::floor(p.x / size) + std::floor(p.y / size), 2) < 1 ? first : second; });
 }
 
 Brush Brush::mottled(Tint first, Tint second, double size, int period, int seed) {
   const int bumps = std::max(round_to_int(period / size), 1);
-  return Brush([=](Vec2 p) { return lerp(first, second, layered_noise(p * bumps / period, 3, seed, bumps) * 2 - 0.5); });
+  return Brush(
+      [=](Vec2 p) { return lerp(first, second, layered_noise(p * bumps / period, 3, seed, bumps) * 2 - 0.5); });
 }
 
 Brush Brush::bricks(Tint brick, Tint mortar, Vec2 size, double joint) {
@@ -119,13 +123,18 @@ Painter& Painter::rect(Patch patch, const Brush& brush, double corner_radius) {
 }
 
 Painter& Painter::frame(Patch patch, double thickness, const Brush& brush, double corner_radius) {
-  return fill_outlines({patch_outline(patch, corner_radius), reversed(patch_outline(patch.shrunk(thickness), corner_radius - thickness))}, brush);
+  return fill_outlines({patch_outline(patch, corner_radius),
+                        reversed(patch_outline(patch.shrunk(thickness), corner_radius - thickness))},
+                       brush);
 }
 
-Painter& Painter::circle(Vec2 center, double radius, const Brush& brush) { return polygon(round_outline(center, radius), brush); }
+Painter& Painter::circle(Vec2 center, double radius, const Brush& brush) {
+  return polygon(round_outline(center, radius), brush);
+}
 
 Painter& Painter::ring(Vec2 center, double radius, double thickness, const Brush& brush) {
-  return fill_outlines({round_outline(center, radius + thickness / 2), reversed(round_outline(center, radius - thickness / 2))}, brush);
+  return fill_outlines(
+      {round_outline(center, radius + thickness / 2), reversed(round_outline(center, radius - thickness / 2))}, brush);
 }
 
 Painter& Painter::polygon(const Outline& points, const Brush& brush) { return fill_outlines({points}, brush); }
@@ -173,7 +182,8 @@ Painter& Painter::icon(std::string_view name, Vec2 center, double size, const Br
 Painter& Painter::picture(const Image& image, Patch patch) {
   const Image fitted = image.resized(std::max(round_to_int(patch.width), 1), std::max(round_to_int(patch.height), 1));
   return rect(patch, Brush([&](Vec2 p) {
-                return fitted.color_at(clamp(p.x - patch.x, 0, fitted.width - 1), clamp(p.y - patch.y, 0, fitted.height - 1));
+                return fitted.color_at(clamp(p.x - patch.x, 0, fitted.width - 1),
+                                       clamp(p.y - patch.y, 0, fitted.height - 1));
               }));
 }
 
@@ -184,8 +194,10 @@ Painter& Painter::grain(double amount, int seed) {
 }
 
 Painter& Painter::lit_at_night(Patch patch, double amount) {
-  for (int y = std::max(round_to_int(patch.y), 0); y < std::min(round_to_int(patch.y + patch.height), image_.height); ++y) {
-    for (int x = std::max(round_to_int(patch.x), 0); x < std::min(round_to_int(patch.x + patch.width), image_.width); ++x) {
+  for (int y = std::max(round_to_int(patch.y), 0); y < std::min(round_to_int(patch.y + patch.height), image_.height);
+       ++y) {
+    for (int x = std::max(round_to_int(patch.x), 0); x < std::min(round_to_int(patch.x + patch.width), image_.width);
+         ++x) {
       image_.at(x, y).a = to_byte(1 - amount);
     }
   }

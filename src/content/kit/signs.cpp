@@ -31,7 +31,8 @@ class Atlas {
       paint(painter);
       for (int y = -kMargin; y < size.y + kMargin; ++y) {
         for (int x = -kMargin; x < size.x + kMargin; ++x) {
-          page.at(corner.x + x, corner.y + y) = painter.image().at(std::clamp(x, 0, size.x - 1), std::clamp(y, 0, size.y - 1));
+          page.at(corner.x + x, corner.y + y) =
+              painter.image().at(std::clamp(x, 0, size.x - 1), std::clamp(y, 0, size.y - 1));
         }
       }
     });
@@ -71,15 +72,19 @@ std::string key_of(Color color) { return fmt::format("{:x}", std::bit_cast<std::
 
 }  // namespace
 
-Model painted_panel(std::string_view name, const Shape& shape, std::function<void(Painter&)> paint, const PanelStyle& style) {
+Model painted_panel(std::string_view name, const Shape& shape, std::function<void(Painter&)> paint,
+                    const PanelStyle& style) {
   static Atlas solid(false), see_through(true);
   const Vec2 extent = glm::max(Vec2(shape.bounds().size()), 1e-6), room = Vec2(kPageSize - 2 * kMargin) / extent;
-  const double density = std::min({std::max(style.pixels - 2 * kMargin, 8) / std::min(extent.x, extent.y), room.x, room.y});
+  const double density =
+      std::min({std::max(style.pixels - 2 * kMargin, 8) / std::min(extent.x, extent.y), room.x, room.y});
   const glm::ivec2 size = glm::max(extent * density + 1e-6, 1.0);
   const Spot& spot = (style.see_through ? see_through : solid).spot_for(name, size, std::move(paint));
   Finish finish = spot.page;
   if (style.lit) finish.glow = rgb(0xc0b8a0, 0);
-  return {shape.uv_fitted().uv_rect(Vec2(spot.corner) / Vec2(kPageSize), Vec2(spot.corner + spot.size) / Vec2(kPageSize)), finish};
+  return {
+      shape.uv_fitted().uv_rect(Vec2(spot.corner) / Vec2(kPageSize), Vec2(spot.corner + spot.size) / Vec2(kPageSize)),
+      finish};
 }
 
 Model sign_board(std::string_view text, double width, double height, const SignStyle& style) {
@@ -91,11 +96,13 @@ Model sign_board(std::string_view text, double width, double height, const SignS
     if (!style.icon.empty()) {
       const double size = std::min(room.height, text.empty() ? room.width : room.width / 3);
       room.width -= size;
-      painter.icon(style.icon, {room.x + (text.empty() ? room.width / 2 : room.width) + size / 2, room.center().y}, size * 0.9, Color(style.ink));
+      painter.icon(style.icon, {room.x + (text.empty() ? room.width / 2 : room.width) + size / 2, room.center().y},
+                   size * 0.9, Color(style.ink));
     }
     if (!text.empty()) painter.text(text, room, Color(style.ink));
   };
-  const std::string name = fmt::format("sign {} {} {} {} {}", text, key_of(style.background), key_of(style.ink), style.icon, style.border);
+  const std::string name =
+      fmt::format("sign {} {} {} {} {}", text, key_of(style.background), key_of(style.ink), style.icon, style.border);
   Model model = painted_panel(name, quad(width, height), paint, {.pixels = style.pixels, .lit = style.lit});
   if (style.depth > 0) {
     const Shape board = box(width, height, style.depth).at(0, 0, style.depth / 2);
@@ -106,7 +113,8 @@ Model sign_board(std::string_view text, double width, double height, const SignS
 
 Model lettering(std::string_view text, double width, double height, Tint ink, bool lit) {
   const auto paint = [text = std::string(text)](Painter& painter) { painter.text(text, painter.whole(), kWhite); };
-  return painted_panel(fmt::format("lettering {}", text), quad(width, height).colored(ink), paint, {.see_through = true, .lit = lit});
+  return painted_panel(fmt::format("lettering {}", text), quad(width, height).colored(ink), paint,
+                       {.see_through = true, .lit = lit});
 }
 
 }  // namespace content

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr double kEm = 64;            ///< pixels
+constexpr double kEm = 64;             ///< pixels
 constexpr double kLargestSide = 2000;  ///< pixels
 
 Image white_ink(const ui::Coverage& ink, glm::ivec2 size) {
@@ -75,9 +75,12 @@ void TextMesh::rebuild() {
                        .normal = pack_normal(-kForward),
                        .uv = offset / Vec2(pixels) + 0.5});
   }
-  const auto paint = [text = text_, style, box, pixels] { return white_ink(ui::rasterise_text(text, style, box), pixels); };
-  renderer_->parts.push_back({std::make_shared<Mesh>(std::move(corners), std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}),
-                              make_material({.texture = make_texture(paint), .blend = Blend::kAlpha, .unlit = style_.unlit})});
+  const auto paint = [text = text_, style, box, pixels] {
+    return white_ink(ui::rasterise_text(text, style, box), pixels);
+  };
+  renderer_->parts.push_back(
+      {std::make_shared<Mesh>(std::move(corners), std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}),
+       make_material({.texture = make_texture(paint), .blend = Blend::kAlpha, .unlit = style_.unlit})});
 }
 
 }  // namespace engine

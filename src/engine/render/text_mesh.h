@@ -16,7 +16,8 @@ struct TextMeshStyle {
   bool unlit = true;
 };
 
-/// Text in the world that can change: name tags, plates, displays. It stands in its object's xy plane and reads from −z.
+/// Text in the world that can change: name tags, plates, displays. It stands in its object's xy plane and reads from
+/// −z.
 class TextMesh final : public Component {
  public:
   explicit TextMesh(std::string text = {}, const TextMeshStyle& style = {});

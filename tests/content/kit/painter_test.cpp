@@ -1,0 +1,38 @@
+#include "content/kit/signs.h"
+#include "engine/render/capture.h"
+#include "support/engine_test.h"
+
+namespace content {
+namespace {
+
+double inked_area(const Painter& painter) {
+  double area = 0;
+  for (const Rgba pixel : painter.image().pixels) area += pixel.a / 255.0;
+  return area;
+}
+
+TEST(Painter, StrokesCoverTheirAreaOnceAndStopAtTheEdge) {
+  EXPECT_NEAR(inked_area(Painter(64, 64).circle({32, 32}, 20, kWhite)), kPi * 400, 10);
+  EXPECT_NEAR(inked_area(Painter(64, 64).frame({10.5, 10.5, 40, 40}, 5, kWhite)), 700, 3);
+  EXPECT_NEAR(inked_area(Painter(64, 64).rect({-100, 54, 500, 500}, kWhite)), 640, 1);
+  EXPECT_NEAR(inked_area(Painter(64, 64).line({{10, 30}, {30, 30}, {50, 30}}, 10, rgb(0, 0.5))), (400 + kPi * 25) / 2,
+              5);
+}
+
+using Signs = EngineTest;
+
+TEST_F(Signs, EachShowsItsOwnPictureFromTheSharedTexture) {
+  const auto seen = [](const Model& sign) { return picture_of(sign.parts(), {.yaw = 180, .pitch = 0}); };
+  const Model red = sign_board("ایست", 2, 2, {.background = 0xff0000});
+  const Image first = seen(red);
+  const Model green = sign_board("", 2, 2, {.background = 0x00ff00});
+  EXPECT_EQ(Model(red).add(green).parts().size(), 1u);
+
+  EXPECT_GT(first.at(64, 24).r, first.at(64, 24).g + 150);
+  EXPECT_GT(seen(green).at(64, 24).g, seen(green).at(64, 24).r + 150);
+  const auto is_ink = [](Rgba pixel) { return pixel.g > 150; };
+  EXPECT_GT(std::ranges::count_if(first.cropped(24, 24, 80, 80).pixels, is_ink), 200);
+}
+
+}  // namespace
+}  // namespace content

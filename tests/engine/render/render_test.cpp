@@ -1,0 +1,191 @@
+#include <unistd.h>
+
+#include "engine/core/random.h"
+#include "engine/device/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/capture.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/render/visibility.h"
+#include "engine/scene/templates.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+testing::AssertionResult shows(const Image& image, int x, int y, Color expected) {
+  const Color seen = image.color_at(x, y);
+  if (distance(Vec3{seen.r, seen.g, seen.b}, Vec3{expected.r, expected.g, expected.b}) < 0.06)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << fmt::format("({}, {}) is {:.2f} {:.2f} {:.2f}", x, y, seen.r, seen.g, seen.b);
+}
+
+/// A square screen of 100 pixels that sees 45° each way, on black, at the far end of the world.
+class Drawing : public EngineTest {
+ protected:
+  Drawing() { window::set_size(100, 100); }
+
+  /// A square that faces the camera.
+  MeshRenderer& card(Vec3 position, double size, Material material) {
+    static const MeshPtr square = [] {
+      std::vector<Vertex> corners;
+      for (const Vec2& uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+        corners.push_back({{uv.x - 0.5, 0.5 - uv.y, 0}, pack_normal(-kForward), uv});
+      }
+      return std::make_shared<Mesh>(corners, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+    }();
+    return world.add_child("Card", position)
+        .set_local_scale(size)
+        .add<MeshRenderer>(MeshParts{{square, make_material(material)}});
+  }
+  MeshRenderer& card(Vec3 position, double size, Color color) {
+    return card(position, size, {.color = color, .unlit = true});
+  }
+
+  Object& world = create_object("World", {{47'000, 59, -13'000}});
+  Camera& camera =
+      world.add_child("Eye").add<Camera>(Lens{.field_of_view = 90, .far_clip = 200'000, .clear = Lens::Clear::kColor});
+};
+
+TEST_F(Drawing, ThingsShowWhereTheCameraSaysAndHideWhatIsBehind) {
+  const Vec3 place = card({5, 5, 10}, 4, kRed).object().position();
+  card({-5, 5, 10}, 4, kRed).object().set_local_scale({-4, 4, 4});
+  card({5, -5, 10}, 4, kRed).object().set_local_euler({0, 180, 0});
+  card({0, 0, 150'000}, 800'000, kBlue);
+  card({-5, -5, 10}, 4, {.color = kGreen.with_alpha(0.5), .blend = Blend::kAlpha, .unlit = true});
+
+  EXPECT_TRUE(near(camera.world_to_screen(place), {75, 25, 10}));
+  EXPECT_TRUE(near(camera.screen_ray({75, 25}).direction, normalized(Vec3{5, 5, 10})));
+  const Image frame = capture_frame();
+  EXPECT_TRUE(shows(frame, 75, 25, kRed));
+  EXPECT_TRUE(shows(frame, 25, 25, kRed)) << "mirrored by its scale";
+  EXPECT_TRUE(shows(frame, 75, 75, kBlue)) << "seen from its back";
+  EXPECT_TRUE(shows(frame, 25, 75, {0, 0.5, 0.5}));
+
+  const Image tiled = capture_camera(camera, 2400, 1200);
+  EXPECT_TRUE(shows(tiled, 1500, 300, kRed));
+  EXPECT_TRUE(shows(tiled, 900, 900, {0, 0.5, 0.5}));
+  EXPECT_TRUE(shows(tiled, 2100, 1150, kBlue));
+  EXPECT_TRUE(shows(tiled, 2100, 300, kBlue));
+}
+
+TEST_F(Drawing, AMarkingShowsOnItsSurfaceHoweverFarAway) {
+  card({0, 0, 1}, 0.01, kBlack);
+  card({0, 0, 3000}, 9000, kRed).object().set_local_euler({40, 10, 0});
+  card({0, 0, 3000}, 3000, {.color = kGreen, .unlit = true, .decal = 1}).object().set_local_euler({40, 10, 0});
+  const Image frame = capture_frame();
+  for (int x = 40; x < 60; ++x) EXPECT_TRUE(shows(frame, x, 56, kGreen));
+}
+
+TEST_F(Drawing, NightLightsWindowsSpotsLightTheirConeAndFogHides) {
+  environment() = {.sunlight = kBlack, .ambient = kBlack};
+  card({0, 0, 10}, 30, Material{});
+  card({-6, 6, 9}, 2, {.night_emission = kGreen});
+  world.add<Light>(LightSettings{.kind = Light::Kind::kSpot, .color = kRed, .range = 100, .spot_angle = 40});
+  const Image day = capture_frame();
+  EXPECT_TRUE(shows(day, 50, 50, kRed));
+  EXPECT_TRUE(shows(day, 80, 50, kBlack));
+  EXPECT_TRUE(shows(day, 17, 17, kBlack));
+
+  environment().night = 1;
+  environment().fog = {.on = true, .color = kBlue, .start = 0, .end = 18};
+  EXPECT_TRUE(shows(capture_frame(), 17, 17, {0, 0.5, 0.5}));
+}
+
+TEST_F(Drawing, ACameraDrawsUprightIntoATextureAndOnlyItsLayers) {
+  card({0, 5, 10}, 8, kRed).object().set_layer(3);
+  Camera& watcher = world.add_child("Watcher").add<Camera>(Lens(camera));
+  watcher.background = kBlue;
+  watcher.target = make_render_target(32, 32);
+  watcher.layer_mask = 1 << 3;
+  camera.layer_mask = 1;
+  card({0, 0, 20}, 40, {.texture = watcher.target, .unlit = true});
+  const Image frame = capture_frame();
+  EXPECT_EQ(main_camera(), &camera);
+  EXPECT_TRUE(shows(frame, 50, 25, kRed));
+  EXPECT_TRUE(shows(frame, 50, 75, kBlue));
+}
+
+TEST_F(Drawing, CopiesAreOneDrawOfThoseInViewAndInRange) {
+  MeshRenderer& posts = card({}, 1, kRed);
+  posts.set_copies({{{-1, 0, 5}}, {{1, 0, 9}}, {{0, 0, -5}}, {{0, 0, 25}}});
+  posts.max_distance = 20;
+  draw_frame();
+  EXPECT_EQ(render_stats().draw_calls, 1);
+  EXPECT_EQ(render_stats().triangles, 4);
+}
+
+TEST_F(Drawing, AHiddenThingIsPicturedAloneOnAClearBackground) {
+  card({0, 0, 11}, 50, kBlue);
+  Object& item = card({0, 0, 10}, 0.1, kRed).object().set_active(false);
+  const Image picture = picture_of(item, {.width = 40, .height = 20, .yaw = 180, .pitch = 0});
+  EXPECT_EQ(picture.at(20, 2), to_rgba(kRed));
+  EXPECT_EQ(picture.at(5, 10).a, 0);
+}
+
+TEST_F(Drawing, AnOwnMaterialChangesOneRendererAndIsCopiedWithIt) {
+  MeshRenderer& first = card({}, 1, kRed);
+  const MaterialPtr shared = first.material();
+  first.own_material().color = kGreen;
+  const MeshRenderer& twin = clone(first.object(), {}).require<MeshRenderer>();
+  first.own_material().color = kBlue;
+  EXPECT_EQ(shared->color, kRed);
+  EXPECT_EQ(twin.material()->color, kGreen);
+}
+
+TEST_F(Drawing, VisibilityIsToldWithoutDrawing) {
+  struct Listener final : Component {
+    void on_visible() override { heard += '+'; }
+    void on_invisible() override { heard += '-'; }
+    std::string heard;
+  };
+  Object& prop = card({0, 0, 10}, 1, kRed).object();
+  prop.add<Visibility>();
+  const Listener& listener = prop.add<Listener>();
+  for (const double yaw : {0, 20, 90, 180, -40}) {
+    camera.object().set_local_euler({0, yaw, 0});
+    run_for(0.1);
+  }
+  camera.set_enabled(false);
+  run_for(0.1);
+  EXPECT_EQ(listener.heard, "+-+-");
+}
+
+TEST_F(Drawing, ParticlesCatchUpWithUndrawnTimeAndDieOutWhenStopped) {
+  ParticleSystem& smoke =
+      world.add_child("Smoke", {0, 0, 10}).add<ParticleSystem>(ParticleStyle{.rate = 10, .lifetime = 2, .variety = 0});
+  const std::uint64_t next_number = Random(rng()).bits();
+  run_for(30);
+  draw_frame();
+  EXPECT_NEAR(render_stats().triangles, 40, 2);
+  EXPECT_EQ(rng().bits(), next_number);
+
+  smoke.stop();
+  run_for(1);
+  draw_frame();
+  EXPECT_NEAR(render_stats().triangles, 20, 2);
+  EXPECT_TRUE(smoke.alive());
+  run_for(1.1);
+  EXPECT_FALSE(smoke.alive());
+}
+
+TEST(Images, SurviveAFileAndRefuseWhatIsNoPicture) {
+  Image image(4, 2, kRed);
+  image.at(3, 1) = {1, 2, 3, 4};
+  const std::string path = fmt::format("{}velmora_image_{}.png", testing::TempDir(), getpid());
+  ASSERT_TRUE(image.save(path));
+  EXPECT_EQ(Image::load(path).value().pixels, image.pixels);
+  std::remove(path.c_str());
+  EXPECT_FALSE(Image::load(path));
+  EXPECT_FALSE(Image::decode("not a picture"));
+  EXPECT_FALSE(image.save(path + "/no/such/folder.png"));
+}
+
+}  // namespace
+}  // namespace engine
