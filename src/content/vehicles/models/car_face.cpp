@@ -1,5 +1,6 @@
 #include "content/vehicles/models/car_face.h"
 
+#include "content/kit/signs.h"
 #include "content/vehicles/models/car_panels.h"
 
 namespace content {
@@ -112,10 +113,16 @@ CarFace::CarFace(const CarDesign& design, const CarShells& shells, CarShells::De
 }
 
 Model plate_model() {
+  const auto paint_plate = [](Painter& plate) {
+    const Patch whole = plate.whole();
+    const double band = whole.width * 0.11, region = whole.width * 0.19;
+    plate.fill(0xf4f4ee).rect({0, 0, band, whole.height}, 0x1846b0);
+    plate.rect({whole.width - region, 0, 2, whole.height}, 0x15161a);
+    plate.text("۲۴۶ ب ۱۸", Patch{band, 0, whole.width - band - region, whole.height}.shrunk(2), 0x15161a);
+    plate.text("۱۱", Patch{whole.width - region, 0, region, whole.height}.shrunk(4), 0x15161a);
+  };
   return Model(box(1, 0.25, 0.04), 0x15161a)
-      .add(quad(0.96, 0.21).at(0, 0, -0.022), 0xf4f4ee)
-      .add(quad(0.1, 0.21).at(-0.43, 0, -0.025), 0x1846b0)
-      .add(quad(0.055, 0.12).at(0.05, 0, -0.025).spread(8, {0.1, 0, 0}), 0x15161a);
+      .add(painted_panel("number plate", quad(0.96, 0.21).at(0, 0, -0.024), paint_plate, {.pixels = 40}));
 }
 
 }  // namespace content

@@ -4,7 +4,8 @@ namespace content {
 namespace {
 
 constexpr std::uint32_t kTrim = 0x2c2e34, kCarpet = 0x1b1c20, kLeather = 0xa9713f, kBolster = 0x3a3431;
-constexpr double kRowSpacing = 1.62;
+
+double row_spacing(const CarDesign& design) { return design.seat_rows > 2 ? 1.62 : 1.3; }
 
 /// A seat whose cushion's top lies at the origin.
 Model seat(double width, int head_rests) {
@@ -37,10 +38,10 @@ Model dial(double radius) {
 CabinPlan::CabinPlan(const CarDesign& design) : half_width(design.hull.half_width - 0.24) {
   const double waist = design.waist(), x = -half_width / 2;
   dashboard = {0, waist + 0.04, design.cabin.front - 0.62};
-  steering_wheel = {x, waist - 0.06, dashboard.z - 0.6};
-  driver_seat = {x, waist - 0.8, steering_wheel.z - 0.55};
-  driver_eye = {x, std::min(waist + 0.6, design.cabin.height - 0.36), driver_seat.z - 0.3};
-  inside_mirror = {0, design.cabin.height - design.cabin.band - 0.16, design.cabin.roof_front + 0.05};
+  steering_wheel = {x, waist - 0.14, dashboard.z - 0.6};
+  driver_seat = {x, std::min(waist - 0.8, design.cabin.height - 1.7), steering_wheel.z - 0.55};
+  driver_eye = {x, lerp(waist, design.cabin.height - design.cabin.band, 0.58), driver_seat.z - 0.3};
+  inside_mirror = {0, design.cabin.height - design.cabin.band - 0.1, design.cabin.roof_front + 0.02};
 }
 
 Shape dashboard_top(const CarDesign& design) {
@@ -61,7 +62,7 @@ Model front_cabin(const CarDesign& design) {
   const CabinPlan plan(design);
   const double half = plan.half_width, floor = design.floor();
   const Vec3 fascia = plan.dashboard + Vec3{0, -0.26, -0.35};
-  const Vec3 dials{plan.steering_wheel.x, plan.dashboard.y - 0.02, fascia.z - 0.06};
+  const Vec3 dials{plan.steering_wheel.x, plan.dashboard.y - 0.09, fascia.z - 0.06};
   const double rear = std::max(design.cabin.rear + 0.1, plan.driver_seat.z - 1);
 
   Model cabin(box_between({-half, floor - 0.05, rear}, {half, floor, plan.dashboard.z}), cloth(kCarpet));
@@ -86,7 +87,7 @@ Model front_cabin(const CarDesign& design) {
                sphere(0.055, 8).at(0, console + 0.24, fascia.z - 0.4),
            metal())
       .add(rounded_box(0.42, 0.13, 0.05, 0.025, 1).at(plan.inside_mirror) +
-               rod(plan.inside_mirror, plan.inside_mirror + Vec3{0, 0.16, 0.05}, 0.018, 5),
+               rod(plan.inside_mirror, plan.inside_mirror + Vec3{0, 0.13, -0.03}, 0.018, 5),
            plastic())
       .add(quad(0.37, 0.09).at(plan.inside_mirror).at(0, 0, -0.027), chrome(0xaebfd0));
   return cabin.add(Model().add(seat(0.86, 1), plan.driver_seat).mirror_x());
@@ -95,7 +96,8 @@ Model front_cabin(const CarDesign& design) {
 Model rear_cabin(const CarDesign& design) {
   const CabinPlan plan(design);
   const double half = plan.half_width, floor = design.floor(), rear = design.cabin.rear + 0.1;
-  const double last_seat = plan.driver_seat.z - (design.seat_rows - 1) * kRowSpacing, shelf_front = last_seat - 0.72;
+  const double last_seat = plan.driver_seat.z - (design.seat_rows - 1) * row_spacing(design),
+               shelf_front = last_seat - 0.72;
   const double between_wheels = design.track() - design.wheel_width / 2 - 0.1;
 
   Model cabin(box_between({-between_wheels, floor - 0.05, rear}, {between_wheels, floor, plan.driver_seat.z}),
@@ -105,7 +107,7 @@ Model rear_cabin(const CarDesign& design) {
               cloth(kTrim));
   }
   for (int row = 1; row < design.seat_rows; ++row) {
-    cabin.add(seat(half * 2 - 0.3, 2), {0, plan.driver_seat.y, plan.driver_seat.z - row * kRowSpacing});
+    cabin.add(seat(half * 2 - 0.5, 2), {0, plan.driver_seat.y, plan.driver_seat.z - row * row_spacing(design)});
   }
   return cabin;
 }

@@ -53,7 +53,7 @@ Model make_simple_car(const CarDesign& design, Color color) {
   const CarShells shells(design, kCoarse);
   const CarFace face(design, shells, kCoarse);
   const WindowRegions windows(design, shells);
-  const Shape cabin = Region().above(design.waist() + 0.06).of(shells.cabin);
+  const Shape cabin = Region().above(design.waist() + 0.06).below(design.cabin.height - 0.2).of(shells.cabin);
 
   Shape glazing = windows.front.of(cabin) + windows.rear.of(cabin);
   for (const Region& pane : windows.side_panes) glazing += pane.shrunk(0.03).of(cabin).mirror_x();
@@ -127,6 +127,21 @@ CarModel add_car_model(Object& root, CarKind kind, Color color) {
     car.wheels.push_back(&wheel);
   }
   return car;
+}
+
+void add_far_looks(Object& root, CarKind kind, Color color) {
+  constexpr double kSimpleFrom = 110;
+  const auto measure_from_root = [&](MeshRenderer& renderer) {
+    const Vec3 origin = renderer.object().to_local(root.position());
+    renderer.detail_bounds = {origin, origin};
+  };
+  for (MeshRenderer* renderer : root.all_in_children<MeshRenderer>(Inactive::kInclude)) {
+    measure_from_root(*renderer);
+    renderer->max_distance = std::min(renderer->max_distance, kSimpleFrom);
+  }
+  MeshRenderer& far = simple_car_model(kind, color).attach(root.add_child("Far looks", kIntoCarSpace));
+  measure_from_root(far);
+  far.min_distance = kSimpleFrom;
 }
 
 const Model& simple_car_model(CarKind kind, Color color) {

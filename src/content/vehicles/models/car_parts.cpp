@@ -8,7 +8,7 @@
 namespace content {
 namespace {
 
-constexpr std::uint32_t kUnderside = 0x121316, kHeadlining = 0xb9b4a8;
+constexpr std::uint32_t kUnderside = 0x121316, kHeadlining = 0xe6e2d8;
 
 /// Paint darkens towards the road, where little light reaches it.
 Model painted(const Shape& sheet) {
@@ -107,9 +107,9 @@ void add_lamps(CarParts& car) {
 void add_ends(CarParts& car, const std::string& rear_parent) {
   const CarDesign& design = car.design;
   const CarPanels& panels = car.panels;
-  add(car, "Front bumper", lined_panel(panels.front_bumper, 0.04, kUnderside).add(car.face.front_trim),
+  add(car, "Front bumper", painted(panels.front_bumper).add(car.face.front_trim),
       panels.front_bumper.bounds().center());
-  add(car, "Rear bumper", lined_panel(panels.rear_bumper, 0.04, kUnderside).add(car.face.rear_trim),
+  add(car, "Rear bumper", painted(panels.rear_bumper).add(car.face.rear_trim),
       {0, rear_bumper_top(design), design.rear_end()});
   place(car, "Front plate", plate_model(), {car.face.front_plate, euler(0, 180, 0)}, "Front bumper");
   place(car, "Rear plate", plate_model(), {car.face.rear_plate, {}});
@@ -156,21 +156,23 @@ const MaterialPtr& paint_stand_in() {
 }
 
 const MaterialPtr& glass_stand_in() {
-  static const MaterialPtr material = material_of(glass(0x16242f, 0.42), "car glass");
+  static const MaterialPtr material = material_of(glass(0x16242f, 0.34), "car glass");
   return material;
 }
 
 Model lined_panel(const Shape& sheet, double thickness, Tint lining) {
-  return painted(sheet).add(backing(sheet, thickness), matte(lining));
+  // The edges of a thin panel are never seen, and would double its triangles.
+  const bool thin = thickness < 0.05;
+  return painted(sheet).add(thin ? sheet.inflated(-thickness).inside_out() : backing(sheet, thickness), matte(lining));
 }
 
 Model glass_pane(const Shape& sheet) { return {sheet.inflated(-0.012), glass_stand_in()}; }
 
 Model roof_model(const CarPanels& panels, const Region& region) {
   const Shape frames = region.of(panels.window_frames);
-  return lined_panel(region.of(panels.roof), 0.04, kHeadlining)
+  return lined_panel(region.of(panels.roof), 0.015, kHeadlining)
       .add(frames, paint(0x101114))
-      .add(backing(frames, 0.04), matte(0x1b1c20));
+      .add(frames.inflated(-0.015).inside_out(), matte(0x1b1c20));
 }
 
 Model wings_model(const CarDesign& design, const Shape& wings, const Region& region) {
@@ -178,7 +180,8 @@ Model wings_model(const CarDesign& design, const Shape& wings, const Region& reg
   const double radius = design.arch_radius(), inner = design.track() - design.wheel_width / 2 - 0.08;
   const Shape sides = region.of(wings);
   Model model = painted(sides);
-  model.add(sides.inflated(-0.03).inside_out(), matte(0x1b1c20));
+  const Region cabin = Region().ahead_of(design.cabin.rear).behind(design.cabin.front);
+  model.add(cabin.of(sides).inflated(-0.03).inside_out(), matte(0x1b1c20));
   model.add(region.of(box_between({-inner, hull.sill, hull.rear + 0.5}, {inner, hull.sill + 0.08, hull.front - 0.5})),
             kUnderside);
 
@@ -201,7 +204,9 @@ Model wings_model(const CarDesign& design, const Shape& wings, const Region& reg
     const double depth = hull.half_width - 0.08 - inner;
     const Shape wheel_well =
         extrude_x(arch, depth).where([](Vec3, Vec3 normal) { return normal.x < 0.5 && normal.y > -0.5; });
-    model.add(region.of(tube(lip, 0.045, 5).mirror_x()), paint_stand_in());
+    // The tail sweeps up behind the rear wheel.
+    if (axle == design.rear_axle) lip.pop_back();
+    model.add(region.of(tube(lip, 0.045, 4).mirror_x()), paint_stand_in());
     model.add(region.of(wheel_well.two_sided().at(inner + depth / 2, 0, 0).mirror_x()), kUnderside);
   }
   return model;

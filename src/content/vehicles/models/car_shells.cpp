@@ -135,14 +135,14 @@ CarShells::CarShells(const CarDesign& design, Detail detail) {
                         from_side(top, ahead), from_side(foot - 0.3, ahead)},
                        0.25, fine ? 2 : 1);
 
-  const auto screen = [&](double z, double margin, double bottom) {
+  const auto screen = [&](double z, double margin, double bottom, double head) {
     const auto from_end = [&](double x, double y) { return Vec2(warp({x, y, z})); };
-    return rounded(mirrored({from_end(half - margin, bottom), from_end(half - margin, top + 0.04),
-                             from_end(half * 0.3, top + 0.04)}),
-                   0.1, fine ? 2 : 1);
+    return rounded(
+        mirrored({from_end(half - margin, bottom), from_end(half - margin, head), from_end(half * 0.3, head)}), 0.1,
+        fine ? 2 : 1);
   };
-  front_glass = screen(upper.front, 0.17, foot - 0.3);
-  rear_glass = screen(upper.rear, 0.27, design.belt_at(upper.rear) + 0.2);
+  front_glass = screen(upper.front, 0.13, foot - 0.3, top + 0.09);
+  rear_glass = screen(upper.rear, 0.27, design.belt_at(upper.rear) + 0.16, top + 0.02);
 }
 
 }  // namespace content
