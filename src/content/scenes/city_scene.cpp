@@ -1,3 +1,4 @@
+#include "content/city/weather.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/shell/shell.h"
 #include "engine/scene/scenes.h"
@@ -7,6 +8,7 @@ namespace content {
 namespace {
 
 void build_city() {
+  add_weather();
   add_scene_switch();
   add_quit_panel();
   add_garage_exit_panel();

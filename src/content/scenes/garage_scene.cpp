@@ -1,4 +1,5 @@
 #include "content/scenes/scenes.h"
+#include "content/screens/ride/ride_screens.h"
 #include "content/screens/shell/shell.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/tools.h"
@@ -11,6 +12,9 @@ void build_garage() {
   add_quit_panel();
   add_bare_ground({});
   add_bare_camera({});
+  const screen::Node play = screen::button("play", "شروع بازی"), missions = screen::button("flag-checkered", "مراحل");
+  screen::canvas("Start menu", theme::kHudOrder, {screen::row({play, missions}).at(screen::kBottom)});
+  add_ride_menus(play, missions);
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/content.h"
+#include "game/city/ride/ride_setup.h"
+#include "game/city/weather/weather.h"
+
+namespace content {
+
+TypeSkybox sky_look(TimeOfDay time);
+
+/// The sky, the rain or the snow that the ride setup chose.
+void add_weather();
+
+}  // namespace content

@@ -1,0 +1,46 @@
+#include "playtest/journeys/ride.h"
+
+#include "game/city/ride/level_list.h"
+#include "game/foundation/tools.h"
+#include "playtest/journeys/garage.h"
+#include "playtest/vocabulary.h"
+
+namespace playtest {
+namespace {
+
+void await_city(Driver& player) {
+  player.until(30, "the city", Tools_projects::IS_City_SCENE);
+  player.wait(SaveRuntTime::Number_latency_Start_Customize + 0.2);
+}
+
+}  // namespace
+
+void go_for_a_ride(Driver& player, std::string_view time, std::string_view weather) {
+  go_to_garage(player);
+  player.tap("@Play");
+  player.tap("@SinglePlayer");
+  player.tap(fmt::format("@{}", weather));
+  player.tap(fmt::format("@{}", time));
+  await_city(player);
+}
+
+void start_mission(Driver& player, float mission) {
+  go_to_garage(player);
+  player.tap("@Missions");
+  player.wait(0.5);  // the list scrolls by itself first
+  player.tap(fmt::format("@{}", mission));
+  await_city(player);
+}
+
+void add_ride_journeys(Vocabulary& words) {
+  words.seeds["unlock"] = [](Driver&, Words&) { WhatherSetUI::Set_1_L(protected_progress(kAllMissionsWon), true); };
+  words.lines["ride"] = [](Driver& player, Words& line) {
+    const std::string time = line.empty() ? "Morning" : line.text();
+    go_for_a_ride(player, time, line.empty() ? "Sun" : line.text());
+  };
+  words.lines["mission"] = [](Driver& player, Words& line) {
+    start_mission(player, static_cast<float>(line.number()));
+  };
+}
+
+}  // namespace playtest
