@@ -1,25 +1,66 @@
 #pragma once
 
+#include "engine/net/behaviour.h"
 #include "engine/scene/find.h"
 #include "game/multiplayer/player_record.h"
+#include "game/player/player_type.h"
 
 namespace game {
 
-/// The object of one connected player; every phone has one for each player.
-class Local_Player_Scene final : public Component {
+class BoardingTrigger;
+class Mavik_CarControllerV3;
+
+/// The object of one connected player; every phone has one for each player. A player's requests travel as its commands.
+/// The host believes none of the ids and paths in them: who asks is the connection's owner.
+class Local_Player_Scene final : public net::Behaviour {
  public:
   Player_prefs_Move_Class PlayerPrefes_LocalPlayer_RunTime;
-  std::uint32_t net_id = 0;
-  bool is_local_player = false;
 
   /// The one that this phone owns; null before it exists.
-  static Local_Player_Scene* local() {
-    for (Local_Player_Scene* player : find_all<Local_Player_Scene>()) {
-      if (player->is_local_player) return player;
-    }
-    return nullptr;
-  }
-  std::string id_text() const { return std::to_string(net_id); }
+  static Local_Player_Scene* local();
+  std::string id_text() const { return std::to_string(net_id()); }
+  std::string Get_Name_Player() const;
+
+  /// Asks for this player's walker, at that point or else where the player started.
+  void Create_Human(std::optional<Vec3> position = {});
+  void Destroy_Human();
+  /// Asks to board the vehicle of that name, a car too.
+  void Cerate_Vehicle(const std::string& name, PlayerTypeSelected mode);
+  /// These leave the vehicle, which stays in the world, and ask for a walker beside it.
+  void Destroy_Vehicle(Object& vehicle, PlayerTypeSelected mode);
+  void Destroy_Car_trafic(Mavik_CarControllerV3& car);
+
+ private:
+  using Self = Local_Player_Scene;
+  using Text = std::string;
+
+  void on_destroy() override;
+
+  // On the host:
+  void spawn_walker(Vec3 position, const Text& name, const Text& claimed_id);
+  void remove_walker(const Ref<Object>& walker);
+  void grant_vehicle(bool Is_Crated, const Text& claimed_path, const Text& name, const Text& player_name,
+                     const Text& claimed_id, PlayerTypeSelected mode);
+  void hand_over(const Ref<Object>& vehicle);
+  void release_vehicle(const Ref<Object>& vehicle);
+
+  // On every phone:
+  void set_up_walker(const Text& walker_id, const Text& name, const Text& player_id);
+  void set_up_vehicle(bool Is_Crated, const Text& name, const Ref<Object>& vehicle, const Text& player_name,
+                      const Text& player_id, PlayerTypeSelected mode);
+  void park_vehicle(const Text& vehicle_id);
+
+  net::Command<Vec3, Text, Text> Cmd_Crate_Human{*this, "Cmd_Crate_Human", &Self::spawn_walker};
+  net::Command<Ref<Object>> Cmd_Destroy_Human_1{*this, "Cmd_Destroy_Human_1", &Self::remove_walker};
+  net::Command<bool, Text, Text, Text, Text, PlayerTypeSelected> Cmd_Crate_Vehicle_1{*this, "Cmd_Crate_Vehicle_1", &Self::grant_vehicle};
+  net::Command<Ref<Object>> CmdPickupItem{*this, "CmdPickupItem", &Self::hand_over};
+  net::Command<Ref<Object>> Cmd_Destroy_Vehicle_0{*this, "Cmd_Destroy_Vehicle_0", &Self::release_vehicle};
+  net::RemoteCall<Text, Text, Text> RpcSet_Setings{*this, "RpcSet_Setings", &Self::set_up_walker};
+  net::RemoteCall<bool, Text, Ref<Object>, Text, Text, PlayerTypeSelected> Rpc_Set_Setting_Vehicle{*this, "Rpc_Set_Setting_Vehicle", &Self::set_up_vehicle};
+  net::RemoteCall<Text> Rpc_Recive_destroy_Vehicle_1{*this, "Rpc_Recive_destroy_Vehicle_1", &Self::park_vehicle};
+
+  Ref<Object> walker_;   ///< on the host
+  Ref<Object> vehicle_;  ///< on every phone: the one that this player was granted, or drives
 };
 
 }  // namespace game

@@ -1,0 +1,116 @@
+#include "game/player/walker/walker_motor.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
+#include "engine/physics/casts.h"
+#include "engine/physics/rigidbody.h"
+
+namespace game {
+namespace {
+
+constexpr double k_Half = 0.5;
+constexpr double kRayStart = 0.1;  ///< units above the soles
+
+}  // namespace
+
+void ThirdPersonCharacter::on_create() {
+  m_Rigidbody = object().require<Rigidbody>().set_freeze(kFreezeRotation);
+  m_Animator = object().require<Animator>();
+  m_Capsule = object().require<CapsuleCollider>();
+  m_AudioSource = object().get<AudioSource>();
+  m_CapsuleHeight = m_Capsule->height();
+  m_CapsuleCenter = m_Capsule->center();
+  m_OrigGroundCheckDistance = m_GroundCheckDistance;
+}
+
+void ThirdPersonCharacter::Move(Vec3 move, bool crouch, bool jump) {
+  CheckGroundStatus();
+  move = object().direction_to_local(project_on_plane(clamp_length(move, 1), m_GroundNormal));
+  const bool moving = length(move) > 1e-6;
+  m_TurnAmount = moving ? std::atan2(move.x, move.z) : 0;
+  m_ForwardAmount = move.z;
+  if (moving) {
+    const double turn_speed = lerp(m_StationaryTurnSpeed, m_MovingTurnSpeed, m_ForwardAmount);
+    object().rotate({0, m_TurnAmount * turn_speed * frame_time(), 0});
+  }
+
+  m_IsGrounded ? HandleGroundedMovement(crouch, jump) : HandleAirborneMovement();
+  ScaleCapsuleForCrouching(crouch);
+  UpdateAnimator(move);
+  follow_root_motion(moving);
+}
+
+void ThirdPersonCharacter::CheckGroundStatus() {
+  const auto ground = raycast(object().position() + kUp * kRayStart, -kUp, m_GroundCheckDistance, {.skip = &object()});
+  m_IsGrounded = ground.has_value();
+  m_GroundNormal = ground ? ground->normal : kUp;
+}
+
+void ThirdPersonCharacter::HandleGroundedMovement(bool crouch, bool jump) {
+  if (!jump || crouch || m_Animator->state_name() != kGrounded) return;
+  m_Rigidbody->set_velocity(flat(m_Rigidbody->velocity()) + kUp * m_JumpPower);
+  m_IsGrounded = false;
+  m_GroundCheckDistance = 0.1;
+}
+
+void ThirdPersonCharacter::HandleAirborneMovement() {
+  m_Rigidbody->add_force(-kUp * (kGravity * (m_GravityMultiplier - 1)), ForceMode::kAcceleration);
+  // A body that has come to rest may read a hair above zero, and must still find the ground.
+  m_GroundCheckDistance = m_Rigidbody->velocity().y < 0.01 ? m_OrigGroundCheckDistance : 0.01;
+}
+
+void ThirdPersonCharacter::ScaleCapsuleForCrouching(bool crouch) {
+  m_Crouching = (m_IsGrounded && crouch) || !has_headroom();
+  const double share = m_Crouching ? k_Half : 1;
+  if (m_Capsule->height() != m_CapsuleHeight * share) {
+    m_Capsule->set_height(m_CapsuleHeight * share).set_center(m_CapsuleCenter * share);
+  }
+}
+
+bool ThirdPersonCharacter::has_headroom() const {
+  const double size = object().scale().y, radius = m_Capsule->radius() * k_Half * size;
+  // From clear of the ground up to the standing capsule's top.
+  const Vec3 from = object().position() + kUp * (2 * radius);
+  return !sphere_cast(from, radius, kUp, m_CapsuleHeight * size - 3 * radius, {.skip = &object()});
+}
+
+void ThirdPersonCharacter::UpdateAnimator(Vec3 move) {
+  m_Animator->set_float("Forward", m_ForwardAmount, 0.1);
+  m_Animator->set_float("Turn", m_TurnAmount, 0.1);
+  m_Animator->set_bool("Crouch", m_Crouching);
+  m_Animator->set_bool("OnGround", m_IsGrounded);
+  if (m_IsGrounded) {
+    const double run_cycle = repeat(m_Animator->phase() + m_RunCycleLegOffset, 1);
+    m_Animator->set_float("JumpLeg", (run_cycle < k_Half ? 1 : -1) * m_ForwardAmount);
+  } else {
+    m_Animator->set_float("Jump", m_Rigidbody->velocity().y);
+  }
+  if (!m_Crouching) ProgressStepCycle(length(move));
+  m_Animator->speed = m_IsGrounded && length(move) > 0 ? m_AnimSpeedMultiplier : 1;
+}
+
+void ThirdPersonCharacter::ProgressStepCycle(double speed) {
+  if (length(m_Rigidbody->velocity()) > 0.01) m_StepCycle += kStepTime * speed;
+  if (m_StepCycle <= m_NextStep) return;
+  m_NextStep = m_StepCycle + m_StepInterval;
+  if (footsSoundActive && m_IsGrounded) PlayFootStepAudio();
+}
+
+void ThirdPersonCharacter::PlayFootStepAudio() {
+  if (!m_AudioSource || m_FootstepSounds.size() < 2) return;
+  std::swap(m_FootstepSounds[0], m_FootstepSounds[rng().whole(1, static_cast<int>(m_FootstepSounds.size()))]);
+  m_AudioSource->play_one_shot(m_FootstepSounds[0]);
+}
+
+void ThirdPersonCharacter::follow_root_motion(bool moving) {
+  // It grips only to stand on a slope; on the move it must slide along walls and over kerbs.
+  const double friction = m_IsGrounded && !moving ? 1 : 0;
+  if (m_Capsule->friction() != friction) m_Capsule->set_friction(friction);
+  if (!m_IsGrounded) return;
+  const Vec3 carried = m_Animator->enabled() ? flat(m_Animator->root_velocity()) * m_MoveSpeedMultiplier : Vec3();
+  const Vec3 velocity = m_Rigidbody->velocity();
+  if (distance(flat(velocity), carried) > 1e-3) m_Rigidbody->set_velocity(carried + kUp * velocity.y);
+}
+
+}  // namespace game
