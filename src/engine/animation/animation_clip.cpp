@@ -26,31 +26,31 @@ Vec3 AnimationClip::Track::sample(double time, bool loop) const {
   const std::size_t next = std::ranges::upper_bound(keys, time, {}, &Keyframe::time) - keys.begin();
   if (next == 0) return keys.front().value;
   const Keyframe& from = keys[next - 1];
-  if (next == keys.size() || blend == Blend::kStep) return from.value;
+  if (next == keys.size() || easing == Easing::kStep) return from.value;
   const Keyframe& to = keys[next];
   const double span = to.time - from.time, t = (time - from.time) / span;
-  if (blend == Blend::kLinear) return lerp(from.value, to.value, t);
+  if (easing == Easing::kLinear) return lerp(from.value, to.value, t);
   const Vec3 bend = slope_at(keys, next - 1, loop) * (1 - t) - slope_at(keys, next, loop) * t;
   return lerp(from.value, to.value, smooth_step(0, 1, t)) + bend * (span * t * (1 - t));
 }
 
-AnimationClip& AnimationClip::move(std::string_view child, std::vector<Keyframe> keys, Blend blend) {
-  tracks.push_back({std::string(child), Property::kMove, std::move(keys), blend});
+AnimationClip& AnimationClip::move(std::string_view child, std::vector<Keyframe> keys, Easing easing) {
+  tracks.push_back({std::string(child), Property::kMove, std::move(keys), easing});
   return *this;
 }
 
-AnimationClip& AnimationClip::turn(std::string_view child, std::vector<Keyframe> keys, Blend blend) {
-  tracks.push_back({std::string(child), Property::kTurn, std::move(keys), blend});
+AnimationClip& AnimationClip::turn(std::string_view child, std::vector<Keyframe> keys, Easing easing) {
+  tracks.push_back({std::string(child), Property::kTurn, std::move(keys), easing});
   return *this;
 }
 
-AnimationClip& AnimationClip::resize(std::string_view child, std::vector<Keyframe> keys, Blend blend) {
-  tracks.push_back({std::string(child), Property::kResize, std::move(keys), blend});
+AnimationClip& AnimationClip::resize(std::string_view child, std::vector<Keyframe> keys, Easing easing) {
+  tracks.push_back({std::string(child), Property::kResize, std::move(keys), easing});
   return *this;
 }
 
 AnimationClip& AnimationClip::show(std::string_view child, double from, double until) {
-  tracks.push_back({std::string(child), Property::kShow, {{-1, {}}, {from, Vec3(1)}, {until, {}}}, Blend::kStep});
+  tracks.push_back({std::string(child), Property::kShow, {{-1, {}}, {from, Vec3(1)}, {until, {}}}, Easing::kStep});
   return *this;
 }
 

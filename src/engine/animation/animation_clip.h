@@ -16,7 +16,7 @@ struct Keyframe {
 };
 
 /// How a track gets from one key to the next.
-enum class Blend { kSmooth, kLinear, kStep };
+enum class Easing { kSmooth, kLinear, kStep };
 
 /// Keyframes on named children, at any depth; the empty name is the animated object itself. Every value is relative to
 /// the pose that the child was built in.
@@ -27,7 +27,7 @@ struct AnimationClip {
     std::string child;
     Property property;
     std::vector<Keyframe> keys;
-    Blend blend;
+    Easing easing;
 
     /// `loop` makes the curve run smoothly through the clip's end.
     Vec3 sample(double time, bool loop) const;
@@ -47,11 +47,11 @@ struct AnimationClip {
   std::vector<Event> events;
 
   /// Offsets along the parent's axes.
-  AnimationClip& move(std::string_view child, std::vector<Keyframe> keys, Blend blend = Blend::kSmooth);
+  AnimationClip& move(std::string_view child, std::vector<Keyframe> keys, Easing easing = Easing::kSmooth);
   /// Euler angles about the child's own axes; they may run past 360.
-  AnimationClip& turn(std::string_view child, std::vector<Keyframe> keys, Blend blend = Blend::kSmooth);
+  AnimationClip& turn(std::string_view child, std::vector<Keyframe> keys, Easing easing = Easing::kSmooth);
   /// Factors.
-  AnimationClip& resize(std::string_view child, std::vector<Keyframe> keys, Blend blend = Blend::kSmooth);
+  AnimationClip& resize(std::string_view child, std::vector<Keyframe> keys, Easing easing = Easing::kSmooth);
   /// Has the child switched on from one time to the other, and off outside them.
   AnimationClip& show(std::string_view child, double from, double until);
   AnimationClip& event(double time, std::string_view name);

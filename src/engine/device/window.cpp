@@ -105,6 +105,10 @@ void set_size(int width, int height) {
   if (state.shown) SDL_SetWindowSize(state.window, width, height);
 }
 
+void keep_awake() {
+  if (state.shown) SDL_DisableScreenSaver();
+}
+
 void present() {
   if (state.shown) SDL_GL_SwapWindow(state.window);
 }

@@ -33,6 +33,8 @@ void close();
 /// In pixels.
 glm::ivec2 size();
 void set_size(int width, int height);
+/// Keeps the screen from going to sleep for the rest of the run.
+void keep_awake();
 /// Shows what was drawn.
 void present();
 /// True when the processor does the drawing, so that every pixel is dear.

@@ -12,7 +12,7 @@
 #include "game/player/mode_controller.h"
 #include "game/player/walker/walker_control.h"
 #include "game/player/walker/walking_camera.h"
-#include "game/vehicle/car/car_controller.h"
+#include "game/vehicle/car.h"
 
 namespace game {
 namespace {
@@ -24,9 +24,12 @@ constexpr double kBoardingDelay = 0.3;   ///< seconds
 Color Get_Color_With_Netid(std::string_view player_id) {
   switch (parse_int(player_id).value_or(0)) {
     case 4: return {0, 1, 0};
-    case 6: case 12: return {0, 0.2614141, 0.5188679};
-    case 7: case 13: return {0, 0.4150943, 0.1023002};
-    case 8: case 14: return {0.404315, 0.4528302, 0.05724456};
+    case 6:
+    case 12: return {0, 0.2614141, 0.5188679};
+    case 7:
+    case 13: return {0, 0.4150943, 0.1023002};
+    case 8:
+    case 14: return {0.404315, 0.4528302, 0.05724456};
     case 9: return {0.4509804, 0.05882351, 0.1690733};
     case 10: return {0.3052064, 0, 0.5660378};
     case 11: return {0.3396226, 0.3396226, 0.3396226};
@@ -68,7 +71,8 @@ std::string Local_Player_Scene::Get_Name_Player() const {
 // A player who drops out takes the walker along, and leaves the vehicle to the others.
 void Local_Player_Scene::on_destroy() {
   if (walker_) walker_->destroy();
-  if (vehicle_ && !vehicle_->being_destroyed()) park(*Ref(vehicle_->get_in_children<BoardingTrigger>(Inactive::kInclude)));
+  if (vehicle_ && !vehicle_->being_destroyed())
+    park(*Ref(vehicle_->get_in_children<BoardingTrigger>(Inactive::kInclude)));
 }
 
 void Local_Player_Scene::Create_Human(std::optional<Vec3> position) {
@@ -79,7 +83,7 @@ void Local_Player_Scene::spawn_walker(Vec3 position, const Text& name, const Tex
   if (length(position) > kWorldRadius) throw net::BadMessage("a place outside the world");
   if (walker_ && !walker_->being_destroyed()) throw net::BadMessage("a second walker");
   walker_ = net::spawn(ThirdPersonUserControl::kTemplate, {position}, owner());
-  RpcSet_Setings(std::to_string(net::id_of(*walker_)), std::string(ui::utf16_prefix(name, kLongestName)), id_text());
+  RpcSet_Setings(std::to_string(net::id_of(*walker_)), std::string(utf16_prefix(name, kLongestName)), id_text());
 }
 
 void Local_Player_Scene::set_up_walker(const Text& walker_id, const Text& name, const Text& player_id) {
@@ -127,7 +131,7 @@ void Local_Player_Scene::grant_vehicle(bool /*Is_Crated*/, const Text& /*claimed
     return Tools_projects::Show_ToastMessage("این وسیله برای حالت چند نفره تنظیم نشده است.چون در پوشه پیدا نشد.");
   }
   vehicle_ = shared ? shared->vehicle() : net::spawn(trigger->template_path(), trigger->vehicle().pose(), owner());
-  Rpc_Set_Setting_Vehicle(shared, name, vehicle_, Text(ui::utf16_prefix(player_name, kLongestName)), id_text(), mode);
+  Rpc_Set_Setting_Vehicle(shared, name, vehicle_, Text(utf16_prefix(player_name, kLongestName)), id_text(), mode);
 }
 
 void Local_Player_Scene::set_up_vehicle(bool Is_Crated, const Text& /*name*/, const Ref<Object>& vehicle,

@@ -52,11 +52,13 @@ class Local_Player_Scene final : public net::Behaviour {
 
   net::Command<Vec3, Text, Text> Cmd_Crate_Human{*this, "Cmd_Crate_Human", &Self::spawn_walker};
   net::Command<Ref<Object>> Cmd_Destroy_Human_1{*this, "Cmd_Destroy_Human_1", &Self::remove_walker};
-  net::Command<bool, Text, Text, Text, Text, PlayerTypeSelected> Cmd_Crate_Vehicle_1{*this, "Cmd_Crate_Vehicle_1", &Self::grant_vehicle};
+  net::Command<bool, Text, Text, Text, Text, PlayerTypeSelected> Cmd_Crate_Vehicle_1{*this, "Cmd_Crate_Vehicle_1",
+                                                                                     &Self::grant_vehicle};
   net::Command<Ref<Object>> CmdPickupItem{*this, "CmdPickupItem", &Self::hand_over};
   net::Command<Ref<Object>> Cmd_Destroy_Vehicle_0{*this, "Cmd_Destroy_Vehicle_0", &Self::release_vehicle};
   net::RemoteCall<Text, Text, Text> RpcSet_Setings{*this, "RpcSet_Setings", &Self::set_up_walker};
-  net::RemoteCall<bool, Text, Ref<Object>, Text, Text, PlayerTypeSelected> Rpc_Set_Setting_Vehicle{*this, "Rpc_Set_Setting_Vehicle", &Self::set_up_vehicle};
+  net::RemoteCall<bool, Text, Ref<Object>, Text, Text, PlayerTypeSelected> Rpc_Set_Setting_Vehicle{
+      *this, "Rpc_Set_Setting_Vehicle", &Self::set_up_vehicle};
   net::RemoteCall<Text> Rpc_Recive_destroy_Vehicle_1{*this, "Rpc_Recive_destroy_Vehicle_1", &Self::park_vehicle};
 
   Ref<Object> walker_;   ///< on the host

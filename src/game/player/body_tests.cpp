@@ -1,10 +1,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/foundation/layers_and_tags.h"
-#include "game/player/body_markers.h"
 #include "game/player/boarding/craft.h"
+#include "game/player/body_markers.h"
 #include "game/player/mode_controller.h"
-#include "game/vehicle/car/car_controller.h"
+#include "game/vehicle/car.h"
 
 namespace game {
 namespace {
@@ -26,7 +26,9 @@ Mavik_CarControllerV3* car_of(const Collider& collider) {
   return controller_above<Mavik_CarControllerV3>(collider, kColliderDepth);
 }
 
-CraftController* craft_of(const Collider& collider) { return controller_above<CraftController>(collider, kColliderDepth); }
+CraftController* craft_of(const Collider& collider) {
+  return controller_above<CraftController>(collider, kColliderDepth);
+}
 
 bool is_driven(const Component* controller) { return controller && controller->enabled(); }
 
@@ -34,16 +36,22 @@ Rigidbody* body_of(const Component* controller) { return controller ? controller
 
 }  // namespace
 
-bool ManagePlayercontroler::IsCarAsli(const Object& object, bool ISTest) { return ISTest && object.get<tagplayerasli>(); }
+bool ManagePlayercontroler::IsCarAsli(const Object& object, bool ISTest) {
+  return ISTest && object.get<tagplayerasli>();
+}
 
 bool ManagePlayercontroler::IS_Human(const Collider& collider, bool ISTest) {
   const auto* record = collider.object().get<playertypeobj>();
   return ISTest && record && record->_PlayerTypeSelected == PlayerTypeSelected::human;
 }
 
-bool ManagePlayercontroler::ISActiveCar(const Collider& collider, bool ISTest) { return ISTest && is_driven(car_of(collider)); }
+bool ManagePlayercontroler::ISActiveCar(const Collider& collider, bool ISTest) {
+  return ISTest && is_driven(car_of(collider));
+}
 
-bool ManagePlayercontroler::IS_Heli(const Collider& collider, bool ISTest) { return ISTest && is_driven(craft_of(collider)); }
+bool ManagePlayercontroler::IS_Heli(const Collider& collider, bool ISTest) {
+  return ISTest && is_driven(craft_of(collider));
+}
 
 bool ManagePlayercontroler::IsActiveplayer(const Collider& collider, bool ISTest) {
   return ISTest && (ISActiveCar(collider) || IS_Human(collider) || IS_Heli(collider));
@@ -58,7 +66,8 @@ Rigidbody* ManagePlayercontroler::IS_Vehicle_heli_bycycle_aircraft(const Collide
 }
 
 bool is_player(const Collider& collider) {
-  return !collider.is_trigger() && collider.object().tag() == kPlayerTag && ManagePlayercontroler::IsActiveplayer(collider);
+  return !collider.is_trigger() && collider.object().tag() == kPlayerTag &&
+         ManagePlayercontroler::IsActiveplayer(collider);
 }
 
 }  // namespace game

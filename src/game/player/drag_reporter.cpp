@@ -10,7 +10,7 @@ void Ui_Drag_Reporter::on_drag(const ui::Pointer& pointer) {
   const Object* camera = modes ? modes->camera_of(Worked_type_DragReporter) : nullptr;
   if (!camera) return;
   for (const auto& component : camera->components()) {
-    if (auto* turned = dynamic_cast<DragTurned*>(component.get())) turned->OnDrag(pointer.moved);
+    if (auto* turned = dynamic_cast<DragTurned*>(component.get())) turned->OnDrag({pointer.moved.x, -pointer.moved.y});
   }
 }
 

@@ -8,7 +8,7 @@ namespace game {
 /// A camera that a drag on the screen turns.
 class DragTurned {
  public:
-  /// Canvas units, right and down.
+  /// Canvas units, right and up.
   virtual void OnDrag(Vec2 moved) = 0;
 
  protected:

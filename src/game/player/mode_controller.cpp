@@ -5,7 +5,6 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics.h"
-#include "game/city/missions/progress.h"
 #include "game/foundation/dialogs/message_box.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/saved/typed_prefs.h"
@@ -13,7 +12,7 @@
 #include "game/foundation/vibration.h"
 #include "game/player/boarding/craft.h"
 #include "game/player/walker/walking_camera.h"
-#include "game/vehicle/car/car_controller.h"
+#include "game/vehicle/car.h"
 #include "game/vehicle/vehicle_manager.h"
 
 namespace game {
@@ -29,7 +28,8 @@ struct Reward {
   double mission;
   std::vector<int> objects;
 };
-const Reward kRewards[] = {{4.1, {19, 31, 32}}, {13.1, {20, 21, 29, 30}}, {22.1, {22, 28}}, {30, {23, 24, 25, 26, 27, 33, 34}}};
+const Reward kRewards[] = {
+    {4.1, {19, 31, 32}}, {13.1, {20, 21, 29, 30}}, {22.1, {22, 28}}, {30, {23, 24, 25, 26, 27, 33, 34}}};
 
 /// On a blocked button: what it looked like before.
 struct Blocked final : Component {
@@ -66,19 +66,27 @@ void ManagePlayercontroler::SetPlyertypeSelected(PlayerTypeSelected mode) {
 
 Object* ManagePlayercontroler::controlled_body() const {
   if (_PlayerTypeSelected == human) return ThirdPersonControllerPlayer.get();
-  if (const CraftHolder* holder = holder_of(_PlayerTypeSelected)) return holder->craft ? &holder->craft->object() : nullptr;
+  if (const CraftHolder* holder = holder_of(_PlayerTypeSelected))
+    return holder->craft ? &holder->craft->object() : nullptr;
   const Mavik_CarControllerV3* car = Tools_projects::Is_Cars_Active() ? driven_car() : nullptr;
   return car ? &car->object() : nullptr;
 }
 
 Object* ManagePlayercontroler::camera_of(PlayerTypeSelected mode) const {
   const Ref<Object> walking = Camera_person ? &Camera_person->object() : nullptr;
-  const std::array<Ref<Object>, 7> cameras{nullptr, walking, MavikCamera, MavikCamera, FolowCameraHeli, Camera_Airplane, Camera_Motor};
+  const std::array<Ref<Object>, 7> cameras{nullptr,         walking,         MavikCamera, MavikCamera,
+                                           FolowCameraHeli, Camera_Airplane, Camera_Motor};
   return cameras.at(static_cast<int>(mode)).get();
 }
 
 Object* ManagePlayercontroler::boarding_button(PlayerTypeSelected mode) const {
-  const std::array<Ref<Object>, 7> buttons{nullptr, nullptr, BtnGettingcar_Human, BtnGettingcar_Human, GettingonHeli_Human, Btn_Getat_Airplane, GettingonMotor_Human};
+  const std::array<Ref<Object>, 7> buttons{nullptr,
+                                           nullptr,
+                                           BtnGettingcar_Human,
+                                           BtnGettingcar_Human,
+                                           GettingonHeli_Human,
+                                           Btn_Getat_Airplane,
+                                           GettingonMotor_Human};
   return buttons.at(static_cast<int>(mode)).get();
 }
 
@@ -127,7 +135,7 @@ void ManagePlayercontroler::Cerate_Level_Maniger() {
 }
 
 void ManagePlayercontroler::show_rewards() {
-  const double reached = mission_progress();
+  const double reached = highest_mission();
   for (const Reward& reward : kRewards) {
     if (reached < reward.mission - 1e-4) return;
     for (const int entry : reward.objects) set_active(Level_objs[entry], true);
@@ -158,7 +166,8 @@ void ManagePlayercontroler::block(const Ref<Object>& button, bool blocked) {
   color = blocked ? kBlockedColor : free_color;
 }
 
-void ManagePlayercontroler::show_in_car(const Ref<Object>& in_own_car, const Ref<Object>& in_other_car, bool shown) const {
+void ManagePlayercontroler::show_in_car(const Ref<Object>& in_own_car, const Ref<Object>& in_other_car,
+                                        bool shown) const {
   if (_PlayerTypeSelected == carasli) set_active(in_own_car, shown);
   if (_PlayerTypeSelected == cartrafic) set_active(in_other_car, shown);
 }

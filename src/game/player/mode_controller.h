@@ -48,6 +48,8 @@ class ManagePlayercontroler final : public Component {
   std::string Level_Maniger_Prefab = "Level_Maniger";  ///< made for a mission, and sent "load_levels"
   std::array<Ref<Object>, 35> Level_objs;              ///< what missions address by number; 19 on are their rewards
 
+  std::function<double()> highest_mission = [] { return 1; };
+
   bool Is_Blocked_GetOff = false;
   std::string txt_Blocked_GetOff;
   int start_try_number = 0;  ///< presses of the leaving button while the engine starts
@@ -63,8 +65,12 @@ class ManagePlayercontroler final : public Component {
   void Show_BtnGettingcar_Human(bool shown) { set_active(BtnGettingcar_Human, shown); }
   void Show_GettingonHeli_Human(bool shown) { set_active(GettingonHeli_Human, shown); }
   void Show_GettingonMotor_Human(bool shown) { set_active(GettingonMotor_Human, shown); }
-  void Set_Btn_YadakKesh_Conect(bool shown) { show_in_car(Btn_MainCar_YadakKesh_Conect, Btn_TrafficCar_YadakKesh_Conect, shown); }
-  void Set_Btn_YadakKesh_Cut(bool shown) { show_in_car(Btn_MainCar_YadakKesh_Cut, Btn_TrafficCar_YadakKesh_Cut, shown); }
+  void Set_Btn_YadakKesh_Conect(bool shown) {
+    show_in_car(Btn_MainCar_YadakKesh_Conect, Btn_TrafficCar_YadakKesh_Conect, shown);
+  }
+  void Set_Btn_YadakKesh_Cut(bool shown) {
+    show_in_car(Btn_MainCar_YadakKesh_Cut, Btn_TrafficCar_YadakKesh_Cut, shown);
+  }
 
   /// While it is blocked, the car's leaving button only shows `txt`.
   void Set_Blocked_GetoffCar(bool Statuse, std::string_view txt);

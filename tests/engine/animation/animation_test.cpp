@@ -27,7 +27,7 @@ class Clips : public EngineTest {
 TEST_F(Clips, PlayHoldReverseAndKeepTheLastPose) {
   auto& animation = owner.add<Animation>();
   animation.add(AnimationClip{.name = "open"}
-                    .move("door", {{0, {}}, {1, {0, 2, 0}}}, Blend::kLinear)
+                    .move("door", {{0, {}}, {1, {0, 2, 0}}}, Easing::kLinear)
                     .event(0.25, "creak")
                     .event(1, "bang"));
   animation.add(AnimationClip{.name = "lift"}.turn("lid", {{0, {}}, {1, {40, 0, 0}}}));

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/device/preferences.h"
+#include "engine/net/room_player.h"
+#include "engine/scene/stage.h"
 #include "game/foundation/saved/day_gates.h"
 #include "game/foundation/saved/owner_values.h"
 #include "game/foundation/saved/typed_prefs.h"
 #include "game/foundation/tools.h"
 #include "game/multiplayer/local_player_scene.h"
 #include "support/engine_test.h"
+#include "support/fake_transport.h"
 
 using namespace game;
 using namespace Mavik_TypedPrefs;
@@ -58,9 +61,12 @@ TEST_F(SavedValues, ReadersAnswerForTheCreator) {
   MultiPlayer_Is = true;
   EXPECT_EQ(Get_PlayerPrefs_Multi_And_Single_INT("item", 9, "1"), 9) << "no local player yet";
 
-  auto& me = create_object("Me").add<Local_Player_Scene>();
-  me.net_id = 1;
-  me.is_local_player = true;
+  register_template("me", [](Object& me) {
+    me.add<net::RoomPlayer>();
+    me.add<Local_Player_Scene>();
+  });
+  FakeTransport::host({.room_player = "me"});
+  run_frame(0.1, Draw::kNo);
   create_object("Other").add<Local_Player_Scene>().PlayerPrefes_LocalPlayer_RunTime = {"2",
                                                                                        {{"item", " 7 "},
                                                                                         {"half", "2٫5"},

@@ -1,7 +1,6 @@
 #include "playtest/conditions/body.h"
 
 #include "engine/physics/rigidbody.h"
-#include "engine/scene/find.h"
 #include "game/foundation/tools.h"
 #include "game/player/mode_controller.h"
 #include "playtest/vocabulary.h"
@@ -25,10 +24,8 @@ PlayerTypeSelected controlled_mode() {
 }
 
 Object* controlled_body() {
-  for (Object* tagged : find_all_tagged(kPlayerTag)) {
-    if (tagged->get<Rigidbody>()) return tagged;
-  }
-  return nullptr;
+  const ManagePlayercontroler* modes = Tools_projects::_Get_ManagePlayercontroler();
+  return modes ? modes->controlled_body() : nullptr;
 }
 
 double speed_of(const Object& body) {

@@ -20,7 +20,6 @@ class AircraftPhysics final : public WingedFlight {
   static constexpr std::string_view PATCH_AirPlane_PREFAB = "Assets/Resources/Prefab_Multi_player/Vehicles/Airpalne/";
 
   bool This_Code_Work_JustOn_Loacte = false;  ///< only for show: it neither flies nor breaks
-  int Rang_Getoff_Airplane = 10;              ///< units
   std::int16_t Max_health = 1000;
   std::int16_t Current_health = 0;                ///< the damage so far
   bool Thisis_Kill = false;                       ///< it has exploded, for good

@@ -1,22 +1,21 @@
 #pragma once
 
 #include "engine/scene/object.h"
-#include "game/game.h"
+#include "game/player/drag_reporter.h"
 
 namespace game {
 
 class HelicopterController;
 
 /// Follows an aircraft from behind, and lets the player drag it round.
-class FlightCamera : public Component {
+class FlightCamera : public Component, public DragTurned {
  public:
   Ref<Object> target;
   double distance = 8, height = 3;       ///< units
   double orbitX = 0, orbitY = 0;         ///< degrees
   bool is_Follow_rotatopn_Just = false;  ///< stays where it is and only turns after the aircraft
 
-  /// By that many pixels; y is up.
-  void OnDrag(Vec2 delta);
+  void OnDrag(Vec2 delta) override;
   void CameraSwitch_Clickui() { is_Follow_rotatopn_Just = !is_Follow_rotatopn_Just; }
   void Reset_Orbit() { orbitX = orbitY = 0; }
 

@@ -4,7 +4,7 @@
 
 #include "engine/net/behaviour.h"
 #include "engine/scene/object.h"
-#include "game/game.h"
+#include "game/player/boarding/craft.h"
 
 namespace engine {
 class AudioSource;
@@ -46,7 +46,7 @@ class HeliRotorController final : public Component {
 
 /// The arcade flight that helicopters and the helicopter car share: an engine force lifts, and the stick tilts and
 /// pushes.
-class RotorFlight : public net::Behaviour {
+class RotorFlight : public CraftController {
  public:
   // The buttons that are held.
   SpeedHeli _SpeedHeli = SpeedHeli::none;

@@ -6,6 +6,7 @@
 #include "engine/net/behaviour.h"
 #include "engine/render/material.h"
 #include "game/player/aircraft/aero_surface.h"
+#include "game/player/boarding/craft.h"
 
 namespace engine {
 class AudioSource;
@@ -19,7 +20,7 @@ struct AeroEngineSounds {
 };
 
 /// What flies on wings and an engine: the airplanes and the winged car.
-class WingedFlight : public net::Behaviour {
+class WingedFlight : public CraftController {
  public:
   double thrust = 10000;     ///< N at full throttle
   double thrustPercent = 0;  ///< 0..1

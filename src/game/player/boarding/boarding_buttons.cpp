@@ -6,7 +6,7 @@
 #include "game/player/boarding/car_boarding.h"
 #include "game/player/boarding/craft_boarding.h"
 #include "game/vehicle/camera/driving_camera.h"
-#include "game/vehicle/car/car_controller.h"
+#include "game/vehicle/car.h"
 
 namespace game {
 

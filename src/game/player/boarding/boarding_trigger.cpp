@@ -23,14 +23,10 @@ BoardingTrigger* with_name(std::string_view name, bool spawned) {
 
 std::string_view vehicle_folder(PlayerTypeSelected mode) {
   switch (mode) {
-    case PlayerTypeSelected::helecopter:
-      return "Prefab_Multi_player/Vehicles/Heli/";
-    case PlayerTypeSelected::airplane:
-      return "Prefab_Multi_player/Vehicles/Airpalne/";
-    case PlayerTypeSelected::motorcycle:
-      return "Prefab_Multi_player/Vehicles/Motor/";
-    default:
-      return "Prefab_Multi_player/Vehicles/Car Trafice/";
+    case PlayerTypeSelected::helecopter: return "Prefab_Multi_player/Vehicles/Heli/";
+    case PlayerTypeSelected::airplane: return "Prefab_Multi_player/Vehicles/Airpalne/";
+    case PlayerTypeSelected::motorcycle: return "Prefab_Multi_player/Vehicles/Motor/";
+    default: return "Prefab_Multi_player/Vehicles/Car Trafice/";
   }
 }
 
@@ -51,7 +47,8 @@ void BoardingTrigger::Check_And_Off_Show_Btn_GetonCar(std::string_view name_car)
 }
 
 void BoardingTrigger::show_button(bool shown) const {
-  if (const auto* modes = Tools_projects::_Get_ManagePlayercontroler()) set_active(modes->boarding_button(mode()), shown);
+  if (const auto* modes = Tools_projects::_Get_ManagePlayercontroler())
+    set_active(modes->boarding_button(mode()), shown);
 }
 
 // The networked copy stands where the scene's does, which must be gone before the next physics step.

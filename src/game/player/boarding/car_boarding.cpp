@@ -7,7 +7,7 @@
 #include "game/player/mode_controller.h"
 #include "game/vehicle/camera/camera_rigs.h"
 #include "game/vehicle/camera/driving_camera.h"
-#include "game/vehicle/car/car_controller.h"
+#include "game/vehicle/car.h"
 
 namespace game {
 namespace {
@@ -58,7 +58,8 @@ void GettingonCars::setpropertiscar() const {
   camera().TPSHeight = view.HightCameera;
   camera().TPSDistance = view.DistanceCameera;
   camera().useCinematicCameraMode = view.use_CinematicCameraMode;
-  if (auto* roadside = find<Mavik_FixedCamera>(Inactive::kInclude)) roadside->maxDistance = view.Fixed__MaxDistanceCameera;
+  if (auto* roadside = find<Mavik_FixedCamera>(Inactive::kInclude))
+    roadside->maxDistance = view.Fixed__MaxDistanceCameera;
 
   const auto* sounds = camera().object().get<NumberAudioClip_StartCar>();
   if (!starter() || !sounds) return;

@@ -10,7 +10,8 @@ namespace game {
 class CraftController : public net::Behaviour {
  public:
   static constexpr int kUsualReach = 10;
-  int Rang_Getoff_Airplane = kUsualReach;  ///< units; an airplane's pilot steps out twice as far to the side, and that high
+  int Rang_Getoff_Airplane =
+      kUsualReach;  ///< units; an airplane's pilot steps out twice as far to the side, and that high
 };
 
 /// The base of the panel or camera that serves one kind of craft. Its object may be inactive.

@@ -5,7 +5,7 @@
 #include "game/player/boarding/car_boarding.h"
 #include "game/player/boarding/craft.h"
 #include "game/player/mode_controller.h"
-#include "game/vehicle/car/car_controller.h"
+#include "game/vehicle/car.h"
 #include "game/vehicle/vehicle_manager.h"
 
 namespace game {

@@ -16,7 +16,7 @@ class ThirdPersonUserControl final : public net::Behaviour {
   static constexpr double kNormalSize = 2.1642027;
   static constexpr Vec3 kStartPoint{-1695.2, 59.2, 22.8};
 
-  MaterialPtr clothes;             ///< glows in the player's colour in a shared game
+  MaterialPtr clothes;              ///< glows in the player's colour in a shared game
   MaterialPtr Change_Color_Colahe;  ///< of the hats
   std::string snowman_ramz_prefab;
   Ref<Object> Player_Text_Name;
@@ -45,12 +45,17 @@ class ThirdPersonUserControl final : public net::Behaviour {
   /// Plays the animator's state of that name, or ends it if it is playing.
   void Play_other_ani_1(const std::string& value, bool forced_Just_act = false);
 
-  net::RemoteCall<std::string, int> RpcReciveRequest_Option_Human_3{*this, "RpcReciveRequest_Option_Human_3", &ThirdPersonUserControl::wear};
-  net::Command<std::string, int> CmdSend_Request_Option_Human_2{*this, "CmdSend_Request_Option_Human_2", RpcReciveRequest_Option_Human_3};
-  net::RemoteCall<Color> Rpc_Client_change_color_colah_2{*this, "Rpc_Client_change_color_colah_2", &ThirdPersonUserControl::set_hat_color};
+  net::RemoteCall<std::string, int> RpcReciveRequest_Option_Human_3{*this, "RpcReciveRequest_Option_Human_3",
+                                                                    &ThirdPersonUserControl::wear};
+  net::Command<std::string, int> CmdSend_Request_Option_Human_2{*this, "CmdSend_Request_Option_Human_2",
+                                                                RpcReciveRequest_Option_Human_3};
+  net::RemoteCall<Color> Rpc_Client_change_color_colah_2{*this, "Rpc_Client_change_color_colah_2",
+                                                         &ThirdPersonUserControl::set_hat_color};
   net::Command<Color> Cmd_Change_color_colah_1{*this, "Cmd_Change_color_colah_1", Rpc_Client_change_color_colah_2};
-  net::RemoteCall<std::string, std::string> RpcRecive_request_Action_With_value{*this, "RpcRecive_request_Action_With_value", &ThirdPersonUserControl::perform};
-  net::Command<std::string, std::string> Cmd_Send_request_Action_With_value{*this, "Cmd_Send_request_Action_With_value", RpcRecive_request_Action_With_value};
+  net::RemoteCall<std::string, std::string> RpcRecive_request_Action_With_value{
+      *this, "RpcRecive_request_Action_With_value", &ThirdPersonUserControl::perform};
+  net::Command<std::string, std::string> Cmd_Send_request_Action_With_value{*this, "Cmd_Send_request_Action_With_value",
+                                                                            RpcRecive_request_Action_With_value};
 
  private:
   void on_enable() override;

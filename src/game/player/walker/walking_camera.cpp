@@ -63,14 +63,14 @@ void PlayerCamera::Set_Statuse_Cam(int Force_Camera_Number) {
 
 void PlayerCamera::Set_Statuse_Cam_Click(Ref<ui::Text> label) {
   Set_Statuse_Cam(kNextPreset);
-  if (label) label->text = ui::persian_digits(std::to_string(i_change_camera + 1));
+  if (label) label->text = persian_digits(std::to_string(i_change_camera + 1));
 }
 
 void PlayerCamera::Set_fiedofview(double field_of_view) { object().require<Camera>().field_of_view = field_of_view; }
 
 void PlayerCamera::OnDrag(Vec2 moved) {
   x += moved.x * kDragSpeed;
-  y = clamp(y + moved.y * kDragSpeed, yMinLimit, yMaxLimit);
+  y = clamp(y - moved.y * kDragSpeed, yMinLimit, yMaxLimit);
 }
 
 void PlayerCamera::after_frame() {

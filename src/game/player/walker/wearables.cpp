@@ -8,7 +8,9 @@
 namespace game {
 namespace {
 
-std::string key_of(const std::string& slot) { return slot + std::string(option_customize_withSave::save_name_palyerprefs); }
+std::string key_of(const std::string& slot) {
+  return slot + std::string(option_customize_withSave::save_name_palyerprefs);
+}
 
 }  // namespace
 
@@ -16,7 +18,8 @@ void option_customize_withSave::Load_save() {
   for (const Option_class_jj& slot : _option) {
     const int item = prefs::get_int(key_of(slot.Save_Name), slot.Defult_Number);
     if (item == -1) continue;
-    SaveRuntTime::MultiPlayer_Is ? Set_multiplayer_Request_0(slot.Save_Name, item) : Select_item(slot.Save_Name, item, false);
+    SaveRuntTime::MultiPlayer_Is ? Set_multiplayer_Request_0(slot.Save_Name, item)
+                                 : Select_item(slot.Save_Name, item, false);
   }
 }
 
