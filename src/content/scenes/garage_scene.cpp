@@ -1,6 +1,10 @@
+#include "content/garage/menu/garage_menu.h"
+#include "content/garage/menu/start_menu.h"
+#include "content/garage/room/room.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/ride/ride_screens.h"
 #include "content/screens/shell/shell.h"
+#include "content/vehicles/models/car_model.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/tools.h"
 
@@ -10,11 +14,11 @@ namespace {
 void build_garage() {
   add_scene_switch();
   add_quit_panel();
-  add_bare_ground({});
-  add_bare_camera({});
-  const screen::Node play = screen::button("play", "شروع بازی"), missions = screen::button("flag-checkered", "مراحل");
-  screen::canvas("Start menu", theme::kHudOrder, {screen::row({play, missions}).at(screen::kBottom)});
-  add_ride_menus(play, missions);
+  add_garage_room();
+  Object& car = create_object("Car", {kUp * kCarOriginHeight}).set_tag(kPlayerTag);
+  add_car_model(car, CarKind::kSaloon, rgb(0x2050c0));
+  add_garage_menu(car);
+  add_ride_menus(add_start_button(StartButton::kPlay), add_start_button(StartButton::kMissions));
 }
 
 }  // namespace

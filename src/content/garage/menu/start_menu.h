@@ -5,13 +5,11 @@
 namespace content {
 
 /// The buttons that the garage's start menu has a place for.
-enum class StartButton { kPlay, kMissions, kCustomise, kRoom, kPhoto, kQuit, kSettings, kShare, kHelp };
+enum class StartButton { kPlay, kMissions, kCustomise, kRoom, kPhoto, kQuit, kSettings, kShare, kHelp, kBackdrop };
 
 /// The start menu, with all its buttons hidden.
 screen::Node start_menu();
 /// Shows that button of the scene's start menu, for the caller to wire.
 screen::Node add_start_button(StartButton which);
-/// Puts a button at the foot of the customise page.
-void add_customise_button(screen::Node button);
 
 }  // namespace content
