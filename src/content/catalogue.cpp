@@ -1,6 +1,8 @@
 #include "content/catalogue.h"
 
 #include "content/scenes/scenes.h"
+#include "content/screens/phone/phone.h"
+#include "content/screens/settings/settings_screens.h"
 #include "content/screens/shell/shell.h"
 
 namespace content {
@@ -13,6 +15,8 @@ void register_content() {
   register_room_scene();
   register_message_boxes();
   register_loading_screen();
+  register_phone();
+  register_frame_rate_panel();
 }
 
 }  // namespace content

@@ -1,8 +1,10 @@
 #include "content/city/weather.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/ride/city_hud.h"
 #include "content/screens/shell/shell.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/tools.h"
+#include "game/player/mode_controller.h"
 
 namespace content {
 namespace {
@@ -12,6 +14,8 @@ void build_city() {
   add_scene_switch();
   add_quit_panel();
   add_garage_exit_panel();
+  ManagePlayercontroler& modes = create_object("Player modes").add<ManagePlayercontroler>();
+  add_city_hud(modes);
   add_bare_ground({-1695, 59.2, 23});
   add_bare_camera({-1695, 59.2, 23});
 }

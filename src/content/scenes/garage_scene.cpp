@@ -3,6 +3,7 @@
 #include "content/garage/room/room.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/ride/ride_screens.h"
+#include "content/screens/settings/settings_screens.h"
 #include "content/screens/shell/shell.h"
 #include "content/vehicles/models/car_model.h"
 #include "engine/scene/scenes.h"
@@ -19,6 +20,7 @@ void build_garage() {
   add_car_model(car, CarKind::kSaloon, rgb(0x2050c0));
   add_garage_menu(car);
   add_ride_menus(add_start_button(StartButton::kPlay), add_start_button(StartButton::kMissions));
+  add_garage_settings(add_start_button(StartButton::kSettings));
 }
 
 }  // namespace

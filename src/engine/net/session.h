@@ -103,6 +103,7 @@ SessionEvents& events();
 struct Traffic {
   std::uint64_t sent = 0;
   std::uint64_t received = 0;
+  std::uint32_t round_trip = 0;  ///< milliseconds now, to the slowest peer
 };
 Traffic traffic();
 

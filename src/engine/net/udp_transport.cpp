@@ -94,7 +94,9 @@ class UdpTransport final : public Transport {
 
   Traffic traffic() const override {
     const std::lock_guard lock(mutex_);
-    return traffic_;
+    Traffic now = traffic_;
+    for (const auto& [connection, link] : links_) now.round_trip = std::max(now.round_trip, link.peer->roundTripTime);
+    return now;
   }
 
  private:

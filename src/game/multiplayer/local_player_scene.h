@@ -30,6 +30,10 @@ class Local_Player_Scene final : public net::Behaviour {
   void Destroy_Vehicle(Object& vehicle, PlayerTypeSelected mode);
   void Destroy_Car_trafic(Mavik_CarControllerV3& car);
 
+  /// Shows the others a message: the sender's name, `kMessageSeparator` and the text.
+  void Send_Pm_all_Group(const std::string& value, bool forced_Just_act);
+  static constexpr std::string_view kMessageSeparator = "/-s4f/-";
+
  private:
   using Self = Local_Player_Scene;
   using Text = std::string;
@@ -49,6 +53,7 @@ class Local_Player_Scene final : public net::Behaviour {
   void set_up_vehicle(bool Is_Crated, const Text& name, const Ref<Object>& vehicle, const Text& player_name,
                       const Text& player_id, PlayerTypeSelected mode);
   void park_vehicle(const Text& vehicle_id);
+  void perform(const Text& action, const Text& value);
 
   net::Command<Vec3, Text, Text> Cmd_Crate_Human{*this, "Cmd_Crate_Human", &Self::spawn_walker};
   net::Command<Ref<Object>> Cmd_Destroy_Human_1{*this, "Cmd_Destroy_Human_1", &Self::remove_walker};
@@ -60,6 +65,10 @@ class Local_Player_Scene final : public net::Behaviour {
   net::RemoteCall<bool, Text, Ref<Object>, Text, Text, PlayerTypeSelected> Rpc_Set_Setting_Vehicle{
       *this, "Rpc_Set_Setting_Vehicle", &Self::set_up_vehicle};
   net::RemoteCall<Text> Rpc_Recive_destroy_Vehicle_1{*this, "Rpc_Recive_destroy_Vehicle_1", &Self::park_vehicle};
+  net::RemoteCall<Text, Text> RpcRecive_request_Action_With_value{*this, "RpcRecive_request_Action_With_value",
+                                                                  &Self::perform};
+  net::Command<Text, Text> Cmd_Send_request_Action_With_value{*this, "Cmd_Send_request_Action_With_value",
+                                                              RpcRecive_request_Action_With_value};
 
   Ref<Object> walker_;   ///< on the host
   Ref<Object> vehicle_;  ///< on every phone: the one that this player was granted, or drives

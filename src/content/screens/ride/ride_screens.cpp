@@ -2,6 +2,7 @@
 
 #include "content/city/weather.h"
 #include "game/city/ride/level_list.h"
+#include "game/foundation/widgets/motions.h"
 
 namespace content {
 namespace {
@@ -42,7 +43,8 @@ Node level_cell() {
   rules.gift_note = "پس از مرحله y";
   const Node badge =
       stack({icon("lock", 40).ink(theme::kMutedText).ref(rules.Look_item), icon("trophy", 40).ref(rules.Cup_opend)});
-  const Node gift = icon("gift", 44).ink(rgb(0xff6f9c));
+  const Node gift =
+      icon("gift", 44).ink(rgb(0xff6f9c)).with<PingPongRotation>([](PingPongRotation& sway) { sway.maxAngle = 9; });
   return cell.on_click(calls(rules, &Items_recycle_Level_P1::Load_Level_Click_Ui))
       .add({swatch(theme::kAccent, 58, 58).radius(ui::kRound).at(kTop, {0, 9}).ref(rules.current_glow),
             column({badge.height(58), label("").bold().ref(rules.Level_Index_txt)})

@@ -1,9 +1,11 @@
 #include "content/screens/shell/shell.h"
 #include "content/sounds/counters.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
 #include "engine/scene/templates.h"
 #include "game/foundation/dialogs/message_box.h"
 #include "game/foundation/dialogs/notices.h"
+#include "game/foundation/widgets/motions.h"
 
 namespace content {
 namespace {
@@ -67,11 +69,22 @@ Node result_panel(std::string_view name, Color color, std::string_view sign, std
   return shown.hidden();
 }
 
+Node confetti() {
+  const Node pieces = layer("Confetti").pass_through();
+  Random scatter(7);
+  for (int i = 0; i < 70; ++i) {
+    const Vec2 above_the_screen(scatter.real(-700, 700), scatter.real(-420, -20));
+    pieces.add({swatch(kWhite, 18, 11).radius(2).at(kTop, above_the_screen).with<Particleuirotateanddown>()});
+  }
+  return pieces;
+}
+
 void build_result_popup(Object& root) {
   auto& popup = root.add<Canvas_WinAndGameover>();
   const Action close = calls(popup, &Canvas_WinAndGameover::Destroy_This);
   canvas("Result", theme::kMessageOrder,
          {result_panel("Won", theme::kAccent, "trophy", "برنده شدی!", sounds::win_fanfare())
+              .add({confetti()})
               .on_click(close)
               .ref(popup.Win_msg),
           result_panel("Lost", theme::kDanger, "emoticon-sad", "باختی!", sounds::loss_tune())

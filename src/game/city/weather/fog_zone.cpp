@@ -5,6 +5,7 @@
 #include "engine/scene/find.h"
 #include "game/city/weather/weather.h"
 #include "game/foundation/layers_and_tags.h"
+#include "game/player/mode_controller.h"
 
 namespace game {
 namespace {
@@ -45,7 +46,8 @@ void clear_the_air() {
 
 bool is_players_body(Collider& other) {
   const std::string& tag = other.object().tag();
-  return !other.is_trigger() && (tag == kPlayerTag || tag == kOtherPlayerTag);
+  return !other.is_trigger() && (tag == kPlayerTag || tag == kOtherPlayerTag) &&
+         ManagePlayercontroler::IsActiveplayer(other);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ std::string please_wait(int dots) { return "لطفا صبر کنید" + std::str
 void scenemanigerbest::LoadSceneWithNumber(int index) {
   try {
     prefs::set_int(kTargetKey, index);
+    set_time_scale(1);
     offallobj();
     instantiate(PNLCHANGESCENE_Canovas);
   } catch (const std::exception& failure) {

@@ -1,0 +1,13 @@
+#include "content/screens/phone/basic_apps.h"
+#include "content/screens/phone/phone.h"
+
+namespace content {
+
+void install_apps(Phone& phone) {
+  install_navigation(phone);
+  install_messages(phone);
+  install_mission_text(phone);
+  install_work(phone);
+}
+
+}  // namespace content

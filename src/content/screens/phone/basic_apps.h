@@ -1,0 +1,13 @@
+#pragma once
+
+namespace content {
+
+class Phone;
+
+void install_navigation(Phone& phone);
+void install_messages(Phone& phone);
+void install_work(Phone& phone);
+/// Only during a mission.
+void install_mission_text(Phone& phone);
+
+}  // namespace content

@@ -1,0 +1,63 @@
+#include "content/screens/ride/city_hud.h"
+
+#include "content/city/guide.h"
+#include "content/screens/settings/settings_screens.h"
+#include "engine/scene/find.h"
+#include "game/foundation/controls/key_controls.h"
+#include "game/foundation/options/city_options.h"
+#include "game/foundation/options/screen_modes.h"
+#include "game/foundation/scenes/exit_panels.h"
+#include "game/phone_media/phone.h"
+#include "game/player/mode_controller.h"
+
+namespace content {
+namespace {
+
+using namespace screen;
+
+constexpr int kOverlayOrder = theme::kHudOrder + 2;
+
+Node phone_button() {
+  const Node button = round_button("cellphone", "گوشی").named("Phone").key("M");
+  return button.on_click(calls(button.object().add<Show_Mobile_Btn>(), &Show_Mobile_Btn::Show_Mobile_Clickui));
+}
+
+Node slow_motion_button() {
+  const Node button = round_button("timer-sand", "آهسته").named("SlowMotion");
+  return button.on_click(calls(button.object().set_tag(kSlowMotionTag).add<Click_Ui_1>(), &Click_Ui_1::Slow));
+}
+
+/// Gives the settings' tile that hides the controls.
+Node add_invisible_mode() {
+  auto& rules = create_object("Invisible controls").add<Visable_AllUi_Script>();
+  rules.highest_order = kOverlayOrder;
+  const Action flip = calls(rules, &Visable_AllUi_Script::Visable_All_Ui_Click);
+  const Node back = round_button("eye", "", flip, 52).named("ShowControls").alpha(0.5).at(kTop, {0, 8});
+  canvas("Show controls", kOverlayOrder, {back.hidden().ref(rules.Btn_CloseHide)}).object().set_tag(kAlwaysVisibleTag);
+  return tile("eye-off", "دکمه‌های نامرئی", flip).named("HideControls");
+}
+
+void add_keys() {
+  Object& root = create_object("Keys");
+  auto& keys = root.add<KeyControls>();
+  root.add_child("Gamepad mode").set_active(false).add<Controler_GamePad>().keys = keys;
+}
+
+}  // namespace
+
+void add_city_hud(ManagePlayercontroler& modes) {
+  modes._mapManiger = add_route_guide();
+  add_keys();
+
+  const Node settings = city_settings_panel({add_invisible_mode()});
+  canvas("City settings", theme::kDialogOrder, {settings});
+  const Node open_settings = round_button("settings", "تنظیمات").named("Settings");
+  auto& opener = open_settings.object().add<btn_Settings_city_script>();
+  settings.ref(opener.panel);
+  const Node buttons = row(
+      {phone_button(), open_settings.on_click(calls(opener, &btn_Settings_city_script::Open_Pnl_Setting)),
+       round_button("home", "گاراژ", [] { Ref(find<Exit_Home>())->Show(); }).named("Garage"), slow_motion_button()});
+  canvas("City buttons", kOverlayOrder, {buttons.gap(8).at(kTopRight)});
+}
+
+}  // namespace content
