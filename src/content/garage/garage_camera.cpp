@@ -20,7 +20,7 @@ struct Shot {
 };
 
 constexpr Shot kShots[] = {
-    {CarView::kWhole, {0, -0.5, 0.7}, 222, 11, 13.5},
+    {CarView::kWhole, {0, -0.35, 0.9}, 222, 8, 12.5},
     {CarView::kFront, {0, -0.4, 2.7}, 204, 9, 10},
     {CarView::kHood, {0, 0, 2.5}, 208, 28, 9},
     {CarView::kWindscreen, {0, 0.5, 1.1}, 196, 17, 8.5},
@@ -79,7 +79,7 @@ GarageCamera& add_garage_camera() {
   orbit.xSpeed = orbit.ySpeed = 130;
   orbit.yMinLimit = -2;
   orbit.yMaxLimit = 70;
-  orbit.limits = {{-21, 0.4, -21}, {21, 12.5, 21}};
+  orbit.limits = {{-19.5, 0.4, -19.5}, {19.5, 12, 19.5}};
 
   DD& cabin = add_camera("Cabin camera", kCabinFieldOfView, 0.05).set_active(false).add<DD>();
   cabin.xSpeed = cabin.ySpeed = 90;

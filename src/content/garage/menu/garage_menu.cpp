@@ -19,7 +19,7 @@ namespace {
 
 using namespace screen;
 
-constexpr double kStartMenuWidth = 340;
+constexpr double kStartMenuWidth = 350;
 constexpr double kSlideTime = 0.14;  ///< seconds
 constexpr double kSlideLength = 26;
 

@@ -16,16 +16,16 @@ class StartMenu final : public Component {
 };
 
 Node main_button(std::string_view icon_name, std::string_view text) {
-  const Node node = button("", "").height(70).padding(24, 4).gap(16).justify(Align::kStart).color(theme::kPanel);
+  const Node node = button("", "").height(66).padding(24, 4).gap(16).justify(Align::kStart);
   return node.add({icon(icon_name, 36).color(theme::kAccent),
                    label(text).font_size(26).text_align(ui::TextAlign::kRight).grow(),
                    icon("chevron-left", 28).alpha(0.5)});
 }
 
 Node logo() {
-  return column({title("ولمورا").font_size(64), label("بساز، بران، ماجراجویی کن").font_size(20).color(theme::kAccent)})
-      .gap(0)
-      .shadowed();
+  return column({title("ولمورا").font_size(54).height(76),
+                 label("بساز، بران، ماجراجویی کن").font_size(19).height(36).color(theme::kAccent)})
+      .gap(0);
 }
 
 }  // namespace
@@ -37,14 +37,15 @@ Node start_menu() {
     return node.named(name).hidden().ref(menu.buttons[which]);
   };
   using enum StartButton;
-  return root.add({column({logo(), place(kPlay, "Play", main_button("play", "شروع بازی").height(84).primary()),
-                           place(kMissions, "Missions", main_button("flag-checkered", "مراحل")),
-                           place(kCustomise, "Customise", main_button("wrench", "شخصی سازی ها")),
-                           place(kRoom, "Room", main_button("account-multiple", "بازی گروهی")),
-                           place(kPhoto, "Photo", main_button("camera", "عکاسی با ماشین"))})
-                       .width(330)
+  return root.add({panel({logo(), place(kPlay, "Play", main_button("play", "شروع بازی").height(80).primary()),
+                          place(kMissions, "Missions", main_button("flag-checkered", "مراحل")),
+                          place(kCustomise, "Customise", main_button("wrench", "شخصی سازی ها")),
+                          place(kRoom, "Room", main_button("account-multiple", "بازی گروهی")),
+                          place(kPhoto, "Photo", main_button("camera", "عکاسی با ماشین"))})
+                       .width(340)
+                       .padding(16, 14)
                        .gap(10)
-                       .at(kTopRight, {36, 20}),
+                       .at(kTopRight, {12, 12}),
                    row({place(kBackdrop, "Backdrops", round_button("image-filter-hdr", "گاراژ")),
                         place(kHelp, "Help", round_button("help-circle", "راهنما")),
                         place(kShare, "Share", round_button("share-variant", "معرفی")),
