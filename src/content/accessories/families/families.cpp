@@ -1,0 +1,9 @@
+#include "content/accessories/families/families.h"
+
+namespace content {
+
+void register_families() {
+  register_body_forms();
+}
+
+}  // namespace content

@@ -1,0 +1,103 @@
+#include "content/accessories/frame/fitting.h"
+
+#include <algorithm>
+#include <map>
+
+#include "content/vehicles/models/car_parts.h"
+#include "game/accessories/selector_table.h"
+
+namespace content {
+namespace {
+
+std::map<std::string_view, SlotBuilder> builders;
+
+bool comes_in_pairs(Mount mount) { return mount >= Mount::kFrontDoor && mount <= Mount::kMirror; }
+
+}  // namespace
+
+void Fitting::put(const Model& model, Mount mount, Side side) {
+  if (!comes_in_pairs(mount)) side = Side::kRight;
+  for (Piece& piece : pieces) {
+    if (piece.mount != mount || piece.side != side) continue;
+    piece.model.add(model);
+    return;
+  }
+  pieces.push_back({mount, side, model});
+}
+
+Fitting& Fitting::add(const Model& model, Mount mount) {
+  put(model, mount, Side::kRight);
+  return pictured_with(model);
+}
+
+Fitting& Fitting::pair(const Model& right, Mount mount) {
+  return pair(right, Model().add(right, Pose{}, {-1, 1, 1}), mount);
+}
+
+Fitting& Fitting::pair(const Model& right, const Model& left, Mount mount) {
+  add(right, mount);
+  put(left, mount, Side::kLeft);
+  return *this;
+}
+
+Fitting& Fitting::include(const Fitting& other) {
+  for (const Piece& piece : other.pieces) put(piece.model, piece.mount, piece.side);
+  parts.insert(parts.end(), other.parts.begin(), other.parts.end());
+  replaces.insert(replaces.end(), other.replaces.begin(), other.replaces.end());
+  wiring.insert(wiring.end(), other.wiring.begin(), other.wiring.end());
+  return pictured_with(other.picture);
+}
+
+Fitting& Fitting::part(std::string name, const Pose& pivot, const Model& model, std::string parent) {
+  Pose on_car = pivot;
+  for (auto above = std::ranges::find(parts, parent, &Part::name); above != parts.end();
+       above = std::ranges::find(parts, above->parent, &Part::name)) {
+    on_car = {above->pivot.position + above->pivot.rotation * on_car.position, above->pivot.rotation * on_car.rotation};
+  }
+  picture.add(model, on_car);
+  parts.push_back({std::move(name), std::move(parent), pivot, model});
+  return *this;
+}
+
+Fitting& Fitting::replacing(std::string stock_part) {
+  replaces.push_back(std::move(stock_part));
+  return *this;
+}
+
+Fitting& Fitting::being(std::string stock_part) {
+  stock_object = std::move(stock_part);
+  return *this;
+}
+
+Fitting& Fitting::pictured_with(const Model& model) {
+  picture.add(model);
+  return *this;
+}
+
+Fitting& Fitting::pictured_as(const Model& model) {
+  picture = model;
+  return *this;
+}
+
+Fitting& Fitting::wired(std::function<void(Object&)> wire) {
+  wiring.push_back(std::move(wire));
+  return *this;
+}
+
+void set_slot_builder(std::string_view selector, SlotBuilder builder) {
+  builders[game::selector_row(selector).name] = builder;
+}
+
+const Fitting& fitting_of(std::string_view selector, int slot) {
+  static std::map<std::pair<std::string, int>, Fitting> built;
+  const std::pair key{std::string(selector), slot};
+  if (const auto found = built.find(key); found != built.end()) return found->second;
+  const auto builder = builders.find(selector);
+  return built[key] = builder == builders.end() ? Fitting() : builder->second(slot);
+}
+
+Finish body_paint() { return paint_stand_in(); }
+
+Finish car_glass() { return glass_stand_in(); }
+
+}  // namespace content
