@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 
+#include "content/accessories/accessories.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/phone/phone.h"
 #include "content/screens/settings/settings_screens.h"
@@ -8,6 +9,7 @@
 namespace content {
 
 void register_content() {
+  register_accessories();
   register_start_scene();
   register_garage_scene();
   register_city_scene();

@@ -12,6 +12,7 @@
 #include "engine/render/environment.h"
 #include "engine/scene/stage.h"
 #include "game/accessories/selector.h"
+#include "studio/contact_sheet.h"
 
 namespace {
 using namespace content;
@@ -59,7 +60,8 @@ void photograph(const std::string& name, const Request& request, std::vector<Ima
     selector.pick(item);
     const Image picture =
         request.buttons ? item_picture(name, item, width, height) : capture_camera(camera, width, height);
-    pictures.push_back(captioned(picture, item == request.items.first ? fmt::format("{} {}", name, item) : std::to_string(item)));
+    pictures.push_back(
+        captioned(picture, item == request.items.first ? fmt::format("{} {}", name, item) : std::to_string(item)));
     most_triangles = std::max(most_triangles, item_model(name, item).triangle_count());
   }
   fmt::print("{}: at most {} triangles\n", name, most_triangles);

@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
+#include "studio/contact_sheet.h"
 
 namespace {
 
@@ -108,14 +109,6 @@ void photograph(const std::string& path, const Request& request, std::vector<Ima
              bounds.size().z, render_stats().triangles, render_stats().draw_calls);
 }
 
-Image sheet_of(const std::vector<Image>& pictures, int columns) {
-  const int count = std::ssize(pictures), width = pictures[0].width, height = pictures[0].height;
-  if (columns < 1) columns = static_cast<int>(std::ceil(std::sqrt(count)));
-  Image sheet(width * columns, height * ((count + columns - 1) / columns), kBlack);
-  for (int i = 0; i < count; ++i) sheet.paste(pictures[i], i % columns * width, i / columns * height);
-  return sheet;
-}
-
 void run(Request request) {
   register_content();
   if (request.list || request.paths.empty()) {
@@ -127,7 +120,7 @@ void run(Request request) {
   if (request.views.empty() || !request.eye.empty()) request.views = {{35, 16}};
   std::vector<Image> pictures;
   for (const std::string& path : paths) photograph(path, request, pictures);
-  if (!sheet_of(pictures, request.columns).save(request.output))
+  if (!contact_sheet(pictures, request.columns).save(request.output))
     throw std::runtime_error("cannot write " + request.output);
 }
 

@@ -50,7 +50,8 @@ constexpr Accessory kAccessories[] = {
     {"Bikesandogh", "دوچرخه پشت صندوق", "bike", kRear, View::kRear, "behind the trunk"},
     {"Backcat", "عروسک پشت ماشین", "cat", kRear, View::kRear, "hanging at the tail, on the left"},
     {"Abroidaa", "ابروی چراغ عقب", "eye", kRear, View::kRear, "over the tail lamps"},
-    {"Jacktruck", "پایه جک کامیونی", "format-vertical-align-bottom", kRear, View::kRear, "rear corners, down to the road"},
+    {"Jacktruck", "پایه جک کامیونی", "format-vertical-align-bottom", kRear, View::kRear,
+     "rear corners, down to the road"},
 
     {"Aine", "آینه بغل", "flip-to-front", kSides, View::kSide, "door mirrors"},
     {"Rekabzanm", "رکاب", "stairs", kSides, View::kSide, "sills"},
@@ -83,7 +84,8 @@ constexpr Accessory kAccessories[] = {
     {"Indicat", "چراغ راهنما", "swap-horizontal", kFrontLamps, View::kFront, "corners of the front bumper"},
     {"Frontsotonlight", "چراغ ستون جلو", "dots-vertical", kFrontLamps, View::kWindscreen, "front pillars"},
     {"Lightfrontwind", "چراغ بالای شیشه جلو", "lightbulb", kFrontLamps, View::kWindscreen, "top of the windscreen"},
-    {"Lightfrontwindoss", "چراغ پایین شیشه جلو", "lightbulb-outline", kFrontLamps, View::kWindscreen, "foot of the windscreen"},
+    {"Lightfrontwindoss", "چراغ پایین شیشه جلو", "lightbulb-outline", kFrontLamps, View::kWindscreen,
+     "foot of the windscreen"},
 
     {"Gs", "چراغ پلیسی", "alarm", kOtherLamps, View::kRoof, "across the middle of the roof"},
     {"Revolvinglight", "چراغ گردان", "radar", kOtherLamps, View::kRoof, "roof, on the left at the front"},
@@ -95,12 +97,13 @@ constexpr Accessory kAccessories[] = {
     {"Lightbacktruck", "چراغ عقب کامیونی", "truck", kOtherLamps, View::kRear, "face of the rear bumper"},
     {"Fogsepars", "مه شکن سپر عقب", "weather-fog", kOtherLamps, View::kRear, "lower corners of the rear bumper"},
     {"Winkbrakeback", "چراغ ترمز چشمک زن", "alert-octagon", kOtherLamps, View::kRearWindow, "top of the rear window"},
-    {"FenderIndicator", "راهنمای گلگیر", "arrow-right-bold", kOtherLamps, View::kSide, "front wings, ahead of the doors"},
+    {"FenderIndicator", "راهنمای گلگیر", "arrow-right-bold", kOtherLamps, View::kSide,
+     "front wings, ahead of the doors"},
     {"Lightdorrs", "چراغ در", "lightbulb-outline", kOtherLamps, View::kSide, "doors, under the handles"},
     {"Garddoor", "چراغ گارد در", "dots-horizontal", kOtherLamps, View::kSide, "foot of the doors"},
     {"Lightbardoor", "لایت بار در", "minus", kOtherLamps, View::kSide, "top of the doors"},
 
-    {"Windo", "دودی و طرح شیشه", "gradient", kWindows, View::kSide, "side windows"},
+    {"Windo", "دودی و طرح شیشه", "opacity", kWindows, View::kSide, "side windows"},
     {"Winohood", "بادگیر شیشه", "weather-windy", kWindows, View::kSide, "over the side windows"},
     {"Frontwindos", "آفتابگیر شیشه جلو", "sunglasses", kWindows, View::kWindscreen, "jutting out over the windscreen"},
     {"Rokshishe", "روکش شیشه جلو", "texture", kWindows, View::kWindscreen, "border of the windscreen"},
@@ -164,7 +167,8 @@ const Accessory& accessory(std::string_view name) {
 
 int stock_item(std::string_view selector) {
   static const std::map<std::string_view, int> exceptions{
-      {"Barhighe", 160}, {"BacklightChenchers", 25}, {"Caposd", 1}, {"FrontlightChenchers", 24}, {"Lip", 0}, {"Music", 0}, {"Religious", 22}};
+      {"Barhighe", 160}, {"BacklightChenchers", 25}, {"Caposd", 1}, {"FrontlightChenchers", 24}, {"Lip", 0},
+      {"Music", 0},      {"Religious", 22}};
   if (exceptions.contains(selector)) return exceptions.at(selector);
   const game::SelectorRow& row = game::selector_row(selector);
   for (int item = 1; item <= row.items && row.shows.find(":-") != std::string_view::npos; ++item) {
@@ -183,18 +187,10 @@ std::string_view partner_of(std::string_view selector) {
 
 std::string_view item_label(std::string_view selector, int item) {
   static const std::map<std::pair<std::string_view, int>, std::string_view> labels{
-      {{"Forklift", 2}, "جام لودر"},
-      {{"Forklift", 3}, "لیفتراک"},
-      {{"Launchtank", 2}, "تانک شدن سقف ماشین"},
-      {{"Aircarss", 2}, "بال جت"},
-      {{"Aircarss", 3}, "بال ملخی"},
-      {{"Sandrof", 1}, "سواری"},
-      {{"Sandrof", 2}, "کروک"},
-      {{"Sandrof", 3}, "وانت"},
-      {{"Sandrof", 4}, "وانت چادری"},
-      {{"Sandrof", 5}, "چادری سفری"},
-      {{"Caposd", 3}, "عکس خودت"},
-      {{"Barefu", 3}, "عکس خودت"},
+      {{"Forklift", 2}, "جام لودر"},  {{"Forklift", 3}, "لیفتراک"},  {{"Launchtank", 2}, "تانک شدن سقف ماشین"},
+      {{"Aircarss", 2}, "بال جت"},    {{"Aircarss", 3}, "بال ملخی"}, {{"Sandrof", 1}, "سواری"},
+      {{"Sandrof", 2}, "کروک"},       {{"Sandrof", 3}, "وانت"},      {{"Sandrof", 4}, "وانت چادری"},
+      {{"Sandrof", 5}, "چادری سفری"}, {{"Caposd", 3}, "عکس خودت"},   {{"Barefu", 3}, "عکس خودت"},
       {{"Religious", 23}, "عکس خودت"}};
   const auto found = labels.find({selector, item});
   return found == labels.end() ? std::string_view() : found->second;

@@ -2,8 +2,6 @@
 
 namespace content {
 
-void register_families() {
-  register_body_forms();
-}
+void register_families() { register_body_forms(); }
 
 }  // namespace content

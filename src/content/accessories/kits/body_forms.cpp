@@ -23,7 +23,8 @@ Model front_and_wheels() {
   for (const double axle : {car.design.front_axle, car.design.rear_axle}) {
     wheels.add(Model(car.tyre).add(car.rim), {car.design.track(), car.design.wheel_radius, axle});
   }
-  return stock_parts({"Shell", "Windscreen", "Hood", "Front Right", "Front Left", "Front bumper", "Headlamps"}).add(wheels);
+  return stock_parts({"Shell", "Windscreen", "Hood", "Front Right", "Front Left", "Front bumper", "Headlamps"})
+      .add(wheels);
 }
 
 /// The saloon brings its forms with it.
