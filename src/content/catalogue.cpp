@@ -5,6 +5,7 @@
 #include "content/screens/phone/phone.h"
 #include "content/screens/settings/settings_screens.h"
 #include "content/screens/shell/shell.h"
+#include "content/vehicles/cars.h"
 
 namespace content {
 
@@ -19,6 +20,7 @@ void register_content() {
   register_loading_screen();
   register_phone();
   register_frame_rate_panel();
+  register_cars();
 }
 
 }  // namespace content

@@ -1,13 +1,24 @@
 #include "content/city/weather.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/driving/driving_rig.h"
 #include "content/screens/ride/city_hud.h"
 #include "content/screens/shell/shell.h"
+#include "content/vehicles/cars.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/tools.h"
 #include "game/player/mode_controller.h"
+#include "game/vehicle/car.h"
 
 namespace content {
 namespace {
+
+void add_test_drive() {
+  const DrivingRig rig = add_driving_rig();
+  rig.camera.set_active(true);
+  rig.main_car_screen.set_active(true);
+  Car& car = add_main_car({{-1683, 59.2, 40}}).require<Car>();
+  car.call_after("Board", 1, [&car] { car.set_enabled(true); });
+}
 
 void build_city() {
   add_weather();
@@ -17,7 +28,7 @@ void build_city() {
   ManagePlayercontroler& modes = create_object("Player modes").add<ManagePlayercontroler>();
   add_city_hud(modes);
   add_bare_ground({-1695, 59.2, 23});
-  add_bare_camera({-1695, 59.2, 23});
+  add_test_drive();
 }
 
 }  // namespace

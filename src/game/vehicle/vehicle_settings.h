@@ -35,6 +35,7 @@ struct BehaviorType {
   double forwardAsymptoteSlip = 0.8, forwardAsymptoteValue = 0.5;
   double sidewaysExtremumSlip = 0.2, sidewaysExtremumValue = 1;
   double sidewaysAsymptoteSlip = 0.5, sidewaysAsymptoteValue = 0.75;
+  double rear_grip = 1;  ///< sideways, over the front's: above 1 a car straightens by itself
 };
 
 /// What all cars share: behaviour presets, controls, templates and sounds. Content fills it in once.

@@ -3,6 +3,7 @@
 namespace content {
 namespace {
 
+constexpr double kDialRadius = 0.115;
 constexpr std::uint32_t kTrim = 0x2c2e34, kCarpet = 0x1b1c20, kLeather = 0xa9713f, kBolster = 0x3a3431;
 
 double row_spacing(const CarDesign& design) { return design.seat_rows > 2 ? 1.62 : 1.3; }
@@ -29,8 +30,7 @@ Model dial(double radius) {
   return Model(disc(radius, 14), metal())
       .add(disc(radius * 0.9, 14).at(0, 0, -0.003), matte(0x0a0c10))
       .add(quad(0.008, radius * 0.2).at(0, radius * 0.72, -0.006).turned(0, 0, -120).ring(9, kForward, 240),
-           lamp(0xcfe6ff))
-      .add(quad(0.008, radius * 0.75).at(0, radius * 0.3, -0.008).turned(0, 0, 110), lamp(0xff3b28));
+           lamp(0xcfe6ff));
 }
 
 }  // namespace
@@ -39,6 +39,7 @@ CabinPlan::CabinPlan(const CarDesign& design) : half_width(design.hull.half_widt
   const double waist = design.waist(), x = -half_width / 2;
   dashboard = {0, waist + 0.04, design.cabin.front - 0.62};
   steering_wheel = {x, waist - 0.14, dashboard.z - 0.6};
+  dials = {x, dashboard.y - 0.09, dashboard.z - 0.41};
   driver_seat = {x, std::min(waist - 0.8, design.cabin.height - 1.7), steering_wheel.z - 0.55};
   driver_eye = {x, lerp(waist, design.cabin.height - design.cabin.band, 0.58), driver_seat.z - 0.3};
   inside_mirror = {0, design.cabin.height - design.cabin.band - 0.1, design.cabin.roof_front + 0.02};
@@ -62,7 +63,7 @@ Model front_cabin(const CarDesign& design) {
   const CabinPlan plan(design);
   const double half = plan.half_width, floor = design.floor();
   const Vec3 fascia = plan.dashboard + Vec3{0, -0.26, -0.35};
-  const Vec3 dials{plan.steering_wheel.x, plan.dashboard.y - 0.09, fascia.z - 0.06};
+  const Vec3 dials = plan.dials;
   const double rear = std::max(design.cabin.rear + 0.1, plan.driver_seat.z - 1);
 
   Model cabin(box_between({-half, floor - 0.05, rear}, {half, floor, plan.dashboard.z}), cloth(kCarpet));
@@ -74,8 +75,8 @@ Model front_cabin(const CarDesign& design) {
       .add(box(half * 2 - 0.1, 0.025, 0.03).at(fascia).at(0, 0.09, 0), chrome())
       .add(bevel_box(0.24, 0.1, 0.04, 0.015).at(fascia).at(half - 0.22, 0.16, -0.01).mirror_x(), plastic(0x0d0e11))
       .add(rounded_box(0.68, 0.3, 0.36, 0.1, 2).at(dials).at(0, 0, 0.185), matte(kTrim))
-      .add(dial(0.115), dials + Vec3{-0.14, 0, 0})
-      .add(dial(0.115), dials + Vec3{0.14, 0, 0})
+      .add(dial(kDialRadius), dials - kToRightDial)
+      .add(dial(kDialRadius), dials + kToRightDial)
       .add(rod(plan.steering_wheel, plan.steering_wheel + Vec3{0, -0.14, 0.4}, 0.07), matte(kTrim));
 
   const double console = plan.driver_seat.y + 0.14;
@@ -110,6 +111,10 @@ Model rear_cabin(const CarDesign& design) {
     cabin.add(seat(half * 2 - 0.5, 2), {0, plan.driver_seat.y, plan.driver_seat.z - row * row_spacing(design)});
   }
   return cabin;
+}
+
+Model needle_model() {
+  return {quad(0.008, kDialRadius * 0.75).at(0, kDialRadius * 0.3, -0.008).turned(0, 0, 120), lamp(0xff3b28)};
 }
 
 Model steering_wheel_model() {

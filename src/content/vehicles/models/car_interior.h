@@ -13,14 +13,19 @@ struct CabinPlan {
   Vec3 driver_seat;
   Vec3 driver_eye;
   Vec3 steering_wheel;
+  Vec3 dials;  ///< between the two
   Vec3 inside_mirror;
 };
+
+inline constexpr Vec3 kToRightDial{0.14, 0, 0};
 
 Shape dashboard_top(const CarDesign& design);
 /// The floor, the dashboard and the first row of seats.
 Model front_cabin(const CarDesign& design);
 /// The rows behind, and the shelf behind them.
 Model rear_cabin(const CarDesign& design);
+/// Of a dial, at rest.
+Model needle_model();
 /// In the xy plane, facing the driver at −z.
 Model steering_wheel_model();
 /// The walls under the hood, and what stands between them.

@@ -51,7 +51,7 @@ Color usual_color(CarKind kind);
 /// - "Hood", "Trunk" (where the kind has them) and "Engine" (hidden);
 /// - "Front Left", "Front Right", "Back Left", "Back Right": the doors, each with "Front Left Glass" and so on, and the
 ///   front ones with "Left mirror" or "Right mirror";
-/// - "Left wiper" and "Right wiper", which sweep about their own z;
+/// - "Left wiper", "Right wiper", "Left needle" and "Right needle", which sweep about their own z;
 /// - "Headlamps" and "Tail lamps", and the hidden lit faces "Low beam glow", "High beam glow", "Fog glow", "Tail glow",
 ///   "Brake glow", "Reverse glow", "Left indicator glow" and "Right indicator glow", each with a material of its own.
 /// The saloon also has its body forms: see saloon.h.

@@ -229,6 +229,8 @@ CarParts::CarParts(CarKind kind)
   add(*this, "Windscreen", glass_pane(panels.windscreen));
   add(*this, "Interior", front_cabin(design));
   place(*this, "Steering wheel", steering_wheel_model(), {CabinPlan(design).steering_wheel, euler(20, 0, 0)});
+  place(*this, "Left needle", needle_model(), {CabinPlan(design).dials - kToRightDial, {}});
+  place(*this, "Right needle", needle_model(), {CabinPlan(design).dials + kToRightDial, {}});
   if (has_forms) add_body_forms(*this);
 
   const std::string rear_parent = has_forms ? "Saloon rear" : "Body";

@@ -52,7 +52,7 @@ void Car::set_up() {
   CreateAudios();
   SetBehavior();
   rebuild_gears();
-  if (vehicle_settings().runEngineAtAwake || externalController) StartEngine(true);
+  if ((vehicle_settings().runEngineAtAwake && canControl) || externalController) StartEngine(true);
 }
 
 void Car::on_enable() {

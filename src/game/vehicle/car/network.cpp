@@ -78,7 +78,7 @@ void Car::Set_Color_trafic_city_car(Color _color) {
 }
 
 void Car::Change_Color_carcity(Color _color) {
-  for (const auto* panel : object().all_in_children<Get_CarCity_ChangeColor>()) {
+  for (const auto* panel : object().all_in_children<Get_CarCity_ChangeColor>(Inactive::kInclude)) {
     panel->object().require<MeshRenderer>().own_material(panel->Nubmer_Change_Matrial).color = _color;
   }
 }

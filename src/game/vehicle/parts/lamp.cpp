@@ -10,7 +10,8 @@ namespace game {
 namespace {
 
 constexpr double kDark = 0.05;
-constexpr double kReach = 2;  ///< the world is drawn about twice life size, and beams reach that much further
+constexpr double kAfterglow = 0.2;  ///< below this a lens looks dark
+constexpr double kReach = 2;        ///< the world is drawn about twice life size, and beams reach that much further
 
 AudioSource& tick_of(Object& car) {
   constexpr std::string_view kName = "Indicator Sound AudioSource";
@@ -96,7 +97,9 @@ void Mavik_Light::show(double intensity) {
   }
   if (!was_lit && intensity == 0) return;
   for (const Ref<MeshRenderer>& lens : lenses) {
-    if (lens) lens->own_material().emission = color.shaded(std::sqrt(intensity));
+    if (!lens) continue;
+    lens->object().set_active(intensity > kAfterglow);
+    lens->own_material().emission = color;
   }
 }
 

@@ -18,7 +18,7 @@ class Mavik_CarControllerV3;
 enum class LightType { HeadLight, BrakeLight, ReverseLight, Indicator, ParkLight, HighBeamHeadLight, External };
 
 /// A lamp that follows its car's state. It shows through whichever it has of a `Light` on its own object, `Flare`s at
-/// or below it, and `lenses` that glow.
+/// or below it, and `lenses`, the glowing faces that show while it is lit.
 class Mavik_Light final : public Component {
  public:
   Ref<Mavik_CarControllerV3> carController;  ///< found among the parents unless it is set

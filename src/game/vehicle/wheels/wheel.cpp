@@ -96,7 +96,9 @@ void Mavik_WheelCollider::Frictions() {
   wheelCollider->sideways_friction.stiffness = handbrake * ground().sidewaysStiffness * tractionHelpedSidewaysStiffness;
   wheelCollider->set_damping_rate(ground().damp);
   const BehaviorType* preset = vehicle_settings().selectedBehaviorType();
-  if (preset && preset->applyExternalWheelFrictions) Drift();
+  if (!preset) return;
+  if (!is_front()) wheelCollider->sideways_friction.stiffness *= preset->rear_grip;
+  if (preset->applyExternalWheelFrictions) Drift();
 }
 
 /// The further a tyre slides the less it holds sideways, while the driven rear keeps pushing.

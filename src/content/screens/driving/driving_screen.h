@@ -1,0 +1,33 @@
+#pragma once
+
+#include "content/kit/screen/screen.h"
+
+namespace content {
+
+/// Where a button of a driving screen lives. All but `kQuick` fold away, so that the road stays in view.
+enum class Tray { kDoors, kWindows, kLamps, kBoosts, kCabin, kSettings, kOptions, kQuick };
+
+/// A driving screen while it is built: what each feature adds its buttons to.
+struct DrivingScreen {
+  screen::Node root;
+  bool main_car;
+  std::map<Tray, screen::Nodes> buttons;
+
+  void add(Tray tray, screen::Node button) { buttons[tray].push_back(button); }
+};
+
+/// An inactive canvas, with the pedals, the dials and every button.
+Object& add_driving_screen(bool main_car);
+
+/// The list of what features add.
+void add_driving_buttons(DrivingScreen& screen);
+
+/// Has the screen's car perform that action. It is named after it.
+screen::Node action_button(std::string_view icon, std::string_view label, std::string action, std::string value = {});
+/// One action on the press and another on the release.
+screen::Node held_action_button(std::string_view icon, std::string_view label, std::string down, std::string up);
+/// The same, for one action with two values.
+screen::Node held_action_button(std::string_view icon, std::string_view label, std::string action,
+                                std::string down_value, std::string up_value);
+
+}  // namespace content

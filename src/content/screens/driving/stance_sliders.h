@@ -1,0 +1,10 @@
+#pragma once
+
+#include "content/kit/screen/screen.h"
+
+namespace content {
+
+/// A column of sliders for the camber and the ride height of the car in hand. The main car's are saved.
+screen::Node stance_sliders();
+
+}  // namespace content

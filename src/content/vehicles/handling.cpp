@@ -1,0 +1,123 @@
+#include "content/vehicles/handling.h"
+
+#include "content/kit/effects.h"
+#include "content/sounds/car_noises.h"
+#include "engine/scene/templates.h"
+#include "game/vehicle/ground_materials.h"
+#include "game/vehicle/vehicle_settings.h"
+
+namespace content {
+namespace {
+
+// Asphalt grips much harder under the first preset than under the others, whose curves make up for some of that.
+BehaviorType grip_preset() {
+  return {.behaviorName = "عادی",
+          .ABS = true,
+          .TCS = true,
+          .highSpeedSteerAngleMaximum = 5,
+          .highSpeedSteerAngleAtspeedMaximum = 150,
+          .counterSteeringMaximum = 0.6,
+          .antiRollFrontHorizontalMinimum = 2000,
+          .antiRollRearHorizontalMinimum = 2000,
+          .angularDrag = 0.5,
+          .forwardExtremumSlip = 0.15,
+          .forwardExtremumValue = 0.7,
+          .forwardAsymptoteValue = 0.6,
+          .sidewaysExtremumSlip = 0.14,
+          .sidewaysAsymptoteValue = 0.9,
+          .rear_grip = 1.2};
+}
+
+BehaviorType sport_preset() {
+  BehaviorType sport = grip_preset();
+  sport.behaviorName = "اسپرت";
+  sport.TCS = false;
+  sport.highSpeedSteerAngleMaximum = 8;
+  sport.forwardExtremumValue = 1.2;
+  sport.forwardAsymptoteValue = 1.05;
+  sport.sidewaysExtremumSlip = 0.2;
+  sport.sidewaysExtremumValue = 1.3;
+  sport.sidewaysAsymptoteValue = 1.15;
+  sport.rear_grip = 1.1;
+  return sport;
+}
+
+BehaviorType drift_preset() {
+  return {.behaviorName = "دریفت",
+          .angularDragHelper = true,
+          .applyExternalWheelFrictions = true,
+          .applyRelativeTorque = true,
+          .highSpeedSteerAngleMaximum = 25,
+          .highSpeedSteerAngleAtspeedMaximum = 120,
+          .counterSteeringMaximum = 1.3,
+          .steerHelperLinearVelStrengthMaximum = 0.6,
+          .tractionHelperStrengthMaximum = 0.4,
+          .rear_grip = 1.15};
+}
+
+std::string effect(std::string_view name, ParticleStyle style, std::optional<Color> color = {}) {
+  style.color = color.value_or(style.color);
+  const std::string path = fmt::format("Effects/{}", name);
+  register_template(path, [style](Object& root) { root.add<ParticleSystem>(style); });
+  return path;
+}
+
+void fill_grounds() {
+  const auto loose = [](const char* name, double grip, double drag, Color dust, Color marks) {
+    return GroundMaterialFrictions{.groundMaterial = name,
+                                   .forwardStiffness = grip,
+                                   .sidewaysStiffness = grip * 1.15,
+                                   .slip = 0.12,
+                                   .damp = drag,
+                                   .volume = 0.8,
+                                   .groundParticles = effect(fmt::format("{} spray", name), kDust, dust),
+                                   .groundSound = sounds::gravel_skid(),
+                                   .skidmark = marks};
+  };
+  auto& grounds = ground_materials().frictions;
+  grounds[kAsphalt] = {.groundMaterial = "Asphalt",
+                       .forwardStiffness = 1.75,
+                       .sidewaysStiffness = 2,
+                       .slip = 0.2,
+                       .groundParticles = effect("Tyre smoke", kTyreSmoke),
+                       .groundSound = sounds::tyre_squeal(),
+                       .skidmark = rgb(0x0c0c0e, 0.85)};
+  grounds[kGrass] = loose("Grass", 1.2, 4, rgb(0x8b9460, 0.35), rgb(0x3b3a1c, 0.8));
+  grounds[kSand] = loose("Sand", 1.1, 6, rgb(0xdcc294, 0.45), rgb(0x8a6c3e, 0.7));
+  grounds[kDirt] = loose("Dirt", 1.3, 3, rgb(0xb0906a, 0.45), rgb(0x46321e, 0.75));
+  grounds[kSnow] = loose("Snow", 0.85, 4, rgb(0xffffff, 0.55), rgb(0x8c9cb4, 0.7));
+  grounds[kIce] = loose("Ice", 0.45, 1, rgb(0xe4f2ff, 0.3), rgb(0xffffff, 0.5));
+}
+
+}  // namespace
+
+void register_handling() {
+  ParticleStyle sparks = kSparks, thick_smoke = kTyreSmoke;
+  sparks.looping = sparks.play_on_enable = false;
+  sparks.duration = 0.2;
+  sparks.burst = 50;
+  sparks.spread = 180;
+  thick_smoke.size = 2;
+  thick_smoke.lifetime = 2;
+
+  vehicle_settings() = {.behaviorTypes = {grip_preset(), sport_preset(), drift_preset()},
+                        .units = Units::MPH,
+                        .controllerType = ControllerType::Mobile,
+                        .contactParticles = effect("Crash sparks", sparks),
+                        .Smook_Full_Tire = effect("Thick tyre smoke", thick_smoke, rgb(0xffffff, 0.7)),
+                        .gearShiftingClips = {sounds::gear_shift(0), sounds::gear_shift(1)},
+                        .crashClips = {sounds::crash(0), sounds::crash(1), sounds::crash(2)},
+                        .blowoutClip = {sounds::blow_off(0), sounds::blow_off(1)},
+                        .exhaustFlameClips = {sounds::backfire(0), sounds::backfire(1), sounds::backfire(2)},
+                        .reversingClip = sounds::reverse_whine(),
+                        .windClip = sounds::wind_rush(),
+                        .brakeClip = sounds::brake_squeal(),
+                        .indicatorClip = sounds::indicator_tick(),
+                        .turboClip = sounds::turbo_whistle(),
+                        .maxGearShiftingSoundVolume = 0.6,
+                        .maxWindSoundVolume = 1,
+                        .maxBrakeSoundVolume = 0.6};
+  fill_grounds();
+}
+
+}  // namespace content

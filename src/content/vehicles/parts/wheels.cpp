@@ -1,0 +1,51 @@
+#include "content/vehicles/parts/parts.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/foundation/layers_and_tags.h"
+#include "game/vehicle/wheels/running_gear.h"
+#include "game/vehicle/wheels/wheel.h"
+
+namespace content {
+namespace {
+
+Mavik_WheelCollider& add_wheel(CarBuild& car, Object& holder, Object& model) {
+  const double mass = car.rules.rigid->mass(), travel = car.is_main() ? 0.15 : 0.2;
+  const WheelSettings settings{.radius = car.layout.wheel_radius,
+                               .suspension_distance = travel,
+                               .spring = mass * 26,
+                               .damper = mass * 2.2,
+                               .force_height = car.layout.front_wheel.x * 0.3};
+  Object& hub = holder.add_child(model.name() + " hub", model.local_position() + kUp * travel / 2);
+  auto& wheel = hub.add<Mavik_WheelCollider>();
+  wheel.wheelCollider = hub.add<Wheel>(settings);
+  wheel.Create_pivot(model);
+  model.descendant("Rim").set_sibling_index(0);
+  if (!car.is_main()) hub.set_tag(kPlayerTag).add<SphereCollider>(settings.radius).set_friction(1).set_enabled(false);
+  car.rules.allWheelColliders.emplace_back(wheel);
+  return wheel;
+}
+
+void add_caliper(CarBuild& car, Mavik_WheelCollider& wheel) {
+  const Vec3 hub = wheel.wheelModel->local_position();
+  const double radius = car.layout.wheel_radius * 0.45;
+  const Model& caliper = shared_model(fmt::format("caliper {}", sign(hub.x)), [&] {
+    return Model(bevel_box(0.1, radius, 0.11, 0.03).at(sign(hub.x) * 0.05, 0, -radius), glossy(0xc8201e, 0.5));
+  });
+  caliper.attach_child(car.root, "Caliper", hub).add<Mavik_Caliper>().wheelCollider = wheel;
+}
+
+}  // namespace
+
+void add_wheels(CarBuild& car) {
+  Car& rules = car.rules;
+  Object& holder = car.root.add_child("Wheel Colliders");
+  const std::vector<Object*>& models = car.model.wheels;
+  rules.FrontLeftWheelCollider = add_wheel(car, holder, *(rules.FrontLeftWheelTransform = models[0]));
+  rules.FrontRightWheelCollider = add_wheel(car, holder, *(rules.FrontRightWheelTransform = models[1]));
+  rules.RearLeftWheelCollider = add_wheel(car, holder, *(rules.RearLeftWheelTransform = models[2]));
+  rules.RearRightWheelCollider = add_wheel(car, holder, *(rules.RearRightWheelTransform = models[3]));
+  if (!car.is_main()) return;
+  for (const auto& wheel : rules.allWheelColliders) add_caliper(car, *wheel);
+}
+
+}  // namespace content

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "game/game.h"
+
+namespace game {
+
+class Mavik_CarControllerV3;
+
+/// The root of a screen whose buttons have a car perform actions. It takes the driven car soon after it is shown.
+class CarButtonPanel : public Component {
+ public:
+  Ref<Mavik_CarControllerV3> _car;
+
+  /// Does nothing before the panel has its car.
+  void press(std::string_view action, std::string_view value = {});
+
+ protected:
+  virtual void take_car();
+
+ private:
+  void on_enable() override;
+};
+
+/// The main car's screen.
+class Ui_CarMain_Controler final : public CarButtonPanel {};
+
+/// A city car's screen, which shows the buttons of a weapon only for a car that has it. Each group may be missing.
+class Ui_CarTafice_Maniger final : public CarButtonPanel {
+ public:
+  Ref<Object> Panel_Tank_cartrafic, Btn_Rocket, Ui_Moshak;
+
+ private:
+  void take_car() override;
+  void on_disable() override;
+};
+
+}  // namespace game
