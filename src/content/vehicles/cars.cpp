@@ -64,7 +64,7 @@ void set_up_drivetrain(CarBuild& car, const Mechanics& mechanics) {
   rules.totalGears = mechanics.gears;
   rules.gearShiftingThreshold = 0.8;
   rules.gearShiftingDelay = 0.22;
-  rules.brakeTorque = mechanics.mass * car.layout.wheel_radius * 7;
+  rules.brakeTorque = mechanics.mass * car.layout.wheel_radius * 10;
   rules.coastingTorque = mechanics.mass * car.layout.wheel_radius * 0.3;
   rules.downForce = mechanics.mass / 48;
   rules.Power_Jump = static_cast<int>(rules.Power_Jump * mechanics.mass / 1200);
@@ -98,8 +98,7 @@ void build_car(Object& root, CarKind kind, bool main) {
   rules.useDeforme = true;
   rules.dents.damageRadius = 1.5;
   rules.dents.maximumDamage = 0.4;
-  rules.dents.randomizeVertices = 14;
-  rules.damageMultiplier = 0.6;
+  rules.damageMultiplier = 0.4;
   set_up_balance(car);
   set_up_drivetrain(car, mechanics);
 

@@ -45,6 +45,7 @@ BehaviorType sport_preset() {
 BehaviorType drift_preset() {
   return {.behaviorName = "دریفت",
           .angularDragHelper = true,
+          .ABS = true,
           .applyExternalWheelFrictions = true,
           .applyRelativeTorque = true,
           .highSpeedSteerAngleMaximum = 25,

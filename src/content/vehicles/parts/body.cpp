@@ -22,7 +22,7 @@ constexpr double kBumperDepth = 0.4;
 void add_solid(CarBuild& car, std::string_view name, Vec3 center, Vec3 size) {
   Object& solid = car.part("Colliders").add_child(name, center).set_tag(kPlayerTag);
   // Slippery, so that a car glances off a wall rather than sticking to it.
-  solid.add<BoxCollider>(size).set_friction(0.15).set_bounce(0.1);
+  solid.add<BoxCollider>(size).set_friction(0.15);
   if (car.is_main()) solid.add<tagplayerasli>();
 }
 

@@ -44,8 +44,8 @@ void add_indicator(CarBuild& car, std::string_view side, Vec3 place) {
 void add_lamps(CarBuild& car) {
   const CarLayout& layout = car.layout;
   car.model.body.add_child("Lamps");
-  add_beam(add_pair(car, LightType::HeadLight, "Low beam", layout.headlamp, kWarmWhite, 3.2), 5);
-  add_beam(add_pair(car, LightType::HighBeamHeadLight, "High beam", layout.headlamp, kColdWhite, 3), 3);
+  add_beam(add_pair(car, LightType::HeadLight, "Low beam", layout.headlamp, kWarmWhite, 3.2), 2.2);
+  add_beam(add_pair(car, LightType::HighBeamHeadLight, "High beam", layout.headlamp, kColdWhite, 3), 0.9);
   add_pair(car, LightType::ParkLight, "Tail", layout.tail_lamp, kRed, 1.8);
   add_pair(car, LightType::BrakeLight, "Brake", layout.tail_lamp, kRed, 1.6);
   add_pair(car, LightType::ReverseLight, "Reverse", layout.reverse_lamp, kWhite, 1.1);

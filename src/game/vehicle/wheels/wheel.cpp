@@ -91,7 +91,9 @@ void Mavik_WheelCollider::on_step() {
 }
 
 void Mavik_WheelCollider::Frictions() {
-  const double handbrake = is_rear() && carController->handbrakeInput > 0.75 ? 0.75 : 1;
+  // The physics keeps the two grips apart, so a tyre that the handbrake has locked must be told to let go sideways.
+  const double locked = std::abs(wheelCollider->hit().forward_slip);
+  const double handbrake = is_rear() && carController->handbrakeInput > 0.75 ? lerp(0.75, 0.42, locked) : 1;
   wheelCollider->forward_friction.stiffness = ground().forwardStiffness;
   wheelCollider->sideways_friction.stiffness = handbrake * ground().sidewaysStiffness * tractionHelpedSidewaysStiffness;
   wheelCollider->set_damping_rate(ground().damp);

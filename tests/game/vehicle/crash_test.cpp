@@ -1,0 +1,57 @@
+#include "engine/render/mesh.h"
+#include "engine/render/particle_system.h"
+#include "support/driving_test.h"
+
+namespace game {
+namespace {
+
+class Crashes : public DrivingTest {
+ protected:
+  /// Until just after the hit; `speed` is in units/s.
+  void hit_wall(double speed) {
+    car->object().set_pose({{0, content::kCarOriginHeight, 0}, {}});
+    car->rigid->set_velocity(kForward * speed).set_angular_velocity({});
+    player.until(1, "the hit", [&] { return car->rigid->velocity().z < 1; });
+    player.wait(0.1);
+  }
+
+  double nose() const { return part("Front bumper").require<MeshRenderer>().mesh_bounds().max.z; }
+};
+
+TEST_F(Crashes, AWallSparksShakesAndDentsAndRepairSmoothsIt) {
+  take_the_wheel();
+  const Object& other = content::add_car(content::CarKind::kSaloon, {{30, 0, -30}});
+  const double whole = nose();
+  add_wall(6);
+  hit_wall(10);
+  EXPECT_EQ(nose(), whole) << "a nudge";
+
+  hit_wall(20);
+  EXPECT_TRUE(part("All Contact Particles").require<ParticleSystem>().alive());
+  EXPECT_GT(length(camera->pivot->local_position()), 0.3);
+  EXPECT_TRUE(hears("crash"));
+  EXPECT_LT(nose(), whole - 0.08);
+  EXPECT_EQ(other.descendant("Front bumper").require<MeshRenderer>().mesh_bounds().max.z, whole) << "meshes are shared";
+
+  press("Repair");
+  player.until(5, "the repair", [&] { return car->repaired; });
+  EXPECT_EQ(nose(), whole);
+}
+
+TEST_F(Crashes, HardHitsBreakTheBumperOffAndOpenTheAirbag) {
+  take_the_wheel();
+  add_wall(6);
+  int hits = 0;
+  for (; part("Front bumper").active() && hits < 20; ++hits) hit_wall(45);
+  EXPECT_EQ(hits, 7);
+  EXPECT_TRUE(find_named("Front bumper debris"));
+  EXPECT_FALSE(part("Airbag").active());
+
+  hit_wall(58);
+  EXPECT_TRUE(part("Airbag").active());
+  player.wait(16);
+  EXPECT_FALSE(find_named("Front bumper debris"));
+}
+
+}  // namespace
+}  // namespace game

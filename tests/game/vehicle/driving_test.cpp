@@ -1,0 +1,191 @@
+#include "support/driving_test.h"
+
+#include "engine/render/particle_system.h"
+#include "game/foundation/saved/run_time.h"
+#include "game/vehicle/parts/lamp.h"
+#include "game/vehicle/vehicle_settings.h"
+#include "game/vehicle/wheels/skidmarks.h"
+#include "game/vehicle/wheels/wheel.h"
+
+namespace game {
+namespace {
+
+using content::CarKind;
+
+class Driving : public DrivingTest {
+ protected:
+  /// Degrees between where the car points and where it goes.
+  double slide() const { return angle_between(flat(car->object().forward()), flat(car->rigid->velocity())); }
+
+  /// The furthest from upright that it gets in that time, in degrees.
+  double worst_lean(double duration) {
+    double worst = 0;
+    (void)player.wait_for(duration, [&] {
+      worst = std::max(worst, angle_between(car->object().up(), kUp));
+      return false;
+    });
+    return worst;
+  }
+};
+
+TEST_F(Driving, FullGasRunsStraightThroughEveryGearToTopSpeed) {
+  take_the_wheel();
+  std::vector<int> gears{0};
+  player.hold(kGas);
+  player.until(15, "top speed", [&] {
+    if (car->currentGear != gears.back()) gears.push_back(car->currentGear);
+    return car->speed > 222;
+  });
+  player.wait(5);
+  EXPECT_EQ(gears, (std::vector{0, 1, 2, 3, 4, 5}));
+  EXPECT_NEAR(car->speed, 223, 2);
+  EXPECT_NEAR(place().x, 0, 0.5);
+  EXPECT_EQ(read_out("Gear"), "6");
+  EXPECT_NEAR(std::stoi(read_out("Speed")), 138, 2);
+  EXPECT_TRUE(hears("wind"));
+}
+
+TEST_F(Driving, RestsStillAndBacksUpOnTheBrake) {
+  take_the_wheel();
+  const Pose rest = car->object().pose();
+  player.wait(10);
+  EXPECT_LT(distance(place(), rest.position), 0.001);
+  EXPECT_LT(angle_between(car->object().rotation(), rest.rotation), 0.01);
+  EXPECT_TRUE(car->isSleeping);
+  EXPECT_FALSE(part("Reverse glow").active());
+
+  player.hold(kBrake);
+  player.wait(2.5);
+  EXPECT_EQ(read_out("Gear"), "R");
+  EXPECT_TRUE(part("Reverse glow").active());
+  EXPECT_LT(place().z, rest.position.z - 5);
+}
+
+TEST_F(Driving, NoCarRollsOverAtFullLock) {
+  for (int preset = 0; preset < 3; ++preset) {
+    SaveRuntTime::Behvior_Number = preset;
+    for (int kind = -1; kind < (preset == 0 ? content::kCarKindCount : 0); ++kind) {
+      SCOPED_TRACE(fmt::format("preset {}, kind {}", preset, kind));
+      take_the_wheel(kind < 0 ? std::nullopt : std::optional(static_cast<CarKind>(kind)));
+      speed_up_to(100);
+      player.hold("@Right");
+      EXPECT_LT(worst_lean(3), 8);
+      EXPECT_GT(place().x, 15);
+    }
+  }
+}
+
+TEST_F(Driving, AHandbrakeTurnSlidesMarksSmokesSquealsAndIsCaught) {
+  take_the_wheel();
+  speed_up_to(80);
+  player.hold("@Right");
+  player.hold(kHandbrake);
+  player.until(1.5, "a slide", [&] { return slide() > 25; });
+  EXPECT_TRUE(hears("tyre squeal"));
+  EXPECT_TRUE(car->RearLeftWheelCollider->object().get_in_children<ParticleSystem>()->emitting);
+  EXPECT_GT(find<Mavik_Skidmarks>()->object().require<MeshRenderer>().mesh_bounds().size().z, 3);
+
+  player.release_all();
+  player.hold(kGas);
+  player.wait(2);
+  EXPECT_LT(slide(), 3);
+  EXPECT_GT(car->speed, 50);
+  EXPECT_FALSE(hears("tyre squeal"));
+}
+
+TEST_F(Driving, ACarOnItsRoofIsRightedAfterThreeSeconds) {
+  take_the_wheel();
+  car->object().set_pose({{0, 1.3, 0}, euler(0, 40, 180)});
+  player.wait(2.8);
+  EXPECT_LT(car->object().up().y, -0.9);
+  player.wait(0.5);
+  EXPECT_GT(car->object().up().y, 0.99);
+  player.wait(3);
+  EXPECT_NEAR(car->object().euler().y, 40, 3);
+  EXPECT_NEAR(place().y, content::kCarOriginHeight, 0.1);
+}
+
+TEST_F(Driving, EverySteeringStyleTurnsTheCarAndLetsGo) {
+  take_the_wheel();
+  press("SteeringStyle");
+  player.wait(0.1);
+  EXPECT_EQ(vehicle_settings().mobileController, MobileController::Gyro);
+  EXPECT_FALSE(player.reachable("@Left"));
+
+  press("SteeringStyle");
+  player.wait(0.1);
+  // A finger that lands beside the hub must not jerk the wheel there.
+  player.hold("@SteeringWheel", {0, 0});
+  for (const Vec2& finger : {Vec2{0, -2}, Vec2{0, -80}, Vec2{60, -60}, Vec2{80, 0}}) {
+    player.hold("@SteeringWheel", finger);
+    player.wait(0.1);
+  }
+  EXPECT_NEAR(car->steerInput, 0.6, 0.03);
+  player.release_all();
+  player.wait(0.3);
+  EXPECT_EQ(car->steerInput, 0);
+
+  press("SteeringStyle");
+  player.wait(0.1);
+  player.hold("@SteeringStick", {-200, 0});
+  player.wait(1);
+  EXPECT_LT(car->FrontLeftWheelCollider->steer_angle(), -35);
+}
+
+TEST_F(Driving, LampsFollowTheirSwitches) {
+  take_the_wheel();
+  const auto lit = [&] {
+    std::string names;
+    for (const char* name : {"Low beam", "High beam", "Tail", "Left indicator", "Right indicator"}) {
+      if (part(fmt::format("{} glow", name)).active()) names += name[0];
+    }
+    return names;
+  };
+  const std::pair<const char*, const char*> steps[] = {{"Headlights", "LT"},   {"Headlights", "LHT"},
+                                                       {"Headlights", ""},     {"RightIndicator", "R"},
+                                                       {"RightIndicator", ""}, {"HazardLights", "LR"}};
+  for (const auto& [button, lamps] : steps) {
+    press(button);
+    player.wait(0.2);
+    EXPECT_EQ(lit(), lamps) << button;
+  }
+  player.wait(0.5);
+  EXPECT_EQ(lit(), "") << "between two blinks";
+}
+
+TEST_F(Driving, TheCameraButtonGoesRoundSevenViewsThatAllShowTheCar) {
+  take_the_wheel();
+  for (int view = 1; view <= 7; ++view) {
+    player.tap("@ChangeCamera");
+    player.wait(1.5);
+    EXPECT_EQ(static_cast<int>(camera->cameraMode), view % 7);
+    EXPECT_TRUE(part("Shell").require<MeshRenderer>().is_visible()) << view;
+  }
+}
+
+TEST_F(Driving, AParkedCarLosesItsDriveAndStops) {
+  for (const std::optional<CarKind> kind : {std::optional<CarKind>(), std::optional(CarKind::kBus)}) {
+    take_the_wheel(kind);
+    player.hold(kGas);
+    player.wait(2);
+    car->set_enabled(false);
+    player.wait(6);
+    EXPECT_LT(length(car->rigid->velocity()), 0.01);
+    EXPECT_FALSE(hears("engine"));
+  }
+}
+
+TEST_F(Driving, BothScreensAreTidyWithAnyTrayOpen) {
+  for (const std::optional<CarKind> kind : {std::optional<CarKind>(), std::optional(CarKind::kPolice)}) {
+    take_the_wheel(kind);
+    player.run("expect tidy");
+    for (Object* drawer : find_all_named("Tray", Inactive::kInclude)) {
+      if (!drawer->parent()->active()) continue;
+      player.tap(*drawer->parent());
+      player.run("expect tidy");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "content/sounds/engines.h"
+#include "engine/audio/audio.h"
+#include "support/driving_test.h"
+
+namespace game {
+namespace {
+
+using EngineSound = DrivingTest;
+
+/// The frequency within an octave round `near` that carries the most.
+double strongest_near(const Samples& samples, double near) {
+  double best = 0, loudest = 0;
+  for (double frequency = near * 0.7; frequency < near * 1.4; frequency += 0.5) {
+    double along = 0, across = 0;
+    for (std::size_t i = 0; i < samples.values.size(); ++i) {
+      const double phase = 2 * kPi * frequency * i / samples.rate;
+      along += samples.values[i] * std::cos(phase);
+      across += samples.values[i] * std::sin(phase);
+    }
+    if (std::hypot(along, across) > loudest) std::tie(best, loudest) = std::pair(frequency, std::hypot(along, across));
+  }
+  return best;
+}
+
+TEST_F(EngineSound, TheMixedPitchFollowsTheRevolutions) {
+  constexpr double kFiring = 56;  // Hz, of the stock engine at pitch 1
+  Audio& audio = system<Audio>();
+  audio.open_recorder();
+  take_the_wheel();
+  double highest = 0;
+  for (const double speed : {0, 140, 200}) {
+    if (speed > 0) player.hold(kGas);
+    player.until(20, "the speed", [&] { return car->speed >= speed && !car->changingGear; });
+    const double expected = kFiring * lerp(0.6, 2.1, car->engineRPM / car->maxEngineRPM);
+    audio.record(0.3);
+    const double heard = strongest_near(audio.record(0.5), expected);
+    EXPECT_NEAR(heard, expected, 2) << car->engineRPM << " rpm";
+    highest = std::max(highest, heard);
+  }
+  EXPECT_GT(highest, 100);
+}
+
+TEST_F(EngineSound, NoLoopClicksWhereItJoins) {
+  using namespace content::sounds;
+  for (int i = 0; i < kEngineCount; ++i) {
+    const EngineClips clips = content::sounds::engine(static_cast<Engine>(i));
+    for (const AudioClipPtr& clip : {clips.low, clips.high}) {
+      const std::vector<std::int16_t>& values = clip->samples().values;
+      // How sharply the wave bends at each sample; the first is the join.
+      std::vector<int> bends;
+      for (std::size_t k = 0, count = values.size(); k < count; ++k) {
+        bends.push_back(std::abs(values[(k + count - 1) % count] - 2 * values[k] + values[(k + 1) % count]));
+      }
+      const int join = bends[0];
+      std::ranges::sort(bends);
+      EXPECT_LE(join, bends[bends.size() * 98 / 100]) << clip->name();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
