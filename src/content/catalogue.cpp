@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/accessories/accessories.h"
+#include "content/media/samples.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/phone/phone.h"
 #include "content/screens/settings/settings_screens.h"
@@ -19,6 +20,7 @@ void register_content() {
   register_message_boxes();
   register_loading_screen();
   register_phone();
+  register_sample_content();
   register_frame_rate_panel();
   register_cars();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/device/input.h"
 #include "engine/device/window.h"
+#include "engine/media/task.h"
 #include "engine/net/session.h"
 #include "engine/render/capture.h"
 #include "engine/scene/scenes.h"
@@ -55,7 +56,11 @@ void Driver::enter_scene(int index) {
   frame();
 }
 
-void Driver::frame() { run_frame(pacer_ ? pacer_->next_frame() : kFrameTime, Draw::kNo); }
+void Driver::frame() {
+  // On the fixed clock, downloads and decoding take no time, however busy the machine is.
+  if (!pacer_) wait_for_tasks();
+  run_frame(pacer_ ? pacer_->next_frame() : kFrameTime, Draw::kNo);
+}
 
 void Driver::wait(double duration) {
   for (const double end = real_now() + duration - kFrameTime / 2; real_now() < end;) frame();

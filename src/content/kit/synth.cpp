@@ -239,14 +239,15 @@ Sound melody(std::string_view notes, double beats_a_minute, const Instrument& in
   return tune.mix(Sound(time));
 }
 
+Samples samples_of(Sound sound, double peak) {
+  sound.normalized(clamp01(peak) * 32767);
+  return {.values = {sound.values.begin(), sound.values.end()}, .rate = kRate};
+}
+
 AudioClipPtr clip(std::string_view name, std::function<Sound()> recipe, double peak) {
   static std::map<std::string, AudioClipPtr, std::less<>> made;
   if (const auto known = made.find(name); known != made.end()) return known->second;
-  const auto make = [recipe = std::move(recipe), peak] {
-    Sound sound = recipe();
-    sound.normalized(clamp01(peak) * 32767);
-    return Samples{.values = {sound.values.begin(), sound.values.end()}, .rate = kRate};
-  };
+  const auto make = [recipe = std::move(recipe), peak] { return samples_of(recipe(), peak); };
   return made[std::string(name)] = std::make_shared<AudioClip>(std::string(name), make);
 }
 

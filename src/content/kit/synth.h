@@ -88,6 +88,8 @@ using Instrument = std::function<Sound(double frequency, double length)>;
 /// Notes one beat long unless they say otherwise, with "-" for a rest and "+" for a chord: "C4 E4:0.5 -:0.5 C4+G4:2".
 Sound melody(std::string_view notes, double beats_a_minute, const Instrument& instrument);
 
+/// Brought to `peak`.
+Samples samples_of(Sound sound, double peak = 0.9);
 /// The clip of that name: made by `recipe` when it is first heard, brought to `peak`, and shared from then on.
 AudioClipPtr clip(std::string_view name, std::function<Sound()> recipe, double peak = 0.9);
 

@@ -54,12 +54,12 @@ void Video_Amozesh_MultiPlayer() {
 
 Object* Play_Audio_Online(std::string_view address, int id, bool loop, double volume) {
   if (!Test_Net()) {
-    log_error("Play_Audio_Online Dont play becuse No internet Access");
+    log_warning("Play_Audio_Online Dont play becuse No internet Access");
     return nullptr;
   }
   const std::string name = fmt::format("{} Play_Audio_Online", id);
   if (Object* playing = find_named(name)) {
-    log_error("dont access cerate {} because is cerated", name);
+    log_warning("dont access cerate {} because is cerated", name);
     return playing;
   }
   Object& player = create_object(name);

@@ -5,20 +5,21 @@
 #include "engine/scene/object.h"
 #include "game/game.h"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace game {
 
 /// A sound that comes from the content server.
 class Play_Audio_Online final : public Component {
  public:
-  std::string address;
-  bool loop = false;
-  double volume = 1;
+  /// Gives up a download that is under way; what already plays goes on until the new clip is there.
+  void Play_Audio_With_Link(std::string_view Url, bool Loop, double volome);
+  AudioSource& Get_Audio_S() const;
 
-  void Play_Audio_With_Link(std::string_view Url, bool Loop, double volome) {
-    address = Url;
-    loop = Loop;
-    volume = volome;
-  }
+ private:
+  Routine LoadAndPlayAudio(std::string url, bool loop, double volume);
 };
 
 }  // namespace game

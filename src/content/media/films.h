@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "content/content.h"
+
+namespace content {
+
+inline constexpr int kFilmCount = 4;
+
+/// What makes one of the short cartoons as an MP4 file; it may run on any thread.
+std::function<std::string()> cartoon(int number);
+
+/// The same for the picture of the city's online billboard, as a PNG file.
+std::function<std::string()> billboard_poster();
+
+}  // namespace content
