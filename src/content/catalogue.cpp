@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 
+#include "content/city/player/player_setup.h"
 #include "content/accessories/accessories.h"
 #include "content/media/samples.h"
 #include "content/scenes/scenes.h"
@@ -19,6 +20,7 @@ void register_content() {
   register_room_scene();
   register_message_boxes();
   register_loading_screen();
+  register_player();
   register_phone();
   register_sample_content();
   register_frame_rate_panel();

@@ -9,6 +9,7 @@ Vocabulary gather() {
   add_basic_conditions(words);
   add_body_conditions(words);
   add_garage_journey(words);
+  add_boarding_journeys(words);
   add_ride_journeys(words);
   return words;
 }

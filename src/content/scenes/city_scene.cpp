@@ -1,4 +1,5 @@
 #include "content/city/weather.h"
+#include "content/city/player/player_setup.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/driving/driving_rig.h"
 #include "content/screens/ride/city_hud.h"
@@ -25,7 +26,7 @@ void build_city() {
   add_scene_switch();
   add_quit_panel();
   add_garage_exit_panel();
-  ManagePlayercontroler& modes = create_object("Player modes").add<ManagePlayercontroler>();
+  ManagePlayercontroler& modes = add_player();
   add_city_hud(modes);
   add_bare_ground({-1695, 59.2, 23});
   add_test_drive();

@@ -1,5 +1,7 @@
 #include "game/player/mode_controller.h"
 
+#include "game/city/weather/fog_zone.h"
+#include "game/city/ride/ride_setup.h"
 #include "engine/core/log.h"
 #include "engine/scene/find.h"
 #include "engine/scene/templates.h"
@@ -135,7 +137,7 @@ void ManagePlayercontroler::Cerate_Level_Maniger() {
 }
 
 void ManagePlayercontroler::show_rewards() {
-  const double reached = highest_mission();
+  const double reached = WhatherSetUI::Get_1_L();
   for (const Reward& reward : kRewards) {
     if (reached < reward.mission - 1e-4) return;
     for (const int entry : reward.objects) set_active(Level_objs[entry], true);
@@ -174,7 +176,7 @@ void ManagePlayercontroler::show_in_car(const Ref<Object>& in_own_car, const Ref
 
 void ManagePlayercontroler::Game_over_1(std::string_view title, std::string_view txt, std::string_view Txt_btn,
                                         bool Is_active_RedFog, bool Is_Just_RestartGame) {
-  if (Is_active_RedFog && sky) sky->send({.name = "Set_Statuse_Wheteher", .texts = {"fog_sky_land_red"}});
+  if (Is_active_RedFog) Chenge_sky_boxcolor::Set_Statuse_Wheteher("fog_sky_land_red");
   MSGBOX_TAZO::Show_Msg_1(&object(), title, txt, Is_Just_RestartGame ? kRestartBox : kGarageBox, Txt_btn, true, true);
   Vibration::Vibrate(1000);
 }

@@ -44,11 +44,8 @@ class ManagePlayercontroler final : public Component {
   Ref<Object> _trafficComponent;  ///< the traffic system's object, inactive at first
   Ref<Object> traffic_focus;      ///< traffic is kept around it; it hangs on the camera in use
   Ref<Object> _Move_Car_Trafic;   ///< the few cars that move when the traffic system is off
-  Ref<Object> sky;                ///< is sent "Set_Statuse_Wheteher" with a preset's name
   std::string Level_Maniger_Prefab = "Level_Maniger";  ///< made for a mission, and sent "load_levels"
   std::array<Ref<Object>, 35> Level_objs;              ///< what missions address by number; 19 on are their rewards
-
-  std::function<double()> highest_mission = [] { return 1; };
 
   bool Is_Blocked_GetOff = false;
   std::string txt_Blocked_GetOff;

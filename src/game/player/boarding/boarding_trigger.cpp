@@ -36,6 +36,12 @@ BoardingTrigger* BoardingTrigger::in_scene_with_name(std::string_view name) { re
 
 std::string BoardingTrigger::template_path() const { return std::string(vehicle_folder(mode())) + Prefab_Name_obj; }
 
+bool BoardingTrigger::is_on_offer() const {
+  const ManagePlayercontroler* modes = Tools_projects::_Get_ManagePlayercontroler();
+  const Object* button = modes ? modes->boarding_button(mode()) : nullptr;
+  return button && button->active() && on_offer() == &controller();
+}
+
 void BoardingTrigger::Gettingon() {
   if (!SaveRuntTime::MultiPlayer_Is) return take_controls();
   if (Local_Player_Scene* me = Local_Player_Scene::local()) me->Cerate_Vehicle(Prefab_Name_obj, mode());

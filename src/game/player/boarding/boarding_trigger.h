@@ -22,6 +22,8 @@ class BoardingTrigger : public net::Behaviour {
   /// Where the vehicle's template is registered.
   std::string template_path() const;
 
+  /// Its kind's button is shown, and stands for this vehicle.
+  bool is_on_offer() const;
   /// The boarding button: boards at once, or asks the host for the vehicle.
   void Gettingon();
   /// Gives this player the controls.

@@ -10,6 +10,9 @@ namespace game {
 namespace {
 
 constexpr double k_Half = 0.5;
+constexpr double kSteepestFooting = 0.35;  ///< the upward share of its normal
+/// Units/s upwards: what running into a kerb can give, which is less than any jump, and what is left of that.
+constexpr double kMostFromKerb = 9, kClimbingSpeed = 1.5;
 constexpr double kRayStart = 0.1;  ///< units above the soles
 
 }  // namespace
@@ -42,9 +45,15 @@ void ThirdPersonCharacter::Move(Vec3 move, bool crouch, bool jump) {
 }
 
 void ThirdPersonCharacter::CheckGroundStatus() {
-  const auto ground = raycast(object().position() + kUp * kRayStart, -kUp, m_GroundCheckDistance, {.skip = &object()});
-  m_IsGrounded = ground.has_value();
+  const CastFilter others{.skip = &object()};
+  const auto ground = raycast(object().position() + kUp * kRayStart, -kUp, m_GroundCheckDistance, others);
   m_GroundNormal = ground ? ground->normal : kUp;
+  m_IsGrounded = ground.has_value();
+  if (m_IsGrounded || m_GroundCheckDistance < m_OrigGroundCheckDistance) return;
+  // On a kerb's edge or a slope the capsule stands on something that is not under its middle.
+  const double radius = m_Capsule->radius() * object().scale().y;
+  const auto edge = sphere_cast(object().position() + kUp * radius, radius * 0.9, -kUp, m_GroundCheckDistance, others);
+  m_IsGrounded = edge && edge->normal.y > kSteepestFooting;
 }
 
 void ThirdPersonCharacter::HandleGroundedMovement(bool crouch, bool jump) {
@@ -110,7 +119,8 @@ void ThirdPersonCharacter::follow_root_motion(bool moving) {
   if (!m_IsGrounded) return;
   const Vec3 carried = m_Animator->enabled() ? flat(m_Animator->root_velocity()) * m_MoveSpeedMultiplier : Vec3();
   const Vec3 velocity = m_Rigidbody->velocity();
-  if (distance(flat(velocity), carried) > 1e-3) m_Rigidbody->set_velocity(carried + kUp * velocity.y);
+  const double rise = velocity.y < kMostFromKerb ? std::min(velocity.y, kClimbingSpeed) : velocity.y;
+  if (distance(velocity, carried + kUp * rise) > 1e-3) m_Rigidbody->set_velocity(carried + kUp * rise);
 }
 
 }  // namespace game

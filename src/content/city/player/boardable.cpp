@@ -1,0 +1,54 @@
+#include "content/city/player/boardable.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/player/boarding/car_boarding.h"
+#include "game/player/boarding/craft_boarding.h"
+
+namespace content {
+namespace {
+
+constexpr Vec3 kReach{3.2, 1, 2.2};  ///< units beyond the vehicle
+
+BoardingTrigger& add_trigger_of_kind(Object& zone, PlayerTypeSelected mode) {
+  switch (mode) {
+    case PlayerTypeSelected::helecopter: return zone.add<Detectoronbtn>();
+    case PlayerTypeSelected::airplane: return zone.add<Airplane_DetectorBtn>();
+    case PlayerTypeSelected::motorcycle: return zone.add<Detecter_On_Motor>();
+    default: return zone.add<GettingonCars>();
+  }
+}
+
+/// Of its looks, along its own axes.
+Bounds own_bounds(const Object& vehicle) {
+  Bounds bounds;
+  for_each_renderer(vehicle, [&](const MeshRenderer& part) {
+    if (part.parts.empty() || is_light_or_shade(*part.material())) return;
+    bounds.add(transformed(part.mesh_bounds(), inverse(vehicle.basis()) * part.object().basis(), vehicle.to_local(part.object().position())));
+  });
+  return bounds;
+}
+
+std::string path_of(PlayerTypeSelected mode, std::string_view name) { return fmt::format("{}{}", vehicle_folder(mode), name); }
+
+}  // namespace
+
+BoardingTrigger& add_boarding_trigger(Object& vehicle, PlayerTypeSelected mode, std::string_view name) {
+  const Bounds body = own_bounds(vehicle);
+  Object& zone = vehicle.add_child("Boarding");
+  zone.add<BoxCollider>(body.size() + 2 * kReach / vehicle.scale(), body.center()).set_trigger();
+  BoardingTrigger& trigger = add_trigger_of_kind(zone, mode);
+  trigger.Prefab_Name_obj = name;
+  return trigger;
+}
+
+void register_boardable(PlayerTypeSelected mode, std::string_view name, Builder builder) {
+  register_template(path_of(mode, name), [mode, name = std::string(name), builder = std::move(builder)](Object& vehicle) {
+    builder(vehicle);
+    add_boarding_trigger(vehicle, mode, name);
+  });
+}
+
+Object& add_boardable(PlayerTypeSelected mode, std::string_view name, const Pose& pose) { return instantiate(path_of(mode, name), pose); }
+
+}  // namespace content

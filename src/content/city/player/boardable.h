@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/content.h"
+#include "engine/scene/templates.h"
+#include "game/player/boarding/boarding_trigger.h"
+
+namespace content {
+
+/// Gives a vehicle that is otherwise complete the trigger of its kind, a few steps larger than it is.
+BoardingTrigger& add_boarding_trigger(Object& vehicle, PlayerTypeSelected mode, std::string_view name);
+
+/// Makes one vehicle of the city known by a name of its own, under which the host of a shared game builds it again.
+void register_boardable(PlayerTypeSelected mode, std::string_view name, Builder builder);
+Object& add_boardable(PlayerTypeSelected mode, std::string_view name, const Pose& pose);
+
+}  // namespace content
