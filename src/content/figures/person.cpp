@@ -37,14 +37,21 @@ Model hips(const Outfit& outfit) {
 }
 
 Model chest(const Outfit& outfit, const MaterialPtr& jacket) {
-  const Shape body = trunk({{0, 0.29, 0.2}, {0.1, 0.285, 0.2}, {0.26, 0.335, 0.22, 0.005}, {0.35, 0.35, 0.18},
+  const Shape body = trunk({{0, 0.29, 0.2},
+                            {0.1, 0.285, 0.2},
+                            {0.26, 0.335, 0.22, 0.005},
+                            {0.35, 0.35, 0.18},
                             {0.395, 0.17, 0.125, -0.005}});
-  const Shape opening = body.inflated(0.003).clipped({0, 0, 0.03}, kForward)
-                            .clipped({0.022, 0, 0}, {-1, 0.06, 0}).clipped({-0.022, 0, 0}, {1, 0.06, 0});
+  const Shape opening = body.inflated(0.003)
+                            .clipped({0, 0, 0.03}, kForward)
+                            .clipped({0.022, 0, 0}, {-1, 0.06, 0})
+                            .clipped({-0.022, 0, 0}, {1, 0.06, 0});
   const Shape collar = torus(0.066, 0.022, 10, 5).turned(16, 0, 0).at(0, 0.39, -0.004);
   const Shape pockets = box(0.06, 0.012, 0.012).turned(0, 14, 20).at(0.088, 0.1, 0.092).mirror_x();
-  const Shape stripe = body.inflated(0.002).clipped({0, 0.235, 0}, kUp).clipped({0, 0.275, 0}, -kUp);
-  return Model(body + (collar + pockets + trunk({{-0.004, 0.298, 0.208}, {0.03, 0.297, 0.208}})).colored(0xb0b0b0), jacket)
+  const Shape stripe =
+      body.inflated(0.002).clipped({0, 0.235, 0}, kUp).clipped({0, 0.275, 0}, -kUp).clipped({}, -kForward);
+  return Model(body + (collar + pockets + trunk({{-0.004, 0.298, 0.208}, {0.03, 0.297, 0.208}})).colored(0xb0b0b0),
+               jacket)
       .add(opening + stripe, outfit.shirt)
       .add(cylinder(0.043, 0.09, 8).at(0, 0.41, 0), outfit.skin);
 }
@@ -52,12 +59,14 @@ Model chest(const Outfit& outfit, const MaterialPtr& jacket) {
 Model head(const Outfit& outfit) {
   const Shape skull = ellipsoid(kSkullSize.x, kSkullSize.y, kSkullSize.z, 14);
   const Shape mop = skull.inflated(0.012);
-  const Shape hair = mop.clipped({0, 0.02, 0}, {0, 1, -0.55}) + mop.clipped({0, 0, -0.015}, -kForward).clipped({0, -0.07, 0}, kUp) +
+  const Shape hair = mop.clipped({0, 0.02, 0}, {0, 1, -0.55}) +
+                     mop.clipped({0, 0, -0.015}, -kForward).clipped({0, -0.07, 0}, kUp) +
                      ellipsoid(0.17, 0.06, 0.1, 8).turned(10, 0, -8).at(0.005, 0.092, 0.058);
   const Shape ears = ellipsoid(0.025, 0.055, 0.038, 6).at(0.108, -0.008, 0).mirror_x();
   const Shape nose = ellipsoid(0.034, 0.05, 0.045, 6).at(0, -0.018, 0.113);
   const Shape brows = box(0.044, 0.01, 0.012).turned(0, 22, -6).at(0.044, 0.042, 0.102).mirror_x();
-  const Shape smile = tube({{-0.032, -0.056, 0.097}, {-0.012, -0.066, 0.1}, {0.012, -0.066, 0.1}, {0.032, -0.056, 0.097}}, 0.005, 4);
+  const Shape smile =
+      tube({{-0.032, -0.056, 0.097}, {-0.012, -0.066, 0.1}, {0.012, -0.066, 0.1}, {0.032, -0.056, 0.097}}, 0.005, 4);
   Model face(skull + ears, outfit.skin);
   face.add(nose, outfit.skin.shaded(0.92))
       .add(hair + brows, outfit.hair)
@@ -98,7 +107,7 @@ Person add_person(Object& parent, const Outfit& outfit) {
     const std::string side = right ? " R" : " L";
     const double way = right ? 1 : -1;
     Person::Limb &arm = person.arms[right], &leg = person.legs[right];
-    arm.root = &upper_arm.attach_child(*person.chest, "Shoulder" + side, {0.19 * way, 0.325, 0});
+    arm.root = &upper_arm.attach_child(*person.chest, "Shoulder" + side, {0.182 * way, 0.312, 0});
     arm.middle = &forearm.attach_child(*arm.root, "Elbow" + side, {0, -kUpperArm, 0});
     arm.tip = &palm.attach_child(*arm.middle, "Hand" + side, {0, -kForearm, 0});
     leg.root = &thigh.attach_child(*person.hips, "Thigh" + side, {0.074 * way, -0.02, 0});

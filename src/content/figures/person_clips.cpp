@@ -59,8 +59,13 @@ Stance even(Vec3 shift, double pitch, const Arm& arms, const Leg& legs, double c
 }
 
 AnimationClip side_kick(std::string_view name) {
-  const Stance guard{.shift = {0, -0.03, 0}, .hips = {0, 20, 0}, .head = {0, -20, 0}, .left_arm = kGuard, .right_arm = kGuard,
-                     .left_leg = {22, 24}, .right_leg = {-6, 22}};
+  const Stance guard{.shift = {0, -0.03, 0},
+                     .hips = {0, 20, 0},
+                     .head = {0, -20, 0},
+                     .left_arm = kGuard,
+                     .right_arm = kGuard,
+                     .left_leg = {22, 24},
+                     .right_leg = {-6, 22}};
   Stance cocked = guard, kick = guard;
   cocked.hips = {-8, -15, 0};
   cocked.right_leg = {85, 115, 25, 15};
@@ -69,7 +74,9 @@ AnimationClip side_kick(std::string_view name) {
   kick.right_arm = {.swing = -40, .out = 30};
   kick.left_leg = {-22, 10, 0, 12};
   kick.right_leg = {85, 0, 35, 32};
-  return stance_clip(name, {{0, {}}, {0.25, guard}, {0.45, cocked}, {0.6, kick}, {0.72, kick}, {0.9, cocked}, {1.15, guard}, {1.4, {}}});
+  return stance_clip(
+      name,
+      {{0, {}}, {0.25, guard}, {0.45, cocked}, {0.6, kick}, {0.72, kick}, {0.9, cocked}, {1.15, guard}, {1.4, {}}});
 }
 
 AnimationClip drop_kick(std::string_view name) {
@@ -97,8 +104,8 @@ AnimationClip backflip(std::string_view name) {
                                           {1.2, even({0, -0.16, 0}, -360, {.swing = 70, .out = 20}, {48, 80, -32}, 20)},
                                           {1.5, even({}, -360, {}, {})}});
   std::vector<Keyframe>& turns = std::ranges::find_if(clip.tracks, [](const AnimationClip::Track& track) {
-    return track.child == "Hips" && track.property == AnimationClip::Property::kTurn;
-  })->keys;
+                                   return track.child == "Hips" && track.property == AnimationClip::Property::kTurn;
+                                 })->keys;
   // A whole turn is no turn: saying so spares the next clip from unwinding it.
   turns.insert(turns.end(), {{1.5001, {}}, {1.5002, {}}});
   clip.length = 1.55;
@@ -129,7 +136,9 @@ AnimationClip lie(std::string_view name) {
 
 AnimationClip greet(std::string_view name) {
   return stance_cycle(name, 0.7, [](double phase) {
-    return Stance{.chest = {0, 0, 3}, .head = {0, 0, -5}, .right_arm = {.swing = 10, .out = 112, .bend = 0, .lift = 55 + 28 * wave(phase)}};
+    return Stance{.chest = {0, 0, 3},
+                  .head = {0, 0, -5},
+                  .right_arm = {.swing = 10, .out = 112, .bend = 0, .lift = 55 + 28 * wave(phase)}};
   });
 }
 
@@ -142,10 +151,20 @@ AnimationClip clap(std::string_view name) {
 AnimationClip dance(std::string_view name) {
   return stance_cycle(name, 1.1, [](double phase) {
     const double sway = wave(phase), dip = (1 + wave(2 * phase + 0.25)) / 2;
-    const auto arm = [](double way) { return Arm{.swing = 15, .out = 85 + 22 * way, .bend = 15, .lift = 45 + 35 * way}; };
-    const auto leg = [&](double way) { return Leg{22 * dip + 20 * std::max(way, 0.0), 42 * dip + 30 * std::max(way, 0.0), -20 * dip, 7}; };
-    return Stance{{0.06 * sway, -0.05 * dip, 0}, {0, 18 * sway, 6 * sway}, {0, -10 * sway, -13 * sway}, {0, 0, 9 * sway},
-                  arm(sway), arm(-sway), leg(sway), leg(-sway)};
+    const auto arm = [](double way) {
+      return Arm{.swing = 15, .out = 85 + 22 * way, .bend = 15, .lift = 45 + 35 * way};
+    };
+    const auto leg = [&](double way) {
+      return Leg{22 * dip + 20 * std::max(way, 0.0), 42 * dip + 30 * std::max(way, 0.0), -20 * dip, 7};
+    };
+    return Stance{{0.06 * sway, -0.05 * dip, 0},
+                  {0, 18 * sway, 6 * sway},
+                  {0, -10 * sway, -13 * sway},
+                  {0, 0, 9 * sway},
+                  arm(sway),
+                  arm(-sway),
+                  leg(sway),
+                  leg(-sway)};
   });
 }
 
@@ -162,8 +181,8 @@ AnimationClip push_ups(std::string_view name) {
 AnimationClip star_jumps(std::string_view name) {
   return stance_cycle(name, 0.85, [](double phase) {
     const double open = (1 + wave(phase)) / 2;
-    return even({0, 0.05 * (1 + wave(2 * phase + 0.25)) - 0.04 * open, 0}, 0, {.out = lerp(8, 160, open), .lift = 20 * open},
-                {.out = lerp(1, 20, open)});
+    return even({0, 0.05 * (1 + wave(2 * phase + 0.25)) - 0.04 * open, 0}, 0,
+                {.out = lerp(8, 160, open), .lift = 20 * open}, {.out = lerp(1, 20, open)});
   });
 }
 
@@ -175,7 +194,7 @@ constexpr Trick kTricks[] = {
     {"Dance", "music-note", "رقص", dance},
     {"Push Ups", "dumbbell", "شنا", push_ups},
     {"Star Jumps", "human-handsup", "پروانه", star_jumps},
-    {"Mma Kick", "sword-cross", "لگد", side_kick},
+    {"Mma Kick", "sword", "لگد", side_kick},
     {"Drop Kick", "flash", "جفت پا", drop_kick},
     {"Backflip", "backup-restore", "پشتک", backflip},
 };
@@ -184,18 +203,22 @@ constexpr Trick kTricks[] = {
 
 AnimationClip idle_clip() {
   return stance_cycle("Idle", 4, [](double phase) {
-    Stance stance = even({0.006 * wave(phase), 0, 0}, 0, {.out = 7 + wave(2 * phase), .bend = 12}, {.out = 3}, wave(2 * phase));
+    Stance stance =
+        even({0.006 * wave(phase), 0, 0}, 0, {.out = 7 + wave(2 * phase), .bend = 12}, {.out = 3}, wave(2 * phase));
     stance.head = {0, 7 * wave(phase), 0};
     return stance;
   });
 }
 
 AnimationClip walk_clip() {
-  return gait("Walk", {.length = 0.8, .speed = 2.3, .reach = 29, .knee = 52, .arm = 24, .elbow = 14, .lean = 4, .bob = 0.018});
+  return gait("Walk",
+              {.length = 0.8, .speed = 2.3, .reach = 29, .knee = 52, .arm = 24, .elbow = 14, .lean = 4, .bob = 0.018});
 }
 
 AnimationClip run_clip() {
-  return gait("Run", {.length = 0.56, .speed = 7.4, .reach = 48, .knee = 100, .arm = 50, .elbow = 75, .lean = 15, .bob = -0.035});
+  return gait(
+      "Run",
+      {.length = 0.56, .speed = 7.4, .reach = 48, .knee = 100, .arm = 50, .elbow = 75, .lean = 15, .bob = -0.035});
 }
 
 AnimationClip crouch_clip() {
@@ -212,15 +235,22 @@ AnimationClip sneak_clip() {
 
 AnimationClip rise_clip() {
   return stance_cycle("Rise", 1, [](double) {
-    return Stance{.chest = {6, 0, 0}, .left_arm = {-35, 20, 40}, .right_arm = {110, 15, 45}, .left_leg = {70, 95, 20}, .right_leg = {-15, 30, 35}};
+    return Stance{.chest = {6, 0, 0},
+                  .left_arm = {-35, 20, 40},
+                  .right_arm = {110, 15, 45},
+                  .left_leg = {70, 95, 20},
+                  .right_leg = {-15, 30, 35}};
   });
 }
 
 AnimationClip fall_clip() {
   return stance_cycle("Fall", 0.8, [](double phase) {
     const double flail = 10 * wave(phase);
-    return Stance{.head = {12, 0, 0}, .left_arm = {flail, 70, 25, 20}, .right_arm = {-flail, 70, 25, 20},
-                  .left_leg = {28 - flail, 40, 15, 7}, .right_leg = {10 + flail, 35, 15, 7}};
+    return Stance{.head = {12, 0, 0},
+                  .left_arm = {flail, 70, 25, 20},
+                  .right_arm = {-flail, 70, 25, 20},
+                  .left_leg = {28 - flail, 40, 15, 7},
+                  .right_leg = {10 + flail, 35, 15, 7}};
   });
 }
 
@@ -229,8 +259,15 @@ AnimationClip salute_clip(std::string_view name) {
   Stance saluting = attention;
   saluting.head = {-10, 0, 0};
   saluting.right_arm = {.out = 108, .bend = 0, .lift = 138, .across = 35};
-  return stance_clip(name, {{0, {}}, {1, attention}, {1.8, attention}, {2.3, saluting}, {2.4, saluting}, {6.9, saluting},
-                            {7, saluting}, {7.5, attention}, {8.5, attention}});
+  return stance_clip(name, {{0, {}},
+                            {1, attention},
+                            {1.8, attention},
+                            {2.3, saluting},
+                            {2.4, saluting},
+                            {6.9, saluting},
+                            {7, saluting},
+                            {7.5, attention},
+                            {8.5, attention}});
 }
 
 std::span<const Trick> tricks() { return kTricks; }

@@ -29,12 +29,15 @@ constexpr std::string_view kSnowmanTemplate = "Walker/Snowman";
 
 void add_animator(Object& walker) {
   const std::string grounded(ThirdPersonCharacter::kGrounded);
-  const auto is = [](const char* flag, bool value) { return [=](const Animator& a) { return a.get_bool(flag) == value; }; };
+  const auto is = [](const char* flag, bool value) {
+    return [=](const Animator& a) { return a.get_bool(flag) == value; };
+  };
   auto& animator = walker.add<Animator>();
   animator.set_bool("OnGround", true);
-  animator.states = {{grounded, {{0, share(idle_clip())}, {0.45, share(walk_clip())}, {1, share(run_clip())}}, "Forward"},
-                     {"Crouching", {{0, share(crouch_clip())}, {1, share(sneak_clip())}}, "Forward"},
-                     {"Airborne", {{-8, share(fall_clip())}, {5, share(rise_clip())}}, "Jump"}};
+  animator.states = {
+      {grounded, {{0, share(idle_clip())}, {0.45, share(walk_clip())}, {1, share(run_clip())}}, "Forward"},
+      {"Crouching", {{0, share(crouch_clip())}, {1, share(sneak_clip())}}, "Forward"},
+      {"Airborne", {{-8, share(fall_clip())}, {5, share(rise_clip())}}, "Jump"}};
   animator.transitions = {{"", "Airborne", is("OnGround", false)},
                           {"Airborne", grounded, is("OnGround", true), 0.12},
                           {grounded, "Crouching", is("Crouch", true)},
@@ -54,9 +57,12 @@ void add_wearables(Object& walker, const MaterialPtr& dye) {
   for (const WardrobeSlot& slot : wardrobe()) {
     Object& holder = walker.descendant(slot.joint).add_child(slot.name, slot.place);
     for (const Wearable& item : slot.items) {
-      holder.add_child(item.label).set_active(false).add<BuildWhenShown>([&item, dye](Object& shown) { item.model(dye).attach(shown); });
+      holder.add_child(item.label).set_active(false).add<BuildWhenShown>([&item, dye](Object& shown) {
+        item.model(dye).attach(shown);
+      });
     }
-    worn._option.push_back({.Save_Name = std::string(slot.name), ._Parent_GameObject = holder, .Defult_Number = slot.usual});
+    worn._option.push_back(
+        {.Save_Name = std::string(slot.name), ._Parent_GameObject = holder, .Defult_Number = slot.usual});
   }
 }
 

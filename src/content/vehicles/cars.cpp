@@ -114,13 +114,17 @@ Pose lifted(const Pose& on_road) {
 
 std::string car_template(CarKind kind) { return fmt::format("Cars/{}", kMechanics[static_cast<int>(kind)].name); }
 
+void build_main_car(Object& root) { build_car(root, CarKind::kSaloon, true); }
+
+void build_city_car(Object& root, CarKind kind) { build_car(root, kind, false); }
+
 void register_cars() {
   register_handling();
   share_key(kSpeedOptionKey, GetType::Get_String);
-  register_template(kMainCarTemplate, [](Object& root) { build_car(root, CarKind::kSaloon, true); });
+  register_template(kMainCarTemplate, build_main_car);
   for (int i = 0; i < kCarKindCount; ++i) {
     const auto kind = static_cast<CarKind>(i);
-    register_template(car_template(kind), [kind](Object& root) { build_car(root, kind, false); });
+    register_template(car_template(kind), [kind](Object& root) { build_city_car(root, kind); });
   }
 }
 

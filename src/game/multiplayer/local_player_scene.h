@@ -14,6 +14,8 @@ class Mavik_CarControllerV3;
 /// The host believes none of the ids and paths in them: who asks is the connection's owner.
 class Local_Player_Scene final : public net::Behaviour {
  public:
+  static constexpr std::string_view name_of_last_player_created = "Main car";  ///< its template, in the cars' folder
+
   Player_prefs_Move_Class PlayerPrefes_LocalPlayer_RunTime;
 
   /// The one that this phone owns; null before it exists.

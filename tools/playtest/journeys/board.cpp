@@ -29,7 +29,8 @@ const Object& walker() {
 /// The free direction nearest to `way`. `side` remembers which way round the last obstacle was taken.
 Vec3 way_round(Vec3 way, double& side) {
   const auto is_free = [&](double turn) {
-    return !sphere_cast(walker().position() + kUp * 1.7, 0.6, euler(0, turn, 0) * flat(way), std::min(4.0, length(way)), {.skip = &walker()});
+    return !sphere_cast(walker().position() + kUp * 1.7, 0.6, euler(0, turn, 0) * flat(way), std::min(4.0, length(way)),
+                        {.skip = &walker()});
   };
   if (is_free(0)) side = 0;
   for (double turn = 0; turn < 180; turn += 15) {
@@ -103,7 +104,9 @@ void leave(Driver& player) {
 
 void add_boarding_journeys(Vocabulary& words) {
   words.lines["walk_to"] = [](Driver& player, Words& line) { walk_to(player, Vec3{line.number(), 0, line.number()}); };
-  words.lines["board"] = [](Driver& player, Words& line) { line.empty() ? board(player) : board(player, vehicle_named(line.text())); };
+  words.lines["board"] = [](Driver& player, Words& line) {
+    line.empty() ? board(player) : board(player, vehicle_named(line.text()));
+  };
   words.lines["leave"] = [](Driver& player, Words&) { leave(player); };
 }
 

@@ -24,12 +24,15 @@ Bounds own_bounds(const Object& vehicle) {
   Bounds bounds;
   for_each_renderer(vehicle, [&](const MeshRenderer& part) {
     if (part.parts.empty() || is_light_or_shade(*part.material())) return;
-    bounds.add(transformed(part.mesh_bounds(), inverse(vehicle.basis()) * part.object().basis(), vehicle.to_local(part.object().position())));
+    bounds.add(transformed(part.mesh_bounds(), inverse(vehicle.basis()) * part.object().basis(),
+                           vehicle.to_local(part.object().position())));
   });
   return bounds;
 }
 
-std::string path_of(PlayerTypeSelected mode, std::string_view name) { return fmt::format("{}{}", vehicle_folder(mode), name); }
+std::string path_of(PlayerTypeSelected mode, std::string_view name) {
+  return fmt::format("{}{}", vehicle_folder(mode), name);
+}
 
 }  // namespace
 
@@ -43,12 +46,15 @@ BoardingTrigger& add_boarding_trigger(Object& vehicle, PlayerTypeSelected mode, 
 }
 
 void register_boardable(PlayerTypeSelected mode, std::string_view name, Builder builder) {
-  register_template(path_of(mode, name), [mode, name = std::string(name), builder = std::move(builder)](Object& vehicle) {
-    builder(vehicle);
-    add_boarding_trigger(vehicle, mode, name);
-  });
+  register_template(path_of(mode, name),
+                    [mode, name = std::string(name), builder = std::move(builder)](Object& vehicle) {
+                      builder(vehicle);
+                      add_boarding_trigger(vehicle, mode, name);
+                    });
 }
 
-Object& add_boardable(PlayerTypeSelected mode, std::string_view name, const Pose& pose) { return instantiate(path_of(mode, name), pose); }
+Object& add_boardable(PlayerTypeSelected mode, std::string_view name, const Pose& pose) {
+  return instantiate(path_of(mode, name), pose);
+}
 
 }  // namespace content

@@ -1,11 +1,16 @@
 #include "content/city/player/player_setup.h"
 
+#include "content/city/player/parked_cars.h"
 #include "content/city/player/salute_spot.h"
 #include "content/figures/walker.h"
+#include "content/screens/driving/driving_rig.h"
 #include "content/screens/walking/walking_screen.h"
+#include "content/sounds/engines.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "game/foundation/layers_and_tags.h"
 #include "game/foundation/saved/run_time.h"
+#include "game/player/boarding/car_boarding.h"
 #include "game/player/walker/walker_control.h"
 #include "game/player/walker/walking_camera.h"
 
@@ -14,6 +19,7 @@ namespace {
 
 constexpr Vec3 kStart = ThirdPersonUserControl::kStartPoint;
 constexpr Vec3 kGuidePlace{0, 2.6, 8};
+constexpr Pose kOwnCarPlace{{-1683, 59.2, 40}};
 constexpr Vec3 kSaluteSpot{-1708, 59.2, 70};
 
 void add_walker_with_camera(ManagePlayercontroler& modes) {
@@ -26,17 +32,42 @@ void add_walker_with_camera(ManagePlayercontroler& modes) {
   modes.Camera_person->lineOfSightMask = mask_of(kWorldLayer);
   // In a shared game the host makes the walkers.
   if (SaveRuntTime::MultiPlayer_Is) return;
-  modes.ThirdPersonControllerPlayer = modes.Camera_person->target = instantiate(ThirdPersonUserControl::kTemplate, group, {kStart});
+  modes.ThirdPersonControllerPlayer = modes.Camera_person->target =
+      instantiate(ThirdPersonUserControl::kTemplate, group, {kStart});
+}
+
+void add_driving(ManagePlayercontroler& modes) {
+  const DrivingRig rig = add_driving_rig();
+  modes.MavikCamera = rig.camera;
+  modes.MavikCanvas = rig.main_car_screen;
+  modes.MavikCanvas_Driving = rig.city_car_screen;
+  rig.camera.add_child("Map_pos_Loc", kGuidePlace);
+  rig.camera.add<AudioSource>().volume = 0.8;
+  rig.camera.add<NumberAudioClip_StartCar>().clips = {sounds::engine_start()};
+}
+
+/// Its group is what a late or skipped loading hides. In a shared game the host makes each player's.
+void add_own_car_group(ManagePlayercontroler& modes) {
+  if (SaveRuntTime::MultiPlayer_Is) return;
+  Object& car = add_own_car(kOwnCarPlace);
+  car.set_parent(&create_object("Own car"));
+  modes.Level_objs[ManagePlayercontroler::kOwnCar] = car;
 }
 
 }  // namespace
 
-void register_player() { register_walker(); }
+void register_player() {
+  register_walker();
+  register_town_cars();
+}
 
 ManagePlayercontroler& add_player() {
   auto& modes = create_object("Player modes").add<ManagePlayercontroler>();
   add_walker_with_camera(modes);
   add_walking_screen(modes);
+  add_driving(modes);
+  add_own_car_group(modes);
+  add_town_cars();
   add_salute_spot(kSaluteSpot, 0);
   return modes;
 }

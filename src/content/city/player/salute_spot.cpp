@@ -13,9 +13,11 @@ constexpr double kPoleHeight = 12, kFlagWidth = 5.6, kStripe = 1.05;
 
 Model flag() {
   const auto stripe = [](double top) {
-    return surface(12, 1, [top](double u, double v) {
-             return Vec3(-u * kFlagWidth, top - v * kStripe - 0.5 * u * u, 0.4 * u * sin_degrees(620 * u));
-           }).two_sided();
+    return surface(12, 1,
+                   [top](double u, double v) {
+                     return Vec3(-u * kFlagWidth, top - v * kStripe - 0.5 * u * u, 0.4 * u * sin_degrees(620 * u));
+                   })
+        .two_sided();
   };
   return Model(stripe(0), 0x239f40).add(stripe(-kStripe), kWhite).add(stripe(-2 * kStripe), 0xda1e28);
 }
@@ -35,10 +37,13 @@ void add_salute_spot(Vec3 position, double yaw) {
   pole.add<BoxCollider>(Vec3(2.8, 1.7, 2.8), kUp * 0.85);
   flag().attach_child(pole, "Flag", kUp * (kPoleHeight - 0.2));
   AnimationClip flutter{.name = "Flutter", .length = 3, .loop = true};
-  flutter.turn("Flag", flutter.cycle([](double phase) { return Vec3(2 * sin_degrees(720 * phase), 12 * sin_degrees(360 * phase), 0); }));
+  flutter.turn("Flag", flutter.cycle([](double phase) {
+    return Vec3(2 * sin_degrees(720 * phase), 12 * sin_degrees(360 * phase), 0);
+  }));
   pole.add<Animation>().add(std::move(flutter)).play_on_enable = "Flutter";
 
-  Object& spot = Model(torus(1.5, 0.09, 24, 4) + extrude_up(star(5, 1, 0.42), 0.06), lamp(0xffc53a)).attach_child(place, "Salute spot", kUp * 0.04);
+  Object& spot = Model(torus(1.5, 0.09, 24, 4) + extrude_up(star(5, 1, 0.42), 0.06), lamp(0xffc53a))
+                     .attach_child(place, "Salute spot", kUp * 0.04);
   spot.set_tag(Detect_Tag::kSpotTag).add<SphereCollider>(0.9, kUp).set_trigger();
   spot.add_child(Detect_Tag::kLookAt, kPole);
 }

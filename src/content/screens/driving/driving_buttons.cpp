@@ -1,8 +1,19 @@
+#include "content/kit/screen/keys.h"
 #include "content/screens/driving/driving_screen.h"
 #include "content/screens/driving/switches.h"
+#include "game/foundation/tools.h"
+#include "game/player/mode_controller.h"
 
 namespace content {
 namespace {
+
+void add_leaving_button(DrivingScreen& screen) {
+  const auto leave = [] {
+    if (ManagePlayercontroler* modes = Tools_projects::_Get_ManagePlayercontroler()) modes->Getoffcar();
+  };
+  const screen::Node button = screen::round_button("exit-to-app", "پیاده شو", leave).named("Leave");
+  screen.root.add({screen::clicked_by_keys(KeyRole::kGetOnOrOff, button).at(screen::kTopRight, {theme::kMargin, 200})});
+}
 
 void add_main_car_buttons(DrivingScreen& screen) { add_repair_button(screen); }
 
@@ -11,6 +22,7 @@ void add_city_car_buttons(DrivingScreen& screen) { add_repair_button(screen); }
 }  // namespace
 
 void add_driving_buttons(DrivingScreen& screen) {
+  add_leaving_button(screen);
   add_camera_button(screen);
   add_lamp_switches(screen);
   add_driving_switches(screen);

@@ -10,7 +10,8 @@ class GroundShadow final : public Component {
   void after_frame() override {
     constexpr double kReach = 60;  ///< units
     const Object& caster = *object().parent();
-    const auto ground = raycast(caster.position() + kUp, -kUp, kReach, {.layers = ~mask_of(kPassedLayer), .skip = &caster});
+    const auto ground =
+        raycast(caster.position() + kUp, -kUp, kReach, {.layers = ~mask_of(kPassedLayer), .skip = &caster});
     object().set_local_scale(ground ? 1 - ground->distance / kReach : 0);
     if (ground) object().set_pose({ground->point, from_to_rotation(kUp, ground->normal)});
   }
