@@ -14,10 +14,10 @@ Model rooftop_model();
 Model rooftop_canopy_model();
 Model oasis_model();
 
-enum class Side { kAhead, kRight, kBehind, kLeft };
+enum class Wall { kAhead, kRight, kBehind, kLeft };
 
 /// Sets something that was drawn against the plane z = 0, facing −z, against that side of the room.
-void line_wall(Model& room, Side side, const Model& furnishing);
+void line_wall(Model& room, Wall side, const Model& furnishing);
 
 /// A square floor of flags, each of a slightly different shade, and darker away from the middle.
 Shape flagged_floor(double reach, int flags_across, Tint even, Tint odd, double edge_shade);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr double kWidth = 2 * kRoomReach;
 constexpr std::uint32_t kClay = 0xd9b27c, kTurquoise = 0x25b0b8, kLapis = 0x1c4796;
-constexpr Side kSides[] = {Side::kAhead, Side::kRight, Side::kBehind, Side::kLeft};
+constexpr Wall kWalls[] = {Wall::kAhead, Wall::kRight, Wall::kBehind, Wall::kLeft};
 
 /// A tiled arch round a shaded recess with a stained-glass door.
 Model arched_bay(double width, double height) {
@@ -95,7 +95,7 @@ Model courtyard_model() {
   yard.add(inlay(star(16, 8, 6.6)), marking(kLapis)).add(inlay(star(16, 7.3, 6.1)), marking(kTurquoise, 2));
   yard.add(floor_ring(0, 5.7), marking(0xe6d6b4, 3));
   const Model wall = arcade();
-  for (const Side side : kSides) line_wall(yard, side, wall);
+  for (const Wall side : kWalls) line_wall(yard, side, wall);
   yard.add(tiled_dome(), {-30, -3, -42}).add(tiled_dome(), {-14, -3, 44});
   return yard.add(wind_tower(), {-14, -3, -30}).add(wind_tower(), {-34, -3, -12}).add(wind_tower(), {30, -3, 14});
 }
@@ -111,7 +111,7 @@ Model rooftop_model() {
     parapet.add(cylinder(0.1, 6, 5).at(x, 3, 0), 0x22252e).add(sphere(0.4, 8).at(x, 6.2, 0), lamp(0xffe2b0, 1.1));
     parapet.add(halo(1.8), {x, 6.2, 0}).add(light_pool(4.5, 0xffc878, 0.3), {x, 0, -4});
   }
-  for (const Side side : kSides) line_wall(roof, side, parapet);
+  for (const Wall side : kWalls) line_wall(roof, side, parapet);
   Random random(12);
   for (int i = 0; i < 44; ++i)
     roof.add(tower_block(random),

@@ -69,7 +69,7 @@ Object& add_when_shown(Object& parent, std::string_view name, Model (*model)()) 
 
 }  // namespace
 
-void line_wall(Model& room, Side side, const Model& furnishing) {
+void line_wall(Model& room, Wall side, const Model& furnishing) {
   const double yaw = 90 * static_cast<int>(side);
   room.add(furnishing, euler(0, yaw, 0) * kForward * kRoomReach, yaw);
 }

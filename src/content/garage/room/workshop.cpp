@@ -103,10 +103,10 @@ Model workshop_model() {
       .add(neon_sign("رنگ و صافکاری", 8, 0xff6a8a), {-5.5, 7.2, -0.3});
   right.add(tool_chest(0xf2b01e), {14, 0, 0}).add(oil_drum(0xc8302c), {-15, 0, 0}).add(air_compressor(), {18, 0, 0});
 
-  line_wall(room, Side::kAhead, ahead);
-  line_wall(room, Side::kRight, right);
-  line_wall(room, Side::kBehind, behind);
-  line_wall(room, Side::kLeft, left);
+  line_wall(room, Wall::kAhead, ahead);
+  line_wall(room, Wall::kRight, right);
+  line_wall(room, Wall::kBehind, behind);
+  line_wall(room, Wall::kLeft, left);
   return room;
 }
 
