@@ -1,0 +1,25 @@
+#include "content/garage/panels/panel_parts.h"
+
+#include "content/kit/screen/choices.h"
+
+namespace content {
+
+using namespace screen;
+
+Node item_tile(std::string_view caption, std::string_view fallback_icon) {
+  const Node node = tile("", "").height(kItemHeight).padding(5, 4).gap(0).align(Align::kCenter).color(rgb(0x66728c));
+  node.get<ui::Image>().bottom_color = rgb(0x2c3548);
+  return node.add({late_picture(kFill, 84, fallback_icon), label(caption).font_size(17).size(kFill, 24)});
+}
+
+Node save_button(Action save, std::function<bool()> is_saved) {
+  const Node node = button("content-save", "ذخیره", std::move(save)).named("Save").height(56);
+  return kept_up(node, [node, is_saved] {
+    const bool saved = is_saved();
+    saved ? node.color(theme::kGood).ink(theme::kText).bold() : node.primary();
+    node.get<ui::Icon>().set_name(saved ? "check-circle" : "content-save");
+    node.get<ui::Text>().text = saved ? "ذخیره شد" : "ذخیره";
+  });
+}
+
+}  // namespace content

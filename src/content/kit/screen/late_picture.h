@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/kit/screen/screen.h"
+#include "engine/render/texture.h"
+
+// Pictures that take a few milliseconds each. One is made in each frame, so that a list of them opens without a pause,
+// and they are kept for the run.
+namespace content::screen {
+
+/// Null for a thing that has no picture.
+using PictureMaker = std::function<TexturePtr()>;
+
+/// A place for one; the icon shows if there turns out to be none.
+Node late_picture(double width, double height, std::string_view fallback_icon = "");
+
+/// Asks the first such place in `holder` for the picture of that name.
+Node show_late_picture(Node holder, std::string name, PictureMaker make);
+
+}  // namespace content::screen
