@@ -1,7 +1,6 @@
 #include "content/garage/garage_camera.h"
 
-#include <algorithm>
-
+#include "content/accessories/frame/view_points.h"
 #include "content/kit/screen/screen.h"
 #include "content/vehicles/models/car_model.h"
 #include "game/foundation/layers_and_tags.h"
@@ -12,29 +11,11 @@ namespace {
 constexpr double kFieldOfView = 40, kCabinFieldOfView = 72;  ///< degrees
 constexpr Vec3 kCarOrigin{0, kCarOriginHeight, 0};
 
-struct Shot {
-  CarView view;
-  Vec3 point;  ///< in car space: what the orbit camera looks at, or where the cabin's stands
-  double yaw, pitch;
-  double distance = 0;  ///< 0: from the cabin
-};
+constexpr double kStepBack = 1.36;  ///< the panel and the dock leave the car only a part of the picture
+/// Low, to show the room behind the car.
+constexpr ViewPoint kShowroomView{{0, -0.1, 0.9}, 42, 8, 9.2};
 
-constexpr Shot kShots[] = {
-    {CarView::kWhole, {0, -0.35, 0.9}, 222, 8, 12.5},
-    {CarView::kFront, {0, -0.4, 2.7}, 204, 9, 10},
-    {CarView::kHood, {0, 0, 2.5}, 208, 28, 9},
-    {CarView::kWindscreen, {0, 0.5, 1.1}, 196, 17, 8.5},
-    {CarView::kRoof, {0, 1.1, 0.1}, 230, 20, 13},
-    {CarView::kSide, {0, -0.4, 0.6}, 258, 7, 13.5},
-    {CarView::kWheel, {1.2, -0.7, 1.9}, 248, 7, 8},
-    {CarView::kRear, {0, -0.3, -1.8}, 330, 12, 10.5},
-    {CarView::kRearWindow, {0, 0.5, -1.3}, 342, 22, 8.5},
-    {CarView::kWide, {0, 0.4, 1}, 228, 16, 20},
-    {CarView::kTrailer, {0, 0, -4.5}, 305, 16, 24},
-    {CarView::kDashboard, {0, 0.72, -0.55}, 0, 13},
-    {CarView::kSteeringWheel, {-0.62, 0.68, -0.15}, 0, 20},
-    {CarView::kCeiling, {0, 0.45, -0.75}, 0, -8},
-};
+bool is_in_cabin(CarView view) { return view >= CarView::kDashboard; }
 
 Object& add_camera(std::string_view name, double field_of_view, double near_clip) {
   Object& camera = create_object(name).set_tag(kMainCameraTag);
@@ -52,16 +33,16 @@ void GarageCamera::show(CarView view, double panel_width) {
   outside->side_shift = shift_for(kFieldOfView);
   if (std::exchange(shown_, view) == view) return;
 
-  const Shot& shot = *std::ranges::find(kShots, view, &Shot::view);
-  const bool in_cabin = shot.distance == 0;
+  const ViewPoint point = view == CarView::kWhole ? kShowroomView : view_point(view);
+  const double yaw = point.yaw + 180, distance = point.distance * kStepBack;
   inside->object().set_active(false);
-  if (in_cabin) {
-    const double yaw = shot.yaw + degrees(std::atan(shift_for(kCabinFieldOfView))) * 0.6;
-    inside->object().set_pose({kCarOrigin + shot.point, euler(shot.pitch, yaw, 0)}).set_active(true);
+  if (is_in_cabin(view)) {
+    const double aside = degrees(std::atan(shift_for(kCabinFieldOfView))) * 0.7;
+    inside->object().set_pose({kCarOrigin + point.eye().position, euler(point.pitch + 4, yaw + aside, 0)}).set_active(true);
   } else {
-    outside->glide_to(kCarOrigin + shot.point, shot.yaw, shot.pitch, shot.distance);
+    outside->glide_to(kCarOrigin + point.target - kUp * distance * 0.025, yaw, point.pitch, distance);
   }
-  outside->object().require<Camera>().set_enabled(!in_cabin);
+  outside->object().require<Camera>().set_enabled(!is_in_cabin(view));
 }
 
 GarageCamera& add_garage_camera() {
@@ -69,12 +50,12 @@ GarageCamera& add_garage_camera() {
   screen::canvas("Garage touch", theme::kTouchOrder, {area});
 
   // It starts a little off its first view, and so glides in.
-  const Shot& first = kShots[0];
-  const Quat facing = euler(first.pitch + 5, first.yaw + 24, 0);
+  const ViewPoint& first = kShowroomView;
+  const Quat facing = euler(first.pitch + 5, first.yaw + 204, 0);
   UU& orbit = add_camera("Orbit camera", kFieldOfView, 0.3).add<UU>();
-  orbit.distance = first.distance + 2;
-  orbit.object().set_pose({kCarOrigin + first.point - facing * kForward * orbit.distance, facing});
-  orbit.minDistance = 6;
+  orbit.distance = first.distance * kStepBack + 2;
+  orbit.object().set_pose({kCarOrigin + first.target - facing * kForward * orbit.distance, facing});
+  orbit.minDistance = 4;
   orbit.maxDistance = 25;
   orbit.xSpeed = orbit.ySpeed = 130;
   orbit.yMinLimit = -2;

@@ -19,7 +19,7 @@ struct TuningPanel {
   /// What goes under the panel's header. It scrolls if it is too long, unless its height is `kFill`.
   std::function<screen::Node(Object& car)> build;
   /// What its tile shows in place of the icon, if anything.
-  std::function<screen::Node(Object& car)> picture;
+  std::function<screen::Node()> picture;
   bool build_at_once = false;             ///< instead of when it is first shown
   std::vector<std::string> other_labels;  ///< by which the search finds it too
   std::vector<std::string> other_names;

@@ -113,10 +113,10 @@ Node customise_page(Sa1& hub) {
 
 void add_customise_button(Node button) { button.into(*Ref(find_named(kFootName, Inactive::kInclude))); }
 
-Node category_page(Sa1& hub, const MenuCategory& category, Object& car) {
+Node category_page(Sa1& hub, const MenuCategory& category) {
   const Node tiles = grid(3).gap(8);
   for (const TuningPanel* entry : panels_in(category.id)) {
-    const Node sign = entry->picture ? entry->picture(car) : icon(entry->icon, 50).color(theme::kAccent);
+    const Node sign = entry->picture ? entry->picture() : icon(entry->icon, 50).color(theme::kAccent);
     const Node words = paragraph(entry->label).font_size(17).text_align(ui::TextAlign::kCenter).height(44);
     words.get<ui::Text>().style.line_height = 1.25;
     tiles.add({tile("", "", opens(hub, entry->state))
