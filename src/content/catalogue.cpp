@@ -3,6 +3,7 @@
 #include "content/accessories/accessories.h"
 #include "content/media/samples.h"
 #include "content/city/player/player_setup.h"
+#include "content/garage/panels/selector_panels.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/phone/phone.h"
 #include "content/screens/settings/settings_screens.h"
@@ -25,6 +26,7 @@ void register_content() {
   register_sample_content();
   register_frame_rate_panel();
   register_cars();
+  register_selector_panels();
 }
 
 }  // namespace content

@@ -5,7 +5,8 @@
 #include "content/screens/ride/ride_screens.h"
 #include "content/screens/settings/settings_screens.h"
 #include "content/screens/shell/shell.h"
-#include "content/vehicles/models/car_model.h"
+#include "content/vehicles/cars.h"
+#include "content/accessories/accessories.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/tools.h"
 
@@ -16,9 +17,8 @@ void build_garage() {
   add_scene_switch();
   add_quit_panel();
   add_garage_room();
-  Object& car = create_object("Car", {kUp * kCarOriginHeight}).set_tag(kPlayerTag);
-  add_car_model(car, CarKind::kSaloon, rgb(0x2050c0));
-  add_garage_menu(car);
+  add_fitting_sound();
+  add_garage_menu(add_main_car({}));
   add_ride_menus(add_start_button(StartButton::kPlay), add_start_button(StartButton::kMissions));
   add_garage_settings(add_start_button(StartButton::kSettings));
 }

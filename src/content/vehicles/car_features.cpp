@@ -1,3 +1,4 @@
+#include "content/accessories/accessories.h"
 #include "content/vehicles/car_build.h"
 #include "content/vehicles/parts/parts.h"
 
@@ -12,7 +13,10 @@ void add_common_features(CarBuild& car) {
   add_cabin_view(car);
 }
 
-void add_main_car_features(CarBuild& car) { add_breakable_parts(car); }
+void add_main_car_features(CarBuild& car) {
+  add_breakable_parts(car);
+  add_accessories(car.root);
+}
 
 void add_city_car_features(CarBuild& car) { add_repaintable_panels(car); }
 

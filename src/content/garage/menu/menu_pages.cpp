@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/garage/panels/panel_parts.h"
 #include "engine/scene/find.h"
 #include "engine/scene/templates.h"
 #include "game/tuning/menu_search.h"
@@ -119,7 +120,7 @@ Node category_page(Sa1& hub, const MenuCategory& category) {
     const Node sign = entry->picture ? entry->picture() : icon(entry->icon, 50).color(theme::kAccent);
     const Node words = paragraph(entry->label).font_size(17).text_align(ui::TextAlign::kCenter).height(44);
     words.get<ui::Text>().style.line_height = 1.25;
-    tiles.add({tile("", "", opens(hub, entry->state))
+    tiles.add({showcase(tile("", "", opens(hub, entry->state)))
                    .named(button_of(*entry))
                    .height(136)
                    .padding(6, 4)

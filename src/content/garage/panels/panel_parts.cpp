@@ -6,10 +6,14 @@ namespace content {
 
 using namespace screen;
 
+Node showcase(Node tile) {
+  tile.color(rgb(0x66728c)).get<ui::Image>().bottom_color = rgb(0x2c3548);
+  return tile;
+}
+
 Node item_tile(std::string_view caption, std::string_view fallback_icon) {
-  const Node node = tile("", "").height(kItemHeight).padding(5, 4).gap(0).align(Align::kCenter).color(rgb(0x66728c));
-  node.get<ui::Image>().bottom_color = rgb(0x2c3548);
-  return node.add({late_picture(kFill, 84, fallback_icon), label(caption).font_size(17).size(kFill, 24)});
+  const Node node = showcase(tile("", "")).height(kItemHeight).padding(5, 4).gap(0).align(Align::kCenter);
+  return node.add({late_picture(kFill, kFill, fallback_icon), label(caption).font_size(17).size(kFill, 24)});
 }
 
 Node save_button(Action save, std::function<bool()> is_saved) {

@@ -16,14 +16,17 @@ namespace {
 
 using namespace screen;
 
-constexpr int kColumns = 3;
-constexpr int kPictureWidth = 144, kPictureHeight = 96;  ///< pixels
+constexpr int kPictureHeight = 96;  ///< pixels
+
+/// A few items get larger buttons.
+int columns_for(std::string_view selector) { return selector_row(selector).items <= 6 ? 2 : 3; }
 
 bool has_model(std::string_view selector, int item) { return item_model(selector, item).triangle_count() > 0; }
 
 TexturePtr texture_of(std::string_view selector, int item) {
   if (!has_model(selector, item)) return nullptr;
-  return make_texture([=] { return item_picture(selector, item, kPictureWidth, kPictureHeight); });
+  const int width = 432 / columns_for(selector);
+  return make_texture([=] { return item_picture(selector, item, width, kPictureHeight); });
 }
 
 /// The picture of the first item that is not the plain car.
@@ -72,7 +75,7 @@ class ItemList final : public Component {
     if (std::exchange(needs_showing_, false)) {
       selector_->finish_reading();
       const int place = std::ranges::find(items_, current()) - items_.begin();
-      list->scroll_to(place < count() ? std::max(place - kColumns, 0) : 0);
+      list->scroll_to(place < count() ? std::max(place - list->columns, 0) : 0);
     }
     for (int index = 0; index < count(); ++index) {
       Object* cell = list->cell(index);
@@ -103,8 +106,9 @@ Node selector_panel(Object& car, std::string_view name) {
   Selector& selector = *Ref(selector_on(car, name));
   const Node page = column().height(kFill).gap(10);
   ItemList& items = page.object().add<ItemList>(selector);
+  const int columns = columns_for(name);
   const auto fill = [&items](Object& cell, int index) { items.fill(cell, index); };
-  page.add({recycling_list(kColumns, kItemHeight, item_cell, fill, items.count()).gap(8).ref(items.list)});
+  page.add({recycling_list(columns, columns == 2 ? kItemHeight + 18 : kItemHeight, item_cell, fill, items.count()).gap(8).ref(items.list)});
   if (const std::string_view partner = partner_of(name); !partner.empty())
     page.add({note(fmt::format("با ذخیره، «{}» هم عوض می‌شود.", accessory(partner).label))});
   if (selector.row.key.empty()) return page.add({note("این گزینه فقط در گاراژ دیده می‌شود و ذخیره نمی‌شود.")});
