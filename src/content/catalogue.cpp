@@ -1,9 +1,9 @@
 #include "content/catalogue.h"
 
 #include "content/accessories/accessories.h"
-#include "content/media/samples.h"
 #include "content/city/player/player_setup.h"
 #include "content/garage/panels/selector_panels.h"
+#include "content/media/samples.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/phone/phone.h"
 #include "content/screens/settings/settings_screens.h"

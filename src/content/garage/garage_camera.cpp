@@ -38,7 +38,9 @@ void GarageCamera::show(CarView view, double panel_width) {
   inside->object().set_active(false);
   if (is_in_cabin(view)) {
     const double aside = degrees(std::atan(shift_for(kCabinFieldOfView))) * 0.7;
-    inside->object().set_pose({kCarOrigin + point.eye().position, euler(point.pitch + 4, yaw + aside, 0)}).set_active(true);
+    inside->object()
+        .set_pose({kCarOrigin + point.eye().position, euler(point.pitch + 4, yaw + aside, 0)})
+        .set_active(true);
   } else {
     outside->glide_to(kCarOrigin + point.target - kUp * distance * 0.025, yaw, point.pitch, distance);
   }

@@ -1,3 +1,4 @@
+#include "content/accessories/accessories.h"
 #include "content/garage/menu/garage_menu.h"
 #include "content/garage/menu/start_menu.h"
 #include "content/garage/room/room.h"
@@ -6,7 +7,6 @@
 #include "content/screens/settings/settings_screens.h"
 #include "content/screens/shell/shell.h"
 #include "content/vehicles/cars.h"
-#include "content/accessories/accessories.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/tools.h"
 

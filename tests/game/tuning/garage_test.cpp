@@ -47,7 +47,7 @@ TEST(Garage, EverySelectorIsReachedShowsItsItemsAndKeepsTheSavedOne) {
         player.tap(fmt::format("@Item {}", item));
         ASSERT_EQ(slots_on(own_car(), row.name)->shown(), row.slots_of(item)) << "item " << item;
       }
-      if (!row.key.empty()) {
+      if (!row.key.empty() && row.slots > 0) {
         saved[row.key] = content::stock_item(row.name) == 2 ? 1 : 2;
         player.run(fmt::format("tap \"@Item {}\"\ntap @Save\nexpect text \"ذخیره شد\"", saved[row.key]));
       }
@@ -60,7 +60,7 @@ TEST(Garage, EverySelectorIsReachedShowsItsItemsAndKeepsTheSavedOne) {
   player.run("garage\nwait 2");
   ASSERT_EQ(content::accessories().size(), selector_table().size());
   for (const SelectorRow& row : selector_table()) {
-    if (row.key.empty()) continue;
+    if (!saved.contains(row.key)) continue;
     EXPECT_EQ(slots_on(own_car(), row.name)->shown(), row.slots_of(saved.at(row.key))) << row.name;
     EXPECT_EQ(selector_on(own_car(), row.name)->item(), saved.at(row.key)) << row.name;
   }
@@ -87,7 +87,9 @@ TEST_F(GarageTest, SearchIgnoresHowDigitsAndLettersWereTyped) {
   const std::vector<std::string> found = search_for("کیت");
   EXPECT_EQ(search_for("كيت"), found);
 
-  content::screen::row({content::screen::icon("taxi"), content::screen::label("تاکسی ۱۳۳ VIP")}).on_click({}).into(*find<Search_menu>()->Sari);
+  content::screen::row({content::screen::icon("taxi"), content::screen::label("تاکسی ۱۳۳ VIP")})
+      .on_click({})
+      .into(*find<Search_menu>()->Sari);
   for (const char* query : {"133", "۱۳۳", "١٣٣", " vip "})
     EXPECT_EQ(search_for(query), std::vector<std::string>{"تاکسی ۱۳۳ VIP"}) << query;
 

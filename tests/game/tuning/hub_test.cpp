@@ -33,10 +33,11 @@ TEST_F(HubTest, EachStateShowsItsRowTheIrregularOnesIncluded) {
   EXPECT_EQ(shown(), "Gm_SoootMo R41");
 
   const std::pair<int, const char*> rows[] = {
-      {1, "Gm_Panel R22"}, {37, "Gm_Panel R22"}, {38, "Gm_Panel R22"}, {10, "R11 R24"}, {11, "R12"},       {12, "R13 R41"},
-      {17, "R13"},         {36, "R13"},          {39, "R39 R41"},      {41, ""},        {63, "R62 R63"},   {64, "R64"},
-      {77, "R77 R78"},     {78, "R41 R72"},      {92, "R92 R93"},      {93, "R41 R72"}, {142, "R64 R142"}, {256, "R64 R142"},
-      {-1, "R64 R142"},    {240, "R240 R241"},   {255, ""},            {0, "Gm_SoootMo R41"}};
+      {1, "Gm_Panel R22"}, {37, "Gm_Panel R22"}, {38, "Gm_Panel R22"}, {10, "R11 R24"},  {11, "R12"},
+      {12, "R13 R41"},     {17, "R13"},          {36, "R13"},          {39, "R39 R41"},  {41, ""},
+      {63, "R62 R63"},     {64, "R64"},          {77, "R77 R78"},      {78, "R41 R72"},  {92, "R92 R93"},
+      {93, "R41 R72"},     {142, "R64 R142"},    {256, "R64 R142"},    {-1, "R64 R142"}, {240, "R240 R241"},
+      {255, ""},           {0, "Gm_SoootMo R41"}};
   for (const auto& [state, panels] : rows) {
     hub.CallRefreshState(static_cast<MenuState>(state));
     EXPECT_EQ(shown(), panels) << "state " << state;
@@ -49,7 +50,8 @@ TEST_F(HubTest, TheOlderMenuPaintsTheCarAndSwitchesItsNinePanels) {
   Sa& menu = root.add<Sa>();
   menu.Car = make_material();
   int number = 0;
-  for (Ref<Object>* each : {&menu.Gm_SoootMo, &menu.Gm_Panel, &menu.Swa, &menu.Osf, &menu.Da, &menu.Gta, &menu.Eas, &menu.W1, &menu.W2})
+  for (Ref<Object>* each :
+       {&menu.Gm_SoootMo, &menu.Gm_Panel, &menu.Swa, &menu.Osf, &menu.Da, &menu.Gta, &menu.Eas, &menu.W1, &menu.W2})
     *each = panel(std::to_string(number++));
   player.frame();
   EXPECT_EQ(menu.Car->color, (Color{0, 0, 1}));
@@ -66,7 +68,8 @@ TEST_F(HubTest, TheOlderMenuPaintsTheCarAndSwitchesItsNinePanels) {
   menu.Pnl_Loading = panel("Loading").set_active(false);
   menu.Nigt();
   EXPECT_EQ(shown(), "1 Loading");
-  player.run("until 5 scene 3");
+  player.wait(1);
+  EXPECT_TRUE(player.holds("scene 3"));
 }
 
 TEST_F(HubTest, TheSwitcherOfNineteenKeepsItsOddButtons) {

@@ -31,12 +31,13 @@ TexturePtr texture_of(std::string_view selector, int item) {
 
 /// The picture of the first item that is not the plain car.
 Node cover_of(const Accessory& offer) {
-  return show_late_picture(late_picture(kFill, 78, offer.icon), fmt::format("{} cover", offer.name), [name = offer.name] {
-    for (int item = 1; item <= selector_row(name).items; ++item) {
-      if (item != stock_item(name) && has_model(name, item)) return texture_of(name, item);
-    }
-    return TexturePtr();
-  });
+  return show_late_picture(late_picture(kFill, 78, offer.icon), fmt::format("{} cover", offer.name),
+                           [name = offer.name] {
+                             for (int item = 1; item <= selector_row(name).items; ++item) {
+                               if (item != stock_item(name) && has_model(name, item)) return texture_of(name, item);
+                             }
+                             return TexturePtr();
+                           });
 }
 
 /// Keeps a list of item buttons true to its selector.
@@ -58,10 +59,11 @@ class ItemList final : public Component {
     const int item = items_[index];
     const Node tile = Node(cell).named(fmt::format("Item {}", item));
     const std::string_view name = item_label(row_.name, item);
-    tile.get<ui::Text>().text = !name.empty()                    ? std::string(name)
+    tile.get<ui::Text>().text = !name.empty()                   ? std::string(name)
                                 : item == stock_item(row_.name) ? "ساده"
-                                                                 : persian_digits(item);
-    show_late_picture(tile, fmt::format("{} {}", row_.name, item), [row = row_.name, item] { return texture_of(row, item); });
+                                                                : persian_digits(item);
+    show_late_picture(tile, fmt::format("{} {}", row_.name, item),
+                      [row = row_.name, item] { return texture_of(row, item); });
     tile.get<ui::Button>().clicked.clear();
     tile.on_click(calls(*selector_, &Selector::pick, item));
   }
@@ -108,10 +110,14 @@ Node selector_panel(Object& car, std::string_view name) {
   ItemList& items = page.object().add<ItemList>(selector);
   const int columns = columns_for(name);
   const auto fill = [&items](Object& cell, int index) { items.fill(cell, index); };
-  page.add({recycling_list(columns, columns == 2 ? kItemHeight + 18 : kItemHeight, item_cell, fill, items.count()).gap(8).ref(items.list)});
+  page.add({recycling_list(columns, columns == 2 ? kItemHeight + 18 : kItemHeight, item_cell, fill, items.count())
+                .gap(8)
+                .ref(items.list)});
   if (const std::string_view partner = partner_of(name); !partner.empty())
     page.add({note(fmt::format("با ذخیره، «{}» هم عوض می‌شود.", accessory(partner).label))});
-  if (selector.row.key.empty()) return page.add({note("این گزینه فقط در گاراژ دیده می‌شود و ذخیره نمی‌شود.")});
+  if (selector.row.key.empty())
+    return page.add(
+        {note("این گزینه فقط در گاراژ دیده می‌شود و ذخیره نمی‌شود.")});
   return page.add({save_button(calls(selector, &Selector::Save), [&items] { return items.is_saved(); })});
 }
 
