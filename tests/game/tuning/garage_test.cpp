@@ -18,7 +18,7 @@
 namespace {
 
 using namespace game;
-using playtest::own_car;
+using playtest::tuned_car;
 
 class GarageTest : public GameTest {
  protected:
@@ -45,7 +45,7 @@ TEST(Garage, EverySelectorIsReachedShowsItsItemsAndKeepsTheSavedOne) {
       for (int item = 1; item <= row.items; ++item) {
         if (row.button_name(item).empty()) continue;
         player.tap(fmt::format("@Item {}", item));
-        ASSERT_EQ(slots_on(own_car(), row.name)->shown(), row.slots_of(item)) << "item " << item;
+        ASSERT_EQ(slots_on(tuned_car(), row.name)->shown(), row.slots_of(item)) << "item " << item;
       }
       if (!row.key.empty() && row.slots > 0) {
         saved[row.key] = content::stock_item(row.name) == 2 ? 1 : 2;
@@ -61,8 +61,8 @@ TEST(Garage, EverySelectorIsReachedShowsItsItemsAndKeepsTheSavedOne) {
   ASSERT_EQ(content::accessories().size(), selector_table().size());
   for (const SelectorRow& row : selector_table()) {
     if (!saved.contains(row.key)) continue;
-    EXPECT_EQ(slots_on(own_car(), row.name)->shown(), row.slots_of(saved.at(row.key))) << row.name;
-    EXPECT_EQ(selector_on(own_car(), row.name)->item(), saved.at(row.key)) << row.name;
+    EXPECT_EQ(slots_on(tuned_car(), row.name)->shown(), row.slots_of(saved.at(row.key))) << row.name;
+    EXPECT_EQ(selector_on(tuned_car(), row.name)->item(), saved.at(row.key)) << row.name;
   }
 }
 

@@ -19,14 +19,14 @@ bool shows(Words& words) {
   std::vector<int> wanted;
   while (!words.empty()) wanted.push_back(words.whole());
   std::ranges::sort(wanted);
-  const AccessorySlots* slots = slots_on(own_car(), selector);
+  const AccessorySlots* slots = slots_on(tuned_car(), selector);
   if (!slots) throw Failure("there is no selector " + selector);
   return slots->shown() == wanted;
 }
 
 }  // namespace
 
-Object& own_car() {
+Object& tuned_car() {
   for (Object* body : find_all_tagged(kPlayerTag, Inactive::kInclude)) {
     if (body->find_child(kAccessoriesName)) return *body;
   }

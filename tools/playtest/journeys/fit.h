@@ -11,6 +11,6 @@ void open_panel(Driver& player, std::string_view name);
 void fit(Driver& player, std::string_view selector, int item);
 
 /// The main car that this player owns; fails if there is none.
-Object& own_car();
+Object& tuned_car();
 
 }  // namespace playtest
