@@ -64,7 +64,7 @@ std::vector<Vec3> WayFinder::search(Vec3 start, Vec3 goal) const {
     const bool arrived = left_from(here.point) < kNearEnough || distance(here.point, start) > kHorizon;
     if (arrived || left_from(here.point) < left_from(places[best].point)) best = index;
     if (arrived) break;
-    for (const Vec2 way : {Vec2{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}}) {
+    for (const Vec2& way : {Vec2{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}}) {
       const Vec3 step = Vec3(way.x, 0, way.y) * cell;
       if (settled.contains(key_of(here.point + step))) continue;
       const std::optional<Vec3> next = ground_near(here.point + step, cell * kSteepest);
