@@ -50,7 +50,8 @@ Object& add_route_guide() {
   pointer.guide = guide;
   pointer.arrow = arrow_model().attach_child(root, "Arrow").set_active(false);
   using namespace screen;
-  const Node plate = chip({label("").bold().ref(guide.Main_text_distance)}).padding(14, 2).at(kCenter, {0, -140}).hidden();
+  const Node plate =
+      chip({label("").bold().ref(guide.Main_text_distance)}).padding(14, 2).at(kCenter, {0, -140}).hidden();
   canvas("Guide distance", theme::kHudOrder - 1, {plate.ref(pointer.distance_plate)}).into(root);
   return root;
 }

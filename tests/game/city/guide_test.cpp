@@ -14,7 +14,9 @@ namespace {
 constexpr int kShowroom = 12, kVillage = 9;
 
 struct Listener final : Component {
-  void on_message(const Message& message) override { heard.emplace_back(fmt::format("{} {}", message.name, message.number)); }
+  void on_message(const Message& message) override {
+    heard.emplace_back(fmt::format("{} {}", message.name, message.number));
+  }
   std::vector<std::string> heard;
 };
 
@@ -31,10 +33,11 @@ class Guide : public GameTest {
 };
 
 TEST_F(Guide, ARouteStartsAtItsNearestPointAndStepsToItsEnd) {
-  guide->routes[kShowroom] = {start + Vec3(0, 0, -300), start + Vec3(0, 0, 35), start + Vec3(0, 0, -25), start + Vec3(0, 0, 15)};
+  guide->routes[kShowroom] = {start + Vec3(0, 0, -300), start + Vec3(0, 0, 25), start + Vec3(0, 0, -55),
+                              start + Vec3(0, 0, 15)};
   playtest::navigate_to(player, kShowroom);
   player.run("until 2 text \" m\"\nexpect text \"در حال رفتن به \"");
-  EXPECT_EQ(guide->Target_Loc->position(), start + Vec3(0, 0, 35));
+  EXPECT_EQ(guide->Target_Loc->position(), start + Vec3(0, 0, 25));
 
   playtest::follow_guide(player, 60, [&] { return guide->Target_Loc->position().z < start.z; });
   player.run("until 1 hears waypoint\nfollow\nexpect text \"به مقصد رسیدی.\"\nwait 0.1");
@@ -119,4 +122,4 @@ TEST_F(Phone, MessagesNeedAGroupAndWorkIsPaid) {
 
 }  // namespace
 
-}
+}  // namespace game

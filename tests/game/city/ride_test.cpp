@@ -5,7 +5,7 @@
 #include "engine/device/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
-#include "engine/ui/inspect.h"
+#include "engine/ui/graphics.h"
 #include "game/city/ride/level_list.h"
 #include "game/city/weather/fog_zone.h"
 #include "playtest/conditions/body.h"
@@ -18,7 +18,7 @@ namespace {
 
 class Ride : public GameTest {
  protected:
-  void back_to_garage() { player.run("tap @Garage\ntap @GarageYes\nuntil 10 scene 1"); }
+  void back_to_garage() { player.run("tap @Garage\ntap @GarageYes\nuntil 10 scene 1\nwait 1"); }
   static bool falls(std::string_view what) { return find_named("Weather")->find_child(what)->active(); }
 };
 
@@ -57,7 +57,8 @@ TEST_F(Ride, OnlyMissionsUpToTheProgressOpen) {
                 expect scene 1)");
   // Cells are recycled on the way, and each award keeps its own number.
   for (const auto& [cell, number] : {std::pair{"@30", 33}, {"@13.1", 15}, {"@22.1", 25}, {"@4.1", 5}}) {
-    EXPECT_EQ(player.reachable(cell)->require<Items_recycle_Level_P1>().Toz_txt_Gift->text, fmt::format("پس از مرحله {}", number));
+    EXPECT_EQ(player.reachable(cell)->require<Items_recycle_Level_P1>().Toz_txt_Gift->text,
+              fmt::format("پس از مرحله {}", number));
   }
   player.run("tap @4.1\nuntil 10 scene 2");
   EXPECT_EQ(WhatherSetUI::LE_A, 4.1f);
@@ -114,7 +115,10 @@ TEST_F(Ride, AFogZoneAndThePresetsFillTheViewAndClearIt) {
   EXPECT_EQ(environment().fog.end, haze);
   EXPECT_EQ(main_camera()->clear, Lens::Clear::kSky);
 
-  for (const auto& [name, end] : {std::pair{"fog_sky_land_Black_hi", 400.0}, {"no such preset", 400}, {"fog_sky_land_dode_low", 600}, {"fog_sky_land_Normal", haze}}) {
+  for (const auto& [name, end] : {std::pair{"fog_sky_land_Black_hi", 400.0},
+                                  {"no such preset", 400},
+                                  {"fog_sky_land_dode_low", 600},
+                                  {"fog_sky_land_Normal", haze}}) {
     Chenge_sky_boxcolor::Set_Statuse_Wheteher(name);
     EXPECT_EQ(environment().fog.end, end) << name;
   }
@@ -122,4 +126,4 @@ TEST_F(Ride, AFogZoneAndThePresetsFillTheViewAndClearIt) {
 
 }  // namespace
 
-}
+}  // namespace game

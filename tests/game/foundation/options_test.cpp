@@ -44,7 +44,8 @@ TEST_F(Options, TheGaragesSettingsAreKept) {
 }
 
 TEST_F(Options, TrafficIsSwitchedOnAtTheFirstTwoOpeningsOfAStrongMachine) {
-  for (const auto& [megabytes, kind] : {std::pair{0, "Weak"}, {1999, "VeryWeak"}, {3499, "Weak"}, {6500, "Medium"}, {6501, "Strong"}}) {
+  for (const auto& [megabytes, kind] :
+       {std::pair{0, "Weak"}, {1999, "VeryWeak"}, {3499, "Weak"}, {6500, "Medium"}, {6501, "Strong"}}) {
     EXPECT_EQ(Setting_qulity_Game::device_class(megabytes), kind);
   }
   const bool strong = !Setting_qulity_Game::GetDeviceStatus_power().ends_with("Weak");
@@ -111,7 +112,8 @@ TEST_F(Keys, BlockedButtonsAndTextFieldsRefuseThem) {
   modes.Set_Blocked_GetOn_Car(true);
   player.run("walk_to -1687 40\nkey F\nexpect mode 1");
   modes.Set_Blocked_GetOn_Car(false);
-  player.run("board\ntap @Phone\ntap @Messages\ntap @MessageText\nkey W down\nkey E\nwait 1\nexpect mode 2\nexpect speed < 2");
+  player.run(
+      "board\ntap @Phone\ntap @Messages\ntap @MessageText\nkey W down\nkey E\nwait 1\nexpect mode 2\nexpect speed < 2");
 }
 
 TEST_F(Keys, TheGamepadModeFadesThePedalsAndLeavesThemWorking) {
@@ -149,10 +151,11 @@ TEST_F(DebugTools, FreeMoveFliesTheBodyAndGivesItBack) {
 }
 
 TEST_F(DebugTools, TheFrameRatePanelCountsAndSetsTheRate) {
-  player.run("tap @Settings\ntap @FrameRate\nuntil 4 text \"Max Fps: 6\"\ntap 30\ntap @CloseFrameRate\nexpect not text Fps");
+  player.run(
+      "tap @Settings\ntap @FrameRate\nuntil 4 text \"Max Fps: 6\"\ntap 30\ntap @CloseFrameRate\nexpect not text Fps");
   EXPECT_EQ(game_clock.target_frame_rate, 30);
 }
 
 }  // namespace
 
-}
+}  // namespace game

@@ -24,7 +24,8 @@ class Progress {
       since_ = real_now();
     }
     if (real_now() < since_ + kPatience) return;
-    throw Failure(fmt::format("came no nearer than {:.0f} to ({:.0f}, {:.0f}, {:.0f})", nearest_, goal.x, goal.y, goal.z));
+    throw Failure(
+        fmt::format("came no nearer than {:.0f} to ({:.0f}, {:.0f}, {:.0f})", nearest_, goal.x, goal.y, goal.z));
   }
 
  private:
@@ -88,7 +89,8 @@ void add_follow_journeys(Vocabulary& words) {
   words.lines.insert({
       {"navigate", [](Driver& player, Words& line) { navigate_to(player, line.whole()); }},
       {"follow", [=](Driver& player, Words& line) { follow_guide(player, speed_in(line)); }},
-      {"go_to", [=](Driver& player, Words& line) {
+      {"go_to",
+       [=](Driver& player, Words& line) {
          const Vec3 point{line.number(), Ref(controlled_body())->position().y, line.number()};
          travel_to(player, point, speed_in(line));
        }},
@@ -96,4 +98,4 @@ void add_follow_journeys(Vocabulary& words) {
   });
 }
 
-}
+}  // namespace playtest

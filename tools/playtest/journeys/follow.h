@@ -14,4 +14,4 @@ void follow_guide(Driver& player, double top_speed = Pilot::kUsualSpeed, const s
 /// The same to a point on the ground, where it stops.
 void travel_to(Driver& player, Vec3 point, double top_speed = Pilot::kUsualSpeed);
 
-}
+}  // namespace playtest

@@ -21,7 +21,9 @@ constexpr double kStuckTime = 2, kBackingTime = 2.2;       // seconds
 /// In units/s, for a turn of that many degrees.
 double corner_speed(double angle) { return std::max(kCrawl, 520 / std::max(std::abs(angle), 1.0)); }
 
-double turn_at(Vec3 before, Vec3 corner, Vec3 after) { return delta_angle(yaw_of(corner - before), yaw_of(after - corner)); }
+double turn_at(Vec3 before, Vec3 corner, Vec3 after) {
+  return delta_angle(yaw_of(corner - before), yaw_of(after - corner));
+}
 
 /// How far along the line from `from` to `to` the point lies.
 double progress(Vec3 point, Vec3 from, Vec3 to) { return dot(flat(point - from), normalized(flat(to - from))); }
@@ -33,7 +35,8 @@ double forward_speed(const Object& body) { return dot(body.require<Rigidbody>().
 void Pilot::head_along(const Leg& leg) {
   if (const Object* body = controlled_body()) {
     const bool on_foot = controlled_mode() == PlayerTypeSelected::human;
-    if (now() >= next_plan_ || distance(leg.to, planned_for_) > 10) plan(*body, leg, on_foot ? kWalkerWidth : kVehicleWidth);
+    if (now() >= next_plan_ || distance(leg.to, planned_for_) > 10)
+      plan(*body, leg, on_foot ? kWalkerWidth : kVehicleWidth);
     on_foot ? walk(*body) : drive(*body, leg);
   }
   player_.frame();
@@ -56,7 +59,8 @@ void Pilot::plan(const Object& body, const Leg& leg, double width) {
 }
 
 Vec3 Pilot::point_ahead(Vec3 place, double reach) {
-  while (way_.size() > 2 && progress(place, way_[0], way_[1]) > length(flat(way_[1] - way_[0]))) way_.erase(way_.begin());
+  while (way_.size() > 2 && progress(place, way_[0], way_[1]) > length(flat(way_[1] - way_[0])))
+    way_.erase(way_.begin());
   double left = std::max(0.0, progress(place, way_[0], way_[1])) + reach;
   for (std::size_t i = 1; i < way_.size(); ++i) {
     const double stretch = distance(way_[i - 1], way_[i]);
@@ -72,20 +76,23 @@ double Pilot::safe_speed(Vec3 place, const Leg& leg) const {
   const auto slow_for = [&](Vec3 corner, double speed) {
     most = std::min(most, std::sqrt(speed * speed + 2 * kBraking * std::max(0.0, distance(place, corner) - kEarly)));
   };
-  for (std::size_t i = 1; i + 1 < way_.size(); ++i) slow_for(way_[i], corner_speed(turn_at(way_[i - 1], way_[i], way_[i + 1])));
+  for (std::size_t i = 1; i + 1 < way_.size(); ++i)
+    slow_for(way_[i], corner_speed(turn_at(way_[i - 1], way_[i], way_[i + 1])));
   slow_for(leg.to, leg.then ? corner_speed(turn_at(place, leg.to, *leg.then)) : kArrivalSpeed);
   return most;
 }
 
 void Pilot::walk(const Object& body) {
   constexpr double kFullPush = 120;  // pixels
-  const double bearing = yaw_of(point_ahead(body.position(), 3) - body.position()) - yaw_of(main_camera()->object().forward());
+  const double bearing =
+      yaw_of(point_ahead(body.position(), 3) - body.position()) - yaw_of(main_camera()->object().forward());
   work("@WalkStick", true, Vec2(sin_degrees(bearing), -cos_degrees(bearing)) * kFullPush);
 }
 
 void Pilot::drive(const Object& body, const Leg& leg) {
   const double speed = forward_speed(body), reach = 6 + 0.55 * std::abs(speed);
-  const double error = delta_angle(yaw_of(body.forward()), yaw_of(point_ahead(body.position(), reach) - body.position()));
+  const double error =
+      delta_angle(yaw_of(body.forward()), yaw_of(point_ahead(body.position(), reach) - body.position()));
   if (std::abs(speed) > 1) moving_at_ = now();
   if (now() > moving_at_ + kStuckTime) {
     back_until_ = now() + kBackingTime;
@@ -142,4 +149,4 @@ void Pilot::work(const std::string& control, bool down, Vec2 offset) {
   if (held_.insert(control).second || offset != Vec2()) player_.hold(control, offset);
 }
 
-}
+}  // namespace playtest

@@ -41,10 +41,10 @@ class Pilot {
   double top_speed_;
   std::vector<Vec3> way_;
   Vec3 planned_for_;
-  double next_plan_ = 0;                    ///< seconds, as are the two below
+  double next_plan_ = 0;  ///< seconds, as are the two below
   double moving_at_ = now(), back_until_ = 0;
   bool accelerating_ = false;
   std::set<std::string> held_;
 };
 
-}
+}  // namespace playtest

@@ -7,10 +7,10 @@
 namespace playtest {
 namespace {
 
-constexpr double kHorizon = 260;    // units
-constexpr double kNearEnough = 7;   // units from the goal, which may itself be solid
-constexpr double kSteepest = 0.8;   // rise over run
-constexpr double kRoomFactor = 2.2; // of the body's width: what it likes to have clear
+constexpr double kHorizon = 260;                    // units
+constexpr double kNearEnough = 7;                   // units from the goal, which may itself be solid
+constexpr double kSteepest = 0.8;                   // rise over run
+constexpr double kRoomFactor = 2.2;                 // of the body's width: what it likes to have clear
 constexpr double kStepOver = 0.9, kHeadroom = 2.6;  // units over the ground
 constexpr int kMostPlaces = 5000;
 
@@ -95,4 +95,4 @@ std::vector<Vec3> WayFinder::way_to(Vec3 goal) const {
   return way;
 }
 
-}
+}  // namespace playtest

@@ -23,4 +23,4 @@ class WayFinder {
   double width_;
 };
 
-}
+}  // namespace playtest

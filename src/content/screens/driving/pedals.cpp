@@ -1,9 +1,9 @@
 #include "content/screens/driving/pedals.h"
 
+#include "content/kit/screen/keys.h"
 #include "game/vehicle/controls/driving_buttons.h"
 #include "game/vehicle/controls/pedal.h"
 #include "game/vehicle/controls/steering_wheel.h"
-#include "content/kit/screen/keys.h"
 
 namespace content {
 namespace {
