@@ -21,6 +21,7 @@ void register_content() {
   register_room_scene();
   register_message_boxes();
   register_loading_screen();
+  register_pickers();
   register_player();
   register_phone();
   register_sample_content();
