@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/accessories/accessories.h"
+#include "content/city/aircraft/parked_aircraft.h"
 #include "content/city/player/player_setup.h"
 #include "content/garage/panels/selector_panels.h"
 #include "content/media/samples.h"
@@ -9,6 +10,7 @@
 #include "content/screens/settings/settings_screens.h"
 #include "content/screens/shell/shell.h"
 #include "content/vehicles/cars.h"
+#include "content/vehicles/weapons/guns.h"
 
 namespace content {
 
@@ -21,7 +23,8 @@ void register_content() {
   register_room_scene();
   register_message_boxes();
   register_loading_screen();
-  register_pickers();
+  register_guns();
+  register_city_aircraft();
   register_player();
   register_phone();
   register_sample_content();

@@ -1,6 +1,8 @@
+#include "content/city/aircraft/parked_aircraft.h"
 #include "content/city/player/player_setup.h"
 #include "content/city/weather.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/flight/flight_screens.h"
 #include "content/screens/ride/city_hud.h"
 #include "content/screens/shell/shell.h"
 #include "engine/scene/scenes.h"
@@ -16,6 +18,8 @@ void build_city() {
   add_garage_exit_panel();
   ManagePlayercontroler& modes = add_player();
   add_city_hud(modes);
+  add_flight_screens(modes);
+  add_city_aircraft();
   add_bare_ground({-1695, 59.2, 23});
 }
 

@@ -27,7 +27,8 @@ Mavik_CarControllerV3* car_of(const Collider& collider) {
 }
 
 CraftController* craft_of(const Collider& collider) {
-  return controller_above<CraftController>(collider, kColliderDepth);
+  // A car that can fly is still a car.
+  return car_of(collider) ? nullptr : controller_above<CraftController>(collider, kColliderDepth);
 }
 
 bool is_driven(const Component* controller) { return controller && controller->enabled(); }

@@ -1,6 +1,7 @@
 #include "content/kit/screen/keys.h"
 #include "content/screens/driving/driving_screen.h"
 #include "content/screens/driving/switches.h"
+#include "content/vehicles/aircraft/flying_cars.h"
 #include "game/foundation/tools.h"
 #include "game/player/mode_controller.h"
 
@@ -15,12 +16,12 @@ void add_leaving_button(DrivingScreen& screen) {
   screen.root.add({screen::clicked_by_keys(KeyRole::kGetOnOrOff, button).at(screen::kTopRight, {theme::kMargin, 200})});
 }
 
-void add_main_car_buttons(DrivingScreen& screen) {
-  add_repair_button(screen);
-  screen.add(Tray::kSettings, screen::round_button("fullscreen", "تمام صفحه").named("FullScreen"));
-}
+void add_main_car_buttons(DrivingScreen& screen) { add_repair_button(screen); }
 
-void add_city_car_buttons(DrivingScreen& screen) { add_repair_button(screen); }
+void add_city_car_buttons(DrivingScreen& screen) {
+  add_rotor_car_buttons(screen);
+  add_repair_button(screen);
+}
 
 }  // namespace
 

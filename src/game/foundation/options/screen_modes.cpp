@@ -46,7 +46,8 @@ void Click_Ui_1::on_destroy() {
 void Full_screen_Ui::Active_FullScren() {
   log_info("Active_FullScren");
   Canvas_FullScren->set_active(true);
-  MavikCanvas->require<ui::Element>().alpha = 0;
+  MavikCanvas->set_active(false);
+  driving_controls->alpha = 0;
   if (Tools_class::adad_use("masage_ui", true) <= 5) explain_invisible_controls();
 }
 
@@ -55,7 +56,9 @@ void Full_screen_Ui::Active_Ui() {
   if (const Object* slow_button = find_tagged(kSlowMotionTag, Inactive::kInclude))
     slow_button->require<Click_Ui_1>().off();
   Canvas_FullScren->set_active(false);
-  MavikCanvas->require<ui::Element>().alpha = 1;
+  // A mission may have taken the player out of the car meanwhile.
+  MavikCanvas->set_active(Tools_projects::Is_Just_MainCar_Active());
+  driving_controls->alpha = 1;
 }
 
 void Fullscreenscript::set_full_screen(bool on) {

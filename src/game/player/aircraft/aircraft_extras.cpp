@@ -1,18 +1,35 @@
 #include "game/player/aircraft/aircraft_extras.h"
 
 #include "engine/net/pose_sync.h"
+#include "engine/physics/casts.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/templates.h"
+#include "game/foundation/layers_and_tags.h"
 #include "game/foundation/saved/run_time.h"
+#include "game/multiplayer/proximity.h"
 #include "game/vehicle_features/weapons/gun.h"
 
 namespace game {
 
+void FlightShadow::after_frame() {
+  constexpr double kReach = 150;
+  const Object& craft = *object().parent();
+  if (std::exchange(cast_from_, craft.position()) == craft.position()) return;
+  const auto ground = raycast(craft.position(), -kUp, kReach, {.layers = mask_of(kWorldLayer)});
+  object().require<MeshRenderer>().set_enabled(ground.has_value());
+  if (!ground) return;
+  object().set_pose(
+      {ground->point + kUp * 0.05, look_rotation(project_on_plane(craft.forward(), ground->normal), ground->normal)});
+}
+
 void switch_smoke_trail(Object& aircraft, std::string_view trail_name, std::string_view value) {
+  if (!aircraft.active()) return;
   Object* trail = aircraft.find_child(trail_name);
   if (!trail) trail = &instantiate(kSmokeTrailTemplate, aircraft).set_name(trail_name);
-  const Ref smoke = trail->get_in_children<ParticleSystem>(Inactive::kInclude);
+  auto* smoke = trail->get_in_children<ParticleSystem>(Inactive::kInclude);
+  if (!smoke) return;
   if (value == "down") smoke->play();
   if (value == "up") smoke->stop();
 }
@@ -21,6 +38,11 @@ bool has_gun(const Object& aircraft) { return aircraft.get_in_children<Tank_Scri
 
 void fire_gun(Object& aircraft) {
   if (auto* gun = aircraft.get_in_children<Tank_Script>()) gun->Shoot(Tank_Script::kUsualPower);
+}
+
+void hide_when_far(const Object& aircraft, bool hide) {
+  auto* proximity = aircraft.get_in_children<Optimize_Multiplayer>(Inactive::kInclude);
+  if (proximity) proximity->object().set_active(hide);
 }
 
 bool acts_at_once(bool forced) { return forced || !SaveRuntTime::MultiPlayer_Is; }

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/ui/ui.h"
+#include "game/foundation/layers_and_tags.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/player/aircraft/aircraft_extras.h"
 #include "game/player/aircraft/airplane_panel.h"
@@ -78,6 +79,7 @@ void AircraftPhysics::on_enable() {
   _ControlAirplane = find<ControlAirplane>();
   Camera_Airplane = find<FollowCam_Simple>(Inactive::kInclude);
   switch_on(true);
+  hide_when_far(object(), false);
   Set_Brack(kRolling);
   Statuse_Whells_airplane(is_simulated_here(object()));
   if (!is_flown_here()) return;
@@ -88,6 +90,7 @@ void AircraftPhysics::on_enable() {
 void AircraftPhysics::on_disable() {
   if (This_Code_Work_JustOn_Loacte) return;
   switch_on(false);
+  hide_when_far(object(), true);
   // Nobody is left to let go of a button.
   thrustPercent = Pitch = Roll = 0;
   Set_Brack(0);
@@ -102,11 +105,6 @@ void AircraftPhysics::on_step() {
 void AircraftPhysics::open_throttle() {
   if (Camera_Airplane && is_flown_here()) Camera_Airplane->Reset_Orbit();
   get_On_Engin_sound();
-}
-
-void AircraftPhysics::set_stick(double& axis, double value) {
-  axis = value;
-  SetControlSurfecesAngles();
 }
 
 void AircraftPhysics::bank(double way) {
@@ -199,7 +197,7 @@ void AircraftPhysics::BigBang_Tools_Airplane() {
     part->set_parent(nullptr);
     looks->tint = kBlack;
     const Bounds box = looks->mesh_bounds();
-    part->add<BoxCollider>(box.size(), box.center());
+    part->set_layer(kPropLayer).add<BoxCollider>(box.size(), box.center());
     const auto nudge = [] { return 10.0 * rng().whole(-1, 2); };
     part->add<Rigidbody>().add_relative_force({nudge(), nudge(), nudge()});
     part->destroy(60);

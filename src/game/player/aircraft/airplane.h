@@ -52,7 +52,6 @@ class AircraftPhysics final : public WingedFlight {
 
   bool is_flown_here() const;
   void open_throttle();
-  void set_stick(double& axis, double value);
   void bank(double way);
   void Set_Brack(double torque);
   void Statuse_Whells_airplane(bool on);

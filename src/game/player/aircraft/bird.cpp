@@ -38,6 +38,7 @@ void Bird_Controler::Reset_Ani_Event() {
 }
 
 void Bird_Controler::on_step() {
+  set_active(rider, _helicopterController->enabled());
   if (!_helicopterController->enabled()) {
     // Left in mid-flight, it would beat its wings on the ground for ever.
     if (state == State::kNone) return;

@@ -29,6 +29,7 @@ class Bird_Controler final : public Component {
   static constexpr const char* kClipOver = "Reset_Ani_Event";
 
   Ref<Animation> _animation;
+  Ref<Object> rider;  ///< shown while it is flown
   Ref<HelicopterController> _helicopterController;
   Ref<AudioSource> _audioSource_Is_Option_1, _Sound_Parzadan, _Wind_Sound;
   bool Is_Option_1_Use_For_JustSound = false;

@@ -40,9 +40,8 @@ void FollowCam_Simple::follow(Object& airplane, double from_distance, double fro
 
 HelicopterController& FollowTargetCamera::helicopter() const { return target->require<HelicopterController>(); }
 
-void FollowTargetCamera::on_enable() {
-  FlightCamera::on_enable();
-  if (!target) return;
+void FollowTargetCamera::follow(Object& vehicle) {
+  target = vehicle;
   const HelicopterController& flown = helicopter();
   Set_Pos_Cam(flown.Is_Set_PosCamera_Nazdik);
   distance = flown.TPSDistance;

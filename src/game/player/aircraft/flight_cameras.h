@@ -48,7 +48,8 @@ class FollowCam_Simple final : public FlightCamera {
   void follow(Object& airplane, double from_distance, double from_height);
 };
 
-/// The helicopters' camera. It also shows the buttons that the boarded helicopter has; set `target` before enabling it.
+/// The helicopters' camera. It also shows the buttons that the boarded helicopter has; they are set when it is given
+/// one to `follow`.
 class FollowTargetCamera final : public FlightCamera {
  public:
   FollowTargetCamera() : FlightCamera(-10, 50) {}
@@ -58,11 +59,11 @@ class FollowTargetCamera final : public FlightCamera {
   Ref<Object> Cam_Nazdik, map_nazdik;  ///< the near one
   Ref<Object> BtnOption_1, BtnOption_2, Dodeza_Btn;
 
+  void follow(Object& vehicle);
   void Btn_Option1_ClickUi();
   void Btn_Option2_ClickUi();
 
  private:
-  void on_enable() override;
   bool is_high_up() const override;
   void Set_Pos_Cam(bool near);
   HelicopterController& helicopter() const;

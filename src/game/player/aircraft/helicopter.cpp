@@ -26,12 +26,14 @@ void HelicopterController::on_enable() {
   if (HelicopterSound) HelicopterSound->set_enabled(true);
   set_engine_force(0);
   enable_rotors(true);
+  hide_when_far(object(), false);
 }
 
 void HelicopterController::on_disable() {
   if (HelicopterSound) HelicopterSound->set_enabled(false);
   set_engine_force(0);
   enable_rotors(false);
+  hide_when_far(object(), true);
 }
 
 void HelicopterController::on_step() {

@@ -12,7 +12,21 @@ void HeliRotorController::on_frame() {
   object().set_local_euler(angles);
 }
 
+void steady_for_hovering(Rigidbody& body) {
+  body.set_drag(1.2).set_angular_drag(2.5).set_inertia(Vec3(body.mass() * 1.2));
+  body.set_freeze({.rotation = {.x = true, .z = true}});
+}
+
 Rigidbody& RotorFlight::HelicopterModel() const { return object().require<Rigidbody>(); }
+
+void RotorFlight::hold(RotorButton button, bool held) {
+  std::visit(
+      [&]<class Input>(Input pressed) {
+        Input& input = std::get<Input&>(std::tie(_SpeedHeli, _MoveTargetHeli, _DoorHeli));
+        if (held || input == pressed) input = held ? pressed : Input::none;
+      },
+      button);
+}
 
 void RotorFlight::set_engine_force(double force) {
   for (const auto& rotor : {MainRotorController, Rotor_1, Rotor_2}) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <variant>
+
 #include "engine/net/behaviour.h"
 #include "engine/scene/object.h"
 #include "game/player/boarding/craft.h"
@@ -17,11 +19,7 @@ enum class SpeedHeli : std::int32_t { SpeedUpPressed, SpeedDownPressed, none };
 enum class MoveTargetHeli : std::int32_t { ForwardPressed, BackPressed, LeftPressed, RightPressed, none };
 enum class DoorHeli : std::int32_t { TurnLeftPressed, TurnRightPressed, none };
 
-/// Of two buttons that set one input, letting go of the older leaves the newer held.
-template <class Input>
-void hold_input(Input& input, Input button, bool held) {
-  if (held || input == button) input = held ? button : Input::none;
-}
+using RotorButton = std::variant<SpeedHeli, MoveTargetHeli, DoorHeli>;
 
 /// A rotor that spins about one of its own axes.
 class HeliRotorController final : public Component {
@@ -44,6 +42,9 @@ class HeliRotorController final : public Component {
   Vec3 OriginalRotate;
 };
 
+/// Gives a body the drags and the inertia with which it hovers calmly and turns at once.
+void steady_for_hovering(Rigidbody& body);
+
 /// The arcade flight that helicopters and the helicopter car share: an engine force lifts, and the stick tilts and
 /// pushes.
 class RotorFlight : public CraftController {
@@ -61,6 +62,8 @@ class RotorFlight : public CraftController {
   Ref<AudioSource> HelicopterSound;
   Ref<HeliRotorController> MainRotorController, Rotor_1, Rotor_2, SubRotorController;
 
+  /// Of two buttons that set one input, letting go of the older leaves the newer held.
+  void hold(RotorButton button, bool held);
   /// 0..200.3: the lift at y = 0, in units/s².
   double EngineForce() const { return _engineForcetext; }
   void set_engine_force(double force);

@@ -7,7 +7,6 @@ namespace game {
 namespace {
 
 constexpr double PREDICTION_TIMESTEP_FRACTION = 0.5;
-constexpr double kAirDensity = 1.2;  ///< kg/unit³
 
 double GetClipRemainingTime(const AudioSource& source) {
   return (source.clip->length() - source.time()) / source.pitch;
@@ -32,6 +31,7 @@ void WingedFlight::switch_on(bool on) {
     SetControlSurfecesAngles();
   } else {
     cancel_calls();
+    set_active(afterburner, false);
   }
 }
 
@@ -75,6 +75,11 @@ void WingedFlight::SetControlSurfecesAngles() {
     if (!surface || !surface->IsControlSurface) continue;
     surface->SetFlapAngle(by_input[static_cast<int>(surface->InputType)] * surface->InputMultiplyer);
   }
+}
+
+void WingedFlight::set_stick(double& axis, double value) {
+  axis = value;
+  SetControlSurfecesAngles();
 }
 
 void WingedFlight::get_On_Engin_sound() {

@@ -15,6 +15,8 @@ class Rigidbody;
 
 namespace game {
 
+inline constexpr double kAirDensity = 1.2;  ///< kg/unit³
+
 struct AeroEngineSounds {
   AudioClipPtr Start_Engin_Sound, Work_Engin_Sound, Off_Engin_clip_Sound;
 };
@@ -35,6 +37,7 @@ class WingedFlight : public CraftController {
   MaterialPtr Material_body_airplane;
   AeroEngineSounds engine_sounds;
   Ref<AudioSource> _audio;
+  Ref<Object> afterburner;  ///< shown while the throttle is open
 
   void Set_BodyColor(Color color);
 
@@ -43,6 +46,7 @@ class WingedFlight : public CraftController {
   /// One step of air and thrust.
   void fly();
   void SetControlSurfecesAngles();
+  void set_stick(double& axis, double value);
   /// These two also open and close the throttle.
   void get_On_Engin_sound();
   void Get_Off_Engin_sound();
@@ -51,6 +55,7 @@ class WingedFlight : public CraftController {
 
  private:
   void on_start() override;
+  void on_frame() override { set_active(afterburner, thrustPercent > 0); }
   BiVector3 CalculateAerodynamicForces(Vec3 velocity, Vec3 angularVelocity) const;
   Vec3 PredictVelocity(Vec3 force) const;
   Vec3 PredictAngularVelocity(Vec3 torque) const;

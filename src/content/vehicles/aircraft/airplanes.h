@@ -1,0 +1,20 @@
+#pragma once
+
+#include "content/content.h"
+#include "engine/core/color.h"
+#include "engine/scene/object.h"
+
+namespace content {
+
+enum class AirplaneKind { kLight, kAirliner, kJet };
+
+/// Of an airplane's origin, standing on its wheels.
+double airplane_height(AirplaneKind kind);
+
+/// Builds a parked airplane on `root`. `trim` is the colour of its stripes and tail.
+void build_airplane(Object& root, AirplaneKind kind, Color trim);
+
+/// Only its looks, for scenery and scripted flights. The wheels hang on "Nose gear" and "Main gear".
+void add_airplane_looks(Object& root, AirplaneKind kind, Color trim);
+
+}  // namespace content

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/content.h"
+#include "game/vehicle_features/weapons/gun.h"
+
+namespace content {
+
+/// A gun with its pool of shells, on a new child at its muzzle. Keep the muzzle clear of the carrier's colliders.
+game::Tank_Script& add_gun(Object& carrier, game::Tank_Script::Type_Script type, Vec3 muzzle);
+
+/// The gun turret of the city, standing on y = 0.
+inline constexpr std::string_view kAutoTurretTemplate = "Weapons/Automatic turret";
+
+void register_guns();
+
+}  // namespace content
