@@ -88,7 +88,7 @@ TEST_F(Flight, HardHitsMakeAnAirplaneSmokeThenExplodeAndItCanStillBeLeft) {
   player.run("hold @Throttle\nhold @Up\nuntil 40 y > 130\nrelease @Up\nhold @Down");
   player.until(60, "smoke", [&] { return rules.SmokeEffect->active(); });
   EXPECT_FALSE(rules.Thisis_Kill);
-  player.run("release @Down\nhold @Up\nuntil 40 y > 130\nrelease @Up\nhold @Down");
+  player.run("release @Down\nhold @Up\nuntil 40 y > 200\nrelease @Up\nhold @Down");
   player.until(60, "the explosion", [&] { return rules.Thisis_Kill; });
   EXPECT_GE(std::ranges::count_if(parts, [](const auto& part) { return !part->parent(); }), 11);
   player.release_all();

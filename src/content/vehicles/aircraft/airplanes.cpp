@@ -102,7 +102,7 @@ void build_airplane(Object& root, AirplaneKind kind, Color trim) {
   auto& plane = root.add<AircraftPhysics>();
   plane.set_enabled(false);
   plane.thrust = design.mass * design.acceleration;
-  plane.Max_health = static_cast<std::int16_t>(design.flight.top_speed * 2.5);
+  plane.Max_health = static_cast<std::int16_t>(design.flight.top_speed * 1.3);
   plane.CenterofMass = {};
   plane.Distance_Camera = design.camera_distance;
   plane.Height_Camera = design.camera_height;
