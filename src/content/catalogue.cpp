@@ -25,6 +25,7 @@ void register_content() {
   register_loading_screen();
   register_guns();
   register_city_aircraft();
+  register_pickers();
   register_player();
   register_phone();
   register_sample_content();

@@ -12,6 +12,7 @@ Vocabulary gather() {
   add_boarding_journeys(words);
   add_fit_journey(words);
   add_ride_journeys(words);
+  add_follow_journeys(words);
   return words;
 }
 

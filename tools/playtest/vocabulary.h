@@ -12,5 +12,6 @@ void add_garage_journey(Vocabulary& words);
 void add_boarding_journeys(Vocabulary& words);
 void add_fit_journey(Vocabulary& words);
 void add_ride_journeys(Vocabulary& words);
+void add_follow_journeys(Vocabulary& words);
 
 }  // namespace playtest

@@ -15,7 +15,7 @@ namespace {
 /// Lies flat and points along +z.
 Model arrow_model() {
   const Outline plan = arrow(1.25, 0.4, 0.95, 0.6);
-  return Model(extrude_up(plan, 0.14, 0.04).gradient(0xb86a00, 0xffc42e), lamp(0xffb020, 0.55))
+  return Model(extrude_up(plan, 0.14, 0.04).gradient(0xb0b0b0, kWhite), lamp(theme::kAccent, 0.6))
       .add(extrude_up(inset(plan, -0.05), 0.08).at(0, -0.04, 0), matte(0x2a1a04));
 }
 
@@ -50,7 +50,8 @@ Object& add_route_guide() {
   pointer.guide = guide;
   pointer.arrow = arrow_model().attach_child(root, "Arrow").set_active(false);
   using namespace screen;
-  const Node plate = chip({label("").bold().ref(guide.Main_text_distance)}).padding(14, 2).hidden();
+  const Node plate =
+      chip({label("").bold().ref(guide.Main_text_distance)}).padding(14, 2).at(kCenter, {0, -140}).hidden();
   canvas("Guide distance", theme::kHudOrder - 1, {plate.ref(pointer.distance_plate)}).into(root);
   return root;
 }

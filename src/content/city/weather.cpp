@@ -3,6 +3,9 @@
 #include "content/kit/effects.h"
 #include "content/kit/synth.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "game/city/weather/fog_zone.h"
+#include "game/foundation/layers_and_tags.h"
 
 namespace content {
 namespace {
@@ -109,6 +112,15 @@ void add_weather() {
   weather.NightRS = hazy(stormy_night(), kPoorSight);
   weather.GameObjects_Rain = {add_falling(root, "Rain", kRainfall, rain_sound())};
   weather.GameObjects_Snow = {add_falling(root, "Snow", kSnowfall, wind_sound())};
+}
+
+Object& add_fog_zone(Vec3 center, Vec3 size, Color color, double visibility) {
+  Object& volume = create_object("Fog zone", {center}).set_layer(kPassedLayer);
+  volume.add<BoxCollider>(size).set_trigger();
+  auto& zone = volume.add<Chenge_sky_boxcolor>();
+  zone._color = color;
+  zone.E_Fog = visibility;
+  return volume;
 }
 
 }  // namespace content

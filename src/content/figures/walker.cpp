@@ -12,11 +12,11 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
+#include "game/foundation/widgets/ground_shadow.h"
 #include "game/multiplayer/name_tag.h"
 #include "game/player/body_markers.h"
 #include "game/player/walker/foot_kicker.h"
 #include "game/player/walker/gait_sync.h"
-#include "game/player/walker/ground_shadow.h"
 #include "game/player/walker/salute.h"
 #include "game/player/walker/walker_control.h"
 #include "game/player/walker/walker_motor.h"
@@ -102,7 +102,7 @@ void build_walker(Object& walker) {
   add_animator(walker);
   add_wearables(walker, control.Change_Color_Colahe);
   add_salute(walker);
-  blob_shadow(0.6, 0.6, 0.5).attach_child(walker, "Shadow").add<GroundShadow>();
+  blob_shadow(0.6, 0.6, 0.5).attach_child(walker, "Shadow").add<ShadowMove>();
 
   Object& feet = walker.add_child("Feet", {0, 0.25, 0.2});
   feet.add<SphereCollider>(0.35).set_trigger();

@@ -97,6 +97,7 @@ void board(Driver& player) {
 }
 
 void leave(Driver& player) {
+  if (!player.reachable("@Leave") && player.reachable("@ClosePhone")) player.tap("@ClosePhone");
   player.tap("@Leave");
   player.until(10, "the walker", [] { return Tools_projects::Is_Person_Active() && controlled_body(); });
   player.wait(0.5);

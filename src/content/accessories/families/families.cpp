@@ -2,6 +2,15 @@
 
 namespace content {
 
-void register_families() { register_body_forms(); }
+void register_families() {
+  register_body_forms();
+  register_front_bumpers();
+  register_hood_fittings();
+  register_spot_and_marker_lamps();
+  register_mud_flaps();
+  register_flags();
+  register_glass_dressing();
+  register_visors();
+}
 
 }  // namespace content

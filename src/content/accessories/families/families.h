@@ -7,5 +7,12 @@ void register_families();
 
 // Each file of models does so for its own.
 void register_body_forms();
+void register_front_bumpers();
+void register_hood_fittings();
+void register_spot_and_marker_lamps();
+void register_mud_flaps();
+void register_flags();
+void register_glass_dressing();
+void register_visors();
 
 }  // namespace content

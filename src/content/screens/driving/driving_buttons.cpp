@@ -16,7 +16,10 @@ void add_leaving_button(DrivingScreen& screen) {
   screen.root.add({screen::clicked_by_keys(KeyRole::kGetOnOrOff, button).at(screen::kTopRight, {theme::kMargin, 200})});
 }
 
-void add_main_car_buttons(DrivingScreen& screen) { add_repair_button(screen); }
+void add_main_car_buttons(DrivingScreen& screen) {
+  add_repair_button(screen);
+  screen.add(Tray::kSettings, screen::round_button("fullscreen", "تمام صفحه").named("FullScreen"));
+}
 
 void add_city_car_buttons(DrivingScreen& screen) {
   add_rotor_car_buttons(screen);

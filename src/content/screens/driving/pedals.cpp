@@ -1,5 +1,6 @@
 #include "content/screens/driving/pedals.h"
 
+#include "content/kit/screen/keys.h"
 #include "game/vehicle/controls/driving_buttons.h"
 #include "game/vehicle/controls/pedal.h"
 #include "game/vehicle/controls/steering_wheel.h"
@@ -67,6 +68,11 @@ Node pedals() {
       joystick("", "").named("SteeringStick").at(kBottomLeft).hidden().ref(rules.joystick),
   });
   rules.gradualGasButton->gradual = true;
+  for (Object* each : all.object().children()) held_by_keys(KeyRole::kNone, *each);
+  held_by_keys(KeyRole::kGas, rules.gradualGasButton->object());
+  held_by_keys(KeyRole::kBrake, rules.brakeButton->object());
+  held_by_keys(KeyRole::kHandbrake, rules.handbrakeButton->object());
+  held_by_keys(KeyRole::kOption2, rules.NOSButton->object());
   return all;
 }
 

@@ -37,6 +37,27 @@ Node add_invisible_mode() {
   return tile("eye-off", "دکمه‌های نامرئی", flip).named("HideControls");
 }
 
+/// `hidden` goes out of the way with the car's own buttons.
+void add_full_screen_mode(Object& car_screen, std::vector<Ref<Object>> hidden) {
+  Object& root = create_object("Full-screen mode");
+  auto& screens = root.add<Full_screen_Ui>();
+  auto& lists = root.add<Fullscreenscript>();
+  screens.MavikCanvas = car_screen;
+  lists.ObjDisable = std::move(hidden);
+  lists.ObjDisable.insert(lists.ObjDisable.end(),
+                          {car_screen.find_child("Trays/Buttons"), car_screen.find_child("Leave")});
+  const Node back =
+      round_button("fullscreen-exit", "", calls(screens, &Full_screen_Ui::Active_Ui), 56).named("LeaveFullScreen");
+  canvas("Full screen", kOverlayOrder,
+         {back.on_click(calls(lists, &Fullscreenscript::HideFullScren_Click)).at(kTopLeft)})
+      .alpha(0.6)
+      .hidden()
+      .ref(screens.Canvas_FullScren);
+  Node(car_screen.descendant("FullScreen"))
+      .on_click(calls(screens, &Full_screen_Ui::Active_FullScren))
+      .on_click(calls(lists, &Fullscreenscript::ShowFullScren_Click));
+}
+
 void add_keys() {
   Object& root = create_object("Keys");
   auto& keys = root.add<KeyControls>();
@@ -54,10 +75,11 @@ void add_city_hud(ManagePlayercontroler& modes) {
   const Node open_settings = round_button("settings", "تنظیمات").named("Settings");
   auto& opener = open_settings.object().add<btn_Settings_city_script>();
   settings.ref(opener.panel);
-  const Node buttons = row(
-      {phone_button(), open_settings.on_click(calls(opener, &btn_Settings_city_script::Open_Pnl_Setting)),
-       round_button("home", "گاراژ", [] { Ref(find<Exit_Home>())->Show(); }).named("Garage"), slow_motion_button()});
-  canvas("City buttons", kOverlayOrder, {buttons.gap(8).at(kTopRight)});
+  const Node menus =
+      row({phone_button(), open_settings.on_click(calls(opener, &btn_Settings_city_script::Open_Pnl_Setting)),
+           round_button("home", "گاراژ", [] { Ref(find<Exit_Home>())->Show(); }).named("Garage")});
+  canvas("City buttons", kOverlayOrder, {row({menus.gap(8), slow_motion_button()}).gap(8).at(kTopRight)});
+  add_full_screen_mode(*modes.MavikCanvas, {menus.object()});
 }
 
 }  // namespace content

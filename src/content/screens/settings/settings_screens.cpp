@@ -117,7 +117,7 @@ void build_frame_rate_panel(Object& root) {
          {panel({line, label("").font_size(16).hidden().ref(rules.network_text)})
               .padding(16, 8)
               .gap(2)
-              .at(kCenter, {0, -130})})
+              .at(kCenter, {-200, -110})})
       .into(root);
 }
 
@@ -135,7 +135,7 @@ void add_garage_settings(Node button) {
 }
 
 Node city_settings_panel(const Nodes& more) {
-  const Node tiles = grid(4);
+  const Node tiles = grid(3);
   const Node panel =
       dialog("settings", "تنظیمات", {card({behaviour_row(), sliding_throttle_row()}), tiles}, {}, 780).hidden();
   auto& rules = panel.object().add<Panel_Settings_City_script>();

@@ -55,7 +55,7 @@ void build_message_box(Object& root) {
               .pass_through()
               .hidden()
               .ref(box.Pnl_ContingNumber),
-          big_number(64).at(kTop, {0, 96}).hidden().ref(box.Text_Timer_Level),
+          big_number(64).at(kTop, {0, 8}).hidden().ref(box.Text_Timer_Level),
           fade.on_click(calls(box, &Box::SendBroadFor_Fade_Ani_Text)).hidden()})
       .into(root);
 }

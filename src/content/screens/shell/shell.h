@@ -7,6 +7,8 @@ namespace content {
 
 void register_message_boxes();
 void register_loading_screen();
+/// The browser of pictures and music, and the crop view.
+void register_pickers();
 
 void add_start_screen();
 /// Lets the scene switch to another behind the loading screen.

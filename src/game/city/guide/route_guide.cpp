@@ -19,7 +19,9 @@ constexpr int kQuestionBox = 5235;
 constexpr double kArrivalDistance = 15;  // units
 constexpr Vec3 kFullSize{3};
 constexpr Vec3 kLastPointSize{0.44652027, 0.19999997, 0.39477718};
-constexpr double kDialLean = 62;  // degrees
+constexpr double kDialLean = 62;                         // degrees
+constexpr double kDialDistance = 1.5;                    // units ahead of the camera
+constexpr double kDialHeight = 0.58, kArrowSize = 0.19;  // of half the view's height
 
 std::size_t Calucate_Minum_Root(const std::vector<Vec3>& points, Vec3 from) {
   return std::ranges::min_element(points, {}, [&](Vec3 point) { return distance(point, from); }) - points.begin();
@@ -131,11 +133,11 @@ void GuideArrow::after_frame() {
   if (!shown) return;
 
   const Object& eye = camera->object();
-  const Vec3 place = guide->object().position();
-  const double bearing = yaw_of(guide->Target_Loc->position() - place) - yaw_of(eye.forward());
-  arrow->set_rotation(eye.rotation() * euler(-kDialLean, 0, 0) * euler(0, bearing, 0));
-  const Vec2 pixel(camera->world_to_screen(place - 0.8 * eye.up()));
-  distance_plate->require<ui::Element>().offset = (pixel - camera->pixel_size() / 2) / ui::canvas_scale();
+  const double bearing = yaw_of(guide->Target_Loc->position() - guide->object().position()) - yaw_of(eye.forward());
+  const double half_view = kDialDistance * std::tan(radians(camera->field_of_view / 2));
+  arrow->set_pose({eye.to_world({0, kDialHeight * half_view, kDialDistance}),
+                   eye.rotation() * euler(-kDialLean, 0, 0) * euler(0, bearing, 0)});
+  arrow->set_local_scale(kArrowSize * half_view);
 }
 
 }  // namespace game

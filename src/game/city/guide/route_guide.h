@@ -62,8 +62,8 @@ class Detector_mobilemapmaniger final : public Component {
   bool Is_Acces_Continue = true;
 };
 
-/// Keeps the guide's arrow aimed and its distance under it between two refreshes. The arrow lies on a dial that leans
-/// towards the camera, because one that points straight ahead would be seen end on.
+/// Keeps the guide's arrow aimed between two refreshes, and at one place and size in the view, whatever the lens. It
+/// lies on a dial that leans towards the camera, because an arrow that points straight ahead would be seen end on.
 class GuideArrow final : public Component {
  public:
   Ref<Map_Maniger> guide;

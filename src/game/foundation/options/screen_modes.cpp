@@ -46,8 +46,7 @@ void Click_Ui_1::on_destroy() {
 void Full_screen_Ui::Active_FullScren() {
   log_info("Active_FullScren");
   Canvas_FullScren->set_active(true);
-  MavikCanvas->set_active(false);
-  driving_controls->alpha = 0;
+  MavikCanvas->require<ui::Element>().alpha = 0;
   if (Tools_class::adad_use("masage_ui", true) <= 5) explain_invisible_controls();
 }
 
@@ -56,9 +55,7 @@ void Full_screen_Ui::Active_Ui() {
   if (const Object* slow_button = find_tagged(kSlowMotionTag, Inactive::kInclude))
     slow_button->require<Click_Ui_1>().off();
   Canvas_FullScren->set_active(false);
-  // A mission may have taken the player out of the car meanwhile.
-  MavikCanvas->set_active(Tools_projects::Is_Just_MainCar_Active());
-  driving_controls->alpha = 1;
+  MavikCanvas->require<ui::Element>().alpha = 1;
 }
 
 void Fullscreenscript::set_full_screen(bool on) {

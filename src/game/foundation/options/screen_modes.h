@@ -25,11 +25,10 @@ class Click_Ui_1 final : public Component {
   bool s = false;  ///< time runs slowly
 };
 
-/// Swaps the main car's screen for a bare one, on which the pedals work unseen.
+/// Swaps the main car's screen for a bare one. The pedals stay where they are, and work unseen.
 class Full_screen_Ui final : public Component {
  public:
   Ref<Object> Canvas_FullScren, MavikCanvas;
-  Ref<ui::Element> driving_controls;
 
   void Active_FullScren();
   /// Slow motion ends with it.

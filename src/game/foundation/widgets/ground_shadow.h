@@ -6,7 +6,7 @@
 namespace game {
 
 /// Keeps a shadow on the ground under its parent, which shows how high a jump is.
-class GroundShadow final : public Component {
+class ShadowMove final : public Component {
   void after_frame() override {
     constexpr double kReach = 60;  ///< units
     const Object& caster = *object().parent();

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "content/city/weather.h"
+#include "engine/device/desktop.h"
+#include "engine/device/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/scene/find.h"
+#include "engine/ui/graphics.h"
+#include "game/city/ride/level_list.h"
+#include "game/city/weather/fog_zone.h"
+#include "playtest/conditions/body.h"
+#include "playtest/journeys/follow.h"
+#include "playtest/journeys/ride.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+class Ride : public GameTest {
+ protected:
+  void back_to_garage() { player.run("tap @Garage\ntap @GarageYes\nuntil 10 scene 1\nwait 1"); }
+  static bool falls(std::string_view what) { return find_named("Weather")->find_child(what)->active(); }
+};
+
+TEST_F(Ride, TheChosenTimeAndWeatherMakeTheCitysSky) {
+  struct Case {
+    std::string_view time, weather;
+    TimeOfDay preset;
+    bool own_sky, lamps;
+  };
+  for (const Case& each : {Case{"Night", "Rain", TimeOfDay::Play_Night, false, true},
+                           Case{"Morning", "Sun", TimeOfDay::Play_Sobeh, true, false},
+                           Case{"Morning", "Snow", TimeOfDay::Play_Sobeh, false, false},
+                           Case{"Sunset", "Rain", TimeOfDay::Play_Qorobe, true, true},
+                           Case{"Overcast", "Snow", TimeOfDay::Play_Abrey_2, true, false}}) {
+    SCOPED_TRACE(fmt::format("{} {}", each.time, each.weather));
+    playtest::go_for_a_ride(player, each.time, each.weather);
+    EXPECT_EQ(environment().sky.horizon == content::sky_look(each.preset).sky.horizon, each.own_sky);
+    EXPECT_EQ(environment().night > 0.5, each.lamps);
+    EXPECT_EQ(falls("Rain"), each.weather == "Rain");
+    EXPECT_EQ(falls("Snow"), each.weather == "Snow");
+    EXPECT_EQ(player.holds("hears rain"), each.weather == "Rain");
+    back_to_garage();
+  }
+}
+
+TEST_F(Ride, OnlyMissionsUpToTheProgressOpen) {
+  WhatherSetUI::Set_1_L(protected_progress(mission_after(4)), false);
+  player.run(R"(garage
+                tap @Missions
+                wait 1
+                expect tidy
+                tap @5
+                until 1 text "این مرحله هنوز باز نشده است."
+                tap "باشه"
+                wait 1
+                expect scene 1)");
+  // Cells are recycled on the way, and each award keeps its own number.
+  for (const auto& [cell, number] : {std::pair{"@30", 33}, {"@13.1", 15}, {"@22.1", 25}, {"@4.1", 5}}) {
+    EXPECT_EQ(player.reachable(cell)->require<Items_recycle_Level_P1>().Toz_txt_Gift->text,
+              fmt::format("پس از مرحله {}", number));
+  }
+  player.run("tap @4.1\nuntil 10 scene 2");
+  EXPECT_EQ(WhatherSetUI::LE_A, 4.1f);
+  EXPECT_TRUE(SaveRuntTime::Is_Level_Run);
+}
+
+TEST_F(Ride, ProgressOnlyGrowsAndSurvivesDamage) {
+  WhatherSetUI::Set_1_L(protected_progress(13.1f), false);
+  WhatherSetUI::Set_1_L(protected_progress(2), false);
+  WhatherSetUI::Set_1_L("not enciphered", true);
+  EXPECT_EQ(WhatherSetUI::Get_1_L(), 13.1f);
+  EXPECT_EQ(mission_after(30), kAllMissionsWon);
+
+  prefs::set_string("mission_progress", "AAAA");
+  take_logged(LogLevel::kWarning);
+  EXPECT_EQ(WhatherSetUI::Get_1_L(), 1);
+  EXPECT_THAT(take_logged(LogLevel::kWarning), testing::Contains(testing::HasSubstr("damaged")));
+}
+
+TEST_F(Ride, AMissionsRainCarriesIntoTheNextButNotIntoAFreeRide) {
+  player.run("unlock\nmission 16");
+  back_to_garage();
+  player.run("mission 18");
+  EXPECT_TRUE(falls("Rain"));
+  back_to_garage();
+  player.run("tap @Play\ntap @SinglePlayer\ntap @Cloudy\nuntil 10 scene 2\nwait 0.1");
+  EXPECT_FALSE(falls("Rain"));
+  EXPECT_FALSE(SaveRuntTime::Is_Level_Run);
+}
+
+TEST_F(Ride, TheMissionListAsksForTheInternetSevenTimes) {
+  desktop::force_offline(true);
+  player.run(R"(set saveshownointernerpos int 6
+                garage
+                tap @Missions
+                until 1 text "اینترنت را وصل کنید."
+                tap "باشه"
+                wait 1
+                key Escape
+                tap @Missions
+                wait 1
+                expect not text "اینترنت را وصل کنید.")");
+}
+
+TEST_F(Ride, AFogZoneAndThePresetsFillTheViewAndClearIt) {
+  player.run("ride");
+  const Vec3 start = playtest::controlled_body()->position();
+  const double haze = environment().fog.end;
+  content::add_fog_zone(start + Vec3(0, 0, 20), Vec3(16), rgb(0x336699), 80);
+  playtest::travel_to(player, start + Vec3(0, 0, 20));
+  EXPECT_EQ(environment().fog.end, 80);
+  EXPECT_EQ(main_camera()->background, rgb(0x336699));
+  playtest::travel_to(player, start);
+  EXPECT_EQ(environment().fog.end, haze);
+  EXPECT_EQ(main_camera()->clear, Lens::Clear::kSky);
+
+  for (const auto& [name, end] : {std::pair{"fog_sky_land_Black_hi", 400.0},
+                                  {"no such preset", 400},
+                                  {"fog_sky_land_dode_low", 600},
+                                  {"fog_sky_land_Normal", haze}}) {
+    Chenge_sky_boxcolor::Set_Statuse_Wheteher(name);
+    EXPECT_EQ(environment().fog.end, end) << name;
+  }
+}
+
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,152 @@
+#include "playtest/pilot/pilot.h"
+
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/scene/find.h"
+#include "game/vehicle/car.h"
+#include "playtest/conditions/body.h"
+#include "playtest/pilot/way_finder.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kWalkerWidth = 1.4, kVehicleWidth = 3.4;  // units
+constexpr double kPlanEvery = 0.4;                         // seconds
+constexpr double kRoadReach = 50, kLineAhead = 150;        // units
+constexpr double kBraking = 5;                             // units/s²
+constexpr double kCrawl = 7, kArrivalSpeed = 12;           // units/s
+constexpr double kWheelbase = 4.4;                         // units
+constexpr double kStuckTime = 2, kBackingTime = 2.2;       // seconds
+
+/// In units/s, for a turn of that many degrees.
+double corner_speed(double angle) { return std::max(kCrawl, 520 / std::max(std::abs(angle), 1.0)); }
+
+double turn_at(Vec3 before, Vec3 corner, Vec3 after) {
+  return delta_angle(yaw_of(corner - before), yaw_of(after - corner));
+}
+
+/// How far along the line from `from` to `to` the point lies.
+double progress(Vec3 point, Vec3 from, Vec3 to) { return dot(flat(point - from), normalized(flat(to - from))); }
+
+double forward_speed(const Object& body) { return dot(body.require<Rigidbody>().velocity(), body.forward()); }
+
+}  // namespace
+
+void Pilot::head_along(const Leg& leg) {
+  if (const Object* body = controlled_body()) {
+    const bool on_foot = controlled_mode() == PlayerTypeSelected::human;
+    if (now() >= next_plan_ || distance(leg.to, planned_for_) > 10)
+      plan(*body, leg, on_foot ? kWalkerWidth : kVehicleWidth);
+    on_foot ? walk(*body) : drive(*body, leg);
+  }
+  player_.frame();
+}
+
+void Pilot::plan(const Object& body, const Leg& leg, double width) {
+  const WayFinder finder(body, width);
+  way_.clear();
+  if (leg.from) {
+    const double along = std::max(0.0, progress(body.position(), *leg.from, leg.to));
+    const auto on_line = [&](double ahead) { return move_towards(*leg.from, leg.to, along + ahead); };
+    if (distance(flat(on_line(0)), flat(body.position())) < kRoadReach) {
+      way_ = finder.way_to(on_line(kLineAhead));
+      if (way_.back() != leg.to) way_.push_back(leg.to);
+    }
+  }
+  if (way_.empty()) way_ = finder.way_to(leg.to);
+  planned_for_ = leg.to;
+  next_plan_ = now() + kPlanEvery;
+}
+
+Vec3 Pilot::point_ahead(Vec3 place, double reach) {
+  while (way_.size() > 2 && progress(place, way_[0], way_[1]) > length(flat(way_[1] - way_[0])))
+    way_.erase(way_.begin());
+  double left = std::max(0.0, progress(place, way_[0], way_[1])) + reach;
+  for (std::size_t i = 1; i < way_.size(); ++i) {
+    const double stretch = distance(way_[i - 1], way_[i]);
+    if (left < stretch) return move_towards(way_[i - 1], way_[i], left);
+    left -= stretch;
+  }
+  return way_.back();
+}
+
+double Pilot::safe_speed(Vec3 place, const Leg& leg) const {
+  constexpr double kEarly = 20;  // units before a corner, where the turn begins
+  double most = top_speed_ / kKmhPerUnitSpeed;
+  const auto slow_for = [&](Vec3 corner, double speed) {
+    most = std::min(most, std::sqrt(speed * speed + 2 * kBraking * std::max(0.0, distance(place, corner) - kEarly)));
+  };
+  for (std::size_t i = 1; i + 1 < way_.size(); ++i)
+    slow_for(way_[i], corner_speed(turn_at(way_[i - 1], way_[i], way_[i + 1])));
+  slow_for(leg.to, leg.then ? corner_speed(turn_at(place, leg.to, *leg.then)) : kArrivalSpeed);
+  return most;
+}
+
+void Pilot::walk(const Object& body) {
+  constexpr double kFullPush = 120;  // pixels
+  const double bearing =
+      yaw_of(point_ahead(body.position(), 3) - body.position()) - yaw_of(main_camera()->object().forward());
+  work("@WalkStick", true, Vec2(sin_degrees(bearing), -cos_degrees(bearing)) * kFullPush);
+}
+
+void Pilot::drive(const Object& body, const Leg& leg) {
+  const double speed = forward_speed(body), reach = 6 + 0.55 * std::abs(speed);
+  const double error =
+      delta_angle(yaw_of(body.forward()), yaw_of(point_ahead(body.position(), reach) - body.position()));
+  if (std::abs(speed) > 1) moving_at_ = now();
+  if (now() > moving_at_ + kStuckTime) {
+    back_until_ = now() + kBackingTime;
+    moving_at_ = back_until_;
+  }
+  const bool backing = now() < back_until_;
+  const double wanted = std::min(safe_speed(body.position(), leg), corner_speed(error));
+  accelerating_ = !backing && speed < wanted - (accelerating_ ? 0 : 1);
+  work(KeyRole::kGas, accelerating_);
+  work(KeyRole::kBrake, backing || speed > wanted + 1.5);
+
+  // The arc through the point ahead.
+  const double wheel_angle = degrees(std::atan(2 * kWheelbase * sin_degrees(clamp(error, -90, 90)) / reach));
+  steer(body, speed < -0.5 ? -30 * sign(error) : wheel_angle);
+}
+
+/// The arrows ease in and out, so pressing them in pulses holds any angle.
+void Pilot::steer(const Object& body, double wheel_angle) {
+  constexpr double kSlack = 0.03;
+  const Car* car = body.get<Car>();
+  const double wanted = wheel_angle / (car ? car->steerAngle : 10), turned = car ? car->steerInput : 0;
+  work("@Right", wanted > kSlack && turned < wanted);
+  work("@Left", wanted < -kSlack && turned > wanted);
+}
+
+void Pilot::halt() {
+  player_.release_all();
+  held_.clear();
+  player_.until(30, "a standstill", [&] {
+    const Object* body = controlled_body();
+    const double speed = body ? forward_speed(*body) : 0;
+    work(KeyRole::kBrake, speed > 2);
+    work(KeyRole::kHandbrake, speed < 6);
+    return std::abs(speed) < 0.2;
+  });
+}
+
+void Pilot::work(KeyRole role, bool down) {
+  for (const KeyedButton* button : find_all<KeyedButton>()) {
+    if (button->role == role) return work("@" + button->object().name(), down);
+  }
+}
+
+void Pilot::work(const std::string& control, bool down, Vec2 offset) {
+  if (!down) {
+    if (held_.erase(control)) player_.release(control);
+    return;
+  }
+  if (!held_.contains(control) && !player_.reachable(control)) {
+    // Whatever else covers it, such as a message, is for the script to deal with.
+    if (player_.reachable("@ClosePhone")) player_.tap("@ClosePhone");
+    return;
+  }
+  if (held_.insert(control).second || offset != Vec2()) player_.hold(control, offset);
+}
+
+}  // namespace playtest

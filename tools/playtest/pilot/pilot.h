@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/foundation/controls/key_controls.h"
+#include "playtest/driver.h"
+
+namespace playtest {
+
+/// Works the on-screen controls of whatever the player walks or drives. It lets go of them when it ends.
+class Pilot {
+ public:
+  static constexpr double kUsualSpeed = 130;  ///< km/h
+
+  /// A stretch of a journey.
+  struct Leg {
+    std::optional<Vec3> from;  ///< it keeps to the line from here, as to a road
+    Vec3 to;
+    std::optional<Vec3> then;  ///< where it will turn to; without it, it arrives slowly
+  };
+
+  explicit Pilot(Driver& player, double top_speed = kUsualSpeed) : player_(player), top_speed_(top_speed) {}
+  ~Pilot() { player_.release_all(); }
+
+  /// Sets the controls for one frame, and lets it pass.
+  void head_along(const Leg& leg);
+  /// Brakes until the vehicle stands.
+  void halt();
+
+ private:
+  void plan(const Object& body, const Leg& leg, double width);
+  /// The point of the way that lies that far ahead of the body.
+  Vec3 point_ahead(Vec3 place, double reach);
+  /// In units/s: what still lets it brake for every corner.
+  double safe_speed(Vec3 place, const Leg& leg) const;
+  void walk(const Object& body);
+  void drive(const Object& body, const Leg& leg);
+  void steer(const Object& body, double wheel_angle);
+  void work(const std::string& control, bool down, Vec2 offset = {});
+  void work(KeyRole role, bool down);
+
+  Driver& player_;
+  double top_speed_;
+  std::vector<Vec3> way_;
+  Vec3 planned_for_;
+  double next_plan_ = 0;  ///< seconds, as are the two below
+  double moving_at_ = now(), back_until_ = 0;
+  bool accelerating_ = false;
+  std::set<std::string> held_;
+};
+
+}  // namespace playtest
