@@ -1,9 +1,9 @@
 #include "content/city/guide.h"
 
-#include "content/city/destinations.h"
 #include "content/kit/model.h"
 #include "content/kit/screen/screen.h"
 #include "content/kit/synth.h"
+#include "content/world/plan/routes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "game/city/guide/route_guide.h"

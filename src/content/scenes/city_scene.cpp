@@ -5,6 +5,7 @@
 #include "content/screens/flight/flight_screens.h"
 #include "content/screens/ride/city_hud.h"
 #include "content/screens/shell/shell.h"
+#include "content/world/world.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/tools.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 void build_city() {
   add_weather();
+  add_world();
   add_scene_switch();
   add_quit_panel();
   add_garage_exit_panel();

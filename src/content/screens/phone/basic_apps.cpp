@@ -1,7 +1,7 @@
 #include "content/screens/phone/basic_apps.h"
 
-#include "content/city/destinations.h"
 #include "content/screens/phone/phone.h"
+#include "content/world/plan/routes.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/widgets/scroll_hint.h"
 #include "game/foundation/widgets/work_counter.h"

@@ -1,0 +1,182 @@
+#include "content/world/build/ground.h"
+
+#include "content/kit/painter.h"
+#include "content/world/plan/regions.h"
+#include "engine/core/noise.h"
+#include "game/foundation/saved/run_time.h"
+
+namespace content {
+namespace {
+
+constexpr Tint kSnowWhite = 0xf0f4fa, kBareRock = 0x8e8270;
+/// Wheels take the highest surface, so each coat is felt this much above the last: far too little to trip on.
+constexpr double kCoatThickness = 0.006;
+
+TexturePtr speckled(double patchiness, double patch_size, double grain) {
+  const auto paint = [=](Painter& painter) {
+    painter.fill(Brush::mottled(kWhite.shaded(1 - patchiness), kWhite, patch_size)).grain(grain);
+  };
+  return painted_texture(256, 256, paint, {.repeat = true});
+}
+
+TexturePtr paving_stones() {
+  const auto paint = [](Painter& painter) {
+    painter.fill(Brush::checks(0xffffff, 0xf0e6e0, 32));
+    for (double at = 0; at < 256; at += 32) painter.rect({at, 0, 1.2, 256}, 0xc8c2ba).rect({0, at, 256, 1.2}, 0xc8c2ba);
+    painter.grain(0.03);
+  };
+  return painted_texture(256, 256, paint, {.repeat = true});
+}
+
+struct Covering {
+  Coat coat;
+  Tint color;
+  Ground surface;
+};
+
+std::optional<Covering> covering_of(const Plot& plot) {
+  if (plot.kind == RoadKind::kRuined) return Covering{Coat::kAsphalt, 0x7d7770, kAsphalt};
+  if (plot.is_asphalt()) return Covering{Coat::kAsphalt, kAsphaltGrey, kAsphalt};
+  switch (plot.place ? plot.place->cover : Cover::kTiles) {
+    case Cover::kTiles: return Covering{Coat::kPaving, kPavingBeige, kAsphalt};
+    case Cover::kConcrete: return Covering{Coat::kField, 0xb9b8b2, kAsphalt};
+    case Cover::kLawn:
+    case Cover::kPark: return Covering{Coat::kField, 0x68a648, kGrass};
+    case Cover::kSand: return Covering{Coat::kField, 0xe0c28a, kSand};
+    case Cover::kDirt: return Covering{Coat::kField, 0xa88860, kDirt};
+    case Cover::kIce: return Covering{Coat::kField, 0xb4dcf4, kIce};
+    default: return {};
+  }
+}
+
+Color in_the_weather(Color color, Coat coat) {
+  constexpr double kSnowCover[kCoatCount] = {0.88, 0.85, 0.65, 0.22, 0};
+  return is_snowed_over() ? lerp(color, kSnowWhite, kSnowCover[static_cast<int>(coat)]) : color;
+}
+
+}  // namespace
+
+const MaterialPtr& coat_material(Coat coat) {
+  static const TexturePtr soil = speckled(0.13, 32, 0.05);
+  static const MaterialPtr materials[kCoatCount] = {
+      make_material({.name = "soil", .texture = soil, .decal = -3}),
+      make_material({.name = "field", .texture = soil, .decal = -2}),
+      make_material({.name = "paving", .texture = paving_stones(), .decal = -1}),
+      make_material({.name = "asphalt", .texture = speckled(0.08, 64, 0.055)}), marking(kWhite).material};
+  return materials[static_cast<int>(coat)];
+}
+
+bool is_snowed_over() { return SaveRuntTime::_TypeWhaTher == TypeWhaTher::Snow; }
+
+CellGround::CellGround(Scenery& scenery, glm::ivec2 cell)
+    : scenery_(scenery), relief_(relief_of(cell)), square_(Area::of_cell(cell)), plots_(plots_in(square_)) {
+  for (const Plot* plot : plots_) {
+    if (plot->place && plot->place->cover == Cover::kDug) holes_.push_back(plot->area);
+  }
+  lay_soil();
+  lay_plots();
+}
+
+Geometry::Point CellGround::point_at(Vec2 place, Color color) const {
+  const Vec2 local = place - relief_.corner;
+  Geometry::Point point{at_level(local, relief_.rise_at(place)), kUp, local / kCoatTile, color};
+  if (relief_.level || !scenery_.drawn()) return point;
+  const auto fall = [&](Vec2 way) { return ground_height(place - way) - ground_height(place + way); };
+  // Slopes are shaded as if steeper, or the hills would look flat under a high sun.
+  point.normal = normalized(Vec3{fall({30, 0}), 36, fall({0, 30})});
+  return point;
+}
+
+void CellGround::add_facet(Geometry& geometry, const Outline& facet, Color color, double lift) const {
+  const std::uint32_t first = geometry.points.size();
+  for (const Vec2& corner : facet) geometry.points.emplace_back(point_at(corner, color)).position.y += lift;
+  for (std::uint32_t i = 2; i < facet.size(); ++i) {
+    if (turn(facet[i - 1] - facet[0], facet[i] - facet[0]) > 1e-4)
+      geometry.indices.insert(geometry.indices.end(), {first, first + i, first + i - 1});
+  }
+}
+
+void CellGround::lay_soil() {
+  const auto color_at = [](const Geometry::Point& point, Vec2 place) {
+    return in_the_weather(lerp(soil_color_at(place), kBareRock, smooth_step(0.9, 0.68, point.normal.y) * 0.8),
+                          Coat::kSoil);
+  };
+  // Level ground needs points only for its colours.
+  const int stride = !relief_.level ? 1 : relief_.squares / 4, side = relief_.squares / stride + 1;
+  Geometry& soil = coats_[static_cast<int>(Coat::kSoil)];
+  for (int i = 0; i < side * side && scenery_.drawn(); ++i) {
+    const Vec2 place = relief_.point(i % side * stride, i / side * stride);
+    Geometry::Point& point = soil.points.emplace_back(point_at(place, kWhite));
+    point.color = color_at(point, place);
+  }
+  for (int i = 0; i < side * (side - 1); ++i) {
+    if (i % side == side - 1) continue;
+    const auto place = [&](int index) { return relief_.point(index % side * stride, index / side * stride); };
+    const Ground surface = scenery_.drawn() ? kGrass : region_at(place(i)).surface;
+    for (const auto& [a, b, c] : {std::array{i, i + 1, i + side + 1}, std::array{i, i + side + 1, i + side}}) {
+      if (scenery_.drawn() && holes_.empty()) {
+        soil.add_triangle(a, c, b);
+        continue;
+      }
+      const Outline triangle{place(a), place(b), place(c)};
+      for (const Outline& piece : holes_.empty() ? std::vector<Outline>{triangle} : holes_[0].outside(triangle)) {
+        if (scenery_.drawn())
+          add_facet(soil, piece, soil.points[a].color);
+        else
+          add_facet(surfaces_[surface], piece, kWhite, -3 * kCoatThickness);
+      }
+    }
+  }
+}
+
+void CellGround::lay_plots() {
+  for (const Plot* plot : plots_) {
+    if (const auto covering = covering_of(*plot))
+      spread(plot->area.corners(), covering->coat, covering->color, covering->surface);
+  }
+}
+
+void CellGround::for_each_facet(const Outline& outline, const std::function<void(const Outline&)>& visit) const {
+  const Outline within = square_.inside(outline);
+  if (within.size() < 3) return;
+  for (const Outline& piece : holes_.empty() ? std::vector<Outline>{within} : holes_[0].outside(within)) {
+    if (relief_.level) {
+      visit(piece);
+      continue;
+    }
+    const Area area(piece);
+    const auto square_of = [&](Vec2 point) {
+      return glm::clamp(glm::ivec2(glm::floor((point - relief_.corner) / relief_.step())), 0, relief_.squares - 1);
+    };
+    std::vector<Outline> facets;
+    bool level = true;
+    for (int row = square_of(area.low()).y; row <= square_of(area.high()).y; ++row) {
+      const Outline band = clipped(clipped(piece, relief_.point(0, row), {0, 1}), relief_.point(0, row + 1), {0, -1});
+      for (int column = square_of(area.low()).x; column <= square_of(area.high()).x; ++column) {
+        const Vec2 corner = relief_.point(column, row);
+        const Outline part = clipped(clipped(band, corner, {1, 0}), relief_.point(column + 1, row), {-1, 0});
+        if (part.size() < 3) continue;
+        for (const double side : {-1, 1}) facets.push_back(clipped(part, corner, {side, -side}));
+        for (int i = 0; i < 4; ++i) level &= relief_.rise(column + i % 2, row + i / 2) == 0;
+      }
+    }
+    for (const Outline& facet : level ? std::vector<Outline>{piece} : facets) visit(facet);
+  }
+}
+
+void CellGround::spread(const Outline& outline, Coat coat, Color color, std::optional<Ground> surface) {
+  if (!scenery_.drawn() && !surface) return;
+  Geometry& geometry = scenery_.drawn() ? coats_[static_cast<int>(coat)] : surfaces_[*surface];
+  const double lift = scenery_.drawn() ? 0 : (static_cast<int>(coat) - 3) * kCoatThickness;
+  for_each_facet(outline, [&](const Outline& facet) { add_facet(geometry, facet, in_the_weather(color, coat), lift); });
+}
+
+void CellGround::finish() {
+  for (int coat = 0; coat < kCoatCount; ++coat) {
+    scenery_.add(Shape(std::move(coats_[coat])), coat_material(Coat(coat)),
+                 Coat(coat) == Coat::kPaint ? Sight::kMiddle : Sight::kFar);
+  }
+  for (int surface = 0; surface < kGroundCount; ++surface) scenery_.solid_floor(surfaces_[surface], Ground(surface));
+}
+
+}  // namespace content

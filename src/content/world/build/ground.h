@@ -1,0 +1,51 @@
+#pragma once
+
+#include "content/world/build/scenery.h"
+#include "content/world/plan/land_use.h"
+#include "content/world/plan/relief.h"
+
+namespace content {
+
+/// The coats of the ground, from the lowest up. All lie at the same height; a later one shows over an earlier one.
+enum class Coat { kSoil, kField, kPaving, kAsphalt, kPaint };
+inline constexpr int kCoatCount = 5;
+
+/// For a shape whose uv is `Shape::uv_tiled(kCoatTile, kCoatTile)`.
+const MaterialPtr& coat_material(Coat coat);
+inline constexpr double kCoatTile = 25;
+inline constexpr Tint kAsphaltGrey = 0x5d6066, kPavingBeige = 0xcfc4b0, kRoadWhite = 0xe8e8e2, kRoadYellow = 0xe8b830;
+
+/// Whether the weather has covered the land.
+bool is_snowed_over();
+
+/// Lays one cell's ground: the soil, and whatever is spread on it.
+class CellGround {
+ public:
+  CellGround(Scenery& scenery, glm::ivec2 cell);
+
+  const Area& square() const { return square_; }
+  const std::vector<const Plot*>& plots() const { return plots_; }
+
+  /// Spreads a convex outline of the map over the ground, as far as it lies in the cell. With a surface, wheels feel
+  /// it.
+  void spread(const Outline& outline, Coat coat, Color color, std::optional<Ground> surface = {});
+  void finish();
+
+ private:
+  void lay_soil();
+  void lay_plots();
+  /// Calls `visit` with each flat piece of the outline that is left between the holes.
+  void for_each_facet(const Outline& outline, const std::function<void(const Outline&)>& visit) const;
+  void add_facet(Geometry& geometry, const Outline& facet, Color color, double lift = 0) const;
+  Geometry::Point point_at(Vec2 place, Color color) const;
+
+  Scenery& scenery_;
+  const Relief& relief_;
+  Area square_;
+  std::vector<const Plot*> plots_;
+  std::vector<Area> holes_;
+  std::array<Geometry, kCoatCount> coats_;
+  std::array<Geometry, kGroundCount> surfaces_;
+};
+
+}  // namespace content

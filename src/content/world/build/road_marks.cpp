@@ -1,0 +1,158 @@
+#include "content/world/build/road_marks.h"
+
+#include "content/kit/painter.h"
+#include "content/world/plan/roads.h"
+
+namespace content {
+namespace {
+
+constexpr double kLineWidth = 0.42, kDash = 8, kDashPeriod = 24;
+constexpr double kCrossingStart = 9, kCrossingDepth = 8;  // from the junction's mouth
+constexpr double kKerbWidth = 0.8, kKerbHeight = 0.3, kKerbStone = 3;
+
+const MaterialPtr& kerb_paint() {
+  const auto paint = [](Painter& painter) {
+    painter.fill(0xf0eee6).rect({0, 0, 32, 16}, 0x2e9060).rect({0, 0, 1, 16}, 0x606060).rect({32, 0, 1, 16}, 0x606060);
+  };
+  static const MaterialPtr material = textured(painted_texture(64, 16, paint, {.repeat = true}));
+  return material;
+}
+
+/// The parts of a line that lie in the cell and on none of the plots that `covers` picks.
+std::vector<Span> open_spans(const CellGround& ground, Vec2 from, Vec2 to, auto&& covers) {
+  const auto within = ground.square().span_of(from, to);
+  if (!within) return {};
+  std::vector<Span> spans{*within};
+  const Vec2 low = glm::min(from, to), high = glm::max(from, to);
+  for (const Plot* plot : ground.plots()) {
+    const Area& area = plot->area;
+    if (area.low().x > high.x || area.low().y > high.y || area.high().x < low.x || area.high().y < low.y ||
+        !covers(*plot))
+      continue;
+    if (const auto gap = area.span_of(from, to)) remove_span(spans, *gap);
+  }
+  return spans;
+}
+
+class LinkMarks {
+ public:
+  LinkMarks(CellGround& ground, const Plot& plot)
+      : ground_(ground),
+        plot_(plot),
+        link_(road_graph().links()[plot.link]),
+        origin_(road_graph().nodes()[link_.nodes[0]].position) {}
+
+  void paint() {
+    double start = 0, end = link_.length;
+    for (const int side : {0, 1}) {
+      if (!road_graph().nodes()[link_.nodes[side]].is_junction()) continue;
+      double clear = link_.mouths[side];
+      if (link_.kind == RoadKind::kStreet && clear > 0 && link_.length > 2 * clear + 70) {
+        paint_crossing(side, clear + kCrossingStart);
+        clear += kCrossingStart + kCrossingDepth + 4;
+      }
+      side == 0 ? start += clear : end -= clear;
+    }
+    if (end - start < kDash) return;
+    const bool wide = link_.width > 40;
+    if (link_.kind == RoadKind::kRuined) return line(0, start, end, 0xa89c78, true);
+    if (link_.kind == RoadKind::kService) return line(0, start, end, kRoadWhite, true);
+    if (!wide) line(0, start, end, kRoadYellow, false);
+    for (const double side : {-1, 1}) {
+      if (wide) line(side * 0.5, start, end, kRoadYellow, false);
+      for (int lane = 1; lane < link_.lanes(); ++lane) line(side * lane * kLaneWidth, start, end, kRoadWhite, true);
+      if (link_.kind == RoadKind::kCountry || link_.width > 80)
+        line(side * link_.lanes() * kLaneWidth, start, end, kRoadWhite, false);
+    }
+  }
+
+ private:
+  Vec2 point(double along, double aside) const {
+    return origin_ + link_.direction * along + right_of(link_.direction) * aside;
+  }
+
+  void stripe(Vec2 from, Vec2 to, double width, Color color) {
+    ground_.spread(Area::strip(from, to, width).corners(), Coat::kPaint, color);
+  }
+
+  std::vector<Span> spans_of(Vec2 from, Vec2 to) const {
+    return open_spans(ground_, from, to, [&](const Plot& other) {
+      return &other != &plot_ && other.use == Plot::Use::kRoad && other.is_roadway();
+    });
+  }
+
+  void line(double aside, double start, double end, Tint color, bool dashed) {
+    for (const Span& span : spans_of(point(start, aside), point(end, aside))) {
+      const double from = lerp(start, end, span.from), to = lerp(start, end, span.to);
+      if (!dashed) stripe(point(from, aside), point(to, aside), kLineWidth, color);
+      for (double dash = from - repeat(from - start, kDashPeriod); dashed && dash < to; dash += kDashPeriod) {
+        if (dash + kDash > from)
+          stripe(point(std::max(dash, from), aside), point(std::min(dash + kDash, to), aside), kLineWidth, color);
+      }
+    }
+  }
+
+  void paint_crossing(int side, double from_node) {
+    const auto at = [&](double along, double aside) {
+      return side == 0 ? point(along, aside) : point(link_.length - along, -aside);
+    };
+    if (ground_.square().distance_to(at(from_node, 0)) > link_.width) return;
+    const double half = link_.width / 2 - 2.5;
+    for (double aside = -half; aside <= half; aside += 3.1) {
+      const Vec2 from = at(from_node, aside), to = at(from_node + kCrossingDepth, aside);
+      for (const Span& span : spans_of(from, to))
+        stripe(lerp(from, to, span.from), lerp(from, to, span.to), 1.5, kRoadWhite);
+    }
+    const double stop = from_node + kCrossingDepth + 3.5;
+    stripe(at(stop, 0), at(stop, -half - 1), 1, kRoadWhite);
+  }
+
+  CellGround& ground_;
+  const Plot& plot_;
+  const RoadGraph::Link& link_;
+  Vec2 origin_;
+};
+
+void add_kerb(Geometry& kerbs, Vec3 from, Vec3 to, Vec3 outwards) {
+  const double stones = distance(from, to) / (2 * kKerbStone);
+  const Vec3 profile[] = {{},
+                          outwards * 0.12 + kUp * kKerbHeight,
+                          outwards * kKerbWidth + kUp * kKerbHeight,
+                          outwards * (kKerbWidth + 0.3)};
+  const Vec3 normals[] = {-outwards, normalized(kUp * 2 - outwards), kUp, normalized(kUp + outwards)};
+  for (int i = 0; i < 4; ++i) {
+    kerbs.add_point(to + profile[i], normals[i], {stones, 0.5});
+    kerbs.add_point(from + profile[i], normals[i], {0, 0.5});
+  }
+  kerbs.add_grid(4, 2);
+}
+
+void lay_kerbs(Scenery& scenery, const CellGround& ground) {
+  Geometry kerbs;
+  for (const Plot* plot : ground.plots()) {
+    if (!plot->is_roadway() || plot->kind != RoadKind::kStreet) continue;
+    const Outline& corners = plot->area.corners();
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()], outwards = right_of(normalized(b - a));
+      const auto covers = [&](const Plot& other) { return &other != plot && other.is_asphalt(); };
+      for (const Span& span : open_spans(ground, a + outwards * 0.1, b + outwards * 0.1, covers)) {
+        const Vec2 from = lerp(a, b, span.from), to = lerp(a, b, span.to);
+        if (distance(from, to) > 1)
+          add_kerb(kerbs, scenery.on_ground(to), scenery.on_ground(from), at_level(outwards, 0));
+      }
+    }
+  }
+  scenery.add(Shape(std::move(kerbs)), kerb_paint(), Sight::kNear);
+}
+
+}  // namespace
+
+void mark_roads(Scenery& scenery, CellGround& ground) {
+  if (!scenery.drawn()) return;
+  for (const Plot* plot : ground.plots()) {
+    if (plot->use == Plot::Use::kRoad && plot->is_roadway()) LinkMarks(ground, *plot).paint();
+  }
+  lay_kerbs(scenery, ground);
+}
+
+}  // namespace content

@@ -1,0 +1,85 @@
+#include "content/world/build/scenery.h"
+
+#include "content/world/plan/relief.h"
+#include "engine/physics/collider.h"
+#include "game/foundation/layers_and_tags.h"
+
+namespace content {
+namespace {
+
+constexpr double kSightRanges[] = {1e30, 1500, 420};
+
+}  // namespace
+
+void Scenery::Triangles::add(const Geometry& geometry, Ground surface) {
+  for (const std::uint32_t index : geometry.indices) indices.push_back(index + points.size());
+  for (const Geometry::Point& point : geometry.points) points.push_back(point.position);
+  surfaces.resize(indices.size() / 3, surface);
+}
+
+Vec3 Scenery::on_ground(Vec2 map_point) const { return local(at_level(map_point, ground_height(map_point))); }
+
+Scenery& Scenery::add(const Shape& shape, const Finish& finish, Sight sight) {
+  if (drawn_ && shape.triangle_count() > 0) models_[static_cast<int>(sight)].add(shape, finish);
+  return *this;
+}
+
+Scenery& Scenery::add(const Model& model, Vec3 position, double yaw, Sight sight, double scale) {
+  if (drawn_) models_[static_cast<int>(sight)].add(model, position, yaw, scale);
+  return *this;
+}
+
+Scenery& Scenery::block(const Shape& shape, const Finish& finish, Sight sight) {
+  if (drawn_) return add(shape, finish, sight);
+  const Bounds bounds = shape.bounds();
+  solid_box(bounds.center(), bounds.size());
+  return *this;
+}
+
+Scenery& Scenery::shell(const Shape& shape, const Finish& finish) {
+  if (!drawn_) shells_.add(shape.geometry(), kAsphalt);
+  return add(shape, finish);
+}
+
+Scenery& Scenery::floor(const Shape& shape, const Finish& finish, Ground surface) {
+  if (!drawn_) floors_.add(shape.geometry(), surface);
+  return add(shape, finish);
+}
+
+Scenery& Scenery::put(const Prop& prop, Vec3 position, double yaw, double scale, Color tint) {
+  if (!drawn_) {
+    if (prop.solid.y > 0) solid_box(position + kUp * (prop.solid.y * scale / 2), prop.solid * scale, yaw);
+    return *this;
+  }
+  auto list = std::ranges::find(copies_, &prop, [](const auto& entry) { return entry.first; });
+  if (list == copies_.end()) list = copies_.emplace(list, &prop, std::vector<Placement>{});
+  list->second.push_back({position, yaw, scale, tint});
+  if (!prop.core.parts().empty()) models_[static_cast<int>(Sight::kMiddle)].add(prop.core, position, yaw, scale, tint);
+  return *this;
+}
+
+void Scenery::solid_box(Vec3 center, Vec3 size, double yaw, std::string_view name) {
+  if (!drawn_) root_.add_child(name, center, {0, yaw, 0}).add<BoxCollider>(size);
+}
+
+void Scenery::solid_floor(const Geometry& geometry, Ground surface) {
+  if (!drawn_) floors_.add(geometry, surface);
+}
+
+void Scenery::finish() {
+  for (std::size_t sight = 0; sight < models_.size(); ++sight) {
+    if (!models_[sight].parts().empty()) models_[sight].attach(root_).max_distance = kSightRanges[sight];
+  }
+  for (auto& [prop, copies] : copies_) {
+    MeshRenderer& renderer = prop->model.attach(root_);
+    renderer.max_distance = prop->reach;
+    renderer.set_copies(std::move(copies));
+  }
+  const auto collide = [](Object& object, Triangles& triangles) {
+    object.add<MeshCollider>(std::move(triangles.points), std::move(triangles.indices), std::move(triangles.surfaces));
+  };
+  if (!floors_.indices.empty()) collide(root_.add_child("Ground").set_tag(kLandTag), floors_);
+  if (!shells_.indices.empty()) collide(root_.add_child("Obstacle"), shells_);
+}
+
+}  // namespace content

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "content/kit/model.h"
+#include "content/world/plan/area.h"
+#include "game/city/streaming/world_streamer.h"
+#include "game/vehicle/ground_materials.h"
+
+namespace content {
+
+/// From how far away a thing is drawn.
+enum class Sight { kFar, kMiddle, kNear };
+
+/// Something that the world has by the hundred.
+struct Prop {
+  Model model;
+  double reach = 300;  ///< as far as `model` is drawn
+  /// A few triangles that stand for it from afar. They are drawn from near too, so they must hide inside the model.
+  Model core;
+  Vec3 solid;  ///< the size of a box that stands on its origin; none if cars pass through it
+};
+
+/// Collects what a cell or a place is made of. One description serves twice: for its solids and for its looks.
+class Scenery {
+ public:
+  /// `root` stands where the origin is to be.
+  Scenery(Object& root, WorldStreamer::Aspect aspect) : root_(root), drawn_(aspect == WorldStreamer::Aspect::kLooks) {}
+
+  /// False while only the solids are wanted: a chance to skip work.
+  bool drawn() const { return drawn_; }
+  /// For what moves or needs a name of its own.
+  Object& root() const { return root_; }
+  /// A point of the world in its own space.
+  Vec3 local(Vec3 world_point) const { return root_.to_local(world_point); }
+  Vec3 on_ground(Vec2 map_point) const;
+
+  /// Only seen.
+  Scenery& add(const Shape& shape, const Finish& finish, Sight sight = Sight::kFar);
+  Scenery& add(const Model& model, Vec3 position = {}, double yaw = 0, Sight sight = Sight::kFar, double scale = 1);
+  /// Seen, and solid as the box round it.
+  Scenery& block(const Shape& shape, const Finish& finish, Sight sight = Sight::kFar);
+  /// Seen, and solid in every triangle.
+  Scenery& shell(const Shape& shape, const Finish& finish);
+  /// The same for something to drive or walk on.
+  Scenery& floor(const Shape& shape, const Finish& finish, Ground surface = kAsphalt);
+  Scenery& put(const Prop& prop, Vec3 position, double yaw = 0, double scale = 1, Color tint = kWhite);
+
+  // Only felt.
+  void solid_box(Vec3 center, Vec3 size, double yaw = 0, std::string_view name = "Obstacle");
+  void solid_floor(const Geometry& geometry, Ground surface);
+
+  /// Makes the renderers and colliders.
+  void finish();
+
+ private:
+  struct Triangles {
+    std::vector<Vec3> points;
+    std::vector<std::uint32_t> indices;
+    std::vector<int> surfaces;
+
+    void add(const Geometry& geometry, Ground surface);
+  };
+
+  Object& root_;
+  bool drawn_;
+  std::array<Model, 3> models_;  ///< by sight
+  std::vector<std::pair<const Prop*, std::vector<Placement>>> copies_;
+  Triangles floors_, shells_;
+};
+
+}  // namespace content

@@ -1,0 +1,164 @@
+#include "content/world/plan/places.h"
+
+#include <stdexcept>
+
+#include "content/world/plan/relief.h"
+
+namespace content {
+namespace {
+
+using enum Cover;
+
+std::vector<Place> home_town() {
+  return {
+      {"start square", {-1689, 15}, {200, 170}, kFacingSouth, kAsphalt},
+      {"start pad", {-1542, 15}, {96, 170}, kFacingSouth, kConcrete},
+      {"fountain park", {-1700, 195}, {156, 190}, kFacingSouth, kLawn},
+      {"old mosque", {-1563, 195}, {118, 190}, kFacingSouth, kTiles},
+      {"cinema", {-1897, 236}, {110, 130}, kFacingEast, kTiles},
+      {"central showroom", {-1590, -135}, {150, 112}, kFacingSouth, kAsphalt},
+      {"import showroom", {-1934, -135}, {150, 112}, kFacingSouth, kAsphalt},
+      {"award lot", {-1370, -140}, {150, 102}, kFacingSouth, kAsphalt},
+      {"police station", {-1334, 150}, {120, 110}, kFacingEast, kAsphalt},
+      {"crash site", {-1700, 343}, {44, 28}, kFacingSouth, kAsphalt},
+      {"billboard by the start", {-1750, -110}, {50, 30}, kFacingNorth, kLawn},
+      {"billboard on the boulevard", {-1030, 955}, {60, 50}, kFacingNorth, kLawn},
+      {"city park", {-2020, 845}, {400, 310}, kFacingSouth, kPark},
+      {"hospital", {-1352, 1148}, {152, 160}, kFacingSouth, kAsphalt},
+      {"bazaar", {-1140, 1180}, {200, 220}, kFacingSouth, kTiles},
+      {"fuel station", {-791, 1148}, {180, 160}, kFacingSouth, kAsphalt},
+      {"grand mosque", {-2010, 1520}, {260, 260}, kFacingSouth, kTiles},
+      {"fire yard", {1007, 445}, {346, 280}, kFacingSouth, kAsphalt},
+      {"fire station", {1225, 480}, {170, 92}, kFacingWest, kAsphalt},
+      {"central station", {-1481, 1190}, {90, 220}, kFacingSouth, kTiles},
+      {"metro line", {-1481, 2300}, {60, 2000}, kFacingSouth, kDirt},
+      {"north station", {-1481, 3412}, {90, 224}, kFacingNorth, kTiles},
+      {"zoo", {-725, -1000}, {200, 240}, kFacingEast, kLawn},
+      {"zoo meadow", {-380, -950}, {340, 320}, kFacingWest, kLawn},
+      {"stadium", {-3310, 728}, {330, 380}, kFacingEast, kConcrete},
+      {"wrestling ring", {-3734, 830}, {260, 280}, kFacingSouth, kConcrete},
+      {"funfair", {-2271, 2090}, {340, 280}, kFacingSouth, kTiles},
+      {"barracks", {-3840, 2130}, {360, 300}, kFacingSouth, kConcrete},
+  };
+}
+
+std::vector<Place> airport_and_tracks() {
+  return {
+      {"airfield", {-3080, -2130}, {1760, 2940}},
+      {"runway", {-2814, -1900}, {160, 2400}, kFacingSouth, kAsphalt},
+      {"apron", {-2507, -1890}, {454, 1480}, kFacingSouth, kConcrete},
+      {"terminal", {-2215, -1620}, {420, 130}, kFacingWest, kTiles},
+      {"helipad", {-2490, -783}, {150, 150}, kFacingWest, kConcrete},
+      {"launch view", {-4237, -961}, {110, 90}, kFacingEast, kTiles},
+      {"launch site", {-4620, -1000}, {320, 320}, kFacingEast, kConcrete},
+      {"test ground", {-490, -2010}, {520, 1340}, kFacingSouth, kAsphalt},
+      {"race track", {-1170, -3560}, {660, 1200}},
+      {"race paddock", {-1370, -3590}, {130, 120}, kFacingWest, kAsphalt},
+  };
+}
+
+std::vector<Place> south() {
+  return {
+      {"flyover", {-1830, -3720}, {1320, 700}},
+      {"village", {-1680, -5270}, {180, 180}, kFacingNorth, kDirt},
+      {"school", {-600, -3900}, {260, 340}, kFacingSouth, kConcrete},
+      {"underground car park", {551, -4770}, {180, 200}, kFacingNorth, kDug},
+      {"arch square", {1930, -4597}, {290, 290}, kFacingWest},
+      {"arch view", {2286, -4205}, {110, 110}, 42, kTiles},
+      {"tall tower", {1400, -7700}, {320, 320}, kFacingNorth, kTiles},
+      {"container yard", {130, -7660}, {640, 300}, -10.6, kConcrete},
+      {"multi-storey car park", {2589.5, -8370.3}, {170, 230}, 84.26, kAsphalt},
+      {"blossom garden", {-3210, -8690}, {200, 320}, kFacingNorth, kLawn},
+      {"autumn lodge", {-7570, -6228}, {170, 170}, 248, kDirt},
+  };
+}
+
+std::vector<Place> north_road() {
+  return {
+      {.name = "east apron",
+       .cover = kTiles,
+       .outline = {{-885, 1230}, {-765, 2900}, {-765, 4620}, {-800, 5330}, {-885, 5330}}},
+      {.name = "west apron", .cover = kTiles, .outline = {{-965, 1080}, {-975, 1080}, {-1002, 4540}, {-965, 4540}}},
+      {"showroom 38", {-795, 1826}, {150, 112}, kFacingWest, kAsphalt},
+      {"showroom 40", {-715, 2997}, {150, 112}, kFacingWest, kAsphalt},
+      {"showroom 42", {-715, 4082}, {150, 112}, kFacingWest, kAsphalt},
+      {"showroom 42 pro", {-715, 4533}, {150, 112}, kFacingWest, kAsphalt},
+      {"two-wheeler showroom", {-1048, 3314}, {150, 112}, kFacingEast, kAsphalt},
+      {"quadcopter shop", {-1025, 4795}, {150, 112}, kFacingEast, kAsphalt},
+      {"scooter shop", {-1025, 5051}, {150, 112}, kFacingEast, kAsphalt},
+      {"road camera", {-775, 5240}, {70, 60}, kFacingWest, kAsphalt},
+      {"showroom 46", {-647, 5282}, {150, 112}, kFacingNorth, kAsphalt},
+      {"showroom 46 pro", {-334, 5295}, {150, 112}, kFacingNorth, kAsphalt},
+      {"drift ground", {1200, 2760}, {520, 460}, kFacingSouth, kAsphalt},
+  };
+}
+
+std::vector<Place> township() {
+  return {
+      {"township cars", {225, 5062}, {150, 112}, kFacingNorth, kAsphalt},
+      {"township cars 32", {1031, 4942}, {150, 112}, kFacingNorth, kAsphalt},
+      {"township cars 34", {1842, 4999}, {150, 112}, kFacingNorth, kAsphalt},
+      {"showroom 26", {112, 5866}, {150, 112}, kFacingSouth, kAsphalt},
+      {"taxi showroom", {1194, 5852}, {150, 112}, kFacingSouth, kAsphalt},
+      {"police showroom", {1844, 5848}, {150, 112}, kFacingSouth, kAsphalt},
+      {"lorry depot", {520, 5640}, {200, 150}, kFacingSouth, kAsphalt},
+      {"repair shop", {362, 5650}, {90, 90}, 15, kAsphalt},
+      {"basement", {1497, 6361}, {250, 250}, kFacingWest, kAsphalt},
+      {"fruit shop", {2148, 6930}, {120, 90}, kFacingSouth, kAsphalt},
+  };
+}
+
+std::vector<Place> far_away() {
+  return {
+      {"city stairs", {-3100, 6576}, {400, 340}, kFacingEast, kTiles},
+      {"tunnel", {-964, 9060}, {44, 860}, kFacingSouth, kDug},
+      {"musical road", {181.5, 10150}, {70, 1006}, 21.45},
+      {"launch ramp", {511, 10988}, {120, 810}, 21.45, kDirt},
+      {"long jump", {-6370, 8475}, {140, 1400}, kFacingEast, kSand},
+      {"solar plant", {3864, 8480}, {700, 600}, kFacingSouth, kSand},
+      {"missile city", {7680, 12173}, {600, 590}, kFacingWest, kConcrete},
+      {"forbidden city", {-4177, 10860}, {700, 700}, kFacingSouth, kDirt},
+      {"rockfall", {11350, 4337}, {420, 420}, 171.8},
+      {"frozen lake", {10000, 5681}, {680, 680}, kFacingWest, kIce},
+      {"barrel yard", {4899, 1840}, {300, 280}, kFacingSouth, kConcrete},
+      {"forest camp", {9891, 2095}, {170, 150}, kFacingSouth, kDirt},
+      {"caravanserai", {3977, -1190}, {200, 190}, kFacingSouth, kSand},
+      {"off-road ground", {11790, -250}, {700, 700}, kFacingWest, kDirt},
+      {"cave", {24770, -4497}, {300, 400}, kFacingWest, kDirt},
+      {"abandoned station", {31750, -625}, {200, 150}, kFacingSouth, kDirt},
+      {"world's end", {47590, -1636}, {260, 260}, kFacingWest, kSand},
+      {"refinery", {-4720, 5090}, {280, 220}, kFacingNorth, kConcrete},
+      {"salt works", {-7450, 6945}, {340, 340}, 284},
+      {"provincial shrine", {-7200, -12990}, {200, 180}, kFacingNorth, kTiles},
+      {"forest lodge", {6120, -9360}, {170, 150}, -7, kDirt},
+      {"scrap yard", {6850, -9384}, {300, 320}, kFacingWest, kDirt},
+      {"ski lodge", {21400, -13014}, {190, 190}, kFacingWest},
+  };
+}
+
+}  // namespace
+
+Pose Place::pose() const { return {at_level(center, ground_height(center)), euler(0, yaw, 0)}; }
+
+Vec3 Place::point(Vec3 local) const {
+  const Pose origin = pose();
+  return origin.position + origin.rotation * local;
+}
+
+const std::vector<Place>& places() {
+  static const std::vector<Place> all = [] {
+    std::vector<Place> list;
+    for (const auto& part : {home_town(), airport_and_tracks(), south(), north_road(), township(), far_away()})
+      std::ranges::copy(part, std::back_inserter(list));
+    return list;
+  }();
+  return all;
+}
+
+const Place& place(std::string_view name) {
+  const auto found = std::ranges::find(places(), name, &Place::name);
+  if (found == places().end()) throw std::out_of_range(fmt::format("no place {}", name));
+  return *found;
+}
+
+}  // namespace content

@@ -1,0 +1,48 @@
+#include "content/world/world.h"
+
+#include "content/world/build/ground.h"
+#include "content/world/build/road_marks.h"
+#include "content/world/plan/places.h"
+
+namespace content {
+namespace {
+
+using Aspect = WorldStreamer::Aspect;
+
+void build_cell(Object& root, glm::ivec2 cell, Aspect aspect) {
+  Scenery scenery(root.set_position(at_level(Vec2(cell) * kCellSize)), aspect);
+  CellGround ground(scenery, cell);
+  mark_roads(scenery, ground);
+  ground.finish();
+  scenery.finish();
+}
+
+WorldStreamer::Landmark landmark_of(const Place& place) {
+  const auto build = [&place](Object& root, Aspect aspect) {
+    Scenery scenery(root.set_pose(place.pose()), aspect);
+    place.build(scenery);
+    scenery.finish();
+  };
+  return {std::string(place.name), place.center, std::max(length(place.size) / 2, place.reach), build};
+}
+
+}  // namespace
+
+void add_world() {
+  WorldStreamer& streamer = create_object("World").add<WorldStreamer>();
+  streamer.cell_size = kCellSize;
+  streamer.build_cell = build_cell;
+  for (const Place& place : places()) {
+    if (place.build) streamer.landmarks.push_back(landmark_of(place));
+  }
+  streamer.make_solid(kCityStart);
+}
+
+Object& add_while_near(std::string_view name, const Pose& pose, double reach, std::function<void(Object&)> build) {
+  WhileNear& keeper = create_object(name, pose).add<WhileNear>();
+  keeper.reach = reach;
+  keeper.build = std::move(build);
+  return keeper.object();
+}
+
+}  // namespace content
