@@ -5,6 +5,7 @@
 #include "content/city/player/player_setup.h"
 #include "content/garage/panels/selector_panels.h"
 #include "content/media/samples.h"
+#include "content/garage/panels/equipment_panels.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/phone/phone.h"
 #include "content/screens/settings/settings_screens.h"
@@ -31,6 +32,7 @@ void register_content() {
   register_sample_content();
   register_frame_rate_panel();
   register_cars();
+  register_equipment_panels();
   register_selector_panels();
 }
 

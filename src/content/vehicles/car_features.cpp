@@ -1,6 +1,7 @@
 #include "content/accessories/accessories.h"
 #include "content/vehicles/aircraft/flying_cars.h"
 #include "content/vehicles/car_build.h"
+#include "content/vehicles/features/features.h"
 #include "content/vehicles/parts/parts.h"
 
 namespace content {
@@ -12,14 +13,29 @@ void add_common_features(CarBuild& car) {
   add_lamps(car);
   add_exhaust(car);
   add_cabin_view(car);
+  add_flipping_plates(car);
+  add_gear_puffs(car);
 }
 
 void add_main_car_features(CarBuild& car) {
   add_breakable_parts(car);
   add_accessories(car.root);
+  add_doors(car);
+  add_wipers(car);
+  add_turning_parts(car);
+  add_mirror_cameras(car);
+  add_displays(car);
+  add_warnings(car);
+  add_boosts(car);
+  add_jet_flames(car);
+  add_exhaust_sounds(car);
+  add_fitted_pop_up_lamps(car);
   add_wing_flight(car);
 }
 
-void add_city_car_features(CarBuild& car) { add_repaintable_panels(car); }
+void add_city_car_features(CarBuild& car) {
+  add_special_equipment(car);
+  add_repaintable_panels(car);
+}
 
 }  // namespace content

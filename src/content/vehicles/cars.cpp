@@ -3,6 +3,7 @@
 #include "content/sounds/car_noises.h"
 #include "content/sounds/engines.h"
 #include "content/vehicles/car_build.h"
+#include "content/vehicles/features/features.h"
 #include "content/vehicles/handling.h"
 #include "engine/net/pose_sync.h"
 #include "engine/physics/rigidbody.h"
@@ -11,6 +12,7 @@
 #include "game/foundation/tools.h"
 #include "game/player/body_markers.h"
 #include "game/vehicle/input_sync.h"
+#include "game/vehicle_features/buttons/option_buttons.h"
 
 namespace content {
 namespace {
@@ -61,6 +63,7 @@ void set_up_drivetrain(CarBuild& car, const Mechanics& mechanics) {
   Car& rules = car.rules;
   rules.maxspeed = mechanics.top_speed;
   rules.engineTorque = mechanics.torque;
+  rules.maxEngineRPM = 7500;
   rules.totalGears = mechanics.gears;
   rules.gearShiftingThreshold = 0.8;
   rules.gearShiftingDelay = 0.22;
@@ -84,6 +87,7 @@ void build_car(Object& root, CarKind kind, bool main) {
   if (main) root.add<tagplayerasli>();
   CarBuild car{root, root.add<Car>(), kind, car_layout(kind), add_car_model(root, kind, usual_color(kind))};
   root.add<playertypeobj>(main ? PlayerTypeSelected::carasli : PlayerTypeSelected::cartrafic, view_of(car.layout));
+  root.add<CarOptions>();
   root.add<Car_synce_var>().set_enabled(false);
   root.add<net::PoseSync>(net::PoseSync::kSimulated);
 
@@ -120,6 +124,7 @@ void build_city_car(Object& root, CarKind kind) { build_car(root, kind, false); 
 
 void register_cars() {
   register_handling();
+  register_car_features();
   share_key(kSpeedOptionKey, GetType::Get_String);
   register_template(kMainCarTemplate, build_main_car);
   for (int i = 0; i < kCarKindCount; ++i) {

@@ -56,7 +56,7 @@ Node dials(Mavik_UIDashboardDisplay& display) {
           .add({label("0").font_size(36).bold().named("Speed").ref(display.KMHLabel),
                 label("").font_size(14).ink(theme::kMutedText).at(kBottom, {0, 22}).ref(display.unit_label)});
   const Node rev_counter =
-      dial({8000 / Mavik_DashboardInputs::kRpmPerDegree, 8, 1, 6.5}, kDialSize, needles.RPMNeedle)
+      dial({9000 / Mavik_DashboardInputs::kRpmPerDegree, 9, 1, 7}, kDialSize, needles.RPMNeedle)
           .add({label("N").font_size(36).bold().ink(theme::kAccent).named("Gear").ref(display.GearLabel),
                 label("0").font_size(14).ink(theme::kMutedText).at(kBottom, {0, 22}).ref(display.RPMLabel)});
   const Node turbo = dial({270, 4, 0, 3.5}, 72, needles.turboNeedle).add({icon("fan", 22)}).ref(needles.turboGauge);

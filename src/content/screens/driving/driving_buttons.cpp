@@ -1,5 +1,7 @@
 #include "content/kit/screen/keys.h"
 #include "content/screens/driving/driving_screen.h"
+#include "content/screens/driving/equipment_buttons.h"
+#include "content/screens/driving/option_panel.h"
 #include "content/screens/driving/switches.h"
 #include "content/vehicles/aircraft/flying_cars.h"
 #include "game/foundation/tools.h"
@@ -13,17 +15,21 @@ void add_leaving_button(DrivingScreen& screen) {
     if (ManagePlayercontroler* modes = Tools_projects::_Get_ManagePlayercontroler()) modes->Getoffcar();
   };
   const screen::Node button = screen::round_button("exit-to-app", "پیاده شو", leave).named("Leave");
-  screen.root.add({screen::clicked_by_keys(KeyRole::kGetOnOrOff, button).at(screen::kTopRight, {theme::kMargin, 200})});
+  screen.add_under_trays(screen::clicked_by_keys(KeyRole::kGetOnOrOff, button).at(screen::kTopRight, {theme::kMargin, 200}));
 }
 
 void add_main_car_buttons(DrivingScreen& screen) {
-  add_repair_button(screen);
+  add_door_buttons(screen);
+  add_window_buttons(screen);
+  add_cabin_buttons(screen);
+  add_boost_buttons(screen);
+  add_speed_warning(screen);
   screen.add(Tray::kSettings, screen::round_button("fullscreen", "تمام صفحه").named("FullScreen"));
 }
 
 void add_city_car_buttons(DrivingScreen& screen) {
   add_rotor_car_buttons(screen);
-  add_repair_button(screen);
+  add_smoke_button(screen);
 }
 
 }  // namespace
@@ -31,8 +37,14 @@ void add_city_car_buttons(DrivingScreen& screen) {
 void add_driving_buttons(DrivingScreen& screen) {
   add_leaving_button(screen);
   add_camera_button(screen);
+  add_cruise_button(screen);
+  add_horn_button(screen);
   add_lamp_switches(screen);
   add_driving_switches(screen);
+  add_repair_button(screen);
+  add_engine_switches(screen);
+  add_option_panel(screen);
+  add_option_buttons(screen);
   screen.main_car ? add_main_car_buttons(screen) : add_city_car_buttons(screen);
 }
 

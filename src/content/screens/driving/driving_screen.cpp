@@ -41,7 +41,7 @@ Node trays_of(DrivingScreen& screen) {
   }
   // Under the trays, which fold out over them.
   const Node quick =
-      grid(3, screen.buttons[Tray::kQuick]).left_to_right().gap(8).at(kBottomLeft, {theme::kMargin, 270});
+      grid(2, screen.buttons[Tray::kQuick]).left_to_right().gap(8).at(kBottomLeft, {theme::kMargin, 260});
   const Node all = layer("Buttons", {quick, top});
   if (screen.buttons.contains(Tray::kOptions)) {
     const TrayLook look{Tray::kOptions, "OptionsTray", "apps", "آپشن های ماشین", 4};
@@ -52,6 +52,11 @@ Node trays_of(DrivingScreen& screen) {
 }
 
 }  // namespace
+
+void DrivingScreen::offer(Tray tray, Node button, std::function<bool(Mavik_CarControllerV3&)> suits) {
+  add(tray, button.hidden());
+  root.object().require<CarButtonPanel>().offers.push_back({button.object(), std::move(suits)});
+}
 
 Object& add_driving_screen(bool main_car) {
   DrivingScreen screen{canvas(main_car ? "Main car screen" : "City car screen", theme::kHudOrder).hidden(), main_car};

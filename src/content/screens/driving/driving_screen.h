@@ -2,6 +2,10 @@
 
 #include "content/kit/screen/screen.h"
 
+namespace game {
+class Mavik_CarControllerV3;
+}
+
 namespace content {
 
 /// Where a button of a driving screen lives. All but `kQuick` fold away, so that the road stays in view.
@@ -14,6 +18,10 @@ struct DrivingScreen {
   std::map<Tray, screen::Nodes> buttons;
 
   void add(Tray tray, screen::Node button) { buttons[tray].push_back(button); }
+  /// The button shows only for a car that `suits` it.
+  void offer(Tray tray, screen::Node button, std::function<bool(Mavik_CarControllerV3&)> suits);
+  /// For a button with a place of its own, which an open tray may cover.
+  void add_under_trays(screen::Node button) const { button.into(root.object().descendant("Trays")); }
 };
 
 /// An inactive canvas, with the pedals, the dials and every button.

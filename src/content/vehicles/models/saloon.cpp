@@ -67,6 +67,7 @@ Vec3 find_anchor(Anchor place) {
     case Anchor::kHitch: return car_layout(CarKind::kSaloon).hitch + kUp * kCarOriginHeight;
     case Anchor::kExhaust: return car.face.exhaust;
     case Anchor::kDashboard: return plan.dashboard - kForward * 0.15;
+    case Anchor::kCentreScreen: return plan.dashboard + Vec3{0, -0.17, -0.412};
     case Anchor::kSteeringWheel: return plan.steering_wheel;
     case Anchor::kInsideMirror: return plan.inside_mirror;
     case Anchor::kCeiling: return top(0, roof_middle) - kUp * 0.05;

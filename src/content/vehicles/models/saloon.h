@@ -45,6 +45,7 @@ enum class Anchor {
   kHitch,
   kExhaust,
   kDashboard,
+  kCentreScreen,  ///< leans back by 10°
   kSteeringWheel,
   kInsideMirror,
   kCeiling,

@@ -128,9 +128,7 @@ void Car::show_own_buttons(bool shown) {
   const std::vector<Mavik_Light*> lamps = object().all_in_children<Mavik_Light>(Inactive::kInclude);
   show_all<Pnl_Light_Buttons_Script>(std::ranges::count(lamps, LightType::Indicator, &Mavik_Light::lightType) > 0);
   if (!is_main_car() && Tools_projects::IS_City_SCENE()) show_all<script_btn_Change_Rim>(shown && Is_Changeable_Rim);
-  if (!Tools_projects::IS_MENU_SCENE() && (!shown || !This_Car_Tag_btn_Option.empty())) {
-    show_all<btn_Trafic_caroption>(shown);
-  }
+  show_all<btn_Trafic_caroption>(shown && !This_Car_Tag_btn_Option.empty());
 }
 
 void Car::Set_AllParticle_Statuse(bool s) {

@@ -10,7 +10,10 @@ void CarButtonPanel::on_enable() {
   call_after("Set_maincar", 0.5, &CarButtonPanel::take_car);
 }
 
-void CarButtonPanel::take_car() { _car = car_in_hand(); }
+void CarButtonPanel::take_car() {
+  _car = car_in_hand();
+  for (const Offer& offer : offers) set_active(offer.button, _car && offer.suits(*_car));
+}
 
 void CarButtonPanel::press(std::string_view action, std::string_view value) {
   if (_car) _car->act(action, value);

@@ -10,7 +10,14 @@ class Mavik_CarControllerV3;
 /// The root of a screen whose buttons have a car perform actions. It takes the driven car soon after it is shown.
 class CarButtonPanel : public Component {
  public:
+  /// A button that only some cars have.
+  struct Offer {
+    Ref<Object> button;
+    std::function<bool(Mavik_CarControllerV3&)> suits;
+  };
+
   Ref<Mavik_CarControllerV3> _car;
+  std::vector<Offer> offers;
 
   /// Does nothing before the panel has its car.
   void press(std::string_view action, std::string_view value = {});
