@@ -32,6 +32,7 @@ class DrivingTest : public GameTest {
                                   const content::DrivingRig rig = content::add_driving_rig();
                                   car = (kind ? content::add_car(*kind, {}) : content::add_main_car({})).require<Car>();
                                   camera = rig.camera.set_active(true).require<Mavik_Camera>();
+                                  camera->playerCar = car;
                                   camera->TPSDistance = car->object().require<playertypeobj>().DistanceCameera;
                                   camera->TPSHeight = car->object().require<playertypeobj>().HightCameera;
                                   (kind ? rig.city_car_screen : rig.main_car_screen).set_active(true);
@@ -39,7 +40,6 @@ class DrivingTest : public GameTest {
     player.enter_scene(kCityScene);
     player.wait(1);
     car->set_enabled(true);
-    camera->SetTarget(*car);
     player.wait(1.5);
   }
 

@@ -69,7 +69,10 @@ AudioClipPtr throttle_bark() {
 
 AudioClipPtr launch_squeal() {
   return clip("launch squeal", [] {
-    return harmonics({1250, 1050, 950, 700}, {1, 0.5, 0.2}, 1.3).tremolo(37, 0.4).mix(noise(1.3).band_pass(1400, 6), 2).fade(0.02, 0.7);
+    return harmonics({1250, 1050, 950, 700}, {1, 0.5, 0.2}, 1.3)
+        .tremolo(37, 0.4)
+        .mix(noise(1.3).band_pass(1400, 6), 2)
+        .fade(0.02, 0.7);
   });
 }
 
@@ -88,7 +91,8 @@ AudioClipPtr radio_chatter(int variant) {
 }
 
 AudioClipPtr window_motor() {
-  return clip("window motor", [] { return harmonics(420, {1, 0.3, 0.6, 0.2, 0.4, 0.2, 0.3, 0.2}, 1).tremolo(30, 0.3); }, 0.3);
+  return clip(
+      "window motor", [] { return harmonics(420, {1, 0.3, 0.6, 0.2, 0.4, 0.2, 0.3, 0.2}, 1).tremolo(30, 0.3); }, 0.3);
 }
 
 AudioClipPtr wiper_stroke() {
@@ -102,7 +106,8 @@ AudioClipPtr wiper_stroke() {
 }
 
 AudioClipPtr reverse_beeper() {
-  return clip("reverse beeper", [] { return harmonics(1050, {1, 0, 0.25}, 0.35).fade(0.005, 0.01).then(Sound(0.4)); }, 0.5);
+  return clip(
+      "reverse beeper", [] { return harmonics(1050, {1, 0, 0.25}, 0.35).fade(0.005, 0.01).then(Sound(0.4)); }, 0.5);
 }
 
 AudioClipPtr sensor_beep() {
@@ -114,7 +119,8 @@ AudioClipPtr speed_chime() {
 }
 
 AudioClipPtr nitro_hiss() {
-  return clip("nitro hiss", [] { return noise(1.2).band_pass(2600, 0.8).mix(noise(1.2, 2).low_pass(220), 4).looped(); });
+  return clip("nitro hiss",
+              [] { return noise(1.2).band_pass(2600, 0.8).mix(noise(1.2, 2).low_pass(220), 4).looped(); });
 }
 
 AudioClipPtr backfire_burst() {
@@ -127,12 +133,19 @@ AudioClipPtr smoke_hiss() {
 
 AudioClipPtr jet_roar() {
   return clip("jet roar", [] {
-    return noise(2).low_pass(420).normalized().mix(noise(2, 2).band_pass(3100, 18).normalized(0.3)).drive(2).looped(0.3);
+    return noise(2)
+        .low_pass(420)
+        .normalized()
+        .mix(noise(2, 2).band_pass(3100, 18).normalized(0.3))
+        .drive(2)
+        .looped(0.3);
   });
 }
 
 AudioClipPtr police_siren() {
-  return clip("police siren", [] { return wail([](double time) { return 1050 - 400 * std::cos(time * kPi * 6); }, 1.01); }, 0.7);
+  return clip(
+      "police siren", [] { return wail([](double time) { return 1050 - 400 * std::cos(time * kPi * 6); }, 1.01); },
+      0.7);
 }
 
 AudioClipPtr ambulance_siren() {
@@ -144,9 +157,13 @@ AudioClipPtr fire_siren() {
 }
 
 std::vector<Choice> horns() {
-  const auto tune = [](const char* notes, double tempo) { return [=] { return melody(notes, tempo, trumpet).drive(2); }; };
-  return {{"فابریک", clip("stock horn", [] { return chord({410, 510}); }, 0.7)},
-          {"شیپوری", clip("trumpet horn", [] { return chord({620, 780}); }, 0.7)},
+  const auto tune = [](const char* notes, double tempo) {
+    return [=] { return melody(notes, tempo, trumpet).drive(2); };
+  };
+  return {{"فابریک", clip(
+                         "stock horn", [] { return chord({410, 510}); }, 0.7)},
+          {"شیپوری", clip(
+                         "trumpet horn", [] { return chord({620, 780}); }, 0.7)},
           {"کامیونی", clip("lorry horn", [] { return chord({155, 196, 233}); })},
           {"قطاری", clip("train horn", [] { return chord({311, 370, 415, 494, 622}); })},
           {"کشتی", clip("ship horn", [] { return chord({73, 110}); })},
@@ -161,10 +178,12 @@ AudioClipPtr city_car_horn() {
 }
 
 std::vector<Choice> cut_offs() {
-  return {{"رگباری", clip("rapid cut-off", [] { return stutter({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 12, 0.065, 120); })},
-          {"سنگین", clip("heavy cut-off", [] { return stutter({0, 1, 2, 3, 4, 5}, 6, 0.14, 65); })},
-          {"دو ضرب", clip("double cut-off", [] { return stutter({0, 1, 4, 5, 8, 9}, 12, 0.07, 95); })},
-          {"ترقه‌ای", clip("crackling cut-off", [] { return stutter({0, 1, 2, 5, 7, 8, 12, 13, 14, 17}, 19, 0.045, 210); })}};
+  return {
+      {"رگباری", clip("rapid cut-off", [] { return stutter({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 12, 0.065, 120); })},
+      {"سنگین", clip("heavy cut-off", [] { return stutter({0, 1, 2, 3, 4, 5}, 6, 0.14, 65); })},
+      {"دو ضرب", clip("double cut-off", [] { return stutter({0, 1, 4, 5, 8, 9}, 12, 0.07, 95); })},
+      {"ترقه‌ای",
+       clip("crackling cut-off", [] { return stutter({0, 1, 2, 5, 7, 8, 12, 13, 14, 17}, 19, 0.045, 210); })}};
 }
 
 std::vector<AudioClipPtr> clips_of(const std::vector<Choice>& choices) {

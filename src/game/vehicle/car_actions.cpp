@@ -43,6 +43,7 @@ void choose_driven_wheels(Car& car, std::string_view value) {
 
 void reset_drive_and_softness(Car& car, std::string_view) {
   car.wheelTypeChoise = car.Defult_wheelTypeChoise;
+  car.State_Fanar = 0;
   move_centre_of_mass(car, &Vec3::y, car.PosCom_Defult_fana);
 }
 

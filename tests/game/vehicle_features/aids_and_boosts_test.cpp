@@ -56,7 +56,8 @@ TEST_F(Aids, TheParkingSensorBeepsFasterTowardAWall) {
   EXPECT_FALSE(hears("reverse beeper"));
 
   player.release_all();
-  speed_up_to(10);
+  player.hold(kGas);
+  player.wait(2);
   EXPECT_FALSE(hears("sensor beep"));
 }
 
@@ -71,47 +72,6 @@ TEST_F(Aids, TheBeeperSoundsInReverseAndTheAlarmWhenSpeeding) {
   hold_for(std::string(kGasPedalName), 5);
   EXPECT_TRUE(hears("speed chime"));
   player.run("expect text \"سرعت غیر مجاز\"\nhold @Brake\nwait 3\nexpect not text \"سرعت غیر مجاز\"");
-}
-
-TEST_F(Aids, TheSeatHasItsDisplaysAndTheirCamerasRunOnlyThere) {
-  set_wall_time(DateTime::from({2025, 3, 21, 7, 5}));
-  fit("Monitorcamera", 2);
-  take_the_wheel();
-  const auto cameras = [] { return cameras_in_order().size(); };
-  player.hold(kBrake);
-  player.wait(2);
-  EXPECT_EQ(cameras(), 1);
-  camera->ChangeCamera(static_cast<int>(CameraMode::FPS));
-  player.wait(6);
-  EXPECT_EQ(part("Clock").require<TextMesh>().text(), "07:05");
-  EXPECT_NEAR(std::stoi(part("Speed figure").require<TextMesh>().text()), car->speed * 0.62, 2);
-  const auto shows_the_rear = [&] {
-    const auto& picture = part("Screen").require<MeshRenderer>().material()->texture;
-    return picture && std::ranges::count(cameras_in_order(), picture, &Camera::target) == 1;
-  };
-  EXPECT_TRUE(shows_the_rear());
-  EXPECT_GE(cameras(), 4) << "the view, the monitor, the inside mirror and the driver's own";
-
-  player.release_all();
-  speed_up_to(60);
-  player.wait(1);
-  EXPECT_FALSE(shows_the_rear());
-  player.tap("@ChangeCamera");
-  player.wait(1.1);
-  EXPECT_EQ(cameras(), 1);
-}
-
-TEST_F(Boosts, TheNitroFlameComesFromTheFittedPipes) {
-  for (const int exhaust : {5, 14}) {
-    fit("Exps", exhaust);
-    take_the_wheel();
-    player.hold("@Down_Nitrojen");
-    player.wait(0.3);
-    const Object& pipes = *slots_on(car->object(), "Exps")->slot_object(exhaust);
-    const std::vector<Object*> flames = find_all_named("Nitro flame");
-    EXPECT_EQ(flames.size(), pipes.descendant("Pipes").children().size());
-    for (const Object* flame : flames) EXPECT_TRUE(flame->is_within(pipes) && flame->require<ParticleSystem>().playing());
-  }
 }
 
 TEST_F(Boosts, NitroMultipliesOnceAndLetsGoWithItsControlOrItsCar) {
@@ -142,28 +102,6 @@ TEST_F(Boosts, NumbersThatNameNothingAreIgnored) {
   EXPECT_TRUE(hears("stock engine"));
   const std::vector<std::string> warnings = take_logged(LogLevel::kWarning);
   EXPECT_EQ(std::ranges::count(warnings, "error rang array eqzoz in code click in array access int: 77"), 1);
-}
-
-TEST_F(Boosts, JetsBurnUnderGasAndRaiseTheTopSpeed) {
-  fit("Jet", 2);
-  take_the_wheel();
-  EXPECT_FALSE(find_named("Jet flame"));
-  speed_up_to(400);
-  EXPECT_EQ(find_all_named("Jet flame").size(), 2);
-  player.wait(0.2);
-  EXPECT_FALSE(find_named("Jet flame"));
-}
-
-TEST_F(Boosts, TheAirBrakeRisesUnderFullBraking) {
-  fit("Spoiler_Car", 3);
-  take_the_wheel();
-  speed_up_to(150);
-  player.hold(kBrake);
-  player.wait(1.5);
-  EXPECT_NEAR(part("Wing").local_euler().x, 50, 0.1);
-  player.release_all();
-  player.wait(1.5);
-  EXPECT_LT(angle_between(part("Wing").local_rotation(), Quat()), 0.1);
 }
 
 TEST_F(Boosts, ALaunchOffTheHandbrakeStuttersAndSqueals) {

@@ -53,8 +53,9 @@ class CarButtons : public DrivingTest {
 
   void try_what_both_screens_have(std::string_view horn) {
     expect_while_held("Horn", [&] { return hears(horn); });
-    for (const auto& [button, flag] : {std::pair{"Turbo", &Car::useTurbo}, std::pair{"TyreSmoke", &Car::Is_On_SmokeTire},
-                                       std::pair{"GearPuffs", &Car::Is_Brevik_Feoosound}}) {
+    for (const auto& [button, flag] :
+         {std::pair{"Turbo", &Car::useTurbo}, std::pair{"TyreSmoke", &Car::Is_On_SmokeTire},
+          std::pair{"GearPuffs", &Car::Is_Brevik_Feoosound}}) {
       press(button);
       EXPECT_TRUE(*car.*flag) << button;
     }
@@ -136,8 +137,9 @@ TEST_F(CarButtons, EveryButtonOfBothScreensHasItsEffect) {
 }
 
 TEST_F(CarButtons, SirensWailAndFlashUntilPressedAgain) {
-  for (const auto& [kind, wail] : {std::pair{CarKind::kPolice, "police siren"}, std::pair{CarKind::kAmbulance, "ambulance siren"},
-                                   std::pair{CarKind::kFireEngine, "fire siren"}}) {
+  for (const auto& [kind, wail] :
+       {std::pair{CarKind::kPolice, "police siren"}, std::pair{CarKind::kAmbulance, "ambulance siren"},
+        std::pair{CarKind::kFireEngine, "fire siren"}}) {
     take_the_wheel(kind);
     EXPECT_FALSE(player.reachable("@Option2"));
     player.tap("آژیر");
@@ -178,7 +180,8 @@ TEST_F(CarButtons, FourDoorsStayOpenTogetherInEveryType) {
     take_the_wheel();
     for (const char* door : {"oc-fr-door", "oc-fl-door", "oc-bl-door", "oc-br-door"}) press(door);
     player.wait(5);
-    for (const char* door : {"Front Right", "Front Left", "Back Left", "Back Right"}) EXPECT_GT(turn_of(door), 60) << type;
+    for (const char* door : {"Front Right", "Front Left", "Back Left", "Back Right"})
+      EXPECT_GT(turn_of(door), 60) << type;
     const Vec3 middle = bounds_of(part("Front Right")).center();
     ways.insert(round_to_int(middle.y * 4) * 100 + round_to_int(middle.z * 4));
   }

@@ -99,9 +99,12 @@ Node horn_panel(Object&) {
 Node cut_off_panel(Object& car) {
   Nodes tiles{tile("volume-off", "بدون کات آف")};
   for (const sounds::Choice& sound : sounds::cut_offs()) tiles.push_back(tile("pulse", sound.title));
-  const auto choose = [&car](int index) { part_of<CutOff_Sound_Car>(car).Set_Save_Ui_Click(index + CutOff_Sound_Car::kNone); };
+  const auto choose = [&car](int index) {
+    part_of<CutOff_Sound_Car>(car).Set_Save_Ui_Click(index + CutOff_Sound_Car::kNone);
+  };
   const auto current = [] { return prefs::get_int(CutOff_Sound_Car::kKey) - CutOff_Sound_Car::kNone; };
-  return column({note("با ترمز دستی و گاز کامل شنیده می‌شود."), choices("CutOff", 3, tiles, choose, current)});
+  return column({note("با ترمز دستی و گاز کامل شنیده می‌شود."),
+                 choices("CutOff", 3, tiles, choose, current)});
 }
 
 Node exhaust_place_panel(Object& car) {
@@ -134,16 +137,18 @@ Node reverse_aid_panel(Object& car) {
 
 Node speed_warning_panel(Object& car) {
   auto& sign = car.require<Speedwarning>();
-  const auto is_saved = [&sign] { return prefs::get_int(Speedwarning::kSignKey, Speedwarning::kHidden) == sign.item(); };
-  return column(
-      {note("هشدار صوتی"),
-       choices("SpeedAlarm", 2, {tile("bell-off", "خاموش"), tile("bell-ring", "روشن")}, Speedwarning::Save_me, Speedwarning::Getsave_me),
-       note("برچسب سرعت مجاز"),
-       choices(
-           "SpeedSign", 2, {tile("eye", "با برچسب"), tile("eye-off", "بدون برچسب")},
-           [&sign](int index) { sign.show(index + Speedwarning::kShown); },
-           [&sign] { return sign.item() - Speedwarning::kShown; }),
-       save_button(calls(sign, &Speedwarning::Save), is_saved)});
+  const auto is_saved = [&sign] {
+    return prefs::get_int(Speedwarning::kSignKey, Speedwarning::kHidden) == sign.item();
+  };
+  return column({note("هشدار صوتی"),
+                 choices("SpeedAlarm", 2, {tile("bell-off", "خاموش"), tile("bell-ring", "روشن")}, Speedwarning::Save_me,
+                         Speedwarning::Getsave_me),
+                 note("برچسب سرعت مجاز"),
+                 choices(
+                     "SpeedSign", 2, {tile("eye", "با برچسب"), tile("eye-off", "بدون برچسب")},
+                     [&sign](int index) { sign.show(index + Speedwarning::kShown); },
+                     [&sign] { return sign.item() - Speedwarning::kShown; }),
+                 save_button(calls(sign, &Speedwarning::Save), is_saved)});
 }
 
 Node top_speed_panel(Object&) {

@@ -15,7 +15,8 @@ void add_leaving_button(DrivingScreen& screen) {
     if (ManagePlayercontroler* modes = Tools_projects::_Get_ManagePlayercontroler()) modes->Getoffcar();
   };
   const screen::Node button = screen::round_button("exit-to-app", "پیاده شو", leave).named("Leave");
-  screen.add_under_trays(screen::clicked_by_keys(KeyRole::kGetOnOrOff, button).at(screen::kTopRight, {theme::kMargin, 200}));
+  screen.add_under_trays(
+      screen::clicked_by_keys(KeyRole::kGetOnOrOff, button).at(screen::kTopRight, {theme::kMargin, 112}));
 }
 
 void add_main_car_buttons(DrivingScreen& screen) {

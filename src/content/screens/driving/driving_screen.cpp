@@ -46,7 +46,7 @@ Node trays_of(DrivingScreen& screen) {
   if (screen.buttons.contains(Tray::kOptions)) {
     const TrayLook look{Tray::kOptions, "OptionsTray", "apps", "آپشن های ماشین", 4};
     all.add(
-        {fold_out(look, kBottomLeft, screen.buttons[Tray::kOptions]).width(132).at(kTopRight, {theme::kMargin, 112})});
+        {fold_out(look, kLeftEdge, screen.buttons[Tray::kOptions]).width(132).at(kTopRight, {theme::kMargin, 200})});
   }
   return all;
 }

@@ -93,7 +93,8 @@ void add_cabin_buttons(DrivingScreen& screen) {
 }
 
 void add_boost_buttons(DrivingScreen& screen) {
-  screen.add(Tray::kQuick, held_by_keys(KeyRole::kOption2, held_action_button("rocket", "نیترو", "Down_Nitrojen", "Up_Nitrojen")));
+  screen.add(Tray::kQuick,
+             held_by_keys(KeyRole::kOption2, held_action_button("rocket", "نیترو", "Down_Nitrojen", "Up_Nitrojen")));
   screen.add(Tray::kBoosts, held_action_button("fire", "بک فایر", "Down_Backfire", "Up_BackFire"));
   screen.add(Tray::kBoosts, held_action_button("weather-windy", "دودزا", "Down_Dodza", "Up_Dodza"));
 }
@@ -104,7 +105,8 @@ void add_speed_warning(DrivingScreen& screen) {
 }
 
 void add_smoke_button(DrivingScreen& screen) {
-  screen.add(Tray::kQuick, held_by_keys(KeyRole::kOption2, held_action_button("weather-windy", "دودزا", "Start_Dodza_1", "down", "up")));
+  screen.add(Tray::kQuick, held_by_keys(KeyRole::kOption2,
+                                        held_action_button("weather-windy", "دودزا", "Start_Dodza_1", "down", "up")));
 }
 
 void add_horn_button(DrivingScreen& screen) {
@@ -117,7 +119,8 @@ void add_horn_button(DrivingScreen& screen) {
 
 void add_cruise_button(DrivingScreen& screen) {
   const Node button = round_button("av-timer", "کروز").named("Cruise");
-  screen.add(Tray::kQuick, button.on_click(calls(button.object().add<Crose_Controler>(), &Crose_Controler::Set_Crose_Ui_Click)));
+  screen.add(Tray::kQuick,
+             button.on_click(calls(button.object().add<Crose_Controler>(), &Crose_Controler::Set_Crose_Ui_Click)));
 }
 
 void add_engine_switches(DrivingScreen& screen) {
@@ -131,7 +134,11 @@ void add_engine_switches(DrivingScreen& screen) {
 void add_option_buttons(DrivingScreen& screen) {
   const Node first = round_button("bell-ring", "آپشن", btn_Trafic_caroption::Click_Btn1).named("Option1");
   const Node second = round_button("bell-ring", "آپشن", btn_Trafic_caroption::Click_Btn2).named("Option2");
-  const Node both = row({first, second}).gap(8).hidden().at(kTopRight, {theme::kMargin + theme::kRoundSize + 8, 200});
+  const Node both = row({first, second})
+                        .gap(8)
+                        .hidden()
+                        .left_to_right()
+                        .at(kBottomLeft, {theme::kMargin + 2 * (theme::kRoundSize + 8), 260});
   auto& rules = both.object().add<btn_Trafic_caroption>();
   rules.Btn1 = first.object();
   rules.Btn2 = second.object();

@@ -14,7 +14,8 @@ Node drive_page() {
   const Node springs = dropdown("swap-vertical", "تعلیق", {"معمولی", "نرم", "خیلی نرم"}, 0);
   drive.get<ui::Dropdown>().object().set_name("Drive").add<DropDown_Dif>();
   auto& softness = springs.get<ui::Dropdown>().object().set_name("Suspension").add<DropDown_taliq>();
-  const Node reset = button("backup-restore", "بازگشت به حالت اول", calls(softness, &DropDown_taliq::Reset_DifAndtaliq));
+  const Node reset =
+      button("backup-restore", "بازگشت به حالت اول", calls(softness, &DropDown_taliq::Reset_DifAndtaliq));
   return column({drive, springs, reset.named("ResetDrive")});
 }
 
@@ -36,9 +37,10 @@ void add_option_panel(DrivingScreen& screen) {
                 .ref(menu.Panel_Sports)})
       .add(pages);
   screen.root.add({sheet});
-  screen.add(Tray::kOptions, round_button("settings", "تنظیم ماشین", calls(rules, &Pnl_Option_Car_Scripts::Open_Pnl_Option_Car))
-                                 .named("CarOptions")
-                                 .ref(rules._btnOpen));
+  screen.add(Tray::kOptions,
+             round_button("settings", "تنظیم ماشین", calls(rules, &Pnl_Option_Car_Scripts::Open_Pnl_Option_Car))
+                 .named("CarOptions")
+                 .ref(rules._btnOpen));
 }
 
 }  // namespace content

@@ -40,7 +40,8 @@ constexpr ParticleStyle kPlume{.rate = 38,
 
 void register_effect(std::string_view path, ParticleStyle style, Vec3 direction = kForward) {
   style.play_on_enable = false;
-  register_template(path, [=](Object& root) { root.set_local_rotation(look_rotation(direction)).add<ParticleSystem>(style); });
+  register_template(
+      path, [=](Object& root) { root.set_local_rotation(look_rotation(direction)).add<ParticleSystem>(style); });
 }
 
 template <class Boost>

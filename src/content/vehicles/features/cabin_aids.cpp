@@ -15,7 +15,8 @@ namespace {
 
 /// Small, short-sighted and slow, because each is a second view of the city.
 Camera& add_rear_camera(Object& holder, Vec3 place, Vec3 euler, Vec2 pixels, double field_of_view) {
-  auto& camera = holder.add_child("Lens", place, euler).add<Camera>(Lens{.field_of_view = field_of_view, .far_clip = 150, .mirrored = true});
+  auto& camera = holder.add_child("Lens", place, euler)
+                     .add<Camera>(Lens{.field_of_view = field_of_view, .far_clip = 150, .mirrored = true});
   camera.target = make_render_target(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
   camera.frames_per_redraw = 3;
   return camera;
@@ -32,7 +33,8 @@ Object& add_mirror_view(Object& mirror, Vec2 size, Vec3 lens, double yaw) {
 }
 
 TextMesh& add_figure(Object& display, std::string_view name, std::string text, Vec2 place, double size, Color color) {
-  return display.add_child(name, {place, 0}).add<TextMesh>(std::move(text), TextMeshStyle{.size = size, .color = color});
+  return display.add_child(name, {place, 0})
+      .add<TextMesh>(std::move(text), TextMeshStyle{.size = size, .color = color});
 }
 
 Model speed_limit_sign() {
@@ -60,7 +62,8 @@ void add_mirror_cameras(CarBuild& car) {
 }
 
 void add_displays(CarBuild& car) {
-  Object& display = car.part("Driver's eye").add_child("Displays", anchor(Anchor::kCentreScreen) - car.layout.driver_eye, {10, 0, 0});
+  Object& display =
+      car.part("Driver's eye").add_child("Displays", anchor(Anchor::kCentreScreen) - car.layout.driver_eye, {10, 0, 0});
   auto& dashboard = display.add<Digital_Dashbored>();
   dashboard._Speed = add_figure(display, "Speed figure", "0", {-0.085, 0}, 0.1, kWhite);
   dashboard._Rpm = add_figure(display, "Revolutions", "0.0", {0.105, -0.04}, 0.055, rgb(0xffb020));
@@ -68,7 +71,8 @@ void add_displays(CarBuild& car) {
 
   on_accessory_part(car, "Monitorcamera", "Screen", [&body = car.model.body](Object& screen) {
     const Vec3 tail = anchor(Anchor::kTailPanel) - kForward * 0.15;
-    screen.add<ReversCamera>()._Camera = add_rear_camera(body, tail, {18, 180, 0}, {256, 144}, 70).object().set_active(false);
+    screen.add<ReversCamera>()._Camera =
+        add_rear_camera(body, tail, {18, 180, 0}, {256, 144}, 70).object().set_active(false);
   });
 }
 
@@ -78,8 +82,9 @@ void add_warnings(CarBuild& car) {
   sensor.set_local_position(anchor(Anchor::kRearBumper)).add<ReverseSensor>();
   add_sound(car.root, "Speed alarm", {sounds::speed_chime(), true}).object().add<speedchekandalarms>();
 
-  Object& sign = shared_model("speed limit sign", speed_limit_sign)
-                     .attach_child(car.model.body, "Speed sign", anchor(Anchor::kRearBumper) + Vec3{-0.62, 0.06, -0.03});
+  Object& sign =
+      shared_model("speed limit sign", speed_limit_sign)
+          .attach_child(car.model.body, "Speed sign", anchor(Anchor::kRearBumper) + Vec3{-0.62, 0.06, -0.03});
   car.root.add<Speedwarning>().Speer1_Obj = sign.set_active(false);
 }
 

@@ -21,15 +21,14 @@ OpenCloseThingsCar_Maniger::Door make_door(CarBuild& car, const std::string& nam
   const Vec3 rear_edge = kForward * own_bounds(panel).min.z;
   const Bounds pane = own_bounds(glass);
   const Vec3 sill{side > 0 ? pane.max.x - 0.03 : pane.min.x + 0.03, pane.min.y - 0.08, 0};
-  return {
-      .panel = panel.add<Opening>(),
-      .glass = glass.add<Opening>(Swing{.pivot = sill, .squash = {0.04, 0.04, 1}, .duration = 2.4, .eased = false}),
-      .swings = {
-          {"", {.axis = kUp, .angle = -62 * side, .duration = 0.8}},
-          {"CH", {.axis = {1, -0.3 * side, 0}, .angle = 68, .slide = {0.14 * side, 0.2, 0}, .duration = 1.2}},
-          {"K", {.axis = kForward, .angle = 88 * side, .pivot = roof_edge, .duration = 1.5}},
-          {"B", {.axis = kUp, .angle = 66 * side, .pivot = rear_edge, .duration = 0.9}},
-      }};
+  return {.panel = panel.add<Opening>(),
+          .glass = glass.add<Opening>(Swing{.pivot = sill, .squash = {0.04, 0.04, 1}, .duration = 2.4, .eased = false}),
+          .swings = {
+              {"", {.axis = kUp, .angle = -62 * side, .duration = 0.8}},
+              {"CH", {.axis = {1, -0.3 * side, 0}, .angle = 68, .slide = {0.14 * side, 0.2, 0}, .duration = 1.2}},
+              {"K", {.axis = kForward, .angle = 88 * side, .pivot = roof_edge, .duration = 1.5}},
+              {"B", {.axis = kUp, .angle = 66 * side, .pivot = rear_edge, .duration = 0.9}},
+          }};
 }
 
 Engine_Main_Maniger& make_engine_run(Object& engine) {

@@ -26,7 +26,8 @@ void add_exhaust_sounds(CarBuild& car) {
 }
 
 void add_gear_puffs(CarBuild& car) {
-  add_sound(car.root, "Gear puffs").object().add<changingGear_Sound>().Clips = {sounds::air_puff(0), sounds::air_puff(1)};
+  add_sound(car.root, "Gear puffs").object().add<changingGear_Sound>().Clips = {sounds::air_puff(0),
+                                                                                sounds::air_puff(1)};
 }
 
 }  // namespace content

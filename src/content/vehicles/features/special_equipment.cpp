@@ -57,7 +57,9 @@ void add_pop_up_lamps(CarBuild& car) {
   const Shape lenses = disc(0.11, 10).facing({0, 0.14, 1}).spread(2, {0.25, 0, 0}).at(0.82, 0.17, 0.632).mirror_x();
   const double z = car.layout.bounds.max.z - 1.2;
   const double y = car_design(car.kind).belt_at(z) - kCarOriginHeight + 0.06;
-  Object& pods = Model(pod, car.model.paint).add(lenses, glossy(0xe6f0ff, 1)).attach_child(car.model.body, "Pop-up lamps", {0, y, z});
+  Object& pods = Model(pod, car.model.paint)
+                     .add(lenses, glossy(0xe6f0ff, 1))
+                     .attach_child(car.model.body, "Pop-up lamps", {0, y, z});
   make_pop_up(pods).object().add<SphereCollider>(11).set_trigger();
   car.rules.This_Car_Tag_btn_Option = kPopUpLampsOption;
 }
@@ -136,7 +138,8 @@ void add_special_equipment(CarBuild& car) {
       add_sound(car.root, "Blow-off", {sounds::blow_off(1), false, 0.5}).object().add<MavikTurboTazo>();
       return add_pop_up_lamps(car);
     case CarKind::kTaxi: return add_taxi_comforts(car);
-    case CarKind::kPolice: return add_siren<Ambolance_maniger>(car, kAmbulanceOption, sounds::police_siren(), 0.1, kBlue);
+    case CarKind::kPolice:
+      return add_siren<Ambolance_maniger>(car, kAmbulanceOption, sounds::police_siren(), 0.1, kBlue);
     case CarKind::kAmbulance:
       add_roof_vent(car);
       return add_siren<Ambolance_maniger>(car, kAmbulanceOption, sounds::ambulance_siren(), 1.9, kRed);
@@ -145,9 +148,7 @@ void add_special_equipment(CarBuild& car) {
       return add_siren<FireCar>(car, kFireEngineOption, sounds::fire_siren(), 5.4, kBlue);
     case CarKind::kPickup: return add_spot_lamps(car);
     case CarKind::kLorry:
-    case CarKind::kBus:
-      add_lorry_sounds(car);
-      return add_opening_doors(car, kShownAnimationsOption);
+    case CarKind::kBus: add_lorry_sounds(car); return add_opening_doors(car, kShownAnimationsOption);
   }
 }
 

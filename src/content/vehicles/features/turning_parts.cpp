@@ -25,7 +25,8 @@ void add_door_bar(CarBuild& car, double side) {
 /// Two loading ramps stand at the pickup's tail, and come down to the road.
 void add_ramps(CarBuild& car) {
   const Model& ramps = shared_model("pickup ramps", [] {
-    const Shape ladder = box(0.05, 1.45, 0.07).at(0.17, 0.72, 0).mirror_x() + box(0.34, 0.05, 0.04).at(0, 0.2, 0).repeat(6, {0, 0.24, 0});
+    const Shape ladder = box(0.05, 1.45, 0.07).at(0.17, 0.72, 0).mirror_x() +
+                         box(0.34, 0.05, 0.04).at(0, 0.2, 0).repeat(6, {0, 0.24, 0});
     return Model(ladder.at(0.82, 0, 0).mirror_x() + cylinder(0.04, 2.1, 6).along_x(), metal(0xb9bec6));
   });
   Object& pickup = car.part("Pickup body");
@@ -41,7 +42,8 @@ void add_turning_parts(CarBuild& car) {
     add_door_bar(car, side);
   }
   add_ramps(car);
-  on_accessory_part(car, "Spoiler_Car", "Wing", [](Object& wing) { wing.add<Rotate_Darges_spoiler>().rotateDegrees = 50; });
+  on_accessory_part(car, "Spoiler_Car", "Wing",
+                    [](Object& wing) { wing.add<Rotate_Darges_spoiler>().rotateDegrees = 50; });
 }
 
 void add_flipping_plates(CarBuild& car) {

@@ -1,6 +1,8 @@
 #include "game/vehicle/dashboard/dashboard.h"
 
 #include "engine/ui/graphics.h"
+#include "game/foundation/tools.h"
+#include "game/vehicle/camera/driving_camera.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle/vehicle_manager.h"
 #include "game/vehicle/vehicle_settings.h"
@@ -56,7 +58,11 @@ void Mavik_UIDashboardDisplay::on_frame() {
   const bool full = displayType == DisplayType::Full;
   set_active(topButtons, full || displayType == DisplayType::TopButtonsOnly);
   set_active(controllerButtons, full);
-  set_active(gauges, full);
+  // From its seat the main car shows its own figures, which these would cover.
+  const Car* car = driven_car();
+  const bool own_figures =
+      car && car->is_main_car() && Tools_projects::_Get_MavikCamera()->cameraMode == CameraMode::FPS;
+  set_active(gauges, full && !own_figures);
   set_active(customizationMenu, displayType == DisplayType::Customization);
 }
 

@@ -30,7 +30,8 @@ void ExhaustBoost::OnPointerDown() {
   const auto& pipes = car().object().require<SetGet_Locate_Eqzoze>();
   PS.clear();
   for (Object* mouth : pipes.mouths()) PS.emplace_back(effect_on(*mouth, effect).require<ParticleSystem>());
-  if (PS.empty()) log_warning("error rang array eqzoz in code {} in array access int: {}", log_name_, pipes.exhaust_number());
+  if (PS.empty())
+    log_warning("error rang array eqzoz in code {} in array access int: {}", log_name_, pipes.exhaust_number());
   begin();
   Set_Statuse(true);
 }

@@ -36,8 +36,9 @@ class CarOptions final : public net::Behaviour {
   void perform(int button);
 
   net::RemoteCall<int> Rpc_Click_Btn_Synce_MultiPlayer{*this, "Rpc_Click_Btn_Synce_MultiPlayer", &CarOptions::perform};
-  net::Command<int> Cmd_Click_Btn_Synce_MultiPlayer{
-      *this, "Cmd_Click_Btn_Synce_MultiPlayer", [this](int button) { Rpc_Click_Btn_Synce_MultiPlayer.except_owner(button); }};
+  net::Command<int> Cmd_Click_Btn_Synce_MultiPlayer{*this, "Cmd_Click_Btn_Synce_MultiPlayer", [this](int button) {
+                                                      Rpc_Click_Btn_Synce_MultiPlayer.except_owner(button);
+                                                    }};
 };
 
 /// Switches the sound and the `Mavik_PoliceSiren` beside it.

@@ -15,7 +15,8 @@ class Soundperson final : public Component {
 
  private:
   void on_enable() override {
-    call_after("PlayDialog", Dealy, [this] { object().require<AudioSource>().play_one_shot(rng().pick(DyalogsAudioClip)); });
+    call_after("PlayDialog", Dealy,
+               [this] { object().require<AudioSource>().play_one_shot(rng().pick(DyalogsAudioClip)); });
   }
   void on_disable() override { cancel_calls(); }
 };

@@ -33,9 +33,9 @@ void M_egzoze::on_start() { call_after("Start1", SaveRuntTime::Number_latency_St
 
 void M_egzoze::apply() {
   Car& car = object().require<Car>();
-  const int set =
-      parse_int(SaveRuntTime::Get_PlayerPrefs_Multi_And_Single_STRING(kKey, "0", car.NetId_LocalPlayer_Created_This_obj))
-          .value_or(-1);
+  const int set = parse_int(SaveRuntTime::Get_PlayerPrefs_Multi_And_Single_STRING(
+                                kKey, "0", car.NetId_LocalPlayer_Created_This_obj))
+                      .value_or(-1);
   if (set < 0 || set >= std::ssize(E1)) return log_warning("error in scriipt set exzuest M_egzoze");
   restart_with(car.engineClipLow = car.engineClipIdle = E1[set],
                {car.engineSoundLow, car.engineSoundLowOff, car.engineSoundIdle});
