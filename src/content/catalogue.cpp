@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 
+#include "content/screens/lobby/lobby_screens.h"
 #include "content/accessories/accessories.h"
 #include "content/city/aircraft/parked_aircraft.h"
 #include "content/city/player/player_setup.h"
@@ -28,6 +29,7 @@ void register_content() {
   register_city_aircraft();
   register_pickers();
   register_player();
+  register_group();
   register_phone();
   register_sample_content();
   register_frame_rate_panel();

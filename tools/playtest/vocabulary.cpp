@@ -10,6 +10,7 @@ Vocabulary gather() {
   add_body_conditions(words);
   add_garage_journey(words);
   add_boarding_journeys(words);
+  add_group_journeys(words);
   add_fit_journey(words);
   add_ride_journeys(words);
   add_follow_journeys(words);

@@ -1,4 +1,5 @@
 #include "content/scenes/scenes.h"
+#include "content/screens/lobby/lobby_screens.h"
 #include "content/screens/shell/shell.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/tools.h"
@@ -9,8 +10,7 @@ namespace {
 void build_room() {
   add_scene_switch();
   add_quit_panel();
-  add_bare_ground({});
-  add_bare_camera({});
+  add_lobby();
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 #include "game/multiplayer/local_player_scene.h"
 
 #include "engine/core/log.h"
-#include "engine/core/text.h"
+#include "engine/core/random.h"
 #include "engine/device/preferences.h"
-#include "engine/physics/collider.h"
 #include "engine/ui/text/unicode.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
+#include "game/multiplayer/lobby/player_name.h"
+#include "game/multiplayer/lobby/wait_screen.h"
 #include "game/player/boarding/boarding_trigger.h"
-#include "game/player/boarding/craft.h"
 #include "game/player/mode_controller.h"
 #include "game/player/walker/walker_control.h"
 #include "game/player/walker/walking_camera.h"
@@ -17,9 +17,9 @@
 namespace game {
 namespace {
 
-constexpr int kLongestName = 22;         ///< UTF-16 units
 constexpr double kWorldRadius = 100000;  ///< units
-constexpr double kBoardingDelay = 0.3;   ///< seconds
+constexpr Vec3 kMainCarOffset{-15, 1.45, 0};  ///< of its origin, from where its player starts
+constexpr std::size_t kLargestRecord = 128 * 1024;  ///< bytes
 
 Color Get_Color_With_Netid(std::string_view player_id) {
   switch (parse_int(player_id).value_or(0)) {
@@ -37,25 +37,7 @@ Color Get_Color_With_Netid(std::string_view player_id) {
   }
 }
 
-template <class T>
-T* in_object_with_id(std::string_view id) {
-  const Object* object = net::find_object(parse_int(id).value_or(net::kNoId));
-  return object ? object->get_in_children<T>(Inactive::kInclude) : nullptr;
-}
-
-void Set_Tag_Player_Vehicle(Object& vehicle, bool own) {
-  const std::string_view tag = own ? kPlayerTag : kOtherPlayerTag;
-  vehicle.set_tag(tag);
-  vehicle.for_each_in_subtree([&](Object& part) {
-    if (part.tag() == kPlayerTag || part.tag() == kOtherPlayerTag) part.set_tag(tag);
-  });
-}
-
-void park(BoardingTrigger& trigger) {
-  trigger.cancel_calls();
-  trigger.object().require<Collider>().set_enabled(true);
-  trigger.controller().set_enabled(false);
-}
+std::string main_car_path() { return fmt::format("{}{}", vehicle_folder(PlayerTypeSelected::carasli), Local_Player_Scene::name_of_last_player_created); }
 
 }  // namespace
 
@@ -64,15 +46,34 @@ Local_Player_Scene* Local_Player_Scene::local() {
   return player ? player->get<Local_Player_Scene>() : nullptr;
 }
 
-std::string Local_Player_Scene::Get_Name_Player() const {
-  return prefs::get_string("name_player_me", fmt::format("Player {}", net_id()));
+std::string Local_Player_Scene::Get_Name_Player() const { return prefs::get_string(kPlayerNameKey, fmt::format("Player {}", net_id())); }
+
+std::string Local_Player_Scene::Get_Name_Player_static() { return prefs::get_string(kPlayerNameKey, "Player"); }
+
+void Local_Player_Scene::on_start() {
+  auto* wait = find<Wait_for_all_scen_load>();
+  if (wait && is_server() && is_owned()) wait->Start_Chek_Loadallscene();
 }
 
 // A player who drops out takes the walker along, and leaves the vehicle to the others.
 void Local_Player_Scene::on_destroy() {
   if (walker_) walker_->destroy();
-  if (vehicle_ && !vehicle_->being_destroyed())
-    park(*Ref(vehicle_->get_in_children<BoardingTrigger>(Inactive::kInclude)));
+  if (vehicle_) park_vehicle(std::to_string(net::id_of(*vehicle_)));
+}
+
+void Local_Player_Scene::Is_Load_All_Scene_player() {
+  if (std::exchange(Is_Report, true)) return;
+  Create_Human();
+  if (!SaveRuntTime::Is_Begine_MainCar_Multiplayer) return;
+  Cmd_Send_playerperefs(Cerate_list_local_player_prefs(id_text()));
+  call_after("Crate_CarMain", rng().real(0.5, 2.5), &Self::Crate_CarMain);
+}
+
+void Local_Player_Scene::pass_on_record(Player_prefs_Move_Class record) {
+  if (net::Writer().write(record).bytes().size() > kLargestRecord) throw net::BadMessage("a record that is too long");
+  if (std::exchange(has_record_, true)) throw net::BadMessage("a second record");
+  record.Net_id_Local = id_text();
+  Rpc_Recive_playpersclien(record);
 }
 
 void Local_Player_Scene::Create_Human(std::optional<Vec3> position) {
@@ -81,13 +82,13 @@ void Local_Player_Scene::Create_Human(std::optional<Vec3> position) {
 
 void Local_Player_Scene::spawn_walker(Vec3 position, const Text& name, const Text& /*claimed_id*/) {
   if (length(position) > kWorldRadius) throw net::BadMessage("a place outside the world");
-  if (walker_ && !walker_->being_destroyed()) throw net::BadMessage("a second walker");
+  if (vehicle_ || (walker_ && !walker_->being_destroyed())) throw net::BadMessage("a second body");
   walker_ = net::spawn(ThirdPersonUserControl::kTemplate, {position}, owner());
   RpcSet_Setings(std::to_string(net::id_of(*walker_)), std::string(utf16_prefix(name, kLongestName)), id_text());
 }
 
 void Local_Player_Scene::set_up_walker(const Text& walker_id, const Text& name, const Text& player_id) {
-  auto* walker = in_object_with_id<ThirdPersonUserControl>(walker_id);
+  auto* walker = find_with_net_id<ThirdPersonUserControl>(walker_id);
   if (!walker) return Tools_projects::Show_ToastMessage("خطا نول بودن کاراکتر ایجاد شده.", kLongToast);
   if (is_owned()) {
     auto* camera = find<PlayerCamera>(Inactive::kInclude);
@@ -107,76 +108,22 @@ void Local_Player_Scene::Destroy_Human() {
   Cmd_Destroy_Human_1(walker ? &walker->object() : nullptr);
 }
 
-void Local_Player_Scene::remove_walker(const Ref<Object>& walker) {
+void Local_Player_Scene::remove_walker(const Thing& walker) {
   if (walker && walker == walker_) walker->destroy();
 }
 
-void Local_Player_Scene::Cerate_Vehicle(const std::string& name, PlayerTypeSelected mode) {
-  const bool Is_Crated = BoardingTrigger::spawned_with_name(name);
-  const Text path = Is_Crated ? "" : Text(vehicle_folder(mode)) + name;
-  Cmd_Crate_Vehicle_1(Is_Crated, path, name, Get_Name_Player(), id_text(), mode);
+void Local_Player_Scene::Crate_CarMain() { Cmd_Crate_CarMain(main_car_path(), object().position() + kMainCarOffset, object().rotation(), id_text()); }
+
+void Local_Player_Scene::spawn_main_car() {
+  if (!SaveRuntTime::Is_Begine_MainCar_Multiplayer || std::exchange(has_main_car_, true)) throw net::BadMessage("a main car too many");
+  Rpc_Recivemaincar(net::spawn(main_car_path(), {object().position() + kMainCarOffset, euler(0, 90, 0)}), id_text());
 }
 
-void Local_Player_Scene::grant_vehicle(bool /*Is_Crated*/, const Text& /*claimed_path*/, const Text& name,
-                                       const Text& player_name, const Text& /*claimed_id*/, PlayerTypeSelected mode) {
-  const BoardingTrigger* shared = BoardingTrigger::spawned_with_name(name);
-  const BoardingTrigger* trigger = shared ? shared : BoardingTrigger::in_scene_with_name(name);
-  if (!trigger || trigger->mode() != mode || !trigger->vehicle().active()) throw net::BadMessage("no such vehicle");
-  const auto has_it = [&](const Self* player) { return player->vehicle_ == &trigger->vehicle(); };
-  if (vehicle_ || std::ranges::any_of(find_all<Self>(), has_it)) {
-    log_info("No Acces Cmd_Crate {}", name);
-    return Tools_projects::Show_ToastMessage("(((:");
-  }
-  if (!shared && !has_template(trigger->template_path())) {
-    return Tools_projects::Show_ToastMessage("این وسیله برای حالت چند نفره تنظیم نشده است.چون در پوشه پیدا نشد.");
-  }
-  vehicle_ = shared ? shared->vehicle() : net::spawn(trigger->template_path(), trigger->vehicle().pose(), owner());
-  Rpc_Set_Setting_Vehicle(shared, name, vehicle_, Text(utf16_prefix(player_name, kLongestName)), id_text(), mode);
-}
-
-void Local_Player_Scene::set_up_vehicle(bool Is_Crated, const Text& /*name*/, const Ref<Object>& vehicle,
-                                        const Text& /*player_name*/, const Text& /*player_id*/, PlayerTypeSelected) {
-  auto* trigger = vehicle ? vehicle->get_in_children<BoardingTrigger>(Inactive::kInclude) : nullptr;
-  if (!trigger) throw net::BadMessage("not a vehicle");
-  vehicle_ = vehicle;
-  trigger->object().require<Collider>().set_enabled(false);
-  Set_Tag_Player_Vehicle(*vehicle, is_owned());
-  if (!is_owned()) {
-    trigger->controller().set_enabled(true);
-    return trigger->Check_And_Off_Show_Btn_GetonCar(vehicle->name());
-  }
-  if (Is_Crated) CmdPickupItem(vehicle);
-  trigger->call_after("take_controls", kBoardingDelay, &BoardingTrigger::take_controls);
-  Destroy_Human();
-}
-
-void Local_Player_Scene::hand_over(const Ref<Object>& vehicle) {
-  if (!vehicle || vehicle != vehicle_) throw net::BadMessage("a vehicle that was not granted");
-  net::set_owner(*vehicle, owner());
-}
-
-void Local_Player_Scene::Destroy_Vehicle(Object& vehicle, PlayerTypeSelected mode) {
-  Cmd_Destroy_Vehicle_0(vehicle);
-  const Vec3 beside = mode == PlayerTypeSelected::helecopter ? Vec3(-18, 9, 0) : Vec3(-10, 5, 0);
-  Create_Human(mode == PlayerTypeSelected::airplane ? airplane_exit(vehicle) : vehicle.position() + beside);
-}
-
-void Local_Player_Scene::Destroy_Car_trafic(Mavik_CarControllerV3& car) {
-  Cmd_Destroy_Vehicle_0(car.object());
-  Create_Human(car.DOOR_GETOFF_POS ? car.DOOR_GETOFF_POS->position() : car.object().position() + Vec3(-6, 3, 0));
-  car.set_enabled(false);
-}
-
-void Local_Player_Scene::release_vehicle(const Ref<Object>& vehicle) {
-  if (!vehicle || vehicle != vehicle_) throw net::BadMessage("a vehicle that the sender does not drive");
-  Rpc_Recive_destroy_Vehicle_1(std::to_string(net::id_of(*vehicle)));
-  net::set_owner(*std::exchange(vehicle_, nullptr), net::Connection::kNobody);
-}
-
-void Local_Player_Scene::park_vehicle(const Text& vehicle_id) {
-  // The host has forgotten it already, and may have granted the next.
-  if (!is_server()) vehicle_ = nullptr;
-  if (auto* trigger = in_object_with_id<BoardingTrigger>(vehicle_id)) park(*trigger);
+void Local_Player_Scene::set_up_main_car(const Thing& car, const Text& player_id) {
+  auto* trigger = car ? car->get_in_children<BoardingTrigger>(Inactive::kInclude) : nullptr;
+  if (!trigger || !car->get<Car>()) throw net::BadMessage("not a car");
+  trigger->Prefab_Name_obj = car->set_name(car->name() + "Local_NetId = " + player_id).name();
+  car->require<Car>().NetId_LocalPlayer_Created_This_obj = player_id;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "content/city/player/parked_cars.h"
 
+#include "game/multiplayer/proximity.h"
 #include "content/city/player/boardable.h"
 #include "content/vehicles/cars.h"
 #include "game/multiplayer/local_player_scene.h"
@@ -29,11 +30,22 @@ constexpr TownCar kTownCars[] = {
 
 Pose lifted(const Pose& on_road) { return {on_road.position + kUp * kCarOriginHeight, on_road.rotation}; }
 
+/// What stands in for it in a shared game, while it is parked far from everybody.
+void add_proxy(Object& car, CarKind kind) {
+  Object& proxy = car.add_child("Proxy", -kUp * kCarOriginHeight).set_active(false);
+  proxy.add<MeshRenderer>().set_enabled(false);
+  proxy.add<Optimize_Multiplayer>().dress_proxy = [kind](Object& shown) {
+    const Color paint = shown.parent()->descendant("Shell").require<MeshRenderer>().material()->color;
+    shown.require<MeshRenderer>().parts = simple_car_model(kind, paint).parts();
+  };
+}
+
 }  // namespace
 
 void register_parked_car(std::string_view name, CarKind kind, std::optional<Color> color) {
   register_boardable(PlayerTypeSelected::cartrafic, name, [kind, color](Object& root) {
     build_city_car(root, kind);
+    add_proxy(root, kind);
     if (color) root.require<Car>().Change_Color_carcity(*color);
   });
 }
@@ -43,7 +55,10 @@ Object& add_parked_car(std::string_view name, const Pose& on_road) {
 }
 
 void register_town_cars() {
-  register_boardable(PlayerTypeSelected::carasli, Local_Player_Scene::name_of_last_player_created, build_main_car);
+  register_boardable(PlayerTypeSelected::carasli, Local_Player_Scene::name_of_last_player_created, [](Object& root) {
+    build_main_car(root);
+    add_proxy(root, CarKind::kSaloon);
+  });
   for (const TownCar& car : kTownCars) register_parked_car(car.name, car.kind, car.color);
 }
 

@@ -21,13 +21,6 @@ constexpr std::string_view kTerms[] = {
     "۴. مسئولیت عکس و نوشته‌ای که روی ماشین می‌گذارید با خود شماست.",
 };
 
-Node backdrop(int index) {
-  const Node shown = picture(poster(index), kFill, kFill).radius(0);
-  shown.get<ui::Image>().fit = ui::Image::Fit::kCover;
-  shown.get<ui::Image>().touchable = true;
-  return shown;
-}
-
 Node logo(double size) {
   return column({label("ولمورا").font_size(size).bold().shadowed(),
                  label("V E L M O R A").font_size(size * 0.26).bold().ink(theme::kAccent).shadowed()})
@@ -46,6 +39,13 @@ void build_loading_screen(Object& root) {
 }
 
 }  // namespace
+
+Node backdrop(int index) {
+  const Node shown = picture(poster(index), kFill, kFill).radius(0);
+  shown.get<ui::Image>().fit = ui::Image::Fit::kCover;
+  shown.get<ui::Image>().touchable = true;
+  return shown;
+}
 
 void register_loading_screen() { register_template(scenemanigerbest().PNLCHANGESCENE_Canovas, build_loading_screen); }
 

@@ -18,6 +18,8 @@ void add_quit_panel();
 /// Asks before going back to the garage; a button opens it with `find<Exit_Home>()->Show()`.
 void add_garage_exit_panel();
 
+/// One of the posters, over its whole parent. It takes every touch.
+screen::Node backdrop(int index);
 /// A hidden veil with a spinner, to show while something slow happens.
 screen::Node waiting_panel();
 

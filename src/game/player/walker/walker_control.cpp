@@ -54,6 +54,12 @@ void ThirdPersonUserControl::on_enable() {
   call_after("Chek_paresh", 4, &ThirdPersonUserControl::Chek_paresh);
 }
 
+// It gets out of a vehicle standing, as its camera expects.
+void ThirdPersonUserControl::on_disable() {
+  cancel_calls();
+  standup();
+}
+
 void ThirdPersonUserControl::on_start() {
   home_ = object().position();
   m_Character = object().require<ThirdPersonCharacter>();

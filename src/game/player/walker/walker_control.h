@@ -61,7 +61,7 @@ class ThirdPersonUserControl final : public net::Behaviour {
   void on_enable() override;
   void on_start() override;
   void on_step() override;
-  void on_disable() override { cancel_calls(); }
+  void on_disable() override;
   void on_trigger_enter(Collider& other) override;
 
   /// True if the action has to go through the host first.
