@@ -1,6 +1,5 @@
 #include "content/catalogue.h"
 
-#include "content/screens/lobby/lobby_screens.h"
 #include "content/accessories/accessories.h"
 #include "content/city/aircraft/parked_aircraft.h"
 #include "content/city/player/player_setup.h"
@@ -8,6 +7,7 @@
 #include "content/garage/panels/selector_panels.h"
 #include "content/media/samples.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/lobby/lobby_screens.h"
 #include "content/screens/phone/phone.h"
 #include "content/screens/settings/settings_screens.h"
 #include "content/screens/shell/shell.h"

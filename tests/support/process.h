@@ -1,7 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/types.h>
+#include <sys/wait.h>
 
 #include <list>
 #include <optional>
@@ -26,6 +26,7 @@ class Process {
   testing::AssertionResult succeeds();
   /// Waits until it has printed that, or has ended.
   testing::AssertionResult prints(std::string_view fragment);
+  bool has_ended() { return has_ended(WNOHANG); }
   /// Both streams, so far.
   std::string output() const;
   void kill();

@@ -6,19 +6,19 @@
 #include "engine/ui/text/unicode.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
+#include "game/multiplayer/car_creator.h"
 #include "game/multiplayer/lobby/player_name.h"
 #include "game/multiplayer/lobby/wait_screen.h"
 #include "game/player/boarding/boarding_trigger.h"
 #include "game/player/mode_controller.h"
 #include "game/player/walker/walker_control.h"
 #include "game/player/walker/walking_camera.h"
-#include "game/vehicle/car.h"
 
 namespace game {
 namespace {
 
-constexpr double kWorldRadius = 100000;  ///< units
-constexpr Vec3 kMainCarOffset{-15, 1.45, 0};  ///< of its origin, from where its player starts
+constexpr double kWorldRadius = 100000;             ///< units
+constexpr Vec3 kMainCarOffset{-15, 1.45, 0};        ///< of its origin, from where its player starts
 constexpr std::size_t kLargestRecord = 128 * 1024;  ///< bytes
 
 Color Get_Color_With_Netid(std::string_view player_id) {
@@ -37,7 +37,10 @@ Color Get_Color_With_Netid(std::string_view player_id) {
   }
 }
 
-std::string main_car_path() { return fmt::format("{}{}", vehicle_folder(PlayerTypeSelected::carasli), Local_Player_Scene::name_of_last_player_created); }
+std::string main_car_path() {
+  return fmt::format("{}{}", vehicle_folder(PlayerTypeSelected::carasli),
+                     Local_Player_Scene::name_of_last_player_created);
+}
 
 }  // namespace
 
@@ -46,7 +49,9 @@ Local_Player_Scene* Local_Player_Scene::local() {
   return player ? player->get<Local_Player_Scene>() : nullptr;
 }
 
-std::string Local_Player_Scene::Get_Name_Player() const { return prefs::get_string(kPlayerNameKey, fmt::format("Player {}", net_id())); }
+std::string Local_Player_Scene::Get_Name_Player() const {
+  return prefs::get_string(kPlayerNameKey, fmt::format("Player {}", net_id()));
+}
 
 std::string Local_Player_Scene::Get_Name_Player_static() { return prefs::get_string(kPlayerNameKey, "Player"); }
 
@@ -112,18 +117,22 @@ void Local_Player_Scene::remove_walker(const Thing& walker) {
   if (walker && walker == walker_) walker->destroy();
 }
 
-void Local_Player_Scene::Crate_CarMain() { Cmd_Crate_CarMain(main_car_path(), object().position() + kMainCarOffset, object().rotation(), id_text()); }
+void Local_Player_Scene::Crate_CarMain() {
+  Cmd_Crate_CarMain(main_car_path(), object().position() + kMainCarOffset, object().rotation(), id_text());
+}
 
 void Local_Player_Scene::spawn_main_car() {
-  if (!SaveRuntTime::Is_Begine_MainCar_Multiplayer || std::exchange(has_main_car_, true)) throw net::BadMessage("a main car too many");
-  Rpc_Recivemaincar(net::spawn(main_car_path(), {object().position() + kMainCarOffset, euler(0, 90, 0)}), id_text());
+  if (!SaveRuntTime::Is_Begine_MainCar_Multiplayer || std::exchange(has_main_car_, true))
+    throw net::BadMessage("a main car too many");
+  const auto sign = [this](Object& car) { car.require<CarCreator>().player_id = id_text(); };
+  const Pose place{object().position() + kMainCarOffset, euler(0, 90, 0)};
+  Rpc_Recivemaincar(net::spawn(main_car_path(), place, net::Connection::kNobody, sign), id_text());
 }
 
 void Local_Player_Scene::set_up_main_car(const Thing& car, const Text& player_id) {
   auto* trigger = car ? car->get_in_children<BoardingTrigger>(Inactive::kInclude) : nullptr;
-  if (!trigger || !car->get<Car>()) throw net::BadMessage("not a car");
+  if (!trigger) throw net::BadMessage("not a car");
   trigger->Prefab_Name_obj = car->set_name(car->name() + "Local_NetId = " + player_id).name();
-  car->require<Car>().NetId_LocalPlayer_Created_This_obj = player_id;
 }
 
 }  // namespace game

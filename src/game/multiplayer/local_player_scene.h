@@ -74,20 +74,29 @@ class Local_Player_Scene final : public net::Behaviour {
   net::Command<Player_prefs_Move_Class> Cmd_Send_playerperefs{*this, "Cmd_Send_playerperefs", &Self::pass_on_record};
   net::Command<Vec3, Text, Text> Cmd_Crate_Human{*this, "Cmd_Crate_Human", &Self::spawn_walker};
   net::Command<Thing> Cmd_Destroy_Human_1{*this, "Cmd_Destroy_Human_1", &Self::remove_walker};
-  net::Command<Text, Vec3, Quat, Text> Cmd_Crate_CarMain{*this, "Cmd_Crate_CarMain", [this](const auto&...) { spawn_main_car(); }};
-  net::Command<bool, Text, Text, Text, Text, Mode> Cmd_Crate_Vehicle_1{*this, "Cmd_Crate_Vehicle_1",
-      [this](bool, const Text&, const Text& name, const Text& driver, const Text&, Mode mode) { grant_vehicle(name, driver, mode); }};
-  net::Command<bool, Text, Text, Text, Text> Cmd_Crate_Cartrafice_1{*this, "Cmd_Crate_Cartrafice_1",
-      [this](bool, const Text&, const Text& name, const Text& driver, const Text&) { grant_vehicle(name, driver, Mode::cartrafic); }};
+  net::Command<Text, Vec3, Quat, Text> Cmd_Crate_CarMain{*this, "Cmd_Crate_CarMain",
+                                                         [this](const auto&...) { spawn_main_car(); }};
+  net::Command<bool, Text, Text, Text, Text, Mode> Cmd_Crate_Vehicle_1{
+      *this, "Cmd_Crate_Vehicle_1",
+      [this](bool, const Text&, const Text& name, const Text& driver, const Text&, Mode mode) {
+        grant_vehicle(name, driver, mode);
+      }};
+  net::Command<bool, Text, Text, Text, Text> Cmd_Crate_Cartrafice_1{
+      *this, "Cmd_Crate_Cartrafice_1", [this](bool, const Text&, const Text& name, const Text& driver, const Text&) {
+        grant_vehicle(name, driver, Mode::cartrafic);
+      }};
   net::Command<Thing> CmdPickupItem{*this, "CmdPickupItem", &Self::hand_over};
-  net::Command<Thing, Mode> Cmd_Destroy_Vehicle_0{*this, "Cmd_Destroy_Vehicle_0", [this](const Thing& left, Mode) { release_vehicle(left); }};
+  net::Command<Thing, Mode> Cmd_Destroy_Vehicle_0{*this, "Cmd_Destroy_Vehicle_0",
+                                                  [this](const Thing& left, Mode) { release_vehicle(left); }};
   net::Command<Thing> Cmd_Destroy_Car_trafic_0{*this, "Cmd_Destroy_Car_trafic_0", &Self::release_vehicle};
   /// Body, letter, digits and the car's id.
   net::Command<int, int, std::vector<int>, Text> CmdSend_LastSave_pelakcustome_With_Parametrs_in_Multiplayer{
       *this, "CmdSend_LastSave_pelakcustome_With_Parametrs_in_Multiplayer", &Self::pass_on_plate};
   /// The button, the car's option tag and its id.
-  net::Command<std::uint8_t, Text, Text> Cmd_Click_Btn_Synce_MultiPlayer{*this, "Cmd_Click_Btn_Synce_MultiPlayer", &Self::pass_on_option};
-  net::Command<Text, Text> Cmd_Send_request_Action_With_value{*this, "Cmd_Send_request_Action_With_value", &Self::pass_on_action};
+  net::Command<std::uint8_t, Text, Text> Cmd_Click_Btn_Synce_MultiPlayer{*this, "Cmd_Click_Btn_Synce_MultiPlayer",
+                                                                         &Self::pass_on_option};
+  net::Command<Text, Text> Cmd_Send_request_Action_With_value{*this, "Cmd_Send_request_Action_With_value",
+                                                              &Self::pass_on_action};
   /// A trailer holder and its car; only the host's counts.
   net::Command<Thing, Thing> ttt2{*this, "ttt2", &Self::pass_on_trailer};
 
@@ -124,19 +133,30 @@ class Local_Player_Scene final : public net::Behaviour {
   void assign_trailer(const Thing& holder, const Thing& car);
 
   // From the host to every phone.
-  net::RemoteCall<Player_prefs_Move_Class> Rpc_Recive_playpersclien{*this, "Rpc_Recive_playpersclien",
+  net::RemoteCall<Player_prefs_Move_Class> Rpc_Recive_playpersclien{
+      *this, "Rpc_Recive_playpersclien",
       [this](const Player_prefs_Move_Class& record) { PlayerPrefes_LocalPlayer_RunTime = record; }};
   net::RemoteCall<Text, Text, Text> RpcSet_Setings{*this, "RpcSet_Setings", &Self::set_up_walker};
   net::RemoteCall<Thing, Text> Rpc_Recivemaincar{*this, "Rpc_Recivemaincar", &Self::set_up_main_car};
-  net::RemoteCall<bool, Text, Thing, Text, Text, Mode> Rpc_Set_Setting_Vehicle{*this, "Rpc_Set_Setting_Vehicle",
-      [this](bool Is_Crated, const Text&, const Thing& vehicle, const Text& driver, const Text&, Mode) { set_up_vehicle(Is_Crated, vehicle, driver); }};
-  net::RemoteCall<bool, Text, Thing, Text, Text> Rpc_Set_Setting_TraficeCar{*this, "Rpc_Set_Setting_TraficeCar",
-      [this](bool Is_Crated, const Text&, const Thing& car, const Text& driver, const Text&) { set_up_vehicle(Is_Crated, car, driver); }};
-  net::RemoteCall<Text, Mode> Rpc_Recive_destroy_Vehicle_1{*this, "Rpc_Recive_destroy_Vehicle_1", [this](const Text& id, Mode) { park_vehicle(id); }};
+  net::RemoteCall<bool, Text, Thing, Text, Text, Mode> Rpc_Set_Setting_Vehicle{
+      *this, "Rpc_Set_Setting_Vehicle",
+      [this](bool Is_Crated, const Text&, const Thing& vehicle, const Text& driver, const Text&, Mode) {
+        set_up_vehicle(Is_Crated, vehicle, driver);
+      }};
+  net::RemoteCall<bool, Text, Thing, Text, Text> Rpc_Set_Setting_TraficeCar{
+      *this, "Rpc_Set_Setting_TraficeCar",
+      [this](bool Is_Crated, const Text&, const Thing& car, const Text& driver, const Text&) {
+        set_up_vehicle(Is_Crated, car, driver);
+      }};
+  net::RemoteCall<Text, Mode> Rpc_Recive_destroy_Vehicle_1{*this, "Rpc_Recive_destroy_Vehicle_1",
+                                                           [this](const Text& id, Mode) { park_vehicle(id); }};
   net::RemoteCall<Text> Rpc_Crate_show_Car_Trafic_1{*this, "Rpc_Crate_show_Car_Trafic_1", &Self::park_vehicle};
-  net::RemoteCall<int, int, std::vector<int>, Text> Rpc_ReciveAllclient_pelakcustome{*this, "Rpc_ReciveAllclient_pelakcustome", &Self::show_plate};
-  net::RemoteCall<std::uint8_t, Text, Text> Rpc_Click_Btn_Synce_MultiPlayer{*this, "Rpc_Click_Btn_Synce_MultiPlayer", &Self::press_option};
-  net::RemoteCall<Text, Text> RpcRecive_request_Action_With_value{*this, "RpcRecive_request_Action_With_value", &Self::perform};
+  net::RemoteCall<int, int, std::vector<int>, Text> Rpc_ReciveAllclient_pelakcustome{
+      *this, "Rpc_ReciveAllclient_pelakcustome", &Self::show_plate};
+  net::RemoteCall<std::uint8_t, Text, Text> Rpc_Click_Btn_Synce_MultiPlayer{*this, "Rpc_Click_Btn_Synce_MultiPlayer",
+                                                                            &Self::press_option};
+  net::RemoteCall<Text, Text> RpcRecive_request_Action_With_value{*this, "RpcRecive_request_Action_With_value",
+                                                                  &Self::perform};
   net::RemoteCall<Thing, Thing> tt3{*this, "tt3", &Self::assign_trailer};
 
   bool Is_Report = false;  ///< it has asked for its first walker

@@ -18,7 +18,9 @@ namespace {
 
 constexpr double kBoardingDelay = 0.3;  ///< seconds
 
-bool is_car(PlayerTypeSelected mode) { return mode == PlayerTypeSelected::carasli || mode == PlayerTypeSelected::cartrafic; }
+bool is_car(PlayerTypeSelected mode) {
+  return mode == PlayerTypeSelected::carasli || mode == PlayerTypeSelected::cartrafic;
+}
 
 void Set_Tag_Player_Vehicle(Object& vehicle, bool own) {
   const std::string_view tag = own ? kPlayerTag : kOtherPlayerTag;
@@ -61,7 +63,8 @@ void Local_Player_Scene::grant_vehicle(const Text& name, const Text& driver, Mod
     return Tools_projects::Show_ToastMessage("(((:");
   }
   if (!shared && !has_template(trigger->template_path())) {
-    return Tools_projects::Show_ToastMessage(fmt::format("این {} برای حالت چند نفره تنظیم نشده است.چون در پوشه پیدا نشد.", is_car(mode) ? "ماشین" : "وسیله"));
+    return Tools_projects::Show_ToastMessage(fmt::format(
+        "این {} برای حالت چند نفره تنظیم نشده است.چون در پوشه پیدا نشد.", is_car(mode) ? "ماشین" : "وسیله"));
   }
   remove_walker(walker_);
   vehicle_ = shared ? shared->vehicle() : net::spawn(trigger->template_path(), trigger->vehicle().pose(), owner());
@@ -121,7 +124,8 @@ void Local_Player_Scene::park_vehicle(const Text& vehicle_id) {
   trigger->cancel_calls();
   set_driven(*trigger, false);
   trigger->controller().set_enabled(false);
-  for (auto* tag : trigger->vehicle().all_in_children<Vhicle_Player_Text_Name>(Inactive::kInclude)) tag->object().destroy();
+  for (auto* tag : trigger->vehicle().all_in_children<Vhicle_Player_Text_Name>(Inactive::kInclude))
+    tag->object().destroy();
 }
 
 }  // namespace game

@@ -26,12 +26,18 @@ Detector detector_of(PlayerTypeSelected mode) {
   }
 }
 
-bool is_own_walker(const Collider& collider) { return is_player(collider) && ManagePlayercontroler::IS_Human(collider); }
+bool is_own_walker(const Collider& collider) {
+  return is_player(collider) && ManagePlayercontroler::IS_Human(collider);
+}
 
 bool is_any_player_near(Vec3 place) {
-  const auto is_near = [&](const Object* body) { return body && distance(body->position(), place) < Optimize_Multiplayer::kNearZone; };
-  return std::ranges::any_of(find_all<ThirdPersonUserControl>(), [&](const auto* walker) { return is_near(&walker->object()); }) ||
-         std::ranges::any_of(find_all<Local_Player_Scene>(), [&](const auto* player) { return is_near(player->vehicle()); });
+  const auto is_near = [&](const Object* body) {
+    return body && distance(body->position(), place) < Optimize_Multiplayer::kNearZone;
+  };
+  return std::ranges::any_of(find_all<ThirdPersonUserControl>(),
+                             [&](const auto* walker) { return is_near(&walker->object()); }) ||
+         std::ranges::any_of(find_all<Local_Player_Scene>(),
+                             [&](const auto* player) { return is_near(player->vehicle()); });
 }
 
 }  // namespace
@@ -92,7 +98,8 @@ void Detect_PVH::ShowBtn() {
 }
 
 void Detect_PVH::hidebtn() {
-  if (const ManagePlayercontroler* modes = Tools_projects::_Get_ManagePlayercontroler()) set_active(modes->PVH_Btn, false);
+  if (const ManagePlayercontroler* modes = Tools_projects::_Get_ManagePlayercontroler())
+    set_active(modes->PVH_Btn, false);
 }
 
 }  // namespace game

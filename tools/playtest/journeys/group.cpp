@@ -31,7 +31,8 @@ void go_to_lobby(Driver& player) {
 void open_room(Driver& player, int players) {
   go_to_lobby(player);
   player.tap("@HostGroup");
-  player.until(kPatience, "the other players", [&] { return std::ssize(net::connections()) >= players && net::everyone_ready(); });
+  player.until(kPatience, "the other players",
+               [&] { return std::ssize(net::connections()) >= players && net::everyone_ready(); });
 }
 
 void enter_room(Driver& player) {
@@ -72,7 +73,9 @@ void add_group_journeys(Vocabulary& words) {
     const std::string time = line.empty() ? "Morning" : line.text();
     host(player, players, time, line.empty() ? "Sun" : line.text());
   };
-  words.conditions["players"] = [](Words& line) { return std::ssize(find_all<NetworkRoomPlayerExt>()) == line.whole(); };
+  words.conditions["players"] = [](Words& line) {
+    return std::ssize(find_all<NetworkRoomPlayerExt>()) == line.whole();
+  };
 }
 
 }  // namespace playtest

@@ -1,31 +1,33 @@
 #include "content/city/player/parked_cars.h"
 
-#include "game/multiplayer/proximity.h"
 #include "content/city/player/boardable.h"
 #include "content/vehicles/cars.h"
+#include "content/world/plan/places.h"
+#include "game/multiplayer/car_creator.h"
 #include "game/multiplayer/local_player_scene.h"
-#include "game/vehicle/car.h"
+#include "game/multiplayer/proximity.h"
 
 namespace content {
 namespace {
-
-constexpr double kGround = 59.2;
 
 struct TownCar {
   std::string_view name;
   CarKind kind;
   std::optional<Color> color;
-  double x, z, yaw;
+  std::string_view place;
+  double x, z, yaw;  ///< in that place
 };
 
 constexpr TownCar kTownCars[] = {
-    {"Taxi", CarKind::kTaxi, {}, -1673, 70, 0},
-    {"Red coupe", CarKind::kCoupe, rgb(0xc8242b), -1673, 95, 0},
-    {"Green hatchback", CarKind::kHatchback, rgb(0x3f9a5c), -1673, -10, 0},
-    {"Blue pickup", CarKind::kPickup, {}, -1673, -35, 0},
-    {"Police car", CarKind::kPolice, {}, -1673, 130, 0},
-    {"Lorry", CarKind::kLorry, {}, -1673, -70, 0},
-    {"Bus", CarKind::kBus, {}, -1673, 170, 0},
+    {"Taxi", CarKind::kTaxi, {}, "start square", 26, 58, -90},
+    {"Red coupe", CarKind::kCoupe, rgb(0xc8242b), "start square", 26, 46, -90},
+    {"Green hatchback", CarKind::kHatchback, rgb(0x3f9a5c), "start square", 26, -30, -90},
+    {"Blue pickup", CarKind::kPickup, {}, "start square", 26, -42, -90},
+    {"Bus", CarKind::kBus, {}, "start square", 70, 60, -90},
+    {"Lorry", CarKind::kLorry, {}, "start square", 70, -60, -90},
+    {"Police car", CarKind::kPolice, {}, "police station", 40, -35, 180},
+    {"Black saloon", CarKind::kSaloon, rgb(0x1c1e24), "old mosque", -40, -80, -90},
+    {"Orange coupe", CarKind::kCoupe, rgb(0xf07f1a), "import showroom", 60, -40, 180},
 };
 
 Pose lifted(const Pose& on_road) { return {on_road.position + kUp * kCarOriginHeight, on_road.rotation}; }
@@ -56,6 +58,7 @@ Object& add_parked_car(std::string_view name, const Pose& on_road) {
 
 void register_town_cars() {
   register_boardable(PlayerTypeSelected::carasli, Local_Player_Scene::name_of_last_player_created, [](Object& root) {
+    root.add<CarCreator>();
     build_main_car(root);
     add_proxy(root, CarKind::kSaloon);
   });
@@ -67,7 +70,10 @@ Object& add_own_car(const Pose& on_road) {
 }
 
 void add_town_cars() {
-  for (const TownCar& car : kTownCars) add_parked_car(car.name, {{car.x, kGround, car.z}, euler(0, car.yaw, 0)});
+  for (const TownCar& car : kTownCars) {
+    const Place& lot = place(car.place);
+    add_parked_car(car.name, {lot.point({car.x, 0, car.z}), euler(0, lot.yaw + car.yaw, 0)});
+  }
 }
 
 }  // namespace content

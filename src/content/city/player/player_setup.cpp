@@ -6,6 +6,7 @@
 #include "content/screens/driving/driving_rig.h"
 #include "content/screens/walking/walking_screen.h"
 #include "content/sounds/engines.h"
+#include "content/world/plan/places.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "game/foundation/layers_and_tags.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr Vec3 kStart = ThirdPersonUserControl::kStartPoint;
 constexpr Vec3 kGuidePlace{0, 2.6, 8};
 constexpr Pose kOwnCarPlace{{-1683, 59.2, 40}};
-constexpr Vec3 kSaluteSpot{-1708, 59.2, 70};
 
 void add_walker_with_camera(ManagePlayercontroler& modes) {
   Object& group = create_object("On foot");
@@ -68,7 +68,7 @@ ManagePlayercontroler& add_player() {
   add_driving(modes);
   add_own_car_group(modes);
   add_town_cars();
-  add_salute_spot(kSaluteSpot, 0);
+  add_salute_spot(place("start square").point({-24, 0, 66}), 0);
   return modes;
 }
 

@@ -19,11 +19,15 @@ Node group_options() {
   const Node options = row();
   auto& rules = options.object().add<Pnl_option_ui_multiplayer_NCM>();
   const auto option = [&](std::string_view name, std::string_view text, Ref<ui::Toggle>& field) {
-    return toggle("", text, true, calls(rules, &Pnl_option_ui_multiplayer_NCM::Set_Statuse_NDM)).named(name).font_size(19).grow().ref(field);
+    return toggle("", text, true, calls(rules, &Pnl_option_ui_multiplayer_NCM::Set_Statuse_NDM))
+        .named(name)
+        .font_size(19)
+        .grow()
+        .ref(field);
   };
   return options.gap(24).add({option("ShowNames", "نمایش نام بازیکن‌ها", rules.Tgl_Is_name),
-                      option("PlayerColors", "رنگ لباس هر بازیکن", rules.Tgl_is_change_color),
-                      option("MainCars", "آوردن ماشین اصلی در شهر", rules.Tgl_Is_MainCar_Active)});
+                              option("PlayerColors", "رنگ لباس هر بازیکن", rules.Tgl_is_change_color),
+                              option("MainCars", "آوردن ماشین اصلی در شهر", rules.Tgl_Is_MainCar_Active)});
 }
 
 Node joined_count() {
@@ -35,9 +39,12 @@ Node joined_count() {
 
 void build_wait_screen(Object& root) {
   auto& rules = root.add<Wait_for_all_scen_load>();
-  const Node status = panel({row({icon("lightbulb", 48).ink(theme::kAccent), paragraph("").grow().ref(rules.Number_text)}).gap(18),
-                             divider(), label("").text_align(ui::TextAlign::kRight).ref(rules.Text_loading), progress_bar(0.05).ref(rules.Progres_bar_imag)});
-  canvas("Waiting for the group", theme::kLoadingOrder + 1, {backdrop(1), status.width(820).at(kBottom, {0, 32})}).into(root);
+  const Node status =
+      panel({row({icon("lightbulb", 48).ink(theme::kAccent), paragraph("").grow().ref(rules.Number_text)}).gap(18),
+             divider(), label("").text_align(ui::TextAlign::kRight).ref(rules.Text_loading),
+             progress_bar(0.05).ref(rules.Progres_bar_imag)});
+  canvas("Waiting for the group", theme::kLoadingOrder + 1, {backdrop(1), status.width(820).at(kBottom, {0, 32})})
+      .into(root);
 }
 
 void build_name_tag(Object& tag) {
@@ -52,11 +59,17 @@ Node room_panel(Node dialogs) {
   const Node room = panel().width(720).named("Room").hidden();
   auto& rules = room.object().add<roommsg>();
   const Node setup = ride_setup_panel({}, {group_options()}).into(dialogs.object()).ref(rules.ride_setup);
-  const Node start = button("play", "آماده ایم شروع بازی").primary().height(76).named("StartRide").shows(setup.object());
-  return room.add({header("account-multiple", "گروه"), paragraph("").text_align(ui::TextAlign::kCenter).ref(rules.Text_Statuse),
+  const Node start =
+      button("play", "آماده ایم شروع بازی").primary().height(76).named("StartRide").shows(setup.object());
+  return room.add({header("account-multiple", "گروه"),
+                   paragraph("").text_align(ui::TextAlign::kCenter).ref(rules.Text_Statuse),
                    column({joined_count(), start}).hidden().ref(rules.canovas_Panel_Day),
-                   row({button("help-circle", "چرا نمیاره ؟", calls(rules, &roommsg::Show_msg_NotWork_UIclick)).grow().named("RoomHelp"),
-                        button("exit-to-app", "خروج از گروه", NetworkDiscoveryHUD::Back_To_Multiplayer_Click).grow().named("LeaveGroup")})});
+                   row({button("help-circle", "چرا نمیاره ؟", calls(rules, &roommsg::Show_msg_NotWork_UIclick))
+                            .grow()
+                            .named("RoomHelp"),
+                        button("exit-to-app", "خروج از گروه", NetworkDiscoveryHUD::Back_To_Multiplayer_Click)
+                            .grow()
+                            .named("LeaveGroup")})});
 }
 
 void register_group() {

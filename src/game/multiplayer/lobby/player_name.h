@@ -6,7 +6,7 @@
 namespace engine::ui {
 class Text;
 class TextField;
-}
+}  // namespace engine::ui
 
 namespace game {
 

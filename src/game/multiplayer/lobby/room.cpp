@@ -19,8 +19,9 @@ namespace {
 /// In the order of the message's fields.
 auto ride_flags() {
   using namespace SaveRuntTime;
-  return std::tie(IsChangeMatrialandColorInRainandSnow, IsChangeReflictionToNight, IsNight, IsOnLightNight, Adadskybox_RunTime,
-                  _TypeWhaTher, Is_Show_Nameplayer_Multiplayer, Is_Change_Dress_Multiplayer, Is_Begine_MainCar_Multiplayer);
+  return std::tie(IsChangeMatrialandColorInRainandSnow, IsChangeReflictionToNight, IsNight, IsOnLightNight,
+                  Adadskybox_RunTime, _TypeWhaTher, Is_Show_Nameplayer_Multiplayer, Is_Change_Dress_Multiplayer,
+                  Is_Begine_MainCar_Multiplayer);
 }
 
 std::string GetLocalIPv4() {
@@ -33,15 +34,18 @@ std::string GetLocalIPv4() {
 void roommsg::on_create() {
   net::listen(*this, &roommsg::OnScore);
   net::events().everyone_ready.connect(*this, [this] { canovas_Panel_Day->set_active(true); });
-  ride_setup->room_starting.connect([] { Ref(net::local_player())->require<NetworkRoomPlayerExt>().CmdCrate_Prefab_Wait_for_all_scen_load(); });
+  ride_setup->room_starting.connect(
+      [] { Ref(net::local_player())->require<NetworkRoomPlayerExt>().CmdCrate_Prefab_Wait_for_all_scen_load(); });
   ride_setup->Send_request_to_server.connect(Send_Statuse_Whather);
   ride_setup->Start_Multi_player_scene.connect([] { net::change_scene(kCityScene); });
 }
 
 void roommsg::Refresh_Text() {
-  Text_Statuse->text = net::is_host()
-                           ? GetLocalIPv4() + "\n \nگروه ساخته شد.در گوشی های دیگر گزینه جستجوی گروه را انتخاب کنید و بر روی دکمه پیوستن به گروه کلیک کنید."
-                           : "لطفا صبر کنید تا دیگر اعضا به گروه ملحق بشوند و ایجاد کننده گروه هم آب و هوا را انتخاب کند تا بازی به طور خودکار برای شما شروع شود.";
+  Text_Statuse->text = net::is_host() ? GetLocalIPv4() +
+                                            "\n \nگروه ساخته شد.در گوشی های دیگر گزینه جستجوی گروه را انتخاب کنید و بر "
+                                            "روی دکمه پیوستن به گروه کلیک کنید."
+                                      : "لطفا صبر کنید تا دیگر اعضا به گروه ملحق بشوند و ایجاد کننده گروه هم آب و هوا "
+                                        "را انتخاب کند تا بازی به طور خودکار برای شما شروع شود.";
 }
 
 void roommsg::Send_Statuse_Whather() {
@@ -51,7 +55,8 @@ void roommsg::Send_Statuse_Whather() {
 }
 
 void roommsg::OnScore(const WhetherMessage& msg) {
-  if (msg.Adadskybox_RunTime < 0 || msg.Adadskybox_RunTime > static_cast<int>(TimeOfDay::Play_Abrey_1)) throw net::BadMessage("no such sky");
+  if (msg.Adadskybox_RunTime < 0 || msg.Adadskybox_RunTime > static_cast<int>(TimeOfDay::Play_Abrey_1))
+    throw net::BadMessage("no such sky");
   ride_flags() = WhetherMessage::fields(msg);
   Ref(find<scenemanigerbest>())->LoadSceneWithNumber(kOnlyShowLoading);
   log_info("Recive Msg Whether and Start Game");
@@ -67,7 +72,8 @@ void ReGame_shownumbergrup::on_enable() {
 }
 
 void ReGame_shownumbergrup::chek_number() {
-  Text_Shownumber_group->text = fmt::format("تعداد افراد عضو شده {} نفر {}", std::ssize(net::connections()) - 1, std::string(rng().whole(0, 5), '.'));
+  Text_Shownumber_group->text = fmt::format("تعداد افراد عضو شده {} نفر {}", std::ssize(net::connections()) - 1,
+                                            std::string(rng().whole(0, 5), '.'));
 }
 
 Routine ReGame_shownumbergrup::shake() {

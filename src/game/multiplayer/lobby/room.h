@@ -8,7 +8,7 @@
 namespace engine::ui {
 class Text;
 class Toggle;
-}
+}  // namespace engine::ui
 
 namespace game {
 
@@ -20,15 +20,17 @@ constexpr TypeWhaTher last_value(TypeWhaTher) { return TypeWhaTher::Snow; }
 struct WhetherMessage {
   static constexpr std::string_view kName = "WhetherMessage";
 
-  bool IsChangeMatrialandColorInRainandSnow = false, IsChangeReflictionToNight = false, IsNight = false, IsOnLightNight = false;
+  bool IsChangeMatrialandColorInRainandSnow = false, IsChangeReflictionToNight = false, IsNight = false,
+       IsOnLightNight = false;
   int Adadskybox_RunTime = 0;
   TypeWhaTher _TypeWhaTher = TypeWhaTher::Solar;
-  bool Is_Show_Nameplayer_Multiplayer = false, Is_Change_Dress_Multiplayer = false, Is_Begine_MainCar_Multiplayer = false;
+  bool Is_Show_Nameplayer_Multiplayer = false, Is_Change_Dress_Multiplayer = false,
+       Is_Begine_MainCar_Multiplayer = false;
 
   static auto fields(auto& s) {
     return std::tie(s.IsChangeMatrialandColorInRainandSnow, s.IsChangeReflictionToNight, s.IsNight, s.IsOnLightNight,
-                    s.Adadskybox_RunTime, s._TypeWhaTher, s.Is_Show_Nameplayer_Multiplayer, s.Is_Change_Dress_Multiplayer,
-                    s.Is_Begine_MainCar_Multiplayer);
+                    s.Adadskybox_RunTime, s._TypeWhaTher, s.Is_Show_Nameplayer_Multiplayer,
+                    s.Is_Change_Dress_Multiplayer, s.Is_Begine_MainCar_Multiplayer);
   }
 };
 

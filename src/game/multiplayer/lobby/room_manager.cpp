@@ -14,8 +14,8 @@ namespace game {
 namespace {
 
 constexpr std::string_view kLeavingKey = "Load_Force_Menu";
-constexpr Vec3 kFirstStart{-1686, 59.2, 6};
-constexpr Vec3 kNextStart{0, 0, 10};
+constexpr Vec3 kFirstStart{-1686, 59.2, -8};
+constexpr Vec3 kNextStart{0, 0, 14};
 
 }  // namespace
 
@@ -34,7 +34,8 @@ void NetworkRoomManagerExt::on_create() {
 
 void NetworkRoomManagerExt::on_ended(net::Ending ending) {
   rode_ = false;
-  if (ending == net::Ending::kTimedOut || ending == net::Ending::kRefused) Ui_network_maniger::Show_msg_Noaccesconnect_msgali();
+  if (ending == net::Ending::kTimedOut || ending == net::Ending::kRefused)
+    Ui_network_maniger::Show_msg_Noaccesconnect_msgali();
 }
 
 // A player whose game restarts the city by itself has lost the shared one, and with it the group.

@@ -22,7 +22,9 @@ void NetworkRoomPlayerExt::on_start() {
   if (!is_server()) CmdSend_request_server_name1();
 }
 
-void NetworkRoomPlayerExt::name_the_game() { RpcRecive_request_server_name1(std::string(kProductName), game_version()); }
+void NetworkRoomPlayerExt::name_the_game() {
+  RpcRecive_request_server_name1(std::string(kProductName), game_version());
+}
 
 void NetworkRoomPlayerExt::compare_games(const std::string& name_server_game, const std::string& Version_app) {
   if (!is_owned() || is_server()) return;

@@ -6,7 +6,8 @@
 namespace game {
 
 inline constexpr std::string_view kProductName = "Velmora";
-inline constexpr std::string_view kOtherVersion = "شما و ایجاد کننده گروه نسخه یکسانی از بازی نصب نکردید. لطفا آخرین آپدیت بازی را نصب کنید.";
+inline constexpr std::string_view kOtherVersion =
+    "شما و ایجاد کننده گروه نسخه یکسانی از بازی نصب نکردید. لطفا آخرین آپدیت بازی را نصب کنید.";
 
 /// A player's place in the group. It checks that the host runs the same game, says that it is ready, and reports when
 /// the city has loaded.
@@ -19,9 +20,11 @@ class NetworkRoomPlayerExt final : public net::RoomPlayer {
   net::Synced<bool> Is_Load_Scene{*this};
 
   /// The host's product name and version, for this player to compare.
-  net::RemoteCall<std::string, std::string> RpcRecive_request_server_name1{*this, "RpcRecive_request_server_name1", &Self::compare_games};
+  net::RemoteCall<std::string, std::string> RpcRecive_request_server_name1{*this, "RpcRecive_request_server_name1",
+                                                                           &Self::compare_games};
   /// Only the host's counts.
-  net::Command<> CmdCrate_Prefab_Wait_for_all_scen_load{*this, "CmdCrate_Prefab_Wait_for_all_scen_load", &Self::make_wait_screen};
+  net::Command<> CmdCrate_Prefab_Wait_for_all_scen_load{*this, "CmdCrate_Prefab_Wait_for_all_scen_load",
+                                                        &Self::make_wait_screen};
 
  private:
   void on_start() override;

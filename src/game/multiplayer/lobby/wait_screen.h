@@ -6,7 +6,7 @@
 namespace engine::ui {
 class Image;
 class Text;
-}
+}  // namespace engine::ui
 
 namespace game {
 
@@ -31,7 +31,8 @@ class Wait_for_all_scen_load final : public net::Behaviour {
   void Start_game();
   void start_players();
 
-  net::RemoteCall<> RpcSend_all_LocalPlayer_Isload_Scene{*this, "RpcSend_all_LocalPlayer_Isload_Scene", &Self::start_players};
+  net::RemoteCall<> RpcSend_all_LocalPlayer_Isload_Scene{*this, "RpcSend_all_LocalPlayer_Isload_Scene",
+                                                         &Self::start_players};
   int dots_ = 0;
 };
 
