@@ -11,6 +11,11 @@ void register_families() {
   register_flags();
   register_glass_dressing();
   register_visors();
+  register_trailers();
+  register_roof_weapons();
+  register_work_and_flight_kits();
+  register_exhausts();
+  register_racks();
 }
 
 }  // namespace content

@@ -14,5 +14,10 @@ void register_mud_flaps();
 void register_flags();
 void register_glass_dressing();
 void register_visors();
+void register_trailers();
+void register_roof_weapons();
+void register_work_and_flight_kits();
+void register_exhausts();
+void register_racks();
 
 }  // namespace content

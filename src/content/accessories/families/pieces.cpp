@@ -37,6 +37,8 @@ Shape stroke(Vec2 from, Vec2 to, double thickness, int layer) {
   return patch({from - aside, to - aside, to + aside, from + aside}, 0, 0, layer);
 }
 
+Shape block(double width, double height, double depth) { return box(width, height, depth).standing().bottomless(); }
+
 Shape bent_tube(const Path& corners, double radius, double bend, int sides) {
   return tube(rounded_path(corners, bend, 2), radius, sides);
 }

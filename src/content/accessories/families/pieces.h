@@ -19,6 +19,8 @@ Shape patch(const Outline& outline, double x = 0, double y = 0, int layer = 0);
 /// The same, from one point to another.
 Shape stroke(Vec2 from, Vec2 to, double thickness, int layer = 0);
 
+/// A box that stands on y = 0 and has no underside.
+Shape block(double width, double height, double depth);
 /// A thin tube through corners that are rounded off.
 Shape bent_tube(const Path& corners, double radius, double bend = 0.15, int sides = 5);
 /// A square tube round a level rectangle at y = 0.

@@ -56,7 +56,6 @@ Model intakes(int design, Color accent) {
 }
 
 Model chin(int design, Color accent) {
-  const Vec3 corner = on_front(1.25, kMiddle);
   switch (design) {
     case 0: return {band(kFoot, 0.07, 0.07), paint(accent)};
     case 1: return {band(kFoot - 0.1, 0.24, 0.04), body_paint()};
@@ -64,10 +63,9 @@ Model chin(int design, Color accent) {
       return Model(splitter(kFoot - 0.04, 0.36), plastic())
           .add(rod(on_front(0.62, -0.6), on_front(0.62, kFoot) + kForward * 0.3, 0.015, 3).mirror_x(), chrome());
     case 3:
-      return {wedge(0.42, 0.16, 0.4)
-                  .turned(0, 205, 0)
-                  .at(corner + Vec3{0.06, -0.1, 0.1})
-                  .repeat(2, {0, 0.18, 0})
+      return {sweep(rectangle(0.2, 0.025), {on_front(0.95, -0.98), on_front(1.3, -0.92), on_side(3.45, -0.82)})
+                  .at(0.04, 0, 0.04)
+                  .repeat(2, {0, 0.17, 0})
                   .mirror_x(),
               paint(accent)};
     default:

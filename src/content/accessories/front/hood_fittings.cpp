@@ -150,8 +150,14 @@ Fitting nose_badge(int slot) {
 /// The trumpet's mouth is at z = length.
 Model trumpet(double length, double mouth, const Finish& finish) {
   const Outline profile{{0, 0}, {0.05, 0}, {0.05, 0.08}, {0.02, 0.1}, {0.035, length * 0.75}, {mouth, length}};
-  return Model(lathe(profile, 7).along_z(), finish)
-      .add(disc(mouth, 7).facing(kForward).at(0, 0, length - 0.005), kCoal);
+  return Model((lathe(profile, 7) + cone(mouth, 0.1, 7)
+                                        .turned(180, 0, 0)
+                                        .at(0, length - 0.05, 0)
+                                        .where([](Vec3, Vec3 normal) { return normal.y < 0; })
+                                        .inside_out())
+                   .along_z(),
+               finish)
+      .add(disc(mouth * 0.5, 7).facing(kForward).at(0, 0, length - 0.04), kCoal);
 }
 
 Model horn_model(int slot) {
