@@ -2,7 +2,7 @@
 
 #include "engine/render/particle_system.h"
 #include "game/foundation/saved/run_time.h"
-#include "game/vehicle/parts/lamp.h"
+#include "game/vehicle/controls/pedal.h"
 #include "game/vehicle/vehicle_settings.h"
 #include "game/vehicle/wheels/skidmarks.h"
 #include "game/vehicle/wheels/wheel.h"
@@ -59,6 +59,18 @@ TEST_F(Driving, RestsStillAndBacksUpOnTheBrake) {
   EXPECT_EQ(read_out("Gear"), "R");
   EXPECT_TRUE(part("Reverse glow").active());
   EXPECT_LT(place().z, rest.position.z - 5);
+}
+
+TEST_F(Driving, TheGearLeverTakesReverseAwayFromTheBrake) {
+  take_the_wheel();
+  for (const auto& [stop, way] : {std::pair{"N", 0}, std::pair{"R", -1}, std::pair{"D", 1}}) {
+    player.tap(stop);
+    const double from = place().z;
+    hold_for(std::string(kGasPedalName), 2);
+    hold_for("Brake", 3);
+    EXPECT_EQ(std::clamp(round_to_int(place().z - from), -1, 1), way) << stop;
+    EXPECT_LT(car->speed, 0.1);
+  }
 }
 
 TEST_F(Driving, NoCarRollsOverAtFullLock) {

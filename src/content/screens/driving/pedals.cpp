@@ -1,9 +1,13 @@
 #include "content/screens/driving/pedals.h"
 
 #include "content/kit/screen/keys.h"
+#include "content/kit/screen/choices.h"
+#include "game/vehicle/car.h"
 #include "game/vehicle/controls/driving_buttons.h"
 #include "game/vehicle/controls/pedal.h"
 #include "game/vehicle/controls/steering_wheel.h"
+#include "game/vehicle/dashboard/dashboard_button.h"
+#include "game/vehicle/vehicle_manager.h"
 
 namespace content {
 namespace {
@@ -27,6 +31,17 @@ Node pedal(std::string_view name, std::string_view icon, std::string_view text, 
   image.fill_amount = 0;
   pedal.get<Mavik_UIController>().level = image;
   return pedal;
+}
+
+/// Until it is first used, the car chooses reverse by itself.
+Node gear_lever() {
+  const auto position = [] {
+    const Car* car = Mavik_SceneManager::player_vehicle();
+    return !car || !car->semiAutomaticGear ? -1 : car->NGear ? 1 : car->direction == -1 ? 2 : 0;
+  };
+  Nodes stops;
+  for (const char* letter : {"D", "N", "R"}) stops.push_back(round_button("", letter, {}, 52).font_size(22).bold());
+  return choices("GearLever", 3, stops, Mavik_UIDashboardButton::move_gear_lever, position).gap(4);
 }
 
 Node steering_wheel() {
@@ -57,9 +72,10 @@ Node pedals() {
           .at(kBottomRight, {brake_inset, kMargin + 144})
           .ref(rules.handbrakeButton),
       control("NOS", "gas-cylinder", "بوستر", 88)
-          .at(kBottomRight, {kMargin, kMargin + 232})
+          .at(kBottomRight, {kMargin, kMargin + 304})
           .hidden()
           .ref(rules.NOSButton),
+      gear_lever().at(kBottomRight, {kMargin, kMargin + 242}).ref(rules.gearButton),
       control("Left", "chevron-left", "چپ", kArrowSize).at(kBottomLeft).ref(rules.leftButton),
       control("Right", "chevron-right", "راست", kArrowSize)
           .at(kBottomLeft, {kMargin + kArrowSize + 16, kMargin})

@@ -81,7 +81,10 @@ void add_opening_doors(CarBuild& car, std::string_view option) {
   car.rules.This_Car_Tag_btn_Option = option;
 }
 
-void add_lorry_sounds(CarBuild& car) {
+/// Gauges for heat and fuel, air brakes and a reverse beeper.
+void add_lorry_equipment(CarBuild& car) {
+  car.rules.useEngineHeat = car.rules.useFuelConsumption = true;
+  car.rules.fuelConsumptionRate = 0.004;  // a tank lasts many hours, since nothing fills it
   auto& brakes = car.root.add<Mavik_AirBrakeSystem>();
   brakes.airReleaseSound = add_sound(car.root, "Air release", {sounds::air_puff(1), false, 0.8, 400});
   brakes.parkingOffSound = add_sound(car.root, "Parking brake", {sounds::air_puff(3), false, 0.8, 400});
@@ -136,6 +139,7 @@ void add_special_equipment(CarBuild& car) {
     case CarKind::kHatchback: return add_opening_doors(car, kAnimationsOption);
     case CarKind::kCoupe:
       add_sound(car.root, "Blow-off", {sounds::blow_off(1), false, 0.5}).object().add<MavikTurboTazo>();
+      car.rules.useNOS = true;
       return add_pop_up_lamps(car);
     case CarKind::kTaxi: return add_taxi_comforts(car);
     case CarKind::kPolice:
@@ -144,7 +148,7 @@ void add_special_equipment(CarBuild& car) {
       add_roof_vent(car);
       return add_siren<Ambolance_maniger>(car, kAmbulanceOption, sounds::ambulance_siren(), 1.9, kRed);
     case CarKind::kFireEngine:
-      add_lorry_sounds(car);
+      add_lorry_equipment(car);
       return add_siren<FireCar>(car, kFireEngineOption, sounds::fire_siren(), 5.4, kBlue);
     case CarKind::kPickup: return add_spot_lamps(car);
     case CarKind::kLorry:

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/templates.h"
+#include "game/accessories/accessory_slots.h"
 #include "game/foundation/layers_and_tags.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/player/body_markers.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr double kAirbagSpeed = 55;  ///< units/s
 constexpr double kDebrisMass = 300;  ///< kg
 constexpr double kDebrisTime = 15;   ///< seconds
+constexpr int kBrokenNose = 1;       ///< a slot of the front-panel accessory
 constexpr const char* kBreakOff = "Destory_With_Name_obj";
 constexpr const char* kOpenAirbag = "Open_Airbage";
 
@@ -75,7 +77,8 @@ void Destroy_car_body_maniger::Destory_With_Name_obj(std::string_view name) {
     for (Collider* collider : object().all_in_children<Collider>()) {
       if (collider->object().name() == name) collider->set_enabled(false);
     }
-    if (name == kFrontBumperName) set_active(broken_bumper, true);
+    AccessorySlots* nose = name == kFrontBumperName ? slots_on(object(), "Fenders") : nullptr;
+    if (nose) nose->show({kBrokenNose});
   }
 }
 

@@ -25,7 +25,6 @@ class Destroy_car_body_maniger final : public net::Behaviour {
   };
 
   std::vector<Objs> Object_Destroy;
-  Ref<Object> broken_bumper;  ///< optional: shown once the front bumper has gone
   Ref<Object> Airbag;
   std::vector<Ref<Object>> Obj_Airbage_action;  ///< may be thrown off when the airbag opens
   bool Is_Airbage_Lunche = false;
