@@ -1,4 +1,5 @@
 #include "content/city/aircraft/parked_aircraft.h"
+#include "content/city/gated_villa.h"
 #include "content/city/player/player_setup.h"
 #include "content/city/weather.h"
 #include "content/scenes/scenes.h"
@@ -15,6 +16,7 @@ namespace {
 void build_city() {
   add_weather();
   add_world();
+  add_gated_villa();
   add_scene_switch();
   add_quit_panel();
   add_garage_exit_panel();

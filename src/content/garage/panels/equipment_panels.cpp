@@ -4,6 +4,7 @@
 #include "content/garage/panels/panel_parts.h"
 #include "content/kit/screen/choices.h"
 #include "content/screens/driving/equipment_buttons.h"
+#include "content/screens/driving/stance_sliders.h"
 #include "content/sounds/car_equipment.h"
 #include "content/sounds/engines.h"
 #include "content/vehicles/models/saloon.h"
@@ -151,6 +152,8 @@ Node speed_warning_panel(Object& car) {
                  save_button(calls(sign, &Speedwarning::Save), is_saved)});
 }
 
+Node stance_panel(Object&) { return column({stance_sliders(), row({lift_dance_button()})}); }
+
 Node top_speed_panel(Object&) {
   return choices(
       "TopSpeed", 2, {tile("speedometer", "سرعت معمولی"), tile("rocket", "سرعت خیلی زیاد")},
@@ -167,6 +170,7 @@ void register_equipment_panels() {
     add_tuning_panel({.name = name, .label = label, .icon = icon, .category = category, .view = view, .build = build});
   };
   add("Doors", "حرکت درها", "logout", kSides, CarView::kWhole, door_panel);
+  add("Stance", "ارتفاع و کمبر", "swap-vertical", kWheels, CarView::kWhole, stance_panel);
   add("ExhaustPlace", "جای اگزوز", "cursor-move", kRear, CarView::kRear, exhaust_place_panel);
   add("TopSpeed", "حداکثر سرعت", "speedometer", kEngine, CarView::kWhole, top_speed_panel);
   add("ExhaustSound", "صدای اگزوز", "volume-high", kEngine, CarView::kRear, exhaust_sound_panel);

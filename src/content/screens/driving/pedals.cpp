@@ -1,7 +1,7 @@
 #include "content/screens/driving/pedals.h"
 
-#include "content/kit/screen/keys.h"
 #include "content/kit/screen/choices.h"
+#include "content/kit/screen/keys.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle/controls/driving_buttons.h"
 #include "game/vehicle/controls/pedal.h"

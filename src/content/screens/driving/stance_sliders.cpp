@@ -1,6 +1,7 @@
 #include "content/screens/driving/stance_sliders.h"
 
 #include "game/vehicle/controls/stance_panel.h"
+#include "game/vehicle/vehicle_manager.h"
 
 namespace content {
 
@@ -19,6 +20,11 @@ Node stance_sliders() {
   add("FrontCamber", slider("math-compass", "کمبر جلو", 0, kMostCamber, 0), rules.frontCamber);
   add("RearCamber", slider("math-compass", "کمبر عقب", 0, kMostCamber, 0), rules.rearCamber);
   return all;
+}
+
+Node lift_dance_button() {
+  const Node dance = round_button("swap-vertical", "رقص ارتفاع").named("1_click");
+  return dance.on_click([button = Ref(dance.object())] { Mavik_SceneManager::Dance_Ertefah_Car_Click(*button); });
 }
 
 }  // namespace content

@@ -1,9 +1,9 @@
 #include "content/screens/driving/switches.h"
 
+#include "content/screens/driving/stance_sliders.h"
 #include "game/foundation/tools.h"
 #include "game/vehicle/controls/stance_panel.h"
 #include "game/vehicle/dashboard/dashboard_button.h"
-#include "game/vehicle/vehicle_manager.h"
 #include "game/vehicle/vehicle_settings.h"
 
 namespace content {
@@ -44,15 +44,13 @@ void add_lamp_switches(DrivingScreen& screen) {
 }
 
 void add_driving_switches(DrivingScreen& screen) {
-  const Node dance = round_button("swap-vertical", "رقص ارتفاع").named("1_click");
-  dance.on_click([button = Ref(dance.object())] { Mavik_SceneManager::Dance_Ertefah_Car_Click(*button); });
   for (const Node& button :
        {car_switch(ButtonType::ABS, "ABS", "disk-alert", "ضد قفل"),
         car_switch(ButtonType::ESP, "ESP", "sign-caution", "پایداری"),
         car_switch(ButtonType::TCS, "TCS", "trending-up", "کشش"),
         car_switch(ButtonType::SH, "SteeringHelper", "road-variant", "کمک فرمان"),
         car_switch(ButtonType::Start, "Ignition", "engine", "استارت"),
-        round_button("steering", "نوع فرمان", next_steering_style).named("SteeringStyle"), dance}) {
+        round_button("steering", "نوع فرمان", next_steering_style).named("SteeringStyle"), lift_dance_button()}) {
     screen.add(Tray::kSettings, button);
   }
 }

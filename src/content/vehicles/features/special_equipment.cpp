@@ -152,7 +152,7 @@ void add_special_equipment(CarBuild& car) {
       return add_siren<FireCar>(car, kFireEngineOption, sounds::fire_siren(), 5.4, kBlue);
     case CarKind::kPickup: return add_spot_lamps(car);
     case CarKind::kLorry:
-    case CarKind::kBus: add_lorry_sounds(car); return add_opening_doors(car, kShownAnimationsOption);
+    case CarKind::kBus: add_lorry_equipment(car); return add_opening_doors(car, kShownAnimationsOption);
   }
 }
 

@@ -15,6 +15,7 @@ std::vector<Place> home_town() {
       {"start pad", {-1542, 15}, {96, 170}, kFacingSouth, kConcrete},
       {"fountain park", {-1700, 195}, {156, 190}, kFacingSouth, kLawn},
       {"old mosque", {-1563, 195}, {118, 190}, kFacingSouth, kTiles},
+      {"gated villa", {-1925, 114}, {76, 72}, kFacingSouth, kLawn},
       {"cinema", {-1897, 236}, {110, 130}, kFacingEast, kTiles},
       {"central showroom", {-1590, -135}, {150, 112}, kFacingSouth, kAsphalt},
       {"import showroom", {-1934, -135}, {150, 112}, kFacingSouth, kAsphalt},
