@@ -163,6 +163,12 @@ std::function<std::string()> cartoon(int number) {
   };
 }
 
+void paint_poster(Painter& poster, int number) {
+  Painter scene(kWidth, kHeight);
+  kCartoons[number].paint(scene, 7);
+  poster.picture(scene.picture(title_card(kCartoons[number].title), {96, 8, 192, 48}).image(), poster.whole());
+}
+
 std::function<std::string()> billboard_poster() {
   Painter words(344, 56);
   return [greeting = words.text("به شهر ولمورا خوش آمدید", words.whole(), kWhite).image()] {

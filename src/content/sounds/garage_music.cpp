@@ -27,7 +27,7 @@ AudioClipPtr garage_music() {
         .mix(bar.repeated(8), 0.35)
         .echo(kBeat * 0.75, 0.2)
         .wrapped(kLength);
-  });
+  }, /*peak=*/0.2);
 }
 
 }  // namespace content::sounds

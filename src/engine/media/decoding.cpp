@@ -1,7 +1,5 @@
 #include "engine/media/decoding.h"
 
-#include <fstream>
-
 #include "engine/media/ffmpeg.h"
 #include "engine/media/task.h"
 
@@ -102,16 +100,6 @@ class FilmReader::Track {
   AVStream* stream_ = nullptr;
   bool drained_ = false;
 };
-
-std::string read_media_file(const std::filesystem::path& file, std::size_t most) {
-  std::error_code failure;
-  const std::uintmax_t size = std::filesystem::file_size(file, failure);
-  if (failure || size > most) throw MediaError(failure ? failure.message() : "the file is too large");
-  std::string bytes(size, '\0');
-  if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-    throw MediaError("the file cannot be read");
-  return bytes;
-}
 
 Samples decode_sound(std::string bytes, const std::stop_token& stop) {
   FilmReader::Track track(std::move(bytes), AVMEDIA_TYPE_AUDIO, kSoundAndFilmFormats);

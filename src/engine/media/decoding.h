@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <stop_token>
 
@@ -10,9 +9,6 @@
 // Decoders of files in memory. They take only plain formats, and open nothing that a file may name. All of them are
 // slow, so call them in a `Task`; all throw `MediaError`.
 namespace engine {
-
-/// A regular file of at most that many bytes.
-std::string read_media_file(const std::filesystem::path& file, std::size_t most);
 
 /// MP3 and the other common formats, or a film's sound. What lasts over a quarter of an hour is cut off there.
 Samples decode_sound(std::string bytes, const std::stop_token& stop = {});

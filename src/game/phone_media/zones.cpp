@@ -39,7 +39,14 @@ void PlayerZone::on_trigger_exit(Collider& other) {
 }
 
 void VideoTabloManage::entered() {
-  if (object().require<VideoPlayer>().clip || Tools_projects::Test_Net()) switch_film(object(), true);
+  if (!object().require<VideoPlayer>().clip && !Tools_projects::Test_Net()) return;
+  switch_film(object(), true);
+  set_active(play_sign, false);
+}
+
+void VideoTabloManage::left() {
+  switch_film(object(), false);
+  set_active(play_sign, true);
 }
 
 void PlayAudioDPSimple::entered() { switch_sound(object(), true); }

@@ -34,8 +34,12 @@ class PlayerZone : public Component {
 
 /// A video board.
 class VideoTabloManage final : public PlayerZone {
+ public:
+  Ref<Object> play_sign;  ///< shown while it is off
+
+ private:
   void entered() override;
-  void left() override { switch_film(object(), false); }
+  void left() override;
 };
 
 /// Plays its source's clip.

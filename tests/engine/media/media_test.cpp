@@ -8,6 +8,7 @@
 #include "engine/media/task.h"
 #include "support/engine_test.h"
 #include "support/web_server.h"
+#include "engine/media/files.h"
 
 using namespace engine;
 

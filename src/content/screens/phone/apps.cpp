@@ -1,5 +1,6 @@
 #include "content/screens/phone/basic_apps.h"
 #include "content/screens/phone/phone.h"
+#include "content/screens/phone/media_apps.h"
 
 namespace content {
 
@@ -7,6 +8,10 @@ void install_apps(Phone& phone) {
   install_navigation(phone);
   install_messages(phone);
   install_mission_text(phone);
+  install_camera(phone);
+  install_stereo(phone);
+  install_sayings(phone);
+  install_news(phone);
   install_work(phone);
 }
 

@@ -9,6 +9,8 @@
 #include "game/foundation/scenes/exit_panels.h"
 #include "game/phone_media/phone.h"
 #include "game/player/mode_controller.h"
+#include "content/screens/photo/camera_roll.h"
+#include "content/screens/phone/media_apps.h"
 
 namespace content {
 namespace {
@@ -45,7 +47,7 @@ void add_full_screen_mode(Object& car_screen, std::vector<Ref<Object>> hidden) {
   screens.MavikCanvas = car_screen;
   lists.ObjDisable = std::move(hidden);
   lists.ObjDisable.insert(lists.ObjDisable.end(),
-                          {car_screen.find_child("Trays/Buttons"), car_screen.find_child("Leave")});
+                          {car_screen.find_child("Trays/Buttons"), car_screen.find_descendant("Leave")});
   const Node back =
       round_button("fullscreen-exit", "", calls(screens, &Full_screen_Ui::Active_Ui), 56).named("LeaveFullScreen");
   canvas("Full screen", kOverlayOrder,
@@ -69,6 +71,9 @@ void add_keys() {
 void add_city_hud(ManagePlayercontroler& modes) {
   modes._mapManiger = add_route_guide();
   add_keys();
+  add_screenshots();
+  add_stereo();
+  create_object("View distance").add<manage_far>();
 
   const Node settings = city_settings_panel({add_invisible_mode()});
   canvas("City settings", theme::kDialogOrder, {settings});

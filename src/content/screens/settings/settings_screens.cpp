@@ -74,7 +74,6 @@ Node music_tile() {
   music.Spoiler2_Obj = root.add_child("Silent").set_active(false);
   auto& tune = music.Spoiler1_Obj->add<AudioSource>(sounds::garage_music());
   tune.loop = tune.play_on_enable = true;
-  tune.volume = 0.22;
 
   const auto choice_tile = [&](std::string_view icon_name, std::string_view text, Object& shown_with,
                                Mudsic::Menu next) {
@@ -117,7 +116,7 @@ void build_frame_rate_panel(Object& root) {
          {panel({line, label("").font_size(16).hidden().ref(rules.network_text)})
               .padding(16, 8)
               .gap(2)
-              .at(kCenter, {-200, -110})})
+              .at(kCenter, {0, -130})})
       .into(root);
 }
 
@@ -135,7 +134,7 @@ void add_garage_settings(Node button) {
 }
 
 Node city_settings_panel(const Nodes& more) {
-  const Node tiles = grid(3);
+  const Node tiles = grid(4);
   const Node panel =
       dialog("settings", "تنظیمات", {card({behaviour_row(), sliding_throttle_row()}), tiles}, {}, 780).hidden();
   auto& rules = panel.object().add<Panel_Settings_City_script>();

@@ -24,8 +24,23 @@ void WhatherManiger::SetSetting() {
   look.reflection = IsChangeReflictionToNight ? Refliction_Night : Refliction_Day;
   look.night = IsOnLightNight ? std::max(look.night, kLampsLit) : 0;
   haze_ = look.fog;
+  look.fog = haze();
   StatsObjWhather(_TypeWhaTher);
   switch_all(LightNight, IsOnLightNight);
+}
+
+Fog WhatherManiger::haze() const {
+  Fog limited = haze_;
+  limited.end = std::min(limited.end, sight_);
+  return limited;
+}
+
+void WhatherManiger::limit_sight(double sight) {
+  // The fog of a preset or a zone stays as it is.
+  Fog& fog = environment().fog;
+  const bool hazy = fog.start == haze_.start && fog.color == haze_.color;
+  sight_ = sight;
+  if (hazy) fog = haze();
 }
 
 void WhatherManiger::StatsObjWhather(TypeWhaTher weather) {

@@ -23,7 +23,9 @@ class WhatherManiger final : public Component {
 
   void SetSetting();
   /// The haze of the look in use.
-  const Fog& haze() const { return haze_; }
+  Fog haze() const;
+  /// Has the haze end no farther away than that many units.
+  void limit_sight(double sight);
 
  private:
   void on_start() override;
@@ -31,6 +33,7 @@ class WhatherManiger final : public Component {
   void switch_all(const std::vector<Ref<Object>>& objects, bool on) const;
 
   Fog haze_;
+  double sight_ = 1e9;
 };
 
 /// Turns the clouds slowly, if its sky is the one in use.

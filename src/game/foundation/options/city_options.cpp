@@ -1,6 +1,6 @@
 #include "game/foundation/options/city_options.h"
 
-#include "engine/render/camera.h"
+#include "game/city/weather/weather.h"
 #include "engine/scene/find.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
@@ -11,7 +11,8 @@ namespace {
 
 using Tools_projects::Show_ToastMessage;
 
-constexpr double kViewBoost = 1000;  // units
+constexpr double kViewBoost = 1000;  // metres
+constexpr double kUnitsInAMetre = 2;  // roughly
 constexpr int kLastOldApiLevel = 27;
 
 }  // namespace
@@ -47,16 +48,11 @@ void Panel_Settings_City_script::Incarse_Farrrrrrrrrrrrrrr() {
   tint_button(*btn_Far, Is_Enable_IncarseFar ? kChosenTint : kWhite);
 }
 
-void manage_far::set_far() {
-  for (const Ref<Camera>& camera : Camera_manage_far) {
-    if (camera) camera->far_clip = Tools_projects::getSDKInt() > kLastOldApiLevel ? Long_far : Low_far;
-  }
-}
+void manage_far::on_start() { see_farther(Tools_projects::getSDKInt() > kLastOldApiLevel ? Long_far : Low_far); }
 
-void manage_far::see_farther(double by) {
-  for (const Ref<Camera>& camera : Camera_manage_far) {
-    if (camera) camera->far_clip += by;
-  }
+void manage_far::see_farther(double metres) {
+  far_ += metres;
+  if (WhatherManiger* weather = find<WhatherManiger>()) weather->limit_sight(far_ * kUnitsInAMetre);
 }
 
 }  // namespace game

@@ -3,10 +3,6 @@
 #include "engine/scene/object.h"
 #include "game/game.h"
 
-namespace engine {
-class Camera;
-}
-
 namespace game {
 
 /// Says so in a toast, and gives true, in a shared game.
@@ -44,18 +40,17 @@ class btn_Settings_city_script final : public Component {
   void Open_Pnl_Setting() { panel->object().set_active(true); }
 };
 
-/// Sets how far the city's cameras see.
+/// Sets how far the city is seen. It moves the haze, behind which nothing is built or drawn but the sky and the mountains.
 class manage_far final : public Component {
  public:
-  static constexpr double Low_far = 400, Long_far = 800;  ///< units
+  static constexpr double Low_far = 400, Long_far = 800;  ///< metres
 
-  std::vector<Ref<Camera>> Camera_manage_far;
-
-  void see_farther(double by);
+  void see_farther(double metres);
 
  private:
-  void on_start() override { call_after("set_far", 0.5, &manage_far::set_far); }
-  void set_far();
+  void on_start() override;
+
+  double far_ = 0;  ///< metres
 };
 
 }  // namespace game

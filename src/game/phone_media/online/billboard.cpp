@@ -12,6 +12,7 @@
 #include "game/foundation/tools.h"
 #include "game/phone_media/online/content_server.h"
 #include "game/player/mode_controller.h"
+#include "engine/media/files.h"
 
 namespace game {
 namespace {
