@@ -13,6 +13,9 @@
 #include "content/screens/shell/shell.h"
 #include "content/vehicles/cars.h"
 #include "content/vehicles/weapons/guns.h"
+#include "content/screens/photo/photo_screens.h"
+#include "content/screens/photo/camera_roll.h"
+#include "content/screens/phone/media_apps.h"
 
 namespace content {
 
@@ -32,6 +35,9 @@ void register_content() {
   register_group();
   register_phone();
   register_sample_content();
+  register_stereo_panel();
+  register_share_card();
+  register_wheel_angle_panel();
   register_frame_rate_panel();
   register_cars();
   register_equipment_panels();

@@ -6,12 +6,21 @@
 #include "engine/physics/collider.h"
 #include "game/city/weather/fog_zone.h"
 #include "game/foundation/layers_and_tags.h"
+#include "content/world/plan/places.h"
 
 namespace content {
 namespace {
 
 constexpr int kSkyCount = 7;
 constexpr double kClearSight = 2600, kPoorSight = 1300;  // units
+
+struct Mist {
+  std::string_view place;
+  std::uint32_t color;
+  double visibility;  ///< units
+};
+
+constexpr Mist kMists[] = {{"forbidden city", 0x8f9a6a, 260}, {"frozen lake", 0xe4eef6, 420}};
 
 /// The haze takes the horizon's colour, so that the land melts into the sky.
 TypeSkybox hazy(TypeSkybox look, double sight) {
@@ -112,6 +121,10 @@ void add_weather() {
   weather.NightRS = hazy(stormy_night(), kPoorSight);
   weather.GameObjects_Rain = {add_falling(root, "Rain", kRainfall, rain_sound())};
   weather.GameObjects_Snow = {add_falling(root, "Snow", kSnowfall, wind_sound())};
+  for (const Mist& mist : kMists) {
+    const Place& where = place(mist.place);
+    add_fog_zone(where.point(), {where.size.x, 60, where.size.y}, rgb(mist.color), mist.visibility).set_rotation(where.pose().rotation);
+  }
 }
 
 Object& add_fog_zone(Vec3 center, Vec3 size, Color color, double visibility) {

@@ -9,6 +9,7 @@
 #include "content/world/world.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/tools.h"
+#include "content/city/media/screens_in_town.h"
 
 namespace content {
 namespace {
@@ -24,6 +25,7 @@ void build_city() {
   add_city_hud(modes);
   add_flight_screens(modes);
   add_city_aircraft();
+  add_city_media();
   add_bare_ground({-1695, 59.2, 23});
 }
 

@@ -9,6 +9,7 @@
 #include "content/vehicles/cars.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/tools.h"
+#include "content/screens/photo/photo_screens.h"
 
 namespace content {
 namespace {
@@ -21,6 +22,7 @@ void build_garage() {
   add_garage_menu(add_main_car({}));
   add_ride_menus(add_start_button(StartButton::kPlay), add_start_button(StartButton::kMissions));
   add_garage_settings(add_start_button(StartButton::kSettings));
+  add_photo_dialog(add_start_button(StartButton::kPhoto));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "content/screens/shell/shell.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/tools.h"
+#include "content/screens/photo/photo_screens.h"
+#include "content/screens/photo/camera_roll.h"
 
 namespace content {
 namespace {
@@ -9,8 +11,8 @@ namespace {
 void build_photo() {
   add_scene_switch();
   add_quit_panel();
-  add_bare_ground({});
-  add_bare_camera({});
+  add_screenshots();
+  add_photo_studio();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "game/vehicle/car.h"
 #include "playtest/conditions/body.h"
 #include "playtest/pilot/way_finder.h"
+#include "content/world/plan/roads.h"
+#include "content/world/plan/relief.h"
 
 namespace playtest {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 constexpr double kWalkerWidth = 1.4, kVehicleWidth = 3.4;  // units
 constexpr double kPlanEvery = 0.4;                         // seconds
 constexpr double kRoadReach = 50, kLineAhead = 150;        // units
+constexpr double kFarGoal = 300, kCornerCut = 12;  // units
 constexpr double kBraking = 5;                             // units/s²
 constexpr double kCrawl = 7, kArrivalSpeed = 12;           // units/s
 constexpr double kWheelbase = 4.4;                         // units
@@ -28,12 +31,34 @@ double turn_at(Vec3 before, Vec3 corner, Vec3 after) {
 /// How far along the line from `from` to `to` the point lies.
 double progress(Vec3 point, Vec3 from, Vec3 to) { return dot(flat(point - from), normalized(flat(to - from))); }
 
+/// The point of the leg's line that lies that far ahead of the place.
+Vec3 on_line(Vec3 place, const Pilot::Leg& leg, double ahead) {
+  return move_towards(*leg.from, leg.to, std::max(0.0, progress(place, *leg.from, leg.to)) + ahead);
+}
+
+bool keeps_to_line(Vec3 place, const Pilot::Leg& leg) {
+  return leg.from && length(flat(on_line(place, leg, 0) - place)) < kRoadReach;
+}
+
+/// Empty if the streets would lead too far round.
+std::vector<Vec3> street_way(Vec3 from, Vec3 to) {
+  std::vector<Vec3> way{from};
+  double whole = 0;
+  for (const Vec2& corner : content::road_graph().way({from.x, from.z}, {to.x, to.z})) {
+    way.emplace_back(corner.x, content::ground_height(corner), corner.y);
+    whole += distance(way.back(), way.end()[-2]);
+  }
+  way.push_back(to);
+  return whole > 0 && whole < 3 * distance(from, to) ? way : std::vector<Vec3>();
+}
+
 double forward_speed(const Object& body) { return dot(body.require<Rigidbody>().velocity(), body.forward()); }
 
 }  // namespace
 
-void Pilot::head_along(const Leg& leg) {
+void Pilot::head_along(const Leg& whole_leg) {
   if (const Object* body = controlled_body()) {
+    const Leg leg = by_the_streets(*body, whole_leg);
     const bool on_foot = controlled_mode() == PlayerTypeSelected::human;
     if (now() >= next_plan_ || distance(leg.to, planned_for_) > 10)
       plan(*body, leg, on_foot ? kWalkerWidth : kVehicleWidth);
@@ -42,18 +67,25 @@ void Pilot::head_along(const Leg& leg) {
   player_.frame();
 }
 
+Pilot::Leg Pilot::by_the_streets(const Object& body, const Leg& leg) {
+  const Vec3 place = body.position();
+  if (!streets_.empty() && distance(streets_.back(), leg.to) > 10) streets_.clear();
+  if (streets_.empty() && now() >= next_plan_ && !keeps_to_line(place, leg) && distance(place, leg.to) > kFarGoal &&
+      !WayFinder(body, kVehicleWidth).is_straight_way(place - kUp, leg.to)) {
+    streets_ = street_way(place, leg.to);
+  }
+  while (streets_.size() > 2 && progress(place, streets_[0], streets_[1]) > distance(streets_[0], streets_[1]) - kCornerCut &&
+         distance(place, streets_[1]) < kRoadReach) {
+    streets_.erase(streets_.begin());
+  }
+  if (streets_.empty()) return leg;
+  return {streets_[0], streets_[1], streets_.size() > 2 ? streets_[2] : leg.then};
+}
+
 void Pilot::plan(const Object& body, const Leg& leg, double width) {
   const WayFinder finder(body, width);
-  way_.clear();
-  if (leg.from) {
-    const double along = std::max(0.0, progress(body.position(), *leg.from, leg.to));
-    const auto on_line = [&](double ahead) { return move_towards(*leg.from, leg.to, along + ahead); };
-    if (distance(flat(on_line(0)), flat(body.position())) < kRoadReach) {
-      way_ = finder.way_to(on_line(kLineAhead));
-      if (way_.back() != leg.to) way_.push_back(leg.to);
-    }
-  }
-  if (way_.empty()) way_ = finder.way_to(leg.to);
+  way_ = finder.way_to(keeps_to_line(body.position(), leg) ? on_line(body.position(), leg, kLineAhead) : leg.to);
+  if (way_.back() != leg.to) way_.push_back(leg.to);
   planned_for_ = leg.to;
   next_plan_ = now() + kPlanEvery;
 }

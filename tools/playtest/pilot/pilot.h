@@ -26,6 +26,8 @@ class Pilot {
   void halt();
 
  private:
+  /// The next stretch of a way by the streets, where houses stand between the body and a far goal; or else that leg.
+  Leg by_the_streets(const Object& body, const Leg& leg);
   void plan(const Object& body, const Leg& leg, double width);
   /// The point of the way that lies that far ahead of the body.
   Vec3 point_ahead(Vec3 place, double reach);
@@ -40,6 +42,7 @@ class Pilot {
   Driver& player_;
   double top_speed_;
   std::vector<Vec3> way_;
+  std::vector<Vec3> streets_;  ///< from the corner last passed to the goal
   Vec3 planned_for_;
   double next_plan_ = 0;  ///< seconds, as are the two below
   double moving_at_ = now(), back_until_ = 0;

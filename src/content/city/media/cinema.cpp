@@ -15,8 +15,8 @@ namespace {
 constexpr Vec3 kHall{84, 32, 92};
 constexpr double kWall = 2;
 constexpr double kFront = -kHall.z / 2, kBack = kHall.z / 2, kSide = kHall.x / 2;
-constexpr Vec2 kDoor{20, 13}, kScreen{44.8, 25.2};
-constexpr Vec3 kScreenMiddle{0, 15.5, kBack - 2};
+constexpr Vec2 kDoor{20, 13}, kScreen{38.4, 21.6};
+constexpr Vec3 kScreenMiddle{0, 13.6, kBack - 2};
 constexpr std::uint32_t kPlaster = 0xe6d3b0, kVelvet = 0x8e1626, kBrass = 0xe0b040, kDark = 0x1a1420;
 
 /// The walls round the doorway and the roof, as boxes from corner to corner.
@@ -53,11 +53,11 @@ Model facade() {
 /// Everything in here shines by itself, as a dark room would not show under the sun's rules.
 Model interior() {
   const auto dim = [](std::uint32_t color) { return Finish(make_material({.color = rgb(color), .unlit = true})); };
-  const Shape lining = box(kHall.x - 0.2, kHall.y - 0.2, kHall.z).at(0, kHall.y / 2, 0).inside_out().where([](Vec3, Vec3 normal) { return normal.y < 0.5 && normal.z < 0.5; });
+  const Shape lining = box(kHall.x - 0.2, kHall.y - 0.2, kHall.z - 0.4).at(0, kHall.y / 2, 0).inside_out().where([](Vec3, Vec3 normal) { return normal.y < 0.5 && normal.z < 0.5; });
   const Shape pleat = cylinder(1.1, 30, 5).colored_by([](Vec3 at) { return kWhite.shaded(0.75 - 0.25 * at.z); });
   const Shape seat = bevel_box(2.2, 1, 2, 0.3).at(0, 1, 0) + bevel_box(2.2, 2.6, 0.6, 0.25).at(0, 2, -1);
   return Model(lining.gradient(kWhite, 0x606060), dim(0x2c2036))
-      .add(pleat.at(kScreen.x / 2 + 2, 15, kBack - 2.5).repeat(9, {2, 0, 0}).mirror_x() + box(kHall.x, 2.6, 1).at(0, 30, kBack - 4), dim(kVelvet))
+      .add(pleat.at(kScreen.x / 2 + 2, 15, kBack - 2.5).repeat(11, {2, 0, 0}).mirror_x() + box(kHall.x, 2.6, 1).at(0, 30, kBack - 4), dim(kVelvet))
       .add(quad(kScreen.x + 1.4, kScreen.y + 1.4).at(kScreenMiddle + Vec3(0, 0, 0.2)), dim(0x050508))
       .add(capsule(0.45, 5, 6).at(kSide - 0.4, 14, 0).spread(5, {0, 0, 16}).mirror_x(), lamp(0xffc070))
       .add(seat.at(17, 0, -24).repeat(8, {2.6, 0, 0}).repeat(5, {0, 0, 7}).mirror_x(), matte(0x701420));
@@ -68,10 +68,9 @@ screen::Node film_controls(Sinama_Script& cinema) {
   const auto on_hold = [rules = Ref(cinema)](bool held) {
     if (rules) held ? rules->Jelobordan_video_Down_Click() : rules->SetDefultspeed_video_up_Click();
   };
-  const Node buttons = row({button("skip-previous", "قبلی", calls(cinema, &Sinama_Script::Preview_Video_Click)).named("PreviousFilm"),
-                            button("skip-next", "بعدی (نگه دار: تند)", calls(cinema, &Sinama_Script::Next_Video_Click)).on_hold(on_hold).named("NextFilm")});
-  for (Object* each : buttons.object().children()) Node(*each).height(50).font_size(18).padding(14, 2);
-  return canvas("Cinema controls", theme::kHudOrder + 1, {buttons.left_to_right().gap(8).at(kTop, {80, theme::kMargin})}).hidden();
+  const Node buttons = row({round_button("skip-previous", "قبلی", calls(cinema, &Sinama_Script::Preview_Video_Click)).named("PreviousFilm"),
+                            round_button("skip-next", "بعدی / تند", calls(cinema, &Sinama_Script::Next_Video_Click)).on_hold(on_hold).named("NextFilm")});
+  return canvas("Cinema controls", theme::kHudOrder + 1, {buttons.left_to_right().gap(8).at(kTopRight, {120, 290})}).hidden();
 }
 
 }  // namespace

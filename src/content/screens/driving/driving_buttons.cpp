@@ -49,4 +49,6 @@ void add_driving_buttons(DrivingScreen& screen) {
   screen.main_car ? add_main_car_buttons(screen) : add_city_car_buttons(screen);
 }
 
+void add_posing_buttons(DrivingScreen& screen) { add_lamp_switches(screen); }
+
 }  // namespace content

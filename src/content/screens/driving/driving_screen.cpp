@@ -77,6 +77,12 @@ Object& add_driving_screen(bool main_car) {
   return root;
 }
 
+void add_posing_trays(Node root) {
+  DrivingScreen screen{root, true};
+  add_posing_buttons(screen);
+  root.add({trays_of(screen)});
+}
+
 Node action_button(std::string_view icon, std::string_view label, std::string action, std::string value) {
   const Node button = round_button(icon, label).named(action + value);
   return button.on_click([=, self = Ref(button.object())] { press(self, action, value); });

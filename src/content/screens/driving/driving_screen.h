@@ -30,6 +30,10 @@ Object& add_driving_screen(bool main_car);
 /// The list of what features add.
 void add_driving_buttons(DrivingScreen& screen);
 
+/// For a car that only stands, as in the photo scene: the trays of what opens and shines.
+void add_posing_trays(screen::Node root);
+void add_posing_buttons(DrivingScreen& screen);
+
 /// Has the screen's car perform that action. It is named after it.
 screen::Node action_button(std::string_view icon, std::string_view label, std::string action, std::string value = {});
 /// One action on the press and another on the release.

@@ -70,7 +70,7 @@ Node photo_help() {
 }
 
 MaterialPtr add_camera_and_backdrop() {
-  Object& camera = create_object("Camera", {{0, 4.2, -17}, euler(5, 0, 0)}).set_tag(kMainCameraTag);
+  Object& camera = create_object("Camera", {{0, 3.4, -17}, euler(3, 0, 0)}).set_tag(kMainCameraTag);
   camera.add<Camera>(Lens{.field_of_view = 32, .clear = Lens::Clear::kColor});
   // At the sliders' usual values it shows the whole picture.
   constexpr Vec2 kOffset = getchosepickAr::kUsualOffset, kScale = getchosepickAr::kUsualScale;
@@ -128,7 +128,7 @@ Node car_sliders(SetCarPos& pose) {
   const Node angle = slider("steering", "چرخ‌های جلو", -40, 40, 0, calls(wheels, &Door_ar_Withobj::onChegeSliderDoorCar));
   size.get<ui::Slider>().object().set_name("CarSize");
   angle.get<ui::Slider>().object().set_name("WheelAngle");
-  return panel({size.height(46), angle.height(46)}).color(theme::kHud).width(500).gap(0).padding(18, 6).font_size(19);
+  return panel({size, angle}).color(theme::kHud).width(500).gap(0).padding(18, 2).font_size(19);
 }
 
 }  // namespace
@@ -150,7 +150,7 @@ void add_photo_studio() {
   auto& picker = studio.add<getchosepickAr>();
   picker._Material = add_camera_and_backdrop();
   auto& pose = studio.add<SetCarPos>();
-  pose.Sari_Car = create_object("Pivot", {{0, 1.6, 0}, euler(0, 138, 0)});
+  pose.Sari_Car = create_object("Pivot", {{-0.6, 1.6, 0}, euler(0, 138, 0)});
   pose.Speed_pos = 4;
 
   auto& panels = studio.add<ArUiManiger>();

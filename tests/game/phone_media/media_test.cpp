@@ -1,0 +1,144 @@
+#include <fstream>
+
+#include "content/kit/synth.h"
+#include "content/world/plan/places.h"
+#include "engine/audio/audio_source.h"
+#include "engine/device/desktop.h"
+#include "engine/device/preferences.h"
+#include "engine/device/profile.h"
+#include "engine/media/encoding.h"
+#include "engine/media/files.h"
+#include "engine/render/capture.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scene/find.h"
+#include "engine/ui/element.h"
+#include "game/foundation/tools.h"
+#include "game/phone_media/photo/backdrop.h"
+#include "game/phone_media/photo/car_pose.h"
+#include "game/phone_media/photo/screenshot.h"
+#include "game/phone_media/sayings.h"
+#include "game/phone_media/stereo.h"
+#include "game/vehicle/car.h"
+#include "playtest/conditions/body.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using Stereo = GameTest;
+
+TEST_F(Stereo, PlaysPausesResumesAndRemembersAFile) {
+  // As an address, this name would end early.
+  write_media_file(profile().music / "song#1?.mp3", encode_mp3(content::synth::samples_of(content::synth::noise(10))));
+  write_media_file(profile().music / "broken.mp3", "not music at all");
+  player.run(R"(ride
+                tap @Phone
+                tap @Music
+                tap @StereoPlay
+                tap "@File broken.mp3"
+                until 6 text "این فایل پخش نشد."
+                tap @StereoPlay
+                wait 0.2
+                tap "@File song#1?.mp3"
+                until 1 hears song
+                wait 2
+                tap @StereoPlay
+                wait 3
+                expect not hears song
+                tap @StereoPlay
+                tap @StereoVolume
+                tap @Close
+                expect hears song)");
+  EXPECT_NEAR(find<picekMuzik>()->object().require<AudioSource>().time(), 2, 0.5);
+  EXPECT_EQ(prefs::get_string("selectedusertrack"), "file://" + (profile().music / "song#1?.mp3").string());
+
+  player.enter_scene(kCityScene);
+  player.run("wait 1\nexpect not hears song\ntap @Phone\ntap @Music\ntap @StereoPlay\nuntil 1 hears song");
+  EXPECT_NEAR(find<picekMuzik>()->object().require<AudioSource>().volume, 0.5, 0.05);
+}
+
+using Town = GameTest;
+
+TEST_F(Town, SayingsComeInOrderAndThenAtRandom) {
+  prefs::set_int("speak-khobe-w53", 18);
+  player.run("ride\nwait 1");
+  const auto* board = find<Speak_khobe>();
+  EXPECT_EQ(board->object().require<TextMesh>().text(), "");
+  playtest::controlled_body()->set_position(board->object().position() + Vec3(0, -6, -25));
+  player.wait(2.5);
+  EXPECT_NE(board->object().require<TextMesh>().text(), "");
+
+  prefs::set_int("speak-khobe-w53", 19);
+  player.run("tap @Phone\ntap @Sayings\nuntil 1 text \"دنده عقب ندارد.\"\ntap @ClosePhone\ntap @Phone\ntap @Sayings\nwait 1\nexpect not text .");
+  EXPECT_EQ(Speak_khobe::Process_txt("سلام.%ma"), "سلام\n \nمادربزرگ");
+}
+
+TEST_F(Town, BirdsSingOnlyInThePark) {
+  player.run("ride\nexpect not hears birdsong");
+  const Vec3 start = playtest::controlled_body()->position();
+  playtest::controlled_body()->set_position(content::place("fountain park").point({40, 1, 0}));
+  player.run("until 1 hears birdsong");
+  playtest::controlled_body()->set_position(start);
+  player.run("until 1 not hears birdsong");
+}
+
+class Photo : public GameTest {
+ protected:
+  static Color backdrop_color() { return find<SetImgAr>()->_Material->texture->image().color_at(2, 2); }
+};
+
+TEST_F(Photo, AScreenshotHasNoControlsInIt) {
+  player.run("garage\ntap @Photo\ntap \"@Backdrop 5\"\nuntil 5 scene 3\nwait 2");
+  const Vec2 button = player.reachable("@TakePicture")->require<ui::Element>().screen_rect().center() + Vec2(40, -10);
+  const auto redness = [&](const Image& picture) { return picture.color_at(button.x, button.y).r; };
+  EXPECT_GT(redness(capture_frame()), 0.8);
+  player.run("tap @TakePicture\nwait 1\ntap @SharePicture\nuntil 6 not text \"ارسال به دوستان\"\nexpect tidy");
+  const std::string file = find<TakeScreenshot>()->path_last_screnshot;
+  EXPECT_LT(redness(Image::load(file).value()), 0.4);
+  EXPECT_TRUE(desktop::clipboard().ends_with(file));
+
+  player.run("key F2\nuntil 1 text \"عکس ذخیره شد.\"");
+  EXPECT_EQ(Image::load(screenshot_folder() / "ScreenShot1.png").value().width, 1920);
+  std::filesystem::remove_all(screenshot_folder());
+  std::ofstream(screenshot_folder()) << "a file in the folder's place";
+  player.run("key F2\nuntil 5 text \"عکس ذخیره نشد.\"");
+  EXPECT_EQ(time_scale(), 1);
+}
+
+TEST_F(Photo, TheDressedCarIsPosedAndTheGarageHasOneCarAfterwards) {
+  std::filesystem::create_directories(profile().pictures);
+  ASSERT_TRUE(Image(64, 48, {0, 1, 0}).save(profile().pictures / "meadow.png"));
+  player.run(R"(garage
+                FIT
+                tap @Photo
+                wait 0.2
+                expect not text "پس‌زمینه قبلی"
+                tap @Gallery
+                tap "@File meadow.png"
+                wait 0.2
+                tap @CropDone
+                until 5 scene 3
+                wait 2
+                SHOWS)");
+  EXPECT_GT(backdrop_color().g, 0.9);
+  const Object& car = find<Car>()->object();
+  const Pose rest = car.pose();
+  player.run("hold @MoveUp\nhold @TurnLeft\nwait 1\nrelease @MoveUp\nrelease @TurnLeft\ndrag @CarSize 60 0\ndrag @WheelAngle 200 0\nwait 1");
+  EXPECT_NEAR(car.position().y - rest.position.y, 4, 0.3);
+  EXPECT_NEAR(angle_between(car.rotation(), rest.rotation), 50, 3);
+  EXPECT_GT(car.scale().x, 1.2);
+  EXPECT_NEAR(find<Car>()->FrontLeftWheelTransform->parent()->local_euler().y, 40, 1);
+  player.tap("@ResetPose");
+  EXPECT_TRUE(near(car.position(), rest.position));
+  EXPECT_NEAR(car.scale().x, 1, 1e-6);
+
+  player.run("tap @Garage\nuntil 5 scene 1\nwait 2");
+  EXPECT_EQ(find_all<Car>(Inactive::kInclude).size(), 1);
+  player.run("tap @Photo\nwait 0.2\ntap @LastBackdrop\ntap @LastBackdrop\nuntil 5 scene 3\nwait 3");
+  EXPECT_GT(backdrop_color().g, 0.9);
+  EXPECT_EQ(find_all<Car>(Inactive::kInclude).size(), 1);
+}
+
+}  // namespace
+
+}
