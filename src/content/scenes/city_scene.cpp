@@ -26,7 +26,6 @@ void build_city() {
   add_flight_screens(modes);
   add_city_aircraft();
   add_city_media();
-  add_bare_ground({-1695, 59.2, 23});
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(Photo, TheDressedCarIsPosedAndTheGarageHasOneCarAfterwards) {
   std::filesystem::create_directories(profile().pictures);
   ASSERT_TRUE(Image(64, 48, {0, 1, 0}).save(profile().pictures / "meadow.png"));
   player.run(R"(garage
-                FIT
+                fit Hoodvagons 5
                 tap @Photo
                 wait 0.2
                 expect not text "پس‌زمینه قبلی"
@@ -119,7 +119,7 @@ TEST_F(Photo, TheDressedCarIsPosedAndTheGarageHasOneCarAfterwards) {
                 tap @CropDone
                 until 5 scene 3
                 wait 2
-                SHOWS)");
+                expect shows Hoodvagons 5)");
   EXPECT_GT(backdrop_color().g, 0.9);
   const Object& car = find<Car>()->object();
   const Pose rest = car.pose();

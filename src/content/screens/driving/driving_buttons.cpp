@@ -6,6 +6,7 @@
 #include "content/vehicles/aircraft/flying_cars.h"
 #include "game/foundation/tools.h"
 #include "game/player/mode_controller.h"
+#include "game/phone_media/stereo.h"
 
 namespace content {
 namespace {
@@ -25,6 +26,7 @@ void add_main_car_buttons(DrivingScreen& screen) {
   add_cabin_buttons(screen);
   add_boost_buttons(screen);
   add_speed_warning(screen);
+  screen.add(Tray::kCabin, screen::round_button("radio", "ضبط", picekMuzik::ShowPrefab_Panelzabt_Click).named("Stereo"));
   screen.add(Tray::kSettings, screen::round_button("fullscreen", "تمام صفحه").named("FullScreen"));
 }
 
@@ -49,6 +51,10 @@ void add_driving_buttons(DrivingScreen& screen) {
   screen.main_car ? add_main_car_buttons(screen) : add_city_car_buttons(screen);
 }
 
-void add_posing_buttons(DrivingScreen& screen) { add_lamp_switches(screen); }
+void add_posing_buttons(DrivingScreen& screen) {
+  add_door_buttons(screen);
+  add_window_buttons(screen);
+  add_lamp_switches(screen);
+}
 
 }  // namespace content

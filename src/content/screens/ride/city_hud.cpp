@@ -46,8 +46,9 @@ void add_full_screen_mode(Object& car_screen, std::vector<Ref<Object>> hidden) {
   auto& lists = root.add<Fullscreenscript>();
   screens.MavikCanvas = car_screen;
   lists.ObjDisable = std::move(hidden);
+  const std::vector<Object*>& buttons = car_screen.descendant("Trays").children();
   lists.ObjDisable.insert(lists.ObjDisable.end(),
-                          {car_screen.find_child("Trays/Buttons"), car_screen.find_descendant("Leave")});
+                          buttons.begin(), buttons.end());
   const Node back =
       round_button("fullscreen-exit", "", calls(screens, &Full_screen_Ui::Active_Ui), 56).named("LeaveFullScreen");
   canvas("Full screen", kOverlayOrder,
