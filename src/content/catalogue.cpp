@@ -8,14 +8,14 @@
 #include "content/media/samples.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/lobby/lobby_screens.h"
+#include "content/screens/phone/media_apps.h"
 #include "content/screens/phone/phone.h"
+#include "content/screens/photo/camera_roll.h"
+#include "content/screens/photo/photo_screens.h"
 #include "content/screens/settings/settings_screens.h"
 #include "content/screens/shell/shell.h"
 #include "content/vehicles/cars.h"
 #include "content/vehicles/weapons/guns.h"
-#include "content/screens/photo/photo_screens.h"
-#include "content/screens/photo/camera_roll.h"
-#include "content/screens/phone/media_apps.h"
 
 namespace content {
 

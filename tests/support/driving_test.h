@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/city/weather.h"
-#include "content/scenes/scenes.h"
 #include "content/screens/driving/driving_rig.h"
 #include "content/vehicles/cars.h"
 #include "engine/physics/collider.h"
@@ -28,7 +27,9 @@ class DrivingTest : public GameTest {
     player.release_all();
     register_scene(kCityScene, {.name = kSceneNames[kCityScene], .build = [this, kind] {
                                   content::add_weather();
-                                  content::add_bare_ground({0, 0, 3000});
+                                  create_object("Ground", {{0, 0, 3000}})
+                                      .set_tag(kLandTag)
+                                      .add<BoxCollider>(Vec3{8000, 10, 8000}, Vec3{0, -5, 0});
                                   const content::DrivingRig rig = content::add_driving_rig();
                                   car = (kind ? content::add_car(*kind, {}) : content::add_main_car({})).require<Car>();
                                   camera = rig.camera.set_active(true).require<Mavik_Camera>();

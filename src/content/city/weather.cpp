@@ -2,11 +2,11 @@
 
 #include "content/kit/effects.h"
 #include "content/kit/synth.h"
+#include "content/world/plan/places.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "game/city/weather/fog_zone.h"
 #include "game/foundation/layers_and_tags.h"
-#include "content/world/plan/places.h"
 
 namespace content {
 namespace {
@@ -123,7 +123,8 @@ void add_weather() {
   weather.GameObjects_Snow = {add_falling(root, "Snow", kSnowfall, wind_sound())};
   for (const Mist& mist : kMists) {
     const Place& where = place(mist.place);
-    add_fog_zone(where.point(), {where.size.x, 60, where.size.y}, rgb(mist.color), mist.visibility).set_rotation(where.pose().rotation);
+    add_fog_zone(where.point(), {where.size.x, 60, where.size.y}, rgb(mist.color), mist.visibility)
+        .set_rotation(where.pose().rotation);
   }
 }
 

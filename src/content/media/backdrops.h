@@ -13,4 +13,4 @@ struct Backdrop {
 /// The game's own pictures for the photo scene.
 std::vector<Backdrop> photo_backdrops();
 
-}
+}  // namespace content

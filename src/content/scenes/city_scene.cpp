@@ -1,5 +1,6 @@
 #include "content/city/aircraft/parked_aircraft.h"
 #include "content/city/gated_villa.h"
+#include "content/city/media/screens_in_town.h"
 #include "content/city/player/player_setup.h"
 #include "content/city/weather.h"
 #include "content/scenes/scenes.h"
@@ -9,7 +10,6 @@
 #include "content/world/world.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/tools.h"
-#include "content/city/media/screens_in_town.h"
 
 namespace content {
 namespace {

@@ -3,13 +3,13 @@
 #include "content/garage/menu/start_menu.h"
 #include "content/garage/room/room.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/photo/photo_screens.h"
 #include "content/screens/ride/ride_screens.h"
 #include "content/screens/settings/settings_screens.h"
 #include "content/screens/shell/shell.h"
 #include "content/vehicles/cars.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/tools.h"
-#include "content/screens/photo/photo_screens.h"
 
 namespace content {
 namespace {

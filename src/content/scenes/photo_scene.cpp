@@ -1,9 +1,9 @@
 #include "content/scenes/scenes.h"
+#include "content/screens/photo/camera_roll.h"
+#include "content/screens/photo/photo_screens.h"
 #include "content/screens/shell/shell.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/tools.h"
-#include "content/screens/photo/photo_screens.h"
-#include "content/screens/photo/camera_roll.h"
 
 namespace content {
 namespace {

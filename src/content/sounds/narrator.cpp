@@ -24,4 +24,4 @@ AudioClipPtr narrator() {
   });
 }
 
-}
+}  // namespace content::sounds

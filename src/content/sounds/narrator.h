@@ -8,4 +8,4 @@ namespace content::sounds {
 /// A few sentences of friendly mumbling, with no words in them.
 AudioClipPtr narrator();
 
-}
+}  // namespace content::sounds

@@ -71,7 +71,8 @@ const std::vector<std::string_view>& Sentense_Saved_Runtime() {
 
 std::string Speak_khobe::Process_txt(std::string_view saying) {
   std::string text = replaced(saying, ".", "");
-  for (const auto& [marker, speaker] : kSpeakers) text = replaced(text, marker, fmt::format("{}{}", Next_Line, speaker));
+  for (const auto& [marker, speaker] : kSpeakers)
+    text = replaced(text, marker, fmt::format("{}{}", Next_Line, speaker));
   return text;
 }
 
@@ -92,4 +93,4 @@ void Speak_khobe::Next_Text() {
   if (auto* _2DText = object().get<ui::Text>()) _2DText->text = text;
 }
 
-}
+}  // namespace game

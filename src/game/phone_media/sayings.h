@@ -21,4 +21,4 @@ class Speak_khobe final : public Component {
   bool is_load_text = false;
 };
 
-}
+}  // namespace game

@@ -4,13 +4,13 @@
 #include "engine/core/log.h"
 #include "engine/device/preferences.h"
 #include "engine/media/decoding.h"
+#include "engine/media/files.h"
 #include "engine/media/task.h"
 #include "engine/scene/find.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/ui.h"
 #include "game/foundation/dialogs/pickers.h"
 #include "game/foundation/tools.h"
-#include "engine/media/files.h"
 
 namespace game {
 namespace {
@@ -57,7 +57,8 @@ void picekMuzik::Setaudioclip(const std::string& address, bool pick_on_failure) 
 }
 
 Routine picekMuzik::load(std::string path, bool pick_on_failure) {
-  Task<Samples> decoding([path](const std::stop_token& stop) { return decode_sound(read_media_file(path, kLargestFile), stop); });
+  Task<Samples> decoding(
+      [path](const std::stop_token& stop) { return decode_sound(read_media_file(path, kLargestFile), stop); });
   co_await decoding.finished();
   if (std::optional<Samples> sound = decoding.take()) {
     speaker().clip = std::make_shared<AudioClip>(std::filesystem::path(path).stem(), std::move(*sound));
@@ -86,4 +87,4 @@ void Prefab_Panelzabt::on_frame() {
   if (speaker().clip) track_name->text = speaker().clip->name();
 }
 
-}
+}  // namespace game

@@ -7,7 +7,7 @@ namespace engine::ui {
 class Icon;
 class Slider;
 class Text;
-}
+}  // namespace engine::ui
 
 namespace game {
 
@@ -45,4 +45,4 @@ class Prefab_Panelzabt final : public Component {
   void on_frame() override;
 };
 
-}
+}  // namespace game

@@ -4,11 +4,11 @@
 #include "engine/device/profile.h"
 #include "engine/media/decoding.h"
 #include "engine/media/encoding.h"
+#include "engine/media/files.h"
 #include "engine/media/http.h"
 #include "engine/media/task.h"
 #include "support/engine_test.h"
 #include "support/web_server.h"
-#include "engine/media/files.h"
 
 using namespace engine;
 

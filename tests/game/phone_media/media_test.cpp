@@ -19,6 +19,7 @@
 #include "game/phone_media/sayings.h"
 #include "game/phone_media/stereo.h"
 #include "game/vehicle/car.h"
+#include "game/vehicle_features/openings/doors.h"
 #include "playtest/conditions/body.h"
 #include "support/game_test.h"
 
@@ -69,7 +70,9 @@ TEST_F(Town, SayingsComeInOrderAndThenAtRandom) {
   EXPECT_NE(board->object().require<TextMesh>().text(), "");
 
   prefs::set_int("speak-khobe-w53", 19);
-  player.run("tap @Phone\ntap @Sayings\nuntil 1 text \"دنده عقب ندارد.\"\ntap @ClosePhone\ntap @Phone\ntap @Sayings\nwait 1\nexpect not text .");
+  player.run(
+      "tap @Phone\ntap @Sayings\nuntil 1 text \"دنده عقب ندارد.\"\ntap @ClosePhone\ntap @Phone\ntap @Sayings\nwait "
+      "1\nexpect not text .");
   EXPECT_EQ(Speak_khobe::Process_txt("سلام.%ma"), "سلام\n \nمادربزرگ");
 }
 
@@ -123,11 +126,18 @@ TEST_F(Photo, TheDressedCarIsPosedAndTheGarageHasOneCarAfterwards) {
   EXPECT_GT(backdrop_color().g, 0.9);
   const Object& car = find<Car>()->object();
   const Pose rest = car.pose();
-  player.run("hold @MoveUp\nhold @TurnLeft\nwait 1\nrelease @MoveUp\nrelease @TurnLeft\ndrag @CarSize 60 0\ndrag @WheelAngle 200 0\nwait 1");
+  player.run(
+      "hold @MoveUp\nhold @TurnLeft\nwait 1\nrelease @MoveUp\nrelease @TurnLeft\ndrag @CarSize 60 0\ndrag @WheelAngle "
+      "200 0\nwait 1");
   EXPECT_NEAR(car.position().y - rest.position.y, 4, 0.3);
   EXPECT_NEAR(angle_between(car.rotation(), rest.rotation), 50, 3);
   EXPECT_GT(car.scale().x, 1.2);
   EXPECT_NEAR(find<Car>()->FrontLeftWheelTransform->parent()->local_euler().y, 40, 1);
+  player.run("tap @DoorsTray\ntap @oc-fl-door\nwait 2");
+  EXPECT_GT(angle_between(
+                car.get_in_children<OpenCloseThingsCar_Maniger>()->doors[kFrontLeft].panel->object().local_rotation(),
+                Quat()),
+            30);
   player.tap("@ResetPose");
   EXPECT_TRUE(near(car.position(), rest.position));
   EXPECT_NEAR(car.scale().x, 1, 1e-6);
@@ -141,4 +151,4 @@ TEST_F(Photo, TheDressedCarIsPosedAndTheGarageHasOneCarAfterwards) {
 
 }  // namespace
 
-}
+}  // namespace game

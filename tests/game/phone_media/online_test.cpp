@@ -27,7 +27,8 @@ const std::string kBoard = "/cargame_database/Brevik/tabloroze/", kFilms = "/Vuz
 
 /// Half a minute of one green, with a red that grows.
 std::string film_file(double green) {
-  return encode_mp4([=](double time) { return Image(32, 18, {time / 30, green, 0}); }, 4, content::synth::samples_of(content::synth::noise(30)));
+  return encode_mp4([=](double time) { return Image(32, 18, {time / 30, green, 0}); }, 4,
+                    content::synth::samples_of(content::synth::noise(30)));
 }
 
 class Online : public GameTest {
@@ -47,8 +48,12 @@ class Online : public GameTest {
     server.put(kBoard + "content.txt", std::move(text));
   }
   static load_tablo_roze_share& board() { return *find<load_tablo_roze_share>(); }
-  static Color board_color() { return board().img->require<MeshRenderer>().material()->texture->image().color_at(1, 1); }
-  static Color film_color(const Component& screen) { return screen.object().require<VideoPlayer>().texture()->image().color_at(1, 1); }
+  static Color board_color() {
+    return board().img->require<MeshRenderer>().material()->texture->image().color_at(1, 1);
+  }
+  static Color film_color(const Component& screen) {
+    return screen.object().require<VideoPlayer>().texture()->image().color_at(1, 1);
+  }
 
   WebServer server;
 };
@@ -88,7 +93,8 @@ TEST_F(Online, TheCachedPictureOutlivesBadOnes) {
   const std::string local = profile().data / "blue.png";
   ASSERT_TRUE(Image(8, 8, {0, 0, 1}).save(local));
   int version = 0;
-  for (const std::string& address : {server.address + "/red.png", std::string("/garbage.png"), std::string("/endless"), "file://" + local}) {
+  for (const std::string& address :
+       {server.address + "/red.png", std::string("/garbage.png"), std::string("/endless"), "file://" + local}) {
     publish(++version, "gif&igd&" + address + "&igd&-1&igd&1");
     next_ride();
     EXPECT_LT(board_color().b, 0.5) << address;
@@ -120,7 +126,8 @@ TEST_F(Online, ABadServerLeavesTheStoredNewsAndHoldsUpNoFrame) {
   expect_news();
   server.put(news + "version.txt", "2.5");
   expect_news();
-  for (const std::string& address : {server.address + "/endless", server.address + "/missing", std::string("http://127.0.0.1:1"), std::string("nonsense")}) {
+  for (const std::string& address : {server.address + "/endless", server.address + "/missing",
+                                     std::string("http://127.0.0.1:1"), std::string("nonsense")}) {
     settings().content_server = address;
     expect_news();
   }
@@ -136,7 +143,8 @@ TEST_F(Online, ABadServerLeavesTheStoredNewsAndHoldsUpNoFrame) {
 class Cinema : public Online {
  protected:
   Cinema() {
-    for (int number = 0; number < 3; ++number) server.put(fmt::format("{}{}.mp4", kFilms, number), film_file(number / 2.0));
+    for (int number = 0; number < 3; ++number)
+      server.put(fmt::format("{}{}.mp4", kFilms, number), film_file(number / 2.0));
     server.put(kFilms + "N.txt", "2\n");
     next_ride();
   }
@@ -153,7 +161,8 @@ TEST_F(Cinema, PlaysMovingPicturesWithNextPreviousAndFastForward) {
   const int first = cinema().curent_play_number;
   EXPECT_EQ(cinema().Txt_Number_Cinama->text(), fmt::format("{}/2", first));
   player.run("expect hears film\nexpect tidy");
-  for (const auto& [button, step] : {std::pair{"@NextFilm", 1}, {"@NextFilm", 2}, {"@NextFilm", 3}, {"@PreviousFilm", 2}}) {
+  for (const auto& [button, step] :
+       {std::pair{"@NextFilm", 1}, {"@NextFilm", 2}, {"@NextFilm", 3}, {"@PreviousFilm", 2}}) {
     player.tap(button);
     player.wait(3);
     EXPECT_EQ(showing(), (first + step) % 3);
@@ -214,4 +223,4 @@ TEST_F(SampleContent, EveryTrackPlaysAndTheCityHasItsPictureNewsAndFilms) {
 
 }  // namespace
 
-}
+}  // namespace game

@@ -1,13 +1,13 @@
 #include "playtest/pilot/pilot.h"
 
+#include "content/world/plan/relief.h"
+#include "content/world/plan/roads.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "game/vehicle/car.h"
 #include "playtest/conditions/body.h"
 #include "playtest/pilot/way_finder.h"
-#include "content/world/plan/roads.h"
-#include "content/world/plan/relief.h"
 
 namespace playtest {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 constexpr double kWalkerWidth = 1.4, kVehicleWidth = 3.4;  // units
 constexpr double kPlanEvery = 0.4;                         // seconds
 constexpr double kRoadReach = 50, kLineAhead = 150;        // units
-constexpr double kFarGoal = 300, kCornerCut = 12;  // units
+constexpr double kFarGoal = 300, kCornerCut = 12;          // units
 constexpr double kBraking = 5;                             // units/s²
 constexpr double kCrawl = 7, kArrivalSpeed = 12;           // units/s
 constexpr double kWheelbase = 4.4;                         // units
@@ -74,7 +74,8 @@ Pilot::Leg Pilot::by_the_streets(const Object& body, const Leg& leg) {
       !WayFinder(body, kVehicleWidth).is_straight_way(place - kUp, leg.to)) {
     streets_ = street_way(place, leg.to);
   }
-  while (streets_.size() > 2 && progress(place, streets_[0], streets_[1]) > distance(streets_[0], streets_[1]) - kCornerCut &&
+  while (streets_.size() > 2 &&
+         progress(place, streets_[0], streets_[1]) > distance(streets_[0], streets_[1]) - kCornerCut &&
          distance(place, streets_[1]) < kRoadReach) {
     streets_.erase(streets_.begin());
   }

@@ -33,18 +33,27 @@ constexpr std::pair<Vec3, Vec3> kShell[] = {
 Model facade() {
   constexpr double kFace = kFront - kWall;
   Model front(box(2.4, kHall.y, 1).at(15.5, kHall.y / 2, kFace - 0.5).repeat(2, {27, 0, 0}).mirror_x(), kVelvet);
-  front.add(box(2 * kSide + 5, 1, kHall.z + 5).at(0, kHall.y - 3, 0).where([](Vec3, Vec3 normal) { return normal.y == 0; }), kVelvet)
+  front
+      .add(box(2 * kSide + 5, 1, kHall.z + 5).at(0, kHall.y - 3, 0).where([](Vec3, Vec3 normal) {
+        return normal.y == 0;
+      }),
+           kVelvet)
       .add(extrude(pointed_arch(30, 14), 2).at(0, kHall.y - 4, kFace + 0.6), kVelvet)
       .add(sheet(star(8, 2.6, 1.7)).at(0, kHall.y + 4, kFace - 0.5), night_lamp(kBrass))
       .add(bevel_box(30, 3.6, 10, 0.4).at(0, kDoor.y + 1.8, kFace - 5), kVelvet)
-      .add(sphere(0.3, 5).spread(19, {1.55, 0, 0}).at(0, kDoor.y + 0.3, kFace - 10).repeat(2, {0, 3, 0}), lamp(0xffe6a0))
-      .add(sign_board("پیاده یا با ماشین وارد شوید", 24, 2.2, {.background = 0xfff4d8, .ink = kDark, .border = false}), {0, kDoor.y + 1.8, kFace - 10.1})
-      .add(sign_board("سینما ولمورا", 27, 7, {.background = kDark, .ink = 0xffc850, .icon = "filmstrip", .depth = 0.8, .pixels = 128}), {0, 23, kFace - 1.2})
+      .add(sphere(0.3, 5).spread(19, {1.55, 0, 0}).at(0, kDoor.y + 0.3, kFace - 10).repeat(2, {0, 3, 0}),
+           lamp(0xffe6a0))
+      .add(sign_board("پیاده یا با ماشین وارد شوید", 24, 2.2, {.background = 0xfff4d8, .ink = kDark, .border = false}),
+           {0, kDoor.y + 1.8, kFace - 10.1})
+      .add(sign_board("سینما ولمورا", 27, 7,
+                      {.background = kDark, .ink = 0xffc850, .icon = "filmstrip", .depth = 0.8, .pixels = 128}),
+           {0, 23, kFace - 1.2})
       .add(plane(kDoor.x - 4, 16).at(0, 0.05, kFace - 7), marking(kVelvet, 3));
   for (int film = 0; film < kFilmCount; ++film) {
     const Vec3 at(film % 2 ? 29 : -29, film < 2 ? 8.5 : 21, kFace - 0.3);
     front.add(box(19.6, 11.6, 0.4).at(at), kBrass)
-        .add(painted_panel(fmt::format("film poster {}", film), quad(18.4, 10.4), [film](Painter& poster) { paint_poster(poster, film); }, {.pixels = 128, .lit = true}),
+        .add(painted_panel(fmt::format("film poster {}", film), quad(18.4, 10.4),
+                           [film](Painter& poster) { paint_poster(poster, film); }, {.pixels = 128, .lit = true}),
              at - Vec3(0, 0, 0.3));
   }
   return front;
@@ -53,11 +62,16 @@ Model facade() {
 /// Everything in here shines by itself, as a dark room would not show under the sun's rules.
 Model interior() {
   const auto dim = [](std::uint32_t color) { return Finish(make_material({.color = rgb(color), .unlit = true})); };
-  const Shape lining = box(kHall.x - 0.2, kHall.y - 0.2, kHall.z - 0.4).at(0, kHall.y / 2, 0).inside_out().where([](Vec3, Vec3 normal) { return normal.y < 0.5 && normal.z < 0.5; });
+  const Shape lining =
+      box(kHall.x - 0.2, kHall.y - 0.2, kHall.z - 0.4).at(0, kHall.y / 2, 0).inside_out().where([](Vec3, Vec3 normal) {
+        return normal.y < 0.5 && normal.z < 0.5;
+      });
   const Shape pleat = cylinder(1.1, 30, 5).colored_by([](Vec3 at) { return kWhite.shaded(0.75 - 0.25 * at.z); });
   const Shape seat = bevel_box(2.2, 1, 2, 0.3).at(0, 1, 0) + bevel_box(2.2, 2.6, 0.6, 0.25).at(0, 2, -1);
   return Model(lining.gradient(kWhite, 0x606060), dim(0x2c2036))
-      .add(pleat.at(kScreen.x / 2 + 2, 15, kBack - 2.5).repeat(11, {2, 0, 0}).mirror_x() + box(kHall.x, 2.6, 1).at(0, 30, kBack - 4), dim(kVelvet))
+      .add(pleat.at(kScreen.x / 2 + 2, 15, kBack - 2.5).repeat(11, {2, 0, 0}).mirror_x() +
+               box(kHall.x, 2.6, 1).at(0, 30, kBack - 4),
+           dim(kVelvet))
       .add(quad(kScreen.x + 1.4, kScreen.y + 1.4).at(kScreenMiddle + Vec3(0, 0, 0.2)), dim(0x050508))
       .add(capsule(0.45, 5, 6).at(kSide - 0.4, 14, 0).spread(5, {0, 0, 16}).mirror_x(), lamp(0xffc070))
       .add(seat.at(17, 0, -24).repeat(8, {2.6, 0, 0}).repeat(5, {0, 0, 7}).mirror_x(), matte(0x701420));
@@ -68,9 +82,13 @@ screen::Node film_controls(Sinama_Script& cinema) {
   const auto on_hold = [rules = Ref(cinema)](bool held) {
     if (rules) held ? rules->Jelobordan_video_Down_Click() : rules->SetDefultspeed_video_up_Click();
   };
-  const Node buttons = row({round_button("skip-previous", "قبلی", calls(cinema, &Sinama_Script::Preview_Video_Click)).named("PreviousFilm"),
-                            round_button("skip-next", "بعدی / تند", calls(cinema, &Sinama_Script::Next_Video_Click)).on_hold(on_hold).named("NextFilm")});
-  return canvas("Cinema controls", theme::kHudOrder + 1, {buttons.left_to_right().gap(8).at(kTopRight, {120, 290})}).hidden();
+  const Node buttons = row(
+      {round_button("skip-previous", "قبلی", calls(cinema, &Sinama_Script::Preview_Video_Click)).named("PreviousFilm"),
+       round_button("skip-next", "بعدی / تند", calls(cinema, &Sinama_Script::Next_Video_Click))
+           .on_hold(on_hold)
+           .named("NextFilm")});
+  return canvas("Cinema controls", theme::kHudOrder + 1, {buttons.left_to_right().gap(8).at(kTopRight, {120, 290})})
+      .hidden();
 }
 
 }  // namespace
@@ -92,12 +110,16 @@ void add_cinema(const Pose& pose) {
   add_lit_face(hall, "Screen", kScreen, kScreenMiddle, add_film_player(hall));
   cinema.Material_Theater_Floor = make_material({.color = rgb(0x503060), .unlit = true, .decal = 3});
   const Shape tiles = plane(kHall.x, kHall.z, 12, 13).faces_colored_by([](Vec3 at, Vec3) {
-    return kWhite.shaded((static_cast<int>((at.x + kSide) / kHall.x * 12) + static_cast<int>((at.z + kBack) / kHall.z * 13)) % 2 ? 0.4 : 0.28);
+    return kWhite.shaded(
+        (static_cast<int>((at.x + kSide) / kHall.x * 12) + static_cast<int>((at.z + kBack) / kHall.z * 13)) % 2 ? 0.4
+                                                                                                                : 0.28);
   });
   Model(tiles, cinema.Material_Theater_Floor).attach_child(hall, "Floor", kUp * 0.05);
-  cinema.Txt_Statuse_Cinama = hall.add_child("Status", kScreenMiddle - Vec3(0, 0, 0.3)).add<TextMesh>("", TextMeshStyle{.size = 2.6, .box = kScreen - 6.0});
-  cinema.Txt_Number_Cinama = hall.add_child("Number", {0, 1.3, kScreenMiddle.z - 0.3}).add<TextMesh>("", TextMeshStyle{.size = 1.8, .color = rgb(kBrass)});
+  cinema.Txt_Statuse_Cinama = hall.add_child("Status", kScreenMiddle - Vec3(0, 0, 0.3))
+                                  .add<TextMesh>("", TextMeshStyle{.size = 2.6, .box = kScreen - 6.0});
+  cinema.Txt_Number_Cinama = hall.add_child("Number", {0, 1.3, kScreenMiddle.z - 0.3})
+                                 .add<TextMesh>("", TextMeshStyle{.size = 1.8, .color = rgb(kBrass)});
   cinema.Obj_Btn_ControlSinama = {film_controls(cinema).object()};
 }
 
-}
+}  // namespace content

@@ -8,4 +8,4 @@ namespace content {
 /// A hall to walk or drive into, with its doorway towards −z.
 void add_cinema(const Pose& pose);
 
-}
+}  // namespace content

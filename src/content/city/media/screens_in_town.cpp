@@ -43,7 +43,8 @@ Object& add_hoarding(std::string_view name, const Pose& pose, std::string_view c
 }
 
 Model play_sign() {
-  return Model(disc(4.5, 24), lamp(0xffb020)).add(sheet({{-1.5, -2.3}, {2.5, 0}, {-1.5, 2.3}}).at(0, 0, -0.1), lamp(0x201808));
+  return Model(disc(4.5, 24), lamp(0xffb020))
+      .add(sheet({{-1.5, -2.3}, {2.5, 0}, {-1.5, 2.3}}).at(0, 0, -0.1), lamp(0x201808));
 }
 
 void add_online_billboard(const Pose& pose) {
@@ -52,9 +53,11 @@ void add_online_billboard(const Pose& pose) {
   root.add<Get_Chek_Version>();
   auto& board = root.add<load_tablo_roze_share>();
   board.film_face = add_lit_face(root, "Film", kFace, kFaceMiddle, add_film_player(root)).set_active(false);
-  board.img = add_lit_face(root, "Picture", kFace, kFaceMiddle, make_texture(Image(2, 2, rgb(0x101a2c)))).set_active(false);
+  board.img =
+      add_lit_face(root, "Picture", kFace, kFaceMiddle, make_texture(Image(2, 2, rgb(0x101a2c)))).set_active(false);
   board.icon_video = play_sign().attach_child(root, "Play sign", kFaceMiddle).set_active(false);
-  board.Txt_Tablo = root.add_child("Words", kFaceMiddle).add<TextMesh>("تابلو آنلاین شهر", TextMeshStyle{.size = 3.6, .box = kFace - 3.0});
+  board.Txt_Tablo = root.add_child("Words", kFaceMiddle)
+                        .add<TextMesh>("تابلو آنلاین شهر", TextMeshStyle{.size = 3.6, .box = kFace - 3.0});
 
   Object& link = Model(pipe(4, 3.2, 0.2, 24), lamp(0x38c0ff))
                      .add(sign_board("باز کردن پیوند", 7, 1.8, {.icon = "link", .depth = 0.3}), {0, 5, 4})
@@ -80,7 +83,8 @@ void add_sayings_board(const Pose& pose) {
   const Model& stand = shared_model("sayings board", [] {
     return Model(bevel_box(12, 6.4, 0.5, 0.15).at(0, 6, 0) + box(0.6, 3, 0.6).at(4.8, 1.5, 0).mirror_x(), wood())
         .add(quad(11.2, 5.6).at(0, 6, -0.27), 0x14605c)
-        .add(sign_board("سخن خوب", 5.4, 1.4, {.background = 0xc8871e, .icon = "format-quote", .depth = 0.4}), {0, 9.7, -0.2});
+        .add(sign_board("سخن خوب", 5.4, 1.4, {.background = 0xc8871e, .icon = "format-quote", .depth = 0.4}),
+             {0, 9.7, -0.2});
   });
   Object& root = create_object("Sayings board", pose);
   stand.attach(root).max_distance = kSight / 2;
@@ -107,13 +111,21 @@ Object& add_sound_zone(std::string_view name, Vec3 position, double radius, Audi
 }
 
 AudioClipPtr birdsong() {
-  return synth::clip("birdsong", [] {
-    synth::Sound song(7);
-    for (const auto& [at, pitch, chirps] : {std::tuple{0.3, 3200.0, 4}, {1.9, 2500.0, 2}, {3.1, 3900.0, 6}, {5.2, 2900.0, 3}}) {
-      song.mix(synth::tone(synth::Wave::kSine, {pitch, pitch * 1.4, pitch * 0.9}, 0.09).fade(0.01, 0.04).then(synth::Sound(0.06)).repeated(chirps), 1, at);
-    }
-    return song;
-  }, 0.5);
+  return synth::clip(
+      "birdsong",
+      [] {
+        synth::Sound song(7);
+        for (const auto& [at, pitch, chirps] :
+             {std::tuple{0.3, 3200.0, 4}, {1.9, 2500.0, 2}, {3.1, 3900.0, 6}, {5.2, 2900.0, 3}}) {
+          song.mix(synth::tone(synth::Wave::kSine, {pitch, pitch * 1.4, pitch * 0.9}, 0.09)
+                       .fade(0.01, 0.04)
+                       .then(synth::Sound(0.06))
+                       .repeated(chirps),
+                   1, at);
+        }
+        return song;
+      },
+      0.5);
 }
 
 void add_sound_zones() {
@@ -131,8 +143,10 @@ void add_sound_zones() {
 
 }  // namespace
 
-Object& add_lit_face(Object& parent, std::string_view name, Vec2 size, Vec3 position, std::shared_ptr<Texture> picture) {
-  return Model(quad(size.x, size.y), make_material({.texture = std::move(picture), .unlit = true})).attach_child(parent, name, position);
+Object& add_lit_face(Object& parent, std::string_view name, Vec2 size, Vec3 position,
+                     std::shared_ptr<Texture> picture) {
+  return Model(quad(size.x, size.y), make_material({.texture = std::move(picture), .unlit = true}))
+      .attach_child(parent, name, position);
 }
 
 std::shared_ptr<Texture> add_film_player(Object& object) {
@@ -153,4 +167,4 @@ void add_city_media() {
   add_sound_zones();
 }
 
-}
+}  // namespace content

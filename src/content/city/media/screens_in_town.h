@@ -12,4 +12,4 @@ std::shared_ptr<Texture> add_film_player(Object& object);
 /// The cinema, the billboards, the boards with sayings and the places that make a sound.
 void add_city_media();
 
-}
+}  // namespace content

@@ -5,8 +5,8 @@
 #include "content/screens/driving/switches.h"
 #include "content/vehicles/aircraft/flying_cars.h"
 #include "game/foundation/tools.h"
-#include "game/player/mode_controller.h"
 #include "game/phone_media/stereo.h"
+#include "game/player/mode_controller.h"
 
 namespace content {
 namespace {
@@ -26,7 +26,8 @@ void add_main_car_buttons(DrivingScreen& screen) {
   add_cabin_buttons(screen);
   add_boost_buttons(screen);
   add_speed_warning(screen);
-  screen.add(Tray::kCabin, screen::round_button("radio", "ضبط", picekMuzik::ShowPrefab_Panelzabt_Click).named("Stereo"));
+  screen.add(Tray::kCabin,
+             screen::round_button("radio", "ضبط", picekMuzik::ShowPrefab_Panelzabt_Click).named("Stereo"));
   screen.add(Tray::kSettings, screen::round_button("fullscreen", "تمام صفحه").named("FullScreen"));
 }
 

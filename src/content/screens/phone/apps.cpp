@@ -1,6 +1,6 @@
 #include "content/screens/phone/basic_apps.h"
-#include "content/screens/phone/phone.h"
 #include "content/screens/phone/media_apps.h"
+#include "content/screens/phone/phone.h"
 
 namespace content {
 

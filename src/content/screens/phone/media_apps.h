@@ -14,4 +14,4 @@ void install_news(Phone& phone);
 void add_stereo();
 void register_stereo_panel();
 
-}
+}  // namespace content

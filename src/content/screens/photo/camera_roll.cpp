@@ -14,7 +14,8 @@ using namespace screen;
 
 AudioClipPtr shutter_sound() {
   return synth::clip("shutter", [] {
-    return synth::noise(0.05).band_pass(2600).decay(0.01).mix(synth::noise(0.08, 2).band_pass(1500).decay(0.018), 1, 0.08);
+    return synth::noise(0.05).band_pass(2600).decay(0.01).mix(synth::noise(0.08, 2).band_pass(1500).decay(0.018), 1,
+                                                              0.08);
   });
 }
 
@@ -22,8 +23,9 @@ void build_share_card(Object& root) {
   auto& rules = root.add<share_img_to_frends>();
   root.add<AudioSource>(shutter_sound()).play_on_enable = true;
   root.add<Set_Rnd_Pitch_Onenable_self>();
-  const Node card = panel({picture(nullptr, 320, 180).ref(rules._RawImage), note("عکس در پوشه تصاویر شما ذخیره شد."),
-                           button("share-variant", "ارسال به دوستان", share_img_to_frends::Share).primary().named("SharePicture")});
+  const Node card =
+      panel({picture(nullptr, 320, 180).ref(rules._RawImage), note("عکس در پوشه تصاویر شما ذخیره شد."),
+             button("share-variant", "ارسال به دوستان", share_img_to_frends::Share).primary().named("SharePicture")});
   canvas("Share", theme::kDialogOrder, {card.padding(14, 14).gap(8).at(kCenter, {0, -60}).ref(rules.card)}).into(root);
 }
 
@@ -40,4 +42,4 @@ void take_picture() { Ref(find<TakeScreenshot>())->TakeAShot(); }
 
 void register_share_card() { register_template(share_img_to_frends::kTemplate, build_share_card); }
 
-}
+}  // namespace content

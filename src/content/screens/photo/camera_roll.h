@@ -10,4 +10,4 @@ void take_picture();
 
 void register_share_card();
 
-}
+}  // namespace content

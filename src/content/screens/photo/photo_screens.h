@@ -13,4 +13,4 @@ void add_photo_studio();
 /// The garage's panel that turns the front wheels.
 void register_wheel_angle_panel();
 
-}
+}  // namespace content

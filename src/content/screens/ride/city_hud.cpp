@@ -1,6 +1,8 @@
 #include "content/screens/ride/city_hud.h"
 
 #include "content/city/guide.h"
+#include "content/screens/phone/media_apps.h"
+#include "content/screens/photo/camera_roll.h"
 #include "content/screens/settings/settings_screens.h"
 #include "engine/scene/find.h"
 #include "game/foundation/controls/key_controls.h"
@@ -9,8 +11,6 @@
 #include "game/foundation/scenes/exit_panels.h"
 #include "game/phone_media/phone.h"
 #include "game/player/mode_controller.h"
-#include "content/screens/photo/camera_roll.h"
-#include "content/screens/phone/media_apps.h"
 
 namespace content {
 namespace {
@@ -47,8 +47,7 @@ void add_full_screen_mode(Object& car_screen, std::vector<Ref<Object>> hidden) {
   screens.MavikCanvas = car_screen;
   lists.ObjDisable = std::move(hidden);
   const std::vector<Object*>& buttons = car_screen.descendant("Trays").children();
-  lists.ObjDisable.insert(lists.ObjDisable.end(),
-                          buttons.begin(), buttons.end());
+  lists.ObjDisable.insert(lists.ObjDisable.end(), buttons.begin(), buttons.end());
   const Node back =
       round_button("fullscreen-exit", "", calls(screens, &Full_screen_Ui::Active_Ui), 56).named("LeaveFullScreen");
   canvas("Full screen", kOverlayOrder,

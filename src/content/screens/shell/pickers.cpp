@@ -59,6 +59,7 @@ class BrowserView final : public Component {
   Routine decode(std::filesystem::path file) {
     Task<Image> task([file](std::stop_token) { return read_picture(file, kThumbnailSide); });
     co_await task.finished();
+    if (object().being_destroyed()) co_return;
     const std::optional<Image> image = task.take();
     thumbnails_[file] = image ? make_texture(*image) : nullptr;
     for (int index = 0; index < list->count(); ++index) {

@@ -1,7 +1,7 @@
 #include "game/foundation/options/city_options.h"
 
-#include "game/city/weather/weather.h"
 #include "engine/scene/find.h"
+#include "game/city/weather/weather.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
 #include "game/foundation/widgets/button_tint.h"
@@ -11,7 +11,7 @@ namespace {
 
 using Tools_projects::Show_ToastMessage;
 
-constexpr double kViewBoost = 1000;  // metres
+constexpr double kViewBoost = 1000;   // metres
 constexpr double kUnitsInAMetre = 2;  // roughly
 constexpr int kLastOldApiLevel = 27;
 

@@ -40,7 +40,8 @@ class btn_Settings_city_script final : public Component {
   void Open_Pnl_Setting() { panel->object().set_active(true); }
 };
 
-/// Sets how far the city is seen. It moves the haze, behind which nothing is built or drawn but the sky and the mountains.
+/// Sets how far the city is seen. It moves the haze, behind which nothing is built or drawn but the sky and the
+/// mountains.
 class manage_far final : public Component {
  public:
   static constexpr double Low_far = 400, Long_far = 800;  ///< metres

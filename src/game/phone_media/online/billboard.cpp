@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/device/profile.h"
 #include "engine/media/decoding.h"
+#include "engine/media/files.h"
 #include "engine/media/task.h"
 #include "engine/media/video_player.h"
 #include "engine/render/text_mesh.h"
@@ -12,7 +13,6 @@
 #include "game/foundation/tools.h"
 #include "game/phone_media/online/content_server.h"
 #include "game/player/mode_controller.h"
-#include "engine/media/files.h"
 
 namespace game {
 namespace {

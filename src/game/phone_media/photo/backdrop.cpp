@@ -58,7 +58,8 @@ void getchosepickAr::PickImage() {
     log_info("Image path 1: {}", file.value_or("").string());
     if (!file) return Show_ToastMessage("هیچ عکسی انتخاب نشد لطفا یکبار دیگر انتخاب کنید.", kLongToast);
     load_picture(*this, *file, kLargestSide, [this](std::optional<Image> picture) {
-      picture ? Crop_Asli(std::move(*picture)) : Show_ToastMessage("مقدار برگشتی خالی است یکبار دیگر تلاش کنید.", kLongToast);
+      picture ? Crop_Asli(std::move(*picture))
+              : Show_ToastMessage("مقدار برگشتی خالی است یکبار دیگر تلاش کنید.", kLongToast);
     });
   });
 }
@@ -83,8 +84,10 @@ void getchosepickAr::Setimage(const TexturePtr& picture) {
 }
 
 void getchosepickAr::Reset_value() {
-  for (const auto& [which, value] : {std::pair{Slider_Xtiling, kUsualOffset.x}, {Slider_Ytiling, kUsualOffset.y},
-                                     {Slider_XScaling, kUsualScale.x}, {Slider_YScaling, kUsualScale.y}}) {
+  for (const auto& [which, value] : {std::pair{Slider_Xtiling, kUsualOffset.x},
+                                     {Slider_Ytiling, kUsualOffset.y},
+                                     {Slider_XScaling, kUsualScale.x},
+                                     {Slider_YScaling, kUsualScale.y}}) {
     if (!sliders[which]) continue;
     sliders[which]->set_value_silently(value);
     adjust(which, value);
@@ -124,4 +127,4 @@ Routine btngetlastimg::check() {
   if (!saved) object().destroy();
 }
 
-}
+}  // namespace game

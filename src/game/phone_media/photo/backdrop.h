@@ -80,4 +80,4 @@ class ArUiManiger final : public Component {
   }
 };
 
-}
+}  // namespace game

@@ -5,8 +5,8 @@
 #include "game/phone_media/photo/backdrop.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle/parts/fittings.h"
-#include "game/vehicle_features/buttons/car_panels.h"
 #include "game/vehicle/vehicle_manager.h"
+#include "game/vehicle_features/buttons/car_panels.h"
 
 namespace game {
 namespace {
@@ -67,4 +67,4 @@ void Door_ar_Withobj::onChegeSliderDoorCar(double angle) {
 
 void DoorCarAr::onChegeSliderDoorCar(double steering) { _carController->steerInput = steering; }
 
-}
+}  // namespace game

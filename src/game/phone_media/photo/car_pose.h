@@ -54,4 +54,4 @@ class DoorCarAr final : public Component {
   void onChegeSliderDoorCar(double steering);
 };
 
-}
+}  // namespace game

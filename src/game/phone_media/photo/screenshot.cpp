@@ -25,7 +25,7 @@ using Tools_projects::Show_ToastMessage;
 
 constexpr std::string_view kCounterKey = "ScreenShotNumber";
 constexpr glm::ivec2 kResolutions[] = {{1280, 720}, {1920, 1080}, {3840, 2160}, {7680, 4320}};
-constexpr int kPreviewWidth = 480;  // pixels
+constexpr int kPreviewWidth = 480;                 // pixels
 constexpr double kCardTime = 5, kSlideTime = 0.3;  // seconds
 
 /// The controls stay active, so a held pedal stays held.
@@ -103,13 +103,15 @@ void AA::after_frame() {
 Routine AA::TakeScreenShot() {
   const Camera* camera = customCamera ? customCamera.get() : main_camera();
   if (!camera) co_return;
-  const glm::ivec2 size = screenShotResolution == SelectResolution::Custom ? glm::ivec2(resWidth, resHeight)
-                                                                           : kResolutions[static_cast<int>(screenShotResolution)];
+  const glm::ivec2 size = screenShotResolution == SelectResolution::Custom
+                              ? glm::ivec2(resWidth, resHeight)
+                              : kResolutions[static_cast<int>(screenShotResolution)];
   const int number = prefs::get_int(kCounterKey) + 1;
   prefs::set_int(kCounterKey, number);
   bool saved = false;
-  co_await save_png(capture_camera(*camera, size.x, size.y), screenshotPath / fmt::format("ScreenShot{}.png", number), saved);
+  co_await save_png(capture_camera(*camera, size.x, size.y), screenshotPath / fmt::format("ScreenShot{}.png", number),
+                    saved);
   if (saved) Show_ToastMessage("عکس ذخیره شد.");
 }
 
-}
+}  // namespace game

@@ -65,4 +65,4 @@ class AA final : public Component {
   Routine TakeScreenShot();
 };
 
-}
+}  // namespace game
