@@ -2,6 +2,7 @@
 
 #include "content/accessories/accessories.h"
 #include "content/city/aircraft/parked_aircraft.h"
+#include "content/city/bikes/parked_bikes.h"
 #include "content/city/player/player_setup.h"
 #include "content/garage/panels/equipment_panels.h"
 #include "content/garage/panels/selector_panels.h"
@@ -30,6 +31,7 @@ void register_content() {
   register_loading_screen();
   register_guns();
   register_city_aircraft();
+  register_city_bikes();
   register_pickers();
   register_player();
   register_group();

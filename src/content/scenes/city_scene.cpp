@@ -1,4 +1,5 @@
 #include "content/city/aircraft/parked_aircraft.h"
+#include "content/city/bikes/parked_bikes.h"
 #include "content/city/gated_villa.h"
 #include "content/city/media/screens_in_town.h"
 #include "content/city/player/player_setup.h"
@@ -6,6 +7,7 @@
 #include "content/scenes/scenes.h"
 #include "content/screens/flight/flight_screens.h"
 #include "content/screens/ride/city_hud.h"
+#include "content/screens/riding/riding_screen.h"
 #include "content/screens/shell/shell.h"
 #include "content/world/world.h"
 #include "engine/scene/scenes.h"
@@ -26,6 +28,8 @@ void build_city() {
   add_flight_screens(modes);
   add_city_aircraft();
   add_city_media();
+  add_riding_screen(modes);
+  add_city_bikes();
 }
 
 }  // namespace

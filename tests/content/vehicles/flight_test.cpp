@@ -1,3 +1,4 @@
+#include "content/world/plan/places.h"
 #include "engine/animation/animation.h"
 #include "engine/core/text.h"
 #include "engine/physics/rigidbody.h"
@@ -16,6 +17,7 @@
 #include "support/game_test.h"
 
 using namespace playtest;
+using content::place;
 
 namespace {
 
@@ -163,8 +165,9 @@ INSTANTIATE_TEST_SUITE_P(Flight, WingKit, testing::Values(1, 2, 3));
 
 TEST_F(Flight, TheTurretWarnsSweepsAndStopsWhenSwitchedOff) {
   go_for_a_ride(player);
-  auto& turret = *find<Auto_Tir_Bar_Work>(Inactive::kInclude);
-  controlled_body()->set_position(turret.object().position() - turret.object().forward() * 30);
+  controlled_body()->set_position(place("barracks").point({60, 1, -140}));
+  player.until(5, "the turret", [] { return find<Auto_Tir_Bar_Work>() != nullptr; });
+  auto& turret = *find<Auto_Tir_Bar_Work>();
   const Quat rest = turret.object().rotation();
   player.run("until 22 hears \"siren\"\nwait 4");
   EXPECT_TRUE(find_all<bullet_Script>().empty());

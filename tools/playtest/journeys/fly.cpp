@@ -1,9 +1,9 @@
 #include "playtest/journeys/fly.h"
 
 #include "engine/physics/wheel.h"
-#include "game/player/aircraft/aircraft_extras.h"
 #include "game/player/aircraft/airplane.h"
 #include "game/player/aircraft/rotor_flight.h"
+#include "game/player/craft_extras.h"
 #include "playtest/conditions/body.h"
 
 namespace playtest {

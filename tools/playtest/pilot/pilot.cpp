@@ -7,6 +7,7 @@
 #include "engine/scene/find.h"
 #include "game/vehicle/car.h"
 #include "playtest/conditions/body.h"
+#include "playtest/journeys/fly.h"
 #include "playtest/pilot/way_finder.h"
 
 namespace playtest {
@@ -52,12 +53,19 @@ std::vector<Vec3> street_way(Vec3 from, Vec3 to) {
   return whole > 0 && whole < 3 * distance(from, to) ? way : std::vector<Vec3>();
 }
 
+bool is_aircraft(PlayerTypeSelected mode) {
+  return mode == PlayerTypeSelected::airplane || mode == PlayerTypeSelected::helecopter;
+}
+
 double forward_speed(const Object& body) { return dot(body.require<Rigidbody>().velocity(), body.forward()); }
 
 }  // namespace
 
 void Pilot::head_along(const Leg& whole_leg) {
-  if (const Object* body = controlled_body()) {
+  const Object* body = controlled_body();
+  if (body && is_aircraft(controlled_mode())) {
+    fly(*body, whole_leg.to);
+  } else if (body) {
     const Leg leg = by_the_streets(*body, whole_leg);
     const bool on_foot = controlled_mode() == PlayerTypeSelected::human;
     if (now() >= next_plan_ || distance(leg.to, planned_for_) > 10)
@@ -113,6 +121,16 @@ double Pilot::safe_speed(Vec3 place, const Leg& leg) const {
     slow_for(way_[i], corner_speed(turn_at(way_[i - 1], way_[i], way_[i + 1])));
   slow_for(leg.to, leg.then ? corner_speed(turn_at(place, leg.to, *leg.then)) : kArrivalSpeed);
   return most;
+}
+
+/// It keeps above the roofs until it is nearly there.
+void Pilot::fly(const Object& body, Vec3 goal) {
+  constexpr double kAboveRoofs = 150;  // y
+  const bool winged = controlled_mode() == PlayerTypeSelected::airplane;
+  if (length(flat(goal - body.position())) > (winged ? 400 : 25)) goal.y = std::max(goal.y, kAboveRoofs);
+  if (player_.reachable("@ClosePhone")) player_.tap("@ClosePhone");
+  if (!player_.reachable("@Up")) return;
+  winged ? fly_airplane_towards(player_, goal) : fly_helicopter_towards(player_, goal);
 }
 
 void Pilot::walk(const Object& body) {

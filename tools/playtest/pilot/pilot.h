@@ -5,7 +5,7 @@
 
 namespace playtest {
 
-/// Works the on-screen controls of whatever the player walks or drives. It lets go of them when it ends.
+/// Works the on-screen controls of whatever the player walks, drives or flies. It lets go of them when it ends.
 class Pilot {
  public:
   static constexpr double kUsualSpeed = 130;  ///< km/h
@@ -33,6 +33,7 @@ class Pilot {
   Vec3 point_ahead(Vec3 place, double reach);
   /// In units/s: what still lets it brake for every corner.
   double safe_speed(Vec3 place, const Leg& leg) const;
+  void fly(const Object& body, Vec3 goal);
   void walk(const Object& body);
   void drive(const Object& body, const Leg& leg);
   void steer(const Object& body, double wheel_angle);

@@ -11,15 +11,7 @@ using namespace screen;
 constexpr int kFacePixels = 256;
 constexpr double kDialSize = 164;
 
-/// A dial's marks. The needle rests half its sweep to the left of the top.
-struct Scale {
-  double sweep;     ///< degrees
-  int steps;        ///< between numbers
-  int step_value;   ///< 0 writes no numbers
-  double red_from;  ///< in steps
-};
-
-void paint_face(Painter& face, const Scale& scale) {
+void paint_face(Painter& face, const DialScale& scale) {
   const Vec2 center = face.whole().center();
   const auto point = [&](double step, double radius) {
     const double angle = scale.sweep * (step / scale.steps - 0.5);
@@ -36,15 +28,6 @@ void paint_face(Painter& face, const Scale& scale) {
   }
 }
 
-/// The needle stops short of the middle, which is left to the figures.
-Node dial(const Scale& scale, double size, Ref<Object>& needle) {
-  const Node pointer = swatch(theme::kAccent, 4.5, size * 0.24).radius(2).at(kTop, {0, size * 0.06});
-  const Node rest = stack({stack({pointer}).size(size, size).ref(needle)}).size(size, size);
-  rest.object().set_local_euler({0, 0, scale.sweep / 2});
-  const auto face = painted_texture(kFacePixels, kFacePixels, [scale](Painter& made) { paint_face(made, scale); });
-  return stack({picture(face, size, size), rest}).size(size, size);
-}
-
 /// Shown only for a car that has the thing.
 Node small_gauge(std::string_view icon_name, Ref<Object>& gauge, Ref<Object>& needle) {
   return dial({270, 4, 0, 3.5}, 64, needle).add({icon(icon_name, 20)}).hidden().ref(gauge);
@@ -53,6 +36,14 @@ Node small_gauge(std::string_view icon_name, Ref<Object>& gauge, Ref<Object>& ne
 Node warning_lamp(std::string_view name, Ref<ui::Icon>& lamp) { return icon(name, 24).ref(lamp); }
 
 }  // namespace
+
+Node dial(const DialScale& scale, double size, Ref<Object>& needle) {
+  const Node pointer = swatch(theme::kAccent, 4.5, size * 0.24).radius(2).at(kTop, {0, size * 0.06});
+  const Node rest = stack({stack({pointer}).size(size, size).ref(needle)}).size(size, size);
+  rest.object().set_local_euler({0, 0, scale.sweep / 2});
+  const auto face = painted_texture(kFacePixels, kFacePixels, [scale](Painter& made) { paint_face(made, scale); });
+  return stack({picture(face, size, size), rest}).size(size, size);
+}
 
 Node dials(Mavik_UIDashboardDisplay& display) {
   auto& needles = display.object().add<Mavik_DashboardInputs>();

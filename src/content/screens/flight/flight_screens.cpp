@@ -1,5 +1,6 @@
 #include "content/screens/flight/flight_screens.h"
 
+#include "content/kit/screen/keys.h"
 #include "engine/render/camera.h"
 #include "game/foundation/layers_and_tags.h"
 #include "game/player/aircraft/airplane_panel.h"
@@ -31,14 +32,18 @@ Node flight_canvas(std::string_view name, PlayerTypeSelected mode, game::FlightC
   Node drag = touch_area();
   drag.object().add<game::Ui_Drag_Reporter>(mode);
   return canvas(name, theme::kHudOrder,
-                {drag, read_out.at(kTop), leave.named("Leave").at(kTopRight, {20, 200}),
+                {drag, read_out.at(kTop),
+                 clicked_by_keys(KeyRole::kGetOnOrOff, leave).named("Leave").at(kTopRight, {theme::kMargin, 112}),
                  row(extras).left_to_right().at(kTopLeft)});
 }
 
-Node fire_button(Action fire) { return round_button("crosshairs", "شلیک", std::move(fire)).named("Fire").key("Space"); }
+Node fire_button(Action fire) {
+  return clicked_by_keys(KeyRole::kOption1, round_button("crosshairs", "شلیک", std::move(fire)).named("Fire"));
+}
 
 Node smoke_button(std::function<void(bool)> hold) {
-  return hold_button("weather-windy", "دود", std::move(hold), theme::kRoundSize).named("Smoke trail").key("X");
+  return held_by_keys(KeyRole::kOption2,
+                      hold_button("weather-windy", "دود", std::move(hold), theme::kRoundSize).named("Smoke trail"));
 }
 
 void add_airplane_screen(game::ManagePlayercontroler& modes) {
@@ -48,9 +53,10 @@ void add_airplane_screen(game::ManagePlayercontroler& modes) {
   view.add_child("Map_pos_Loc", {0, 2.2, 8});
   auto& camera = view.add<game::FollowCam_Simple>();
 
-  const auto control = [&](const char* icon, const char* text, const char* name, const char* down, const char* up,
-                           double size = 100) {
-    return hold_button(icon, text, calls(panel, &ControlAirplane::hold, down, up), size).named(name);
+  const auto control = [&](KeyRole role, const char* icon, const char* text, const char* name, const char* down,
+                           const char* up, double size = 100) {
+    return held_by_keys(role,
+                        hold_button(icon, text, calls(panel, &ControlAirplane::hold, down, up), size).named(name));
   };
   const Node leave = round_button("exit-to-app", "پیاده شو", calls(panel, &ControlAirplane::Btn_GetOff_AirPlane_Click));
   const Node read_out = chip({paragraph("").width(230).text_align(ui::TextAlign::kCenter).ref(panel.displayText)});
@@ -59,13 +65,13 @@ void add_airplane_screen(game::ManagePlayercontroler& modes) {
       {smoke_button(calls(panel, &ControlAirplane::hold_smoke)),
        fire_button(calls(panel, &ControlAirplane::Shelic_AirPlane_Click)).ref(panel.Btn_Shelik_airplane)});
   screen.add(
-      {cross_pad(control("airplane-takeoff", "بالا", "Up", "Top_Down_click", "TopAndBottom_up_click").key("Up"),
-                 control("airplane-landing", "پایین", "Down", "Bottom_Down_click", "TopAndBottom_up_click").key("Down"),
-                 control("chevron-left", "چپ", "Left", "Left_Down_click", "Left_up_click").key("Left").key("A"),
-                 control("chevron-right", "راست", "Right", "Right_Down_click", "Right_up_click").key("Right").key("D")),
-       control("speedometer", "گاز", "Throttle", "Gas_Down_Click", "Gas_Up_Click", 140).key("W").at(kBottomRight),
-       control("alert-octagon", "ترمز", "Wheel brake", "Break_Down_Click", "Break_Up_Click")
-           .key("S")
+      {cross_pad(
+           control(KeyRole::kUp, "airplane-takeoff", "بالا", "Up", "Top_Down_click", "TopAndBottom_up_click"),
+           control(KeyRole::kDown, "airplane-landing", "پایین", "Down", "Bottom_Down_click", "TopAndBottom_up_click"),
+           control(KeyRole::kLeft, "chevron-left", "چپ", "Left", "Left_Down_click", "Left_up_click"),
+           control(KeyRole::kRight, "chevron-right", "راست", "Right", "Right_Down_click", "Right_up_click")),
+       control(KeyRole::kGas, "speedometer", "گاز", "Throttle", "Gas_Down_Click", "Gas_Up_Click", 140).at(kBottomRight),
+       control(KeyRole::kBrake, "alert-octagon", "ترمز", "Wheel brake", "Break_Down_Click", "Break_Up_Click")
            .at(kBottomRight, {180, 20}),
        chip({slider("engine", "قدرت", 0, 1, 0, calls(panel, &ControlAirplane::Value_Change_Power_Engine_slider))
                  .width(440)
@@ -103,16 +109,16 @@ void add_helicopter_screen(game::ManagePlayercontroler& modes) {
   const Node leave = round_button("exit-to-app", "پیاده شو", calls(panel, &ControlPanel::Get_Off_Helicopter_ClickUi));
   const Node read_out =
       chip({icon("engine"), label("قدرت موتور"), label("0").width(50).ref(panel.EngineText_needcanovas)});
-  const Node screen =
-      flight_canvas("Helicopter screen", PlayerTypeSelected::helecopter, camera, read_out, leave,
-                    {smoke_button(calls(panel, &ControlPanel::hold_smoke)).ref(camera.Dodeza_Btn),
-                     fire_button(calls(panel, &ControlPanel::Shelic_Helicopter_Click)).ref(panel.Btn_Shelik_Helicopter),
-                     round_button("bullhorn", "صدا", calls(camera, &FollowTargetCamera::Btn_Option1_ClickUi))
-                         .key("H")
-                         .ref(camera.BtnOption_1),
-                     round_button("owl", "نمایش", calls(camera, &FollowTargetCamera::Btn_Option2_ClickUi))
-                         .key("J")
-                         .ref(camera.BtnOption_2)});
+  const Node screen = flight_canvas(
+      "Helicopter screen", PlayerTypeSelected::helecopter, camera, read_out, leave,
+      {smoke_button(calls(panel, &ControlPanel::hold_smoke)).ref(camera.Dodeza_Btn),
+       fire_button(calls(panel, &ControlPanel::Shelic_Helicopter_Click)).ref(panel.Btn_Shelik_Helicopter),
+       clicked_by_keys(KeyRole::kOption1,
+                       round_button("bullhorn", "صدا", calls(camera, &FollowTargetCamera::Btn_Option1_ClickUi)))
+           .ref(camera.BtnOption_1),
+       clicked_by_keys(KeyRole::kOption2,
+                       round_button("owl", "نمایش", calls(camera, &FollowTargetCamera::Btn_Option2_ClickUi)))
+           .ref(camera.BtnOption_2)});
   screen.add({rotor_buttons(calls(panel, &ControlPanel::hold))}).hidden();
 
   modes.helicopter_holder = panel;
@@ -126,19 +132,20 @@ void add_helicopter_screen(game::ManagePlayercontroler& modes) {
 Node rotor_buttons(const std::function<void(game::RotorButton, bool held)>& hold) {
   using game::DoorHeli, game::MoveTargetHeli, game::SpeedHeli;
   const auto control = [&](const char* icon, const char* text, const char* name, game::RotorButton button,
-                           const char* key) {
-    return hold_button(icon, text, std::bind_front(hold, button), 100).named(name).key(key);
+                           KeyRole role) {
+    return held_by_keys(role, hold_button(icon, text, std::bind_front(hold, button), 100).named(name));
   };
-  return layer("Rotor buttons",
-               {cross_pad(control("chevron-up", "جلو", "Forward", MoveTargetHeli::ForwardPressed, "W"),
-                          control("chevron-down", "عقب", "Back", MoveTargetHeli::BackPressed, "S"),
-                          control("chevron-left", "چپ", "Lean left", MoveTargetHeli::LeftPressed, "Left"),
-                          control("chevron-right", "راست", "Lean right", MoveTargetHeli::RightPressed, "Right")),
-                cross_pad(control("arrow-up-bold", "بالا", "Up", SpeedHeli::SpeedUpPressed, "Up"),
-                          control("arrow-down-bold", "پایین", "Down", SpeedHeli::SpeedDownPressed, "Down"),
-                          control("rotate-left", "چرخش چپ", "Turn left", DoorHeli::TurnLeftPressed, "A"),
-                          control("rotate-right", "چرخش راست", "Turn right", DoorHeli::TurnRightPressed, "D"))
-                    .at(kBottomRight)});
+  return layer(
+      "Rotor buttons",
+      {cross_pad(control("chevron-up", "جلو", "Forward", MoveTargetHeli::ForwardPressed, KeyRole::kGas),
+                 control("chevron-down", "عقب", "Back", MoveTargetHeli::BackPressed, KeyRole::kBrake),
+                 control("chevron-left", "چپ", "Lean left", MoveTargetHeli::LeftPressed, KeyRole::kNone),
+                 control("chevron-right", "راست", "Lean right", MoveTargetHeli::RightPressed, KeyRole::kNone)),
+       cross_pad(control("arrow-up-bold", "بالا", "Up", SpeedHeli::SpeedUpPressed, KeyRole::kUp),
+                 control("arrow-down-bold", "پایین", "Down", SpeedHeli::SpeedDownPressed, KeyRole::kDown),
+                 control("rotate-left", "چرخش چپ", "Turn left", DoorHeli::TurnLeftPressed, KeyRole::kLeft),
+                 control("rotate-right", "چرخش راست", "Turn right", DoorHeli::TurnRightPressed, KeyRole::kRight))
+           .at(kBottomRight)});
 }
 
 void add_flight_screens(game::ManagePlayercontroler& modes) {

@@ -5,7 +5,7 @@
 #include "content/sounds/weapons.h"
 #include "content/vehicles/aircraft/airframe.h"
 #include "content/vehicles/aircraft/airplane_designs.h"
-#include "content/vehicles/aircraft/craft_parts.h"
+#include "content/vehicles/craft_parts.h"
 #include "content/vehicles/weapons/guns.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -96,7 +96,7 @@ double airplane_height(AirplaneKind kind) { return design_of(kind, kWhite).heigh
 
 void build_airplane(Object& root, AirplaneKind kind, Color trim) {
   const AirplaneDesign& design = design_of(kind, trim);
-  Rigidbody& body = add_aircraft_body(root, design.mass);
+  Rigidbody& body = add_craft_body(root, design.mass, net::PoseSync::kFollowsHost);
   for (const Bounds& block : design.blocks) add_solid_part(root).add<BoxCollider>(block.size(), block.center());
 
   auto& plane = root.add<AircraftPhysics>();

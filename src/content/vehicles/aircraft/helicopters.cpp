@@ -2,8 +2,8 @@
 
 #include "content/sounds/aircraft.h"
 #include "content/vehicles/aircraft/airframe.h"
-#include "content/vehicles/aircraft/craft_parts.h"
 #include "content/vehicles/aircraft/helicopter_models.h"
+#include "content/vehicles/craft_parts.h"
 #include "content/vehicles/weapons/guns.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -23,7 +23,7 @@ void tune_rotor_flight(game::RotorFlight& flight) {
 }
 
 game::HelicopterController& add_rotor_flight(Object& root, double mass) {
-  game::steady_for_hovering(add_aircraft_body(root, mass));
+  game::steady_for_hovering(add_craft_body(root, mass, net::PoseSync::kFollowsHost));
   auto& flight = root.add<game::HelicopterController>();
   flight.set_enabled(false);
   tune_rotor_flight(flight);

@@ -41,6 +41,7 @@ struct Place {
   Pose pose() const;
   /// A point of its own space, in the world.
   Vec3 point(Vec3 local = {}) const;
+  Pose pose_at(Vec3 local, double local_yaw) const { return {point(local), euler(0, yaw + local_yaw, 0)}; }
 };
 
 const std::vector<Place>& places();

@@ -10,10 +10,10 @@
 #include "engine/ui/ui.h"
 #include "game/foundation/layers_and_tags.h"
 #include "game/foundation/saved/run_time.h"
-#include "game/player/aircraft/aircraft_extras.h"
 #include "game/player/aircraft/airplane_panel.h"
 #include "game/player/aircraft/airplane_parts.h"
 #include "game/player/aircraft/flight_cameras.h"
+#include "game/player/craft_extras.h"
 
 namespace game {
 namespace {

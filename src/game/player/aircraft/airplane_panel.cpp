@@ -1,9 +1,9 @@
 #include "game/player/aircraft/airplane_panel.h"
 
 #include "engine/ui/ui.h"
-#include "game/player/aircraft/aircraft_extras.h"
 #include "game/player/aircraft/airplane.h"
 #include "game/player/boarding/craft_boarding.h"
+#include "game/player/craft_extras.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/foundation/layers_and_tags.h"
-#include "game/player/aircraft/aircraft_extras.h"
 #include "game/player/aircraft/airplane.h"
+#include "game/player/craft_extras.h"
 
 namespace game {
 

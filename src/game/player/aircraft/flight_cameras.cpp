@@ -5,31 +5,23 @@
 namespace game {
 
 void FlightCamera::OnDrag(Vec2 delta) {
-  if (is_Follow_rotatopn_Just) return;
-  orbitX += delta.x * orbit_speed_ / 1000;
-  orbitY -= delta.y * orbit_speed_ / 1000;
+  if (!is_Follow_rotatopn_Just) orbit_.drag(delta);
 }
 
 void FlightCamera::on_enable() {
-  minOrbitY = lowest_orbit_near_ground_;
+  orbit_.minOrbitY = lowest_orbit_near_ground_;
   is_Follow_rotatopn_Just = false;
   call_every("Timer_Cheke_IsGround", 1, 0.5, &FlightCamera::Timer_Cheke_IsGround);
 }
 
 void FlightCamera::Timer_Cheke_IsGround() {
-  if (target) minOrbitY = is_high_up() ? -80 : lowest_orbit_near_ground_;
+  if (target) orbit_.minOrbitY = is_high_up() ? -80 : lowest_orbit_near_ground_;
 }
 
-void FlightCamera::main_follow() {
+void FlightCamera::after_frame() {
   if (!target) return;
   if (is_Follow_rotatopn_Just) return object().look_at(target->position());
-  const Vec3 behind = target->rotation() * orbitRotation * -kForward;
-  object().set_position(target->position() + (behind * distance + kUp * height) * 0.9);
-  object().look_at(target->position() + target->forward());
-
-  orbitY = clamp(orbitY, minOrbitY, maxOrbitY);
-  orbitX = std::fmod(orbitX, 360);
-  orbitRotation = lerp(orbitRotation, euler(orbitY, orbitX, 0), orbitSmooth * frame_time());
+  orbit_.main_follow(object(), *target, distance, height);
 }
 
 void FollowCam_Simple::follow(Object& airplane, double from_distance, double from_height) {

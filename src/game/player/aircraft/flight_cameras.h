@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "game/player/chase_orbit.h"
 #include "game/player/drag_reporter.h"
 
 namespace game {
@@ -12,32 +13,27 @@ class FlightCamera : public Component, public DragTurned {
  public:
   Ref<Object> target;
   double distance = 8, height = 3;       ///< units
-  double orbitX = 0, orbitY = 0;         ///< degrees
   bool is_Follow_rotatopn_Just = false;  ///< stays where it is and only turns after the aircraft
 
   void OnDrag(Vec2 delta) override;
   void CameraSwitch_Clickui() { is_Follow_rotatopn_Just = !is_Follow_rotatopn_Just; }
-  void Reset_Orbit() { orbitX = orbitY = 0; }
+  void Reset_Orbit() { orbit_.orbitX = orbit_.orbitY = 0; }
 
  protected:
   FlightCamera(double lowest_orbit_near_ground, double orbit_speed)
-      : lowest_orbit_near_ground_(lowest_orbit_near_ground), orbit_speed_(orbit_speed) {}
+      : lowest_orbit_near_ground_(lowest_orbit_near_ground), orbit_{orbit_speed, lowest_orbit_near_ground} {}
 
   void on_enable() override;
 
  private:
   void on_disable() override { cancel_calls(); }
-  void after_frame() override { main_follow(); }
+  void after_frame() override;
   /// Whether there is room to look up at the aircraft from below.
   virtual bool is_high_up() const { return target->position().y >= 90; }
-  void main_follow();
   void Timer_Cheke_IsGround();
 
-  static constexpr double maxOrbitY = 80, orbitSmooth = 10;
   double lowest_orbit_near_ground_;  ///< degrees
-  double orbit_speed_;               ///< degrees for 1000 pixels
-  double minOrbitY = 0;
-  Quat orbitRotation;
+  ChaseOrbit orbit_;
 };
 
 /// The airplanes' camera.
@@ -52,7 +48,7 @@ class FollowCam_Simple final : public FlightCamera {
 /// one to `follow`.
 class FollowTargetCamera final : public FlightCamera {
  public:
-  FollowTargetCamera() : FlightCamera(-10, 50) {}
+  FollowTargetCamera() : FlightCamera(-10, 250) {}
 
   Ref<Object> Self_Cam, Self_Map_pos_Loc;
   Ref<Object> Cam_Dor, map_Dor;        ///< the far preset

@@ -5,9 +5,9 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
 #include "engine/ui/ui.h"
-#include "game/player/aircraft/aircraft_extras.h"
 #include "game/player/aircraft/bird.h"
 #include "game/player/aircraft/helicopter_panel.h"
+#include "game/player/craft_extras.h"
 
 namespace game {
 namespace {
@@ -20,6 +20,11 @@ Input known_or_none(int value) {
 }
 
 }  // namespace
+
+void Checkpoint::on_trigger_enter(Collider&) {
+  log_info("Activate");
+  CheckpointActivated();
+}
 
 void HelicopterController::on_enable() {
   panel_ = find<ControlPanel>();

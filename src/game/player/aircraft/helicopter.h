@@ -2,11 +2,21 @@
 
 #include <string>
 
+#include "engine/core/signal.h"
 #include "game/player/aircraft/rotor_flight.h"
 
 namespace game {
 
 class ControlPanel;
+
+/// A trigger that says when something enters it.
+class Checkpoint final : public Component {
+ public:
+  Signal<> CheckpointActivated;
+
+ private:
+  void on_trigger_enter(Collider& other) override;
+};
 
 /// A helicopter, or whatever flies on its controls. It is enabled while somebody is aboard.
 class HelicopterController final : public RotorFlight {

@@ -1,9 +1,9 @@
 #include "game/player/aircraft/helicopter_panel.h"
 
-#include "game/player/aircraft/aircraft_extras.h"
 #include "game/player/aircraft/flight_cameras.h"
 #include "game/player/aircraft/helicopter.h"
 #include "game/player/boarding/craft_boarding.h"
+#include "game/player/craft_extras.h"
 
 namespace game {
 

@@ -5,6 +5,9 @@
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
 #include "game/multiplayer/local_player_scene.h"
+#include "game/player/aircraft/airplane.h"
+#include "game/player/aircraft/helicopter.h"
+#include "game/player/bikes/bike.h"
 #include "game/player/mode_controller.h"
 
 namespace game {
@@ -22,10 +25,13 @@ BoardingTrigger* with_name(std::string_view name, bool spawned) {
 }  // namespace
 
 std::string_view vehicle_folder(PlayerTypeSelected mode) {
+  const auto in_resources = [](std::string_view folder) {
+    return folder.substr(std::string_view("Assets/Resources/").size());
+  };
   switch (mode) {
-    case PlayerTypeSelected::helecopter: return "Prefab_Multi_player/Vehicles/Heli/";
-    case PlayerTypeSelected::airplane: return "Prefab_Multi_player/Vehicles/Airpalne/";
-    case PlayerTypeSelected::motorcycle: return "Prefab_Multi_player/Vehicles/Motor/";
+    case PlayerTypeSelected::helecopter: return in_resources(HelicopterController::PATCH_HeliCOPTER_PREFAB);
+    case PlayerTypeSelected::airplane: return in_resources(AircraftPhysics::PATCH_AirPlane_PREFAB);
+    case PlayerTypeSelected::motorcycle: return in_resources(BikeControl::PATCH_Motor_PREFAB);
     default: return "Prefab_Multi_player/Vehicles/Car Trafice/";
   }
 }

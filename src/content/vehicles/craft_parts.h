@@ -2,6 +2,7 @@
 
 #include "content/content.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/net/pose_sync.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -11,8 +12,8 @@ class Rigidbody;
 
 namespace content {
 
-/// Makes `root` the body of an aircraft that other players see where the host has it.
-Rigidbody& add_aircraft_body(Object& root, double mass);
+/// Makes `root` the body of an aircraft, a bike or a mount.
+Rigidbody& add_craft_body(Object& root, double mass, net::PoseSync::Mode sync);
 /// A new object for one of its solid colliders, where the city's zones look for them.
 Object& add_solid_part(Object& root);
 /// A sound that comes from the craft, on a child of its own.

@@ -1,21 +1,20 @@
-#include "content/vehicles/aircraft/craft_parts.h"
+#include "content/vehicles/craft_parts.h"
 
 #include "content/kit/effects.h"
 #include "content/kit/model.h"
 #include "engine/audio/audio_source.h"
-#include "engine/net/pose_sync.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/templates.h"
 #include "game/foundation/layers_and_tags.h"
-#include "game/player/aircraft/aircraft_extras.h"
+#include "game/player/craft_extras.h"
 
 namespace content {
 
-Rigidbody& add_aircraft_body(Object& root, double mass) {
+Rigidbody& add_craft_body(Object& root, double mass, net::PoseSync::Mode sync) {
   root.set_tag(game::kPlayerTag).set_layer(game::kVehicleLayer);
   root.add_child("Colliders");
   auto& body = root.add<Rigidbody>(mass);
-  root.add<net::PoseSync>(net::PoseSync::kFollowsHost);
+  root.add<net::PoseSync>(sync);
   return body;
 }
 
@@ -33,7 +32,9 @@ AudioSource& add_craft_sound(Object& craft, AudioClipPtr clip, bool loop) {
 }
 
 void add_flight_shadow(Object& craft, double width, double length) {
-  blob_shadow(width, length, 0.5).attach_child(craft, "Shadow").add<game::FlightShadow>();
+  Object& shadow = craft.add_child("Shadow");
+  blob_shadow(width, length, 0.5).attach(shadow).set_enabled(false);
+  shadow.add<game::FlightShadow>();
 }
 
 void register_smoke_trail() {
@@ -45,7 +46,7 @@ void register_smoke_trail() {
                                    .size = 3,
                                    .color = rgb(0xffffff, 0.6),
                                    .growth = 3.5};
-    add_particles(trail, "Smoke", kTrail, {0, -1.5, -4}, -kForward).stop();
+    add_particles(trail, "Smoke", kTrail, {0, -0.6, -3}, -kForward).stop();
   });
 }
 

@@ -1,4 +1,4 @@
-#include "game/player/aircraft/aircraft_extras.h"
+#include "game/player/craft_extras.h"
 
 #include "engine/net/pose_sync.h"
 #include "engine/physics/casts.h"
@@ -24,37 +24,36 @@ void FlightShadow::after_frame() {
       {ground->point + kUp * 0.05, look_rotation(project_on_plane(craft.forward(), ground->normal), ground->normal)});
 }
 
-void switch_smoke_trail(Object& aircraft, std::string_view trail_name, std::string_view value) {
-  if (!aircraft.active()) return;
-  Object* trail = aircraft.find_child(trail_name);
-  if (!trail) trail = &instantiate(kSmokeTrailTemplate, aircraft).set_name(trail_name);
+void switch_smoke_trail(Object& craft, std::string_view trail_name, std::string_view value) {
+  if (!craft.active()) return;
+  Object* trail = craft.find_child(trail_name);
+  if (!trail) trail = &instantiate(kSmokeTrailTemplate, craft).set_name(trail_name);
   auto* smoke = trail->get_in_children<ParticleSystem>(Inactive::kInclude);
   if (!smoke) return;
   if (value == "down") smoke->play();
   if (value == "up") smoke->stop();
 }
 
-bool has_gun(const Object& aircraft) { return aircraft.get_in_children<Tank_Script>() != nullptr; }
+bool has_gun(const Object& craft) { return craft.get_in_children<Tank_Script>() != nullptr; }
 
-void fire_gun(Object& aircraft) {
-  if (auto* gun = aircraft.get_in_children<Tank_Script>()) gun->Shoot(Tank_Script::kUsualPower);
+void fire_gun(Object& craft) {
+  if (auto* gun = craft.get_in_children<Tank_Script>()) gun->Shoot(Tank_Script::kUsualPower);
 }
 
-void hide_when_far(const Object& aircraft, bool hide) {
-  auto* proximity = aircraft.get_in_children<Optimize_Multiplayer>(Inactive::kInclude);
+void hide_when_far(const Object& craft, bool hide) {
+  auto* proximity = craft.get_in_children<Optimize_Multiplayer>(Inactive::kInclude);
   if (proximity) proximity->object().set_active(hide);
 }
 
 bool acts_at_once(bool forced) { return forced || !SaveRuntTime::MultiPlayer_Is; }
 
-bool is_simulated_here(const Object& aircraft) {
-  const auto* sync = aircraft.get<net::PoseSync>();
+bool is_simulated_here(const Object& craft) {
+  const auto* sync = craft.get<net::PoseSync>();
   return !sync || sync->leads();
 }
 
-Vec3 velocity_of(const Object& aircraft) {
-  return is_simulated_here(aircraft) ? aircraft.require<Rigidbody>().velocity()
-                                     : aircraft.require<net::PoseSync>().velocity();
+Vec3 velocity_of(const Object& craft) {
+  return is_simulated_here(craft) ? craft.require<Rigidbody>().velocity() : craft.require<net::PoseSync>().velocity();
 }
 
 }  // namespace game

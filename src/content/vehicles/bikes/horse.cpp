@@ -1,0 +1,146 @@
+#include "game/player/bikes/horse.h"
+
+#include "content/figures/quadruped.h"
+#include "content/sounds/riding.h"
+#include "content/vehicles/aircraft/airframe.h"
+#include "content/vehicles/bikes/bike_build.h"
+#include "content/vehicles/craft_parts.h"
+#include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+
+namespace content {
+namespace {
+
+using Horse = game::Horse_Controler;
+
+constexpr std::uint32_t kMane = 0x1e1612, kTack = 0x4a2a16;
+
+Model horse_head(Color coat) {
+  const Shape skull = fuselage(
+      {{-0.25, 0.2, 0.25}, {0.05, 0.48, 0.62, -0.03}, {0.5, 0.38, 0.46}, {0.95, 0.31, 0.35}, {1.1, 0.16, 0.18}}, 2.5,
+      10);
+  Model head(skull + cone(0.09, 0.34, 5).turned(-30, 0, -10).at(0.15, 0.38, -0.16).mirror_x(), coat);
+  head.add(Region().ahead_of(0.86).of(skull).inflated(0.006) + sphere(0.055, 6).at(0.215, 0.1, 0.22).mirror_x() +
+               ellipsoid(0.2, 0.12, 0.45, 6).at(0, 0.3, 0.1),
+           kMane)
+      .add(Region().above(0.1).right_of(-0.05).left_of(0.05).ahead_of(0.25).behind(0.86).of(skull).inflated(0.008),
+           0xf3efe4)
+      .add(Region().ahead_of(0.68).behind(0.75).of(skull).inflated(0.015), kTack);
+  return Model().add(head, Pose{{}, euler(42, 0, 0)});
+}
+
+Model saddlery() {
+  const Shape flank = cylinder(0.68, 1.15, 14).along_z().scaled(0.92, 1.02, 1).clipped(-kUp * 0.1, kUp).at(0, 0, 0.15);
+  return Model(flank, cloth(0xa31f2b))
+      .add(flank.scaled(1.03, 1.03, 0.08).at(0, 0, 0.14).spread(2, {0, 0, 1.1}), cloth(0xd9a521))
+      .add(ellipsoid(0.8, 0.3, 0.95, 8).at(0, 0.66, 0.15) +
+               ellipsoid(0.6, 0.4, 0.18, 8).at(0, 0.76, 0.15).spread(2, {0, 0, 0.85}) +
+               rod({0.5, 0.5, 0.3}, {0.7, -0.45, 0.4}, 0.025, 4).mirror_x() +
+               rod({0.2, 1.2, 0.85}, {0.2, 0.95, 2.65}, 0.018, 4).mirror_x(),
+           kTack)
+      .add(torus(0.13, 0.02, 8, 4).along_z().at(0.7, -0.52, 0.42).mirror_x(), metal());
+}
+
+QuadrupedPlan horse_plan(Color coat) {
+  return {.name = fmt::format("horse {} {} {}", coat.r, coat.g, coat.b),
+          .height = 2.35,
+          .trunk = {1.2, 1.3, 3.1},
+          .leg_radius = 0.125,
+          .neck_length = 1.5,
+          .neck_radius = 0.42,
+          .coat = coat,
+          .lower_legs = coat.shaded(0.45),
+          .feet = 0x2a2622,
+          .head = [=] { return horse_head(coat); },
+          .tail = [] { return Model(ellipsoid(0.3, 1.8, 0.36, 6).at(0, -0.85, 0).turned(18, 0, 0), kMane); },
+          .on_trunk = saddlery,
+          .on_neck = [] { return Model(ellipsoid(0.14, 1.9, 0.4, 6).turned(8, 0, 0).at(0, 0.8, -0.42), kMane); }};
+}
+
+double swell(double phase) { return smooth_step(0, 0.3, phase) * smooth_step(1, 0.7, phase); }
+
+Bearing rearing(double phase) {
+  const double up = swell(phase), paw = 25 * sin_degrees(phase * 1080);
+  return {.shift = Vec3{0, 0.65, -0.4} * up,
+          .pitch = -45 * up,
+          .neck = {10 * up, 0, 0},
+          .legs = {{{(45 + paw) * up, 90 * up}, {(45 - paw) * up, 90 * up}, {-32 * up, 0}, {-32 * up, 0}}}};
+}
+
+Bearing kicking(double phase) {
+  const double up = swell(phase), out = smooth_step(0.25, 0.4, phase) * smooth_step(0.8, 0.55, phase);
+  const Bearing::Leg hind{10 * up - 80 * out, 50 * (up - out)};
+  return {.shift = kUp * (0.3 * up),
+          .pitch = 20 * up,
+          .neck = {20 * up, 0, 0},
+          .tail = {70 * up, 0, 0},
+          .legs = {{{20 * up, 0}, {20 * up, 0}, hind, hind}}};
+}
+
+void add_clips(Animation& animation) {
+  static const std::vector<AnimationClipPtr> clips{
+      share(quadruped_clip(Horse::speed_0_Horse, 4, true,
+                           [](double phase) {
+                             return Bearing{.neck = {3 * sin_degrees(phase * 360), 0, 0},
+                                            .tail = {0, 0, 16 * sin_degrees(phase * 720)}};
+                           })),
+      share(gait_clip(Horse::speed_0_5_Horse, 0.95, kWalkGait)),
+      share(gait_clip(Horse::speed_1_Horse, 0.6, kTrotGait)),
+      share(gait_clip(Horse::speed_2_Horse, 0.55, kCanterGait)),
+      share(gait_clip(Horse::speed_3_Horse, 0.44, kGallopGait)),
+      share(quadruped_clip(Horse::Sheyeh_Horse, 2.4, false, rearing)),
+      share(quadruped_clip(Horse::Lagad_Ani, 1.4, false, kicking)),
+      share(quadruped_clip(Horse::H_Idle_03_Look_Opp, 4, false,
+                           [](double phase) {
+                             return Bearing{.neck = {0, 0, 30 * sin_degrees(phase * 360)},
+                                            .skull = {0, -25 * sin_degrees(phase * 360), 0}};
+                           })),
+      share(quadruped_clip(Horse::H_Idle_02_HeadShake, 1.4, false, [](double phase) {
+        return Bearing{.neck = {15 * swell(phase), 0, 0},
+                       .skull = Vec3{0, 25, 25} * (swell(phase) * sin_degrees(phase * 1440))};
+      }))};
+  for (const AnimationClipPtr& clip : clips) animation.add(clip);
+}
+
+}  // namespace
+
+Saddle dress_horse(BikeBuild& bike) {
+  game::BikeControl& rules = bike.rules;
+  Object& looks = bike.body.add_child("Horse", kForward * (kFrontHub.z / 2));
+  Object& trunk = add_quadruped(looks, horse_plan(bike.color));
+  // Its wheels and its handlebar are there, but nothing shows them.
+  for (auto& wheel : rules.wheels) {
+    wheel.axle = bike.body.add_child("Axle");
+    wheel.wheel = wheel.axle->add_child("Wheel");
+  }
+  rules.bikeSetting.bikeSteer = trunk.add_child("Reins", {0, 1.25, 0.75});
+
+  auto& horse = looks.add<Horse>();
+  horse._bikeControl = rules;
+  horse._animation = looks.add<Animation>();
+  add_clips(*horse._animation);
+  horse._audios_Ani = add_craft_sound(looks);
+  horse._clip_ani_1 = sounds::neigh();
+  horse._clip_ani_2 = sounds::snort();
+  horse.vehicleAudioSource_speed = add_craft_sound(*rules.Sounds, sounds::hoof_beats(), true);
+  for (const auto& [leg, name] : {std::pair("Hoof BL", "L_Back_Hoof"), std::pair("Hoof BR", "R_Back_Hoof")}) {
+    auto& hoof = trunk.descendant(leg).add_child(name, kUp * 0.5).add<SphereCollider>(0.35);
+    hoof.set_enabled(false);
+    horse.Coliders_Joftak.emplace_back(hoof);
+  }
+  add_solid_part(bike.root).add<CapsuleCollider>(0.6, 4.4, Vec3{0, 0.9, 0.5}, kForward).set_friction(0.2);
+
+  rules.Is_Animal = rules.IS_Active_LowSpeed_UiBtn = rules.Is_Active_Btn_1_Option = rules.Is_Active_Btn_2_Option = true;
+  rules.Is_Active_Sound_Motor = rules.Is_Show_Work_Ui_ToucheMetter = false;
+  rules.This_Bike_Tag_btn_Option = game::BikeControl::kHorseOptions;
+  rules.gearbox.gears = {-10, 18, 11};
+  rules.bikeSetting.bikePower = 75;
+  rules.bikeSetting.maxTurn = 0.35;
+  rules.bikeSetting.LimitForwardSpeed = 95;
+  rules.Distance_Camera = 14;
+  rules.Height_Camera = 4.6;
+  return {trunk, {0, 0.74, 0.12}, 10, *rules.bikeSetting.bikeSteer, {0.2, 0, 0}, add_pegs(trunk, {0.7, -0.4, 0.32})};
+}
+
+}  // namespace content

@@ -1,0 +1,143 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/wheel.h"
+#include "engine/scene/find.h"
+#include "engine/ui/ui.h"
+#include "game/player/bikes/bike.h"
+#include "game/player/bikes/horse.h"
+#include "game/player/bikes/rider.h"
+#include "game/player/bikes/riding_camera.h"
+#include "playtest/conditions/body.h"
+#include "playtest/journeys/board.h"
+#include "playtest/journeys/ride.h"
+#include "support/game_test.h"
+
+using namespace playtest;
+
+namespace {
+
+constexpr Vec3 kOpenGround{-2814, 60.8, -2900};
+
+class Riding : public GameTest {
+ protected:
+  /// Mounts it, and has it stand at the start of the runway.
+  BikeControl& mount(std::string_view name) {
+    go_for_a_ride(player);
+    board(player, vehicle_named(name));
+    controlled_body()->set_pose({kOpenGround, {}});
+    player.wait(1.5);
+    return controlled_body()->require<BikeControl>();
+  }
+
+  static std::string gear() { return find<Camera_Motor>()->BikeUI.GearText->text; }
+
+  void ride_into_a_wall(BikeControl& bike, double speed) {
+    player.hold("@Gas");
+    player.until(20, "the speed", [&] { return bike.speed > speed; });
+    Object& wall = create_object("Wall", {bike.object().to_world(kForward * 9), bike.object().rotation()});
+    wall.add<BoxCollider>(Vec3{60, 20, 2});
+    wall.destroy(3);
+    player.until(2, "the crash", [&] { return bike.crash; });
+    player.release_all();
+  }
+};
+
+TEST_F(Riding, TheMotorbikeShiftsRearsOnTheBoostAndReverses) {
+  BikeControl& bike = mount("Motorbike");
+  player.run("expect mode 6\nexpect tidy\nexpect hears \"motorbike idle\"");
+  EXPECT_EQ(gear(), "N");
+
+  player.hold("@Gas");
+  for (const char* wanted : {"1", "2", "3"}) player.until(6, wanted, [&] { return gear() == wanted; });
+  player.run("hold @Boost\nwait 1.5");
+  const auto& [front, back] = bike.wheels;
+  EXPECT_GT(front.wheel->position().y, back.wheel->position().y + 0.6);
+  player.release("@Boost");
+  player.until(15, "top gear", [&] { return gear() == "5"; });
+  EXPECT_NEAR(bike.object().position().x, kOpenGround.x, 2);
+
+  player.run("release @Gas\nhold @Brake");
+  player.until(15, "reverse", [&] { return gear() == "R"; });
+  const double stopped_at = bike.object().position().z;
+  player.wait(3);
+  EXPECT_LT(bike.object().position().z, stopped_at - 5);
+  player.release_all();
+  leave(player);
+  player.wait(3);
+  EXPECT_GT(bike.object().up().y, 0.99);
+}
+
+struct EveryBike : Riding, testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryBike, StaysUprightOnEveryHeadingAndLeansIntoTheBend) {
+  BikeControl& bike = mount(GetParam());
+  bike.object().set_position(kOpenGround + Vec3{200, 0, 1000});
+  double turned = 0, lean = 0, yaw = 0;
+  player.hold("@Right");
+  player.until(40, "a full circle", [&] {
+    bike.speed < 70 ? player.hold("@Gas") : player.release("@Gas");
+    EXPECT_GT(bike.object().up().y, 0.98);
+    lean = std::max(lean, dot(bike.bikeSetting.MainBody->up(), bike.object().right()));
+    turned += delta_angle(std::exchange(yaw, yaw_of(bike.object().forward())), yaw_of(bike.object().forward()));
+    return turned > 360 || HasFailure();
+  });
+  EXPECT_GT(lean, bike.Is_Animal ? 0.05 : 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Riding, EveryBike, testing::Values("Motorbike", "Bicycle", "Horse"),
+                         [](const auto& kind) { return kind.param; });
+
+TEST_F(Riding, ACrashThrowsTheRiderAndASecondEndsTheRide) {
+  BikeControl& bike = mount("Motorbike");
+  const Object& hips = bike.Player->descendant("Hips");
+  const Vec3 seated = bike.object().to_local(hips.position());
+  ride_into_a_wall(bike, 70);
+  player.wait(4.5);
+  EXPECT_NEAR(hips.position().y, 59.5, 0.4) << "lies on the ground";
+  player.wait(2);
+  EXPECT_LT(distance(bike.object().to_local(hips.position()), seated), 0.1);
+
+  player.run("expect not text \"مرگ\"\nwait 5");
+  ride_into_a_wall(bike, 70);
+  player.run("until 4 text \"* مرگ *\"");
+}
+
+TEST_F(Riding, AHardCrashEndsTheRideAtOnce) {
+  ride_into_a_wall(mount("Motorbike"), 155);
+  player.run("until 4 text \"* مرگ *\"");
+}
+
+TEST_F(Riding, HelmetsAndColoursShowAndBadValuesChangeNothing) {
+  BikeControl& bike = mount("Motorbike");
+  player.run("tap @Helmets\ntap \"کاسکت مشکی\"\ntap @Colours\nwait 0.3\nexpect tidy\ntap \"@Bike colour 2\"");
+  EXPECT_NE(bike.paints[BikeControl::Paint::kFrontWheel]->color, bike.paints[BikeControl::Paint::kBackWheel]->color);
+
+  bike.Is_SinglePlayer_or_owned_And_Send_Request_Option_Human("Helmet", 99);
+  EXPECT_TRUE(bike.Option_Head_Player->find_child("Helmet")->children()[1]->active());
+  bike.act("BikeSteer_Iner", "900");
+  bike.act("BikeSteer_Iner", "nan");
+  bike.act("Play_Ani_HorseRnd", "0");
+  EXPECT_EQ(bike.steerAmount, 1);
+}
+
+TEST_F(Riding, TheHorseChangesGaitWithSpeedRearsAndKicks) {
+  BikeControl& bike = mount("Horse");
+  const auto& horse = *bike.object().get_in_children<Horse_Controler>();
+  const Object &hoof = bike.object().descendant("Hoof FL"), &hind = bike.object().descendant("Hoof BL");
+  EXPECT_GT(bike.Player->descendant("Hips").position().y, 62) << "in the saddle";
+  player.run("expect tidy\ntap \"شیهه\"\nwait 1\nexpect hears \"neigh\"");
+  EXPECT_GT(hoof.position().y, 61);
+  player.run("wait 2\ntap \"لگد\"\nwait 0.7");
+  EXPECT_GT(hind.position().y, 60.5);
+
+  player.run("wait 2\nhold @Slow\nwait 4\nexpect hears \"hoof\"");
+  EXPECT_FALSE(horse.IS_play(Horse_Controler::speed_0_5_Horse));
+  player.run("release @Slow\nhold @Gas");
+  for (const char* gait : {horse.speed_1_Horse, horse.speed_2_Horse, horse.speed_3_Horse}) {
+    player.until(8, gait, [&] { return !horse.IS_play(gait); });
+  }
+  Bounds reach;
+  for (int i = 0; i < 60; ++i, player.frame()) reach.add(bike.object().to_local(hoof.position()));
+  EXPECT_GT(reach.size().z, 1.5);
+}
+
+}  // namespace
