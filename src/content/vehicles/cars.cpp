@@ -12,7 +12,6 @@
 #include "game/foundation/tools.h"
 #include "game/player/body_markers.h"
 #include "game/vehicle/input_sync.h"
-#include "game/vehicle_features/buttons/option_buttons.h"
 
 namespace content {
 namespace {
@@ -87,7 +86,6 @@ void build_car(Object& root, CarKind kind, bool main) {
   if (main) root.add<tagplayerasli>();
   CarBuild car{root, root.add<Car>(), kind, car_layout(kind), add_car_model(root, kind, usual_color(kind))};
   root.add<playertypeobj>(main ? PlayerTypeSelected::carasli : PlayerTypeSelected::cartrafic, view_of(car.layout));
-  root.add<CarOptions>();
   root.add<Car_synce_var>().set_enabled(false);
   root.add<net::PoseSync>(net::PoseSync::kSimulated);
 

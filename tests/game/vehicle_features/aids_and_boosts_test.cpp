@@ -74,6 +74,30 @@ TEST_F(Aids, TheBeeperSoundsInReverseAndTheAlarmWhenSpeeding) {
   player.run("expect text \"سرعت غیر مجاز\"\nhold @Brake\nwait 3\nexpect not text \"سرعت غیر مجاز\"");
 }
 
+TEST_F(Boosts, TheNitroFlameComesFromTheFittedPipes) {
+  for (const int exhaust : {5, 14}) {
+    fit("Exps", exhaust);
+    take_the_wheel();
+    player.hold("@Down_Nitrojen");
+    player.wait(0.3);
+    const Object& pipes = *slots_on(car->object(), "Exps")->slot_object(exhaust);
+    const std::vector<Object*> flames = find_all_named("Nitro flame");
+    EXPECT_EQ(flames.size(), pipes.descendant("Pipes").children().size());
+    for (const Object* flame : flames)
+      EXPECT_TRUE(flame->is_within(pipes) && flame->require<ParticleSystem>().playing());
+  }
+}
+
+TEST_F(Boosts, JetsBurnUnderGasAndRaiseTheTopSpeed) {
+  fit("Jet", 2);
+  take_the_wheel();
+  EXPECT_FALSE(find_named("Jet flame"));
+  speed_up_to(400);
+  EXPECT_EQ(find_all_named("Jet flame").size(), 2);
+  player.wait(0.2);
+  EXPECT_FALSE(find_named("Jet flame"));
+}
+
 TEST_F(Boosts, NitroMultipliesOnceAndLetsGoWithItsControlOrItsCar) {
   take_the_wheel();
   const auto let_go = [&] { return car->engineTorque == 650 && time_scale() == 1 && !car->Gaz_pressed; };

@@ -127,7 +127,8 @@ Node exhaust_place_panel(Object& car) {
     return index_in(places, [&](const Place& place) { return distance(place.pose.position, saved) < 0.01; });
   };
   const auto choose = [&pipes, places](int index) { pipes.Set_Locate_CLICK(places[index].pose); };
-  return choices("ExhaustPlace", 3, tiles_of(places), choose, current);
+  return column({choices("ExhaustPlace", 3, tiles_of(places), choose, current),
+                 note("اگزوزهای دو طرفه سر جای خود می‌مانند.")});
 }
 
 Node reverse_aid_panel(Object& car) {

@@ -10,6 +10,21 @@ namespace game {
 namespace {
 
 constexpr double kFarthestPlace = 10;  ///< units from the car's origin
+constexpr double kWidestSet = 1.1;     ///< units; pipes further apart are on both sides of the car
+
+std::vector<Object*> mouths_of(const Object& pipes) {
+  std::vector<Object*> ends = pipes.children();
+  std::erase_if(ends, [](const Object* child) { return !child->name().starts_with("Mouth"); });
+  return ends;
+}
+
+/// A set that is built onto both sides has no other place to go.
+void move_mouths(Object& pipes, const Pose& place) {
+  Bounds ends;
+  for (const Object* mouth : mouths_of(pipes)) ends.add(mouth->local_position());
+  if (ends.empty() || ends.size().x > kWidestSet) return;
+  pipes.set_local_position(place.position - place.rotation * ends.center()).set_local_rotation(place.rotation);
+}
 
 }  // namespace
 
@@ -32,9 +47,7 @@ Object* SetGet_Locate_Eqzoze::fitted_pipes() const {
 
 std::vector<Object*> SetGet_Locate_Eqzoze::mouths() const {
   if (exhaust_number() < 0 || exhaust_number() > selector_row("Exps").items) return {};
-  std::vector<Object*> ends = fitted_pipes()->children();
-  std::erase_if(ends, [](const Object* child) { return !child->name().starts_with("Mouth"); });
-  return ends;
+  return mouths_of(*fitted_pipes());
 }
 
 void SetGet_Locate_Eqzoze::Set_Locate_CLICK(const Pose& marker) {
@@ -53,7 +66,8 @@ std::optional<Pose> SetGet_Locate_Eqzoze::saved_place() const {
 
 void SetGet_Locate_Eqzoze::Refresh_locate() {
   if (const std::optional<Pose> place = saved_place()) {
-    fitted_pipes()->set_local_position(place->position).set_local_rotation(place->rotation);
+    move_mouths(*stock_pipe, *place);
+    move_mouths(*fitted_pipes(), *place);
   }
   const std::vector<Object*> ends = mouths();
   if (idle_smoke && !ends.empty()) idle_smoke->set_pose(ends.front()->pose());

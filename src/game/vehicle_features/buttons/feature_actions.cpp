@@ -2,10 +2,12 @@
 
 #include "engine/physics/rigidbody.h"
 #include "game/foundation/saved/owner_values.h"
+#include "game/multiplayer/local_player_scene.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle/car_actions.h"
 #include "game/vehicle_features/boosts/boosts.h"
 #include "game/vehicle_features/boosts/exhaust_pipes.h"
+#include "game/vehicle_features/buttons/option_buttons.h"
 #include "game/vehicle_features/openings/doors.h"
 #include "game/vehicle_features/openings/wipers.h"
 #include "game/vehicle_features/rotating/rotators.h"
@@ -61,6 +63,12 @@ void register_feature_actions() {
   add_boost<Dodza_code>("Down_Dodza", "Up_Dodza");
   add_car_action({.name = "Start_Dodza_1", .with_value = Start_Dodza_1});
   add_car_action({.name = "Start_Work_Rotate_things_inCity_Id", .with_value = SWR_incar_Id});
+
+  // Each game in a process registers anew.
+  Local_Player_Scene::option_pressed.clear();
+  Local_Player_Scene::option_pressed.connect(perform_option);
+  Local_Player_Scene::gates_toggled.clear();
+  Local_Player_Scene::gates_toggled.connect([](const std::string& id) { Rotate_things_inCity_Id::toggle_all(id); });
 
   share_key(kDoorTypeKey, GetType::Get_String);
   share_key(M_egzoze::kKey, GetType::Get_String);

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/physics/rigidbody.h"
+#include "game/multiplayer/local_player_scene.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle/parts/fittings.h"
 #include "game/vehicle/vehicle_manager.h"
@@ -38,24 +39,25 @@ void btn_Trafic_caroption::Turnon_Btns() {
 }
 
 void btn_Trafic_caroption::click(int button) {
-  if (const Car* car = driven_car()) car->object().require<CarOptions>().press(button);
+  Car* car = driven_car();
+  if (!car) return;
+  if (auto* player = car->is_owned() ? Local_Player_Scene::local() : nullptr) {
+    player->Cmd_Click_Btn_Synce_MultiPlayer(static_cast<std::uint8_t>(button), car->This_Car_Tag_btn_Option,
+                                            std::to_string(car->net_id()));
+  }
+  perform_option(*car, button);
 }
 
-void CarOptions::press(int button) {
-  Cmd_Click_Btn_Synce_MultiPlayer(button);
-  perform(button);
-}
-
-void CarOptions::perform(int button) {
-  const Car& car = object().require<Car>();
+void perform_option(Car& car, int button) {
+  const Object& body = car.object();
   const std::string& tag = car.This_Car_Tag_btn_Option;
-  if (tag == kPopUpLampsOption) work(object().get_in_children<Re7_Manage>(), button);
+  if (tag == kPopUpLampsOption) work(body.get_in_children<Re7_Manage>(), button);
   if (tag == kAnimationsOption) Play_ani_car(button, car, Inactive::kInclude);
   if (tag == kShownAnimationsOption) Play_ani_car(button, car, Inactive::kSkip);
   if (button != 1) return;
-  if (tag == kAmbulanceOption) toggle(object().get_in_children<Ambolance_maniger>());
-  if (tag == kFireEngineOption) toggle(object().get_in_children<FireCar>());
-  auto* lights = tag == kExtraLightsOption ? object().get_in_children<Light_Btn_Option>(Inactive::kInclude) : nullptr;
+  if (tag == kAmbulanceOption) toggle(body.get_in_children<Ambolance_maniger>());
+  if (tag == kFireEngineOption) toggle(body.get_in_children<FireCar>());
+  auto* lights = tag == kExtraLightsOption ? body.get_in_children<Light_Btn_Option>(Inactive::kInclude) : nullptr;
   if (lights) lights->Statuse_Lights();
 }
 

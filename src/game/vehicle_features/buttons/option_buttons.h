@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/net/behaviour.h"
 #include "game/vehicle_features/openings/opening.h"
 
 namespace game {
+
+class Mavik_CarControllerV3;
 
 // What a car's `This_Car_Tag_btn_Option` may be.
 inline constexpr std::string_view kPopUpLampsOption = "Re7", kAmbulanceOption = "Ambolance",
@@ -27,19 +28,8 @@ class btn_Trafic_caroption final : public Component {
   static void click(int button);
 };
 
-/// Beside the controller: does what an option button means for this car, here at once and then on the other screens.
-class CarOptions final : public net::Behaviour {
- public:
-  void press(int button);
-
- private:
-  void perform(int button);
-
-  net::RemoteCall<int> Rpc_Click_Btn_Synce_MultiPlayer{*this, "Rpc_Click_Btn_Synce_MultiPlayer", &CarOptions::perform};
-  net::Command<int> Cmd_Click_Btn_Synce_MultiPlayer{*this, "Cmd_Click_Btn_Synce_MultiPlayer", [this](int button) {
-                                                      Rpc_Click_Btn_Synce_MultiPlayer.except_owner(button);
-                                                    }};
-};
+/// Does what option button 1 or 2 means for that car, on this screen.
+void perform_option(Mavik_CarControllerV3& car, int button);
 
 /// Switches the sound and the `Mavik_PoliceSiren` beside it.
 class Siren : public Component {
