@@ -11,4 +11,9 @@ class Get_CarCity_ChangeColor final : public Component {
   int Nubmer_Change_Matrial = 0;  ///< the slot that is painted
 };
 
+/// On the city's colour picker: repaints the driven car, for this ride only, when the finger lifts.
+class Detect_colorchageinselectorcolor final : public Component {
+  void on_create() override;
+};
+
 }  // namespace game

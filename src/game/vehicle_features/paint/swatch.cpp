@@ -1,0 +1,27 @@
+#include "game/vehicle_features/paint/swatch.h"
+
+#include "engine/scene/find.h"
+#include "game/foundation/saved/typed_prefs.h"
+#include "game/vehicle_features/lamps/lamp_colors.h"
+#include "game/vehicle_features/lamps/lamp_switches.h"
+#include "game/vehicle_features/paint/glass_and_shadow.h"
+
+namespace game {
+
+void Save_Btn_Color::press() const {
+  Mavik_TypedPrefs::SetColor(Name_Save, tint);
+  if (Name_Save == kPlateLightKey) {
+    Ref(find<Z>())->Plake_Light->set_active(true);
+    Ref(find<set_palcklight_color>())->Refresh();
+  } else if (Name_Save == kMainFlareKey || Name_Save == kFogFlareKey) {
+    Set_AsliLightChangeColore& lamps = *Ref(find<Set_AsliLightChangeColore>());
+    lamps.OFF_DanceColor_Click();
+    lamps.Refresh();
+    lamps.Turnon_LIghts();
+  } else if (Name_Save == kGlassKey) {
+    Mavik_TypedPrefs::SetColor(kSecondGlassKey, second_tint);
+    if (auto* glass = find<Set_MainGlassColorInMatrial>()) glass->Refresh();
+  }
+}
+
+}  // namespace game
