@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "game/game.h"
+
+namespace game {
+
+/// Takes every customisation off the garage's car, after asking.
+class ResetAll final : public Component {
+ public:
+  /// Broadcast to the car, for whatever else keeps a choice.
+  static constexpr std::string_view kMessage = "Reset_Removeallcustomize";
+
+  Ref<Object> car;
+
+  void ask();
+
+ private:
+  void on_message(const Message& message) override;
+  void Reset_Removeallcustomize();
+};
+
+}  // namespace game
