@@ -5,6 +5,7 @@
 #include "content/city/bikes/parked_bikes.h"
 #include "content/city/player/player_setup.h"
 #include "content/garage/panels/equipment_panels.h"
+#include "content/garage/panels/look_panels.h"
 #include "content/garage/panels/selector_panels.h"
 #include "content/media/samples.h"
 #include "content/scenes/scenes.h"
@@ -16,12 +17,15 @@
 #include "content/screens/settings/settings_screens.h"
 #include "content/screens/shell/shell.h"
 #include "content/vehicles/cars.h"
+#include "content/vehicles/looks/looks.h"
 #include "content/vehicles/weapons/guns.h"
 
 namespace content {
 
 void register_content() {
   register_accessories();
+  register_looks();
+  register_look_panels();
   register_start_scene();
   register_garage_scene();
   register_city_scene();

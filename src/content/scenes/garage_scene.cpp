@@ -1,6 +1,7 @@
 #include "content/accessories/accessories.h"
 #include "content/garage/menu/garage_menu.h"
 #include "content/garage/menu/start_menu.h"
+#include "content/garage/panels/look_panels.h"
 #include "content/garage/room/room.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/photo/photo_screens.h"
@@ -19,7 +20,9 @@ void build_garage() {
   add_quit_panel();
   add_garage_room();
   add_fitting_sound();
-  add_garage_menu(add_main_car({}));
+  Object& car = add_main_car({});
+  add_garage_menu(car);
+  add_reset_button(car);
   add_ride_menus(add_start_button(StartButton::kPlay), add_start_button(StartButton::kMissions));
   add_garage_settings(add_start_button(StartButton::kSettings));
   add_photo_dialog(add_start_button(StartButton::kPhoto));

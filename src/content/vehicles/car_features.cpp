@@ -2,6 +2,7 @@
 #include "content/vehicles/aircraft/flying_cars.h"
 #include "content/vehicles/car_build.h"
 #include "content/vehicles/features/features.h"
+#include "content/vehicles/looks/looks.h"
 #include "content/vehicles/parts/parts.h"
 
 namespace content {
@@ -20,6 +21,7 @@ void add_common_features(CarBuild& car) {
 void add_main_car_features(CarBuild& car) {
   add_breakable_parts(car);
   add_accessories(car.root);
+  add_looks(car);
   add_doors(car);
   add_wipers(car);
   add_turning_parts(car);

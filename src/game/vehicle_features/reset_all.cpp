@@ -5,8 +5,10 @@
 #include "game/foundation/dialogs/message_box.h"
 #include "game/foundation/saved/typed_prefs.h"
 #include "game/foundation/tools.h"
+#include "game/vehicle_features/boosts/boosts.h"
 #include "game/vehicle_features/lamps/lamp_colors.h"
 #include "game/vehicle_features/lamps/lamp_switches.h"
+#include "game/vehicle_features/openings/doors.h"
 #include "game/vehicle_features/paint/body_paint.h"
 #include "game/vehicle_features/paint/glass_and_shadow.h"
 #include "game/vehicle_features/paint/part_materials.h"
@@ -28,8 +30,10 @@ void forget(const Object& car, auto key_of) {
 }  // namespace
 
 void ResetAll::ask() {
-  MSGBOX_TAZO::Show_Msg_2(&object(), "برداشتن همه شخصی سازی ها", "رنگ و همه قطعه‌های ماشین به حالت اول برمی‌گردد. مطمئنید؟",
-                          kBoxId, "بله", "خیر", true, true, true);
+  MSGBOX_TAZO::Show_Msg_2(
+      &object(), "برداشتن همه شخصی سازی ها",
+      "رنگ و همه قطعه‌های ماشین به حالت اول برمی‌گردد. مطمئنید؟",
+      kBoxId, "بله", "خیر", true, true, true);
 }
 
 void ResetAll::on_message(const Message& message) {
@@ -40,11 +44,11 @@ void ResetAll::Reset_Removeallcustomize() {
   Mavik_TypedPrefs::SetColor(kBodyColorKey, fristcolorcar::_Color_Main_Car_Defult);
   car->require<fristcolorcar>().SetTypeColorBody(TypeColorBody::Simple);
   car->require<DanceColor>().OFF_DanceColor_Click();
-  car->broadcast({.name = kMessage});
+  Ref(car->get_in_children<OpenCloseThingsCar_Maniger>())->Reset_Removeallcustomize();
 
   const auto& glass = car->require<Set_MainGlassColorInMatrial>();
   Save_Btn_Color{std::string(kGlassKey), glass.Defult_Color_Material_1, glass.Defult_Color_Material_2}.press();
-  for (const std::string_view key : {kMainFlareKey, kFogFlareKey, kPlateLightKey, kSmokeColorKey})
+  for (const std::string_view key : {kMainFlareKey, kFogFlareKey, kPlateLightKey, Dodza_code::kColorKey})
     Save_Btn_Color{std::string(key), kWhite}.press();
   for (const std::string_view prefix : {kMainLookPrefix, kFogLookPrefix}) btn_save_light_colorui{prefix}.press();
 

@@ -8,9 +8,6 @@ namespace game {
 /// Takes every customisation off the garage's car, after asking.
 class ResetAll final : public Component {
  public:
-  /// Broadcast to the car, for whatever else keeps a choice.
-  static constexpr std::string_view kMessage = "Reset_Removeallcustomize";
-
   Ref<Object> car;
 
   void ask();

@@ -20,7 +20,8 @@ Node lamp_colors(std::string_view name, std::string_view flare_key, std::string_
     Save_Btn_Color{std::string(flare_key), color}.press();
     btn_save_light_colorui{look_prefix, color, color, 0.6}.press();
   };
-  return color_grid(name, light_colors(), choose, [flare_key] { return Mavik_TypedPrefs::GetColor(flare_key, kWhite); });
+  return color_grid(name, light_colors(), choose,
+                    [flare_key] { return Mavik_TypedPrefs::GetColor(flare_key, kWhite); });
 }
 
 Node lamp_color_panel(Object& car) {
@@ -57,11 +58,14 @@ Node blink_panel(Object& car) {
     buttons.push_back(button("flash", pattern.label));
     names.push_back(pattern.name);
   }
-  const auto choose = [names, &lamps = part_of<Lamps>(car)](int number) { lamps.TurnOn_Danceoffon_Click(names[number]); };
+  const auto choose = [names, &lamps = part_of<Lamps>(car)](int number) {
+    lamps.TurnOn_Danceoffon_Click(names[number]);
+  };
   const auto current = [names] {
     return std::ranges::find(names, prefs::get_string(Lamps::kBlinkKey, Lamps::kNoBlinking)) - names.begin();
   };
-  return column({choices("Blink", 2, buttons, choose, current), speed_slider<Slider_Speed_offoron_Dancelight>("سرعت", 0.3, 4)});
+  return column(
+      {choices("Blink", 2, buttons, choose, current), speed_slider<Slider_Speed_offoron_Dancelight>("سرعت", 0.3, 4)});
 }
 
 }  // namespace

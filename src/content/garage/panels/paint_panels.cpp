@@ -4,6 +4,7 @@
 #include "content/garage/panels/swatches.h"
 #include "engine/device/preferences.h"
 #include "game/foundation/saved/typed_prefs.h"
+#include "game/vehicle_features/boosts/boosts.h"
 #include "game/vehicle_features/paint/body_paint.h"
 #include "game/vehicle_features/paint/glass_and_shadow.h"
 #include "game/vehicle_features/paint/part_materials.h"
@@ -24,10 +25,18 @@ struct GlassTint {
   Color color;
 };
 
-constexpr GlassTint kTints[] = {{"معمولی", rgb(0x16242f, 0.34)}, {"شفاف", rgb(0xc8dce8, 0.1)},  {"نیمه دودی", rgb(0x0a0c10, 0.62)},
-                                {"دودی", rgb(0x050608, 0.92)},   {"آبی", rgb(0x1048d0, 0.6)},   {"سبز", rgb(0x10a048, 0.55)},
-                                {"طلایی", rgb(0xe0a020, 0.6)},   {"قرمز", rgb(0xd01820, 0.6)},  {"بنفش", rgb(0x7820c8, 0.6)},
-                                {"صورتی", rgb(0xf860b0, 0.55)},  {"فیروزه‌ای", rgb(0x18c8d0, 0.55)}, {"برنزی", rgb(0x5c3818, 0.7)}};
+constexpr GlassTint kTints[] = {{"معمولی", rgb(0x16242f, 0.34)},
+                                {"شفاف", rgb(0xc8dce8, 0.1)},
+                                {"نیمه دودی", rgb(0x0a0c10, 0.62)},
+                                {"دودی", rgb(0x050608, 0.92)},
+                                {"آبی", rgb(0x1048d0, 0.6)},
+                                {"سبز", rgb(0x10a048, 0.55)},
+                                {"طلایی", rgb(0xe0a020, 0.6)},
+                                {"قرمز", rgb(0xd01820, 0.6)},
+                                {"بنفش", rgb(0x7820c8, 0.6)},
+                                {"صورتی", rgb(0xf860b0, 0.55)},
+                                {"فیروزه‌ای", rgb(0x18c8d0, 0.55)},
+                                {"برنزی", rgb(0x5c3818, 0.7)}};
 
 Node paint_panel(Object& car, TypeColorBody finish) {
   const Node page = column().gap(10);
@@ -39,11 +48,12 @@ Node paint_panel(Object& car, TypeColorBody finish) {
     rules.colorPicker->set_color_silently(color);
     rules.OnColorChanged(color);
   };
-  const Node sheen =
-      finish == TypeColorBody::Metalic
-          ? toggle("blur", "متالیک مات", false, calls(rules, &ColorPreview::ToggleMetaliccolore_Events)).ref(rules.ToggleMetaliccolore)
-          : toggle("auto-fix", "براق آینه‌ای", false, calls(rules, &ColorPreview::Toggle_Reflaction_colore_Events))
-                .ref(rules.Toggle_Reflaction_colore);
+  const Node sheen = finish == TypeColorBody::Metalic
+                         ? toggle("blur", "متالیک مات", false, calls(rules, &ColorPreview::ToggleMetaliccolore_Events))
+                               .ref(rules.ToggleMetaliccolore)
+                         : toggle("auto-fix", "براق آینه‌ای", false,
+                                  calls(rules, &ColorPreview::Toggle_Reflaction_colore_Events))
+                               .ref(rules.Toggle_Reflaction_colore);
   return page.add({sheen.named("Sheen"), picker, color_grid("Paint", kPaints, choose, ColorPreview::Get_Color_Body)});
 }
 
@@ -63,7 +73,8 @@ Nodes tiles_of(const std::vector<NamedMaterial>& list) {
 }
 
 Node saved_look_choices(SavedLook& look, int columns, const Nodes& tiles) {
-  return choices("Choice", columns, tiles, calls(look, &SavedLook::Get_Change), [key = look.Name_Save] { return prefs::get_int(key); });
+  return choices("Choice", columns, tiles, calls(look, &SavedLook::Get_Change),
+                 [key = look.Name_Save] { return prefs::get_int(key); });
 }
 
 Node panel_material_panel(Object& car, std::string_view key) {
@@ -71,7 +82,8 @@ Node panel_material_panel(Object& car, std::string_view key) {
 }
 
 Node picker_panel(MaterialPicker& picker, const std::vector<NamedMaterial>& list) {
-  const Node tiles = choices("Item", 4, tiles_of(list), calls(picker, &MaterialPicker::pick), [&picker] { return picker.number(); });
+  const Node tiles =
+      choices("Item", 4, tiles_of(list), calls(picker, &MaterialPicker::pick), [&picker] { return picker.number(); });
   const auto is_saved = [&picker] { return prefs::get_int(picker.key, -1) == picker.number(); };
   return column({scroll(kFill, {tiles}), save_button(calls(picker, &MaterialPicker::Save), is_saved)}).height(kFill);
 }
@@ -98,8 +110,9 @@ Node glass_glow_panel(Object& car) {
   Nodes tiles{tile("block-helper", "خاموش").height(96)};
   for (const TexturePtr& pattern : glass_patterns()) tiles.push_back(pattern_tile(pattern));
   const auto choose = [&glow = part_of<Chenge_Emission>(car)](int tile) { glow.save_click_Ui(tile - 1); };
-  return column({choices("Pattern", 3, tiles, choose, [] { return prefs::get_int(kGlassGlowKey, Chenge_Emission::kNoGlow) + 1; }),
-                 note("در بازی چند نفره دیده نمی‌شود.")});
+  return column(
+      {choices("Pattern", 3, tiles, choose, [] { return prefs::get_int(kGlassGlowKey, Chenge_Emission::kNoGlow) + 1; }),
+       note("در بازی چند نفره دیده نمی‌شود.")});
 }
 
 Node shadow_panel(Object& car) {
@@ -107,7 +120,8 @@ Node shadow_panel(Object& car) {
   for (const Color& color : Shadow_Click::kColors) chips.push_back(color_chip(color));
   for (const TexturePtr& pattern : shadow_patterns()) patterns.push_back(pattern_tile(pattern, rgb(0x40c8ff)));
   return column({note("رنگ"),
-                 choices("Shadow", 5, chips, calls(part_of<Shadow_Click>(car), &Shadow_Click::save), [] { return prefs::get_int(kShadowKey); }),
+                 choices("Shadow", 5, chips, calls(part_of<Shadow_Click>(car), &Shadow_Click::save),
+                         [] { return prefs::get_int(kShadowKey); }),
                  note("طرح"), saved_look_choices(part_of<SG_TextureAtMatrial_Script_Self>(car), 3, patterns)});
 }
 
@@ -115,19 +129,25 @@ Node shadow_panel(Object& car) {
 
 void register_paint_panels() {
   using enum TuningCategory;
-  using enum content::CarView;
   const TuningPanel panels[] = {
-      {"Paint", "رنگ بدنه", "format-color-fill", kPaint, kWhole, [](Object& car) { return paint_panel(car, TypeColorBody::Simple); }},
-      {"MetallicPaint", "رنگ متالیک", "spray", kPaint, kWhole, [](Object& car) { return paint_panel(car, TypeColorBody::Metalic); }},
-      {"BodyShow", "رقص رنگ بدنه", "looks", kPaint, kWhole, body_show_panel},
-      {"HoodMaterial", "رنگ کاپوت", "format-paint", kPaint, kHood, [](Object& car) { return panel_material_panel(car, kHoodMaterialKey); }},
-      {"BumperMaterial", "رنگ سپرها", "car", kPaint, content::CarView::kFront, [](Object& car) { return panel_material_panel(car, kBumperMaterialKey); }},
-      {"MirrorMaterial", "رنگ آینه ها", "flip-to-front", kPaint, kWindscreen, [](Object& car) { return picker_panel(part_of<MatS>(car), panel_materials()); }},
-      {"Shadow", "نور و سایه زیر ماشین", "white-balance-iridescent", kPaint, kWide, shadow_panel},
-      {"GlassTint", "رنگ شیشه", "opacity", kPaint, kWhole, tint_panel},
-      {"GlassGlow", "طرح نورانی شیشه", "star", kPaint, kSide, glass_glow_panel},
-      {"Seats", "روکش صندلی", "seat-recline-normal", kCabin, kWindscreen, [](Object& car) { return picker_panel(part_of<MatH>(car), seat_materials()); }},
-      {"SmokeColor", "رنگ دودزا", "weather-windy", kEngine, content::CarView::kRear, [](Object&) { return color_swatches(kSmokeColorKey, light_colors()); }}};
+      {"Paint", "رنگ بدنه", "format-color-fill", kPaint, CarView::kWhole,
+       [](Object& car) { return paint_panel(car, TypeColorBody::Simple); }},
+      {"MetallicPaint", "رنگ متالیک", "spray", kPaint, CarView::kWhole,
+       [](Object& car) { return paint_panel(car, TypeColorBody::Metalic); }},
+      {"BodyShow", "رقص رنگ بدنه", "looks", kPaint, CarView::kWhole, body_show_panel},
+      {"HoodMaterial", "رنگ کاپوت", "format-paint", kPaint, CarView::kHood,
+       [](Object& car) { return panel_material_panel(car, kHoodMaterialKey); }},
+      {"BumperMaterial", "رنگ سپرها", "car", kPaint, CarView::kFront,
+       [](Object& car) { return panel_material_panel(car, kBumperMaterialKey); }},
+      {"MirrorMaterial", "رنگ آینه ها", "flip-to-front", kPaint, CarView::kWindscreen,
+       [](Object& car) { return picker_panel(part_of<MatS>(car), panel_materials()); }},
+      {"Shadow", "نور و سایه زیر ماشین", "white-balance-iridescent", kPaint, CarView::kWide, shadow_panel},
+      {"GlassTint", "رنگ شیشه", "opacity", kPaint, CarView::kWhole, tint_panel},
+      {"GlassGlow", "طرح نورانی شیشه", "star", kPaint, CarView::kSide, glass_glow_panel},
+      {"Seats", "روکش صندلی", "seat-recline-normal", kCabin, CarView::kWindscreen,
+       [](Object& car) { return picker_panel(part_of<MatH>(car), seat_materials()); }},
+      {"SmokeColor", "رنگ دودزا", "weather-windy", kEngine, CarView::kRear,
+       [](Object&) { return color_swatches(Dodza_code::kColorKey, light_colors()); }}};
   for (const TuningPanel& panel : panels) add_tuning_panel(panel);
 }
 

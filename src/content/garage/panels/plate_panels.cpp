@@ -23,8 +23,9 @@ Node style_panel(Object& car) {
     tiles.push_back(tile("", "").height(92).padding(8, 6).gap(2).add(
         {picture(plate_face(style), kFill, 50).radius(4), label(plate_label(style)).font_size(17)}));
   }
-  const Node list = choices("Style", 2, tiles, [&styles](int tile) { styles.pick(tile + 1); },
-                            [&styles] { return (styles.SbeAr ? styles.SbeAr : Plakw::kCustomStyle) - 1; });
+  const Node list = choices(
+      "Style", 2, tiles, [&styles](int tile) { styles.pick(tile + 1); },
+      [&styles] { return (styles.SbeAr ? styles.SbeAr : Plakw::kCustomStyle) - 1; });
   const auto is_saved = [&styles] { return prefs::get_int(Plakw::kKey, -1) == styles.SbeAr; };
   return column({scroll(kFill, {list}), save_button(calls(styles, &Plakw::Save), is_saved)}).height(kFill);
 }
@@ -37,7 +38,8 @@ Node composer(SelectPlakeCustom& editor) {
     node.get<ui::Image>().fit = ui::Image::Fit::kStretch;
     return node;
   };
-  const Node board = stack({image(kEditorPlate).radius(8).ref(editor.Plake)}).size(kEditorPlate.x, kEditorPlate.y + 2 * kArrowHeight + 12);
+  const Node board = stack({image(kEditorPlate).radius(8).ref(editor.Plake)})
+                         .size(kEditorPlate.x, kEditorPlate.y + 2 * kArrowHeight + 12);
   for (int place = 0; place <= kLetterPlace; ++place) {
     const Patch share = place_on_plate(place);
     const Vec2 middle = (share.center() - 0.5) * kEditorPlate, size = Vec2{share.width, share.height} * kEditorPlate;
@@ -51,8 +53,12 @@ Node composer(SelectPlakeCustom& editor) {
           .at(edge, {middle.x, 0});
     };
     board.add({image(size).at(kCenter, middle).ref(letter ? editor.Word : editor.Number[place]),
-               arrow("up", kTop, letter ? Action(calls(editor, &Editor::WordUp_Click)) : calls(editor, &Editor::Up_PelakNumber_Click, place)),
-               arrow("down", kBottom, letter ? Action(calls(editor, &Editor::WordDown_Click)) : calls(editor, &Editor::Down_PelakNumber_Click, place))});
+               arrow("up", kTop,
+                     letter ? Action(calls(editor, &Editor::WordUp_Click))
+                            : calls(editor, &Editor::Up_PelakNumber_Click, place)),
+               arrow("down", kBottom,
+                     letter ? Action(calls(editor, &Editor::WordDown_Click))
+                            : calls(editor, &Editor::Down_PelakNumber_Click, place))});
   }
   return board;
 }
@@ -62,9 +68,11 @@ Node editor_panel(Object&) {
   auto& editor = page.object().add<SelectPlakeCustom>();
   Nodes bodies;
   for (int body = 0; body < kPlateBodyCount; ++body)
-    bodies.push_back(button("", "").padding(8, 6).add({picture(GetResourceSprite1("b", body), kFill, kFill).radius(4)}));
+    bodies.push_back(
+        button("", "").padding(8, 6).add({picture(GetResourceSprite1("b", body), kFill, kFill).radius(4)}));
   return page.add({composer(editor), note("زمینه پلاک"),
-                   choices("Body", 2, bodies, calls(editor, &SelectPlakeCustom::Select_BodyPelake_Click), [] { return PlateNumber::saved().body; }),
+                   choices("Body", 2, bodies, calls(editor, &SelectPlakeCustom::Select_BodyPelake_Click),
+                           [] { return PlateNumber::saved().body; }),
                    note("هر تغییر همان لحظه ذخیره می‌شود.")});
 }
 
@@ -74,7 +82,8 @@ Node name_panel(Object&) {
   const Node field = text_field("", "", GetSavePelakName::kUsualName).named("PlateName").ref(rules.InputField_plakname);
   rules.InputField_plakname->set_text_silently(prefs::get_string(GetSavePelakName::kKey));
   const auto is_saved = [&rules] {
-    return prefs::has(GetSavePelakName::kKey) && prefs::get_string(GetSavePelakName::kKey) == rules.InputField_plakname->text();
+    return prefs::has(GetSavePelakName::kKey) &&
+           prefs::get_string(GetSavePelakName::kKey) == rules.InputField_plakname->text();
   };
   return page.add({note("این نام زیر پلاک نوشته می‌شود؛ تا ۲۵ حرف."), field,
                    save_button(calls(rules, &SetUinamepelak::SetPelakName_Click), is_saved)});

@@ -29,15 +29,19 @@ Node rim_panel(Object& car) {
     const Node sample = showcase(tile("", "")).height(98).padding(4, 6).add({late_picture(kFill, kFill)});
     rims.push_back(with_rim_picture(sample, number));
   }
-  for (const MaterialPtr& each : rules.Bady) chips.push_back(color_chip(each->color, each->color.shaded(1 - each->metal / 2)).height(52));
+  for (const MaterialPtr& each : rules.Bady)
+    chips.push_back(color_chip(each->color, each->color.shaded(1 - each->metal / 2)).height(52));
   const auto change = [&rules](int RimChoice::* field, int value) {
     RimChoice choice = rules.shown();
     choice.*field = value;
     rules.Replace_Rim_Main(choice.text());
   };
-  return column({choices("Rim", 4, rims, [=](int rim) { change(&RimChoice::rim, rim); }, [&rules] { return rules.shown().rim; }),
-                 choices("Alloy", 5, chips, [=](int chip) { change(&RimChoice::material, chip - 1); },
-                         [&rules] { return rules.shown().material + 1; })});
+  return column(
+      {choices(
+           "Rim", 4, rims, [=](int rim) { change(&RimChoice::rim, rim); }, [&rules] { return rules.shown().rim; }),
+       choices(
+           "Alloy", 5, chips, [=](int chip) { change(&RimChoice::material, chip - 1); },
+           [&rules] { return rules.shown().material + 1; })});
 }
 
 /// Tries any colour on the rims; it is not stored.
@@ -58,8 +62,10 @@ Node fitting_room(Object& car) {
     }
   };
   binder.colorPicker->changed.connect([wear](Color) { wear(); });
-  const Node match = button("format-color-fill", "همرنگ بدنه", calls(copier, &Refresh_Matrial_Color::RefreshColor_M1ToM2_Click));
-  return page.add({picker, match.on_click(wear).named("MatchBody"), note("این رنگ فقط در گاراژ دیده می‌شود و ذخیره نمی‌شود.")});
+  const Node match =
+      button("format-color-fill", "همرنگ بدنه", calls(copier, &Refresh_Matrial_Color::RefreshColor_M1ToM2_Click));
+  return page.add({picker, match.on_click(wear).named("MatchBody"),
+                   note("این رنگ فقط در گاراژ دیده می‌شود و ذخیره نمی‌شود.")});
 }
 
 }  // namespace
@@ -67,7 +73,8 @@ Node fitting_room(Object& car) {
 void register_rim_panels() {
   add_tuning_panel({"Rims", "رینگ", "disk", TuningCategory::kWheels, CarView::kWheel, rim_panel,
                     [] { return with_rim_picture(late_picture(kFill, 78), 4); }});
-  add_tuning_panel({"RimTrial", "امتحان رنگ رینگ", "eyedropper", TuningCategory::kWheels, CarView::kWheel, fitting_room});
+  add_tuning_panel(
+      {"RimTrial", "امتحان رنگ رینگ", "eyedropper", TuningCategory::kWheels, CarView::kWheel, fitting_room});
 }
 
 }  // namespace content

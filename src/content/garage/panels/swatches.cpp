@@ -14,8 +14,9 @@ namespace content {
 using namespace screen;
 
 std::span<const Color> light_colors() {
-  static constexpr Color kColors[] = {kWhite,        rgb(0xffe9b8), rgb(0xffe020), rgb(0xff8c14), rgb(0xff2418), rgb(0xff4fa8),
-                                      rgb(0xb040ff), rgb(0x2850ff), rgb(0x8cc8ff), rgb(0x20f0f0), rgb(0x20ff50), rgb(0xb4ff20)};
+  static constexpr Color kColors[] = {kWhite,        rgb(0xffe9b8), rgb(0xffe020), rgb(0xff8c14),
+                                      rgb(0xff2418), rgb(0xff4fa8), rgb(0xb040ff), rgb(0x2850ff),
+                                      rgb(0x8cc8ff), rgb(0x20f0f0), rgb(0x20ff50), rgb(0xb4ff20)};
   return kColors;
 }
 
@@ -47,7 +48,8 @@ Node material_tile(const NamedMaterial& choice) {
   return show_late_picture(item_tile(choice.label, "palette").height(100), name, [material]() -> TexturePtr {
     if (!material) return nullptr;
     const Shape sample = material->texture ? box(1, 1, 0.3) : sphere(1, 20);
-    return make_texture([=] { return picture_of(Model(sample, material).parts(), {.width = 72, .height = 72, .yaw = 20}); });
+    return make_texture(
+        [=] { return picture_of(Model(sample, material).parts(), {.width = 72, .height = 72, .yaw = 20}); });
   });
 }
 

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "content/vehicles/looks/lists.h"
 #include "content/kit/screen/choices.h"
+#include "content/vehicles/looks/lists.h"
 
 // Grids of colours and materials for the garage's panels.
 namespace content {

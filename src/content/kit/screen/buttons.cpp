@@ -12,7 +12,7 @@ class Mark final : public ui::Widget {
   void paint_over_children(ui::DrawList& list) override {
     const ui::Image* back = object().get<ui::Image>();
     const double radius = back ? back->radius : kControlRadius;
-    list.fill(element().rect(), radius, kAccent.with_alpha(0.14));
+    list.fill(element().rect(), radius, kAccent.with_alpha(0.06));
     list.stroke(element().rect(), radius, 3, kAccent);
   }
 };

@@ -1,6 +1,7 @@
 #include "content/kit/screen/keys.h"
 #include "content/screens/driving/driving_screen.h"
 #include "content/screens/driving/equipment_buttons.h"
+#include "content/screens/driving/look_buttons.h"
 #include "content/screens/driving/option_panel.h"
 #include "content/screens/driving/switches.h"
 #include "content/vehicles/aircraft/flying_cars.h"
@@ -21,6 +22,7 @@ void add_leaving_button(DrivingScreen& screen) {
 }
 
 void add_main_car_buttons(DrivingScreen& screen) {
+  add_lamp_group_buttons(screen);
   add_door_buttons(screen);
   add_window_buttons(screen);
   add_cabin_buttons(screen);
@@ -32,6 +34,7 @@ void add_main_car_buttons(DrivingScreen& screen) {
 }
 
 void add_city_car_buttons(DrivingScreen& screen) {
+  add_city_car_look_buttons(screen);
   add_rotor_car_buttons(screen);
   add_smoke_button(screen);
 }

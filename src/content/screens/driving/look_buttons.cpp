@@ -41,8 +41,13 @@ void add_city_car_look_buttons(DrivingScreen& screen) {
                    .on_click(calls(rims, &Change_Rim_TraficeCar_manage::Change_Rim_TraficeCar_Click, number))});
   }
 
-  screen.add(Tray::kOptions, round_button("palette", "رنگ").named("Repaint").shows(paint_box.object()).hides(rim_box.object()));
-  screen.add(Tray::kOptions, round_button("disk", "رینگ").named("ChangeRim").shows(rim_box.object()).hides(paint_box.object()).with<script_btn_Change_Rim>());
+  screen.add(Tray::kOptions,
+             round_button("palette", "رنگ").named("Repaint").shows(paint_box.object()).hides(rim_box.object()));
+  screen.add(Tray::kOptions, round_button("disk", "رینگ")
+                                 .named("ChangeRim")
+                                 .shows(rim_box.object())
+                                 .hides(paint_box.object())
+                                 .with<script_btn_Change_Rim>());
 }
 
 }  // namespace content

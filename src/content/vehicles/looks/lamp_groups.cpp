@@ -16,7 +16,8 @@ constexpr double kBeat = 0.125;  ///< seconds
 constexpr Color kTailRed = rgb(0xff2a1c);
 
 /// A left and a right lamp, each a lit lens with its glare, named after the group: "P1_Left".
-Object& add_group(Object& parent, std::string_view name, const Shape& right_lens, const MaterialPtr& lens, double glare) {
+Object& add_group(Object& parent, std::string_view name, const Shape& right_lens, const MaterialPtr& lens,
+                  double glare) {
   Object& group = parent.add_child(name).set_active(false);
   const Shape right = right_lens.inflated(0.01).at(0, -kCarOriginHeight, 0);
   for (const auto& [side, face] : {std::pair{"Left", right.flipped_x()}, {"Right", right}}) {
@@ -83,7 +84,8 @@ void add_day_lights(CarBuild& car, Object& parent) {
 void blink_when_braking(Car& car, Object& slot) {
   const auto* looks = slot.get<MeshRenderer>();
   if (!looks || slot.get_in_children<Light_chshmak_withTormoz>(Inactive::kInclude)) return;
-  Object& glare = slot.add_child("Blink", looks->local_bounds().center() - kForward * 0.2, {0, 180, 0}).set_active(false);
+  Object& glare =
+      slot.add_child("Blink", looks->local_bounds().center() - kForward * 0.2, {0, 180, 0}).set_active(false);
   glare.add<Flare>(FlareSettings{kTailRed, 1, 2.2, true});
   auto& blink = slot.add<Light_chshmak_withTormoz>();
   blink.targetObject = glare;
@@ -103,7 +105,8 @@ void add_lamp_groups(CarBuild& car) {
   colors.M1 = add_group(groups, "M1", face.fog, colors.AntiFog, 1.9);
   colors.Spot_Light_main =
       colors.P1->add_child("Beam", car.layout.headlamp * Vec3{0, 1, 1} + kForward * 0.4, {9, 0, 0})
-          .add<Light>(LightSettings{.kind = LightSettings::Kind::kSpot, .intensity = 1.1, .range = 100, .spot_angle = 90});
+          .add<Light>(
+              LightSettings{.kind = LightSettings::Kind::kSpot, .intensity = 1.1, .range = 100, .spot_angle = 90});
   for (Mavik_Light* lamp : car.root.all_in_children<Mavik_Light>(Inactive::kInclude)) {
     if (lamp->lightType == LightType::HeadLight || lamp->lightType == LightType::HighBeamHeadLight)
       colors.headlights.push_back(lamp);
@@ -112,12 +115,15 @@ void add_lamp_groups(CarBuild& car) {
   for (const BlinkPattern& pattern : blink_patterns()) blinking.add(clip_of(pattern));
 
   Z& switches = groups.add<Z>();
-  switches.Nesd = {colors.P1, colors.B1, colors.M1, add_group(groups, "Tail lights", face.tail, lit_lens(kTailRed), 1.2)};
+  switches.Nesd = {colors.P1, colors.B1, colors.M1,
+                   add_group(groups, "Tail lights", face.tail, lit_lens(kTailRed), 1.2)};
   switches.Plake_Light = add_plate_light(car, groups);
   colors.LightNight = {colors.P1, switches.Nesd[3], switches.Plake_Light};
 
   add_day_lights(car, groups);
-  slots_on(car.root, "Winkbrakeback")->slot_made.connect([&rules = car.rules](int, Object& slot) { blink_when_braking(rules, slot); });
+  slots_on(car.root, "Winkbrakeback")->slot_made.connect([&rules = car.rules](int, Object& slot) {
+    blink_when_braking(rules, slot);
+  });
 }
 
 }  // namespace content

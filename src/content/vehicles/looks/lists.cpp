@@ -7,7 +7,9 @@
 namespace content {
 namespace {
 
-MaterialPtr patterned(std::function<void(Painter&)> weave) { return textured(painted_texture(64, 64, std::move(weave))); }
+MaterialPtr patterned(std::function<void(Painter&)> weave) {
+  return textured(painted_texture(64, 64, std::move(weave)));
+}
 
 MaterialPtr woven(Brush brush) {
   return patterned([brush](Painter& cloth) { cloth.fill(brush); });
@@ -16,7 +18,8 @@ MaterialPtr woven(Brush brush) {
 MaterialPtr quilted(Tint leather, Tint thread) {
   return patterned([=](Painter& cloth) {
     cloth.fill(leather);
-    for (double x = -64; x <= 64; x += 16) cloth.line({{x, 0}, {x + 64, 64}}, 1.5, thread).line({{x + 64, 0}, {x, 64}}, 1.5, thread);
+    for (double x = -64; x <= 64; x += 16)
+      cloth.line({{x, 0}, {x + 64, 64}}, 1.5, thread).line({{x + 64, 0}, {x, 64}}, 1.5, thread);
   });
 }
 
@@ -66,34 +69,35 @@ const std::vector<NamedMaterial>& panel_materials() {
 
 const std::vector<NamedMaterial>& seat_materials() {
   const auto plain = [](Tint color) { return material_of(cloth(color)); };
-  static const std::vector<NamedMaterial> list{{"عسلی", seat_leather()},
-                                               {"مشکی", plain(0x1e1f23)},
-                                               {"طوسی", plain(0x7c818a)},
-                                               {"کرم", plain(0xe6d6b0)},
-                                               {"سفید", plain(0xf2f2ee)},
-                                               {"قهوه‌ای", plain(0x5c3620)},
-                                               {"قرمز", plain(0xc42428)},
-                                               {"زرشکی", plain(0x701626)},
-                                               {"نارنجی", plain(0xee7a1c)},
-                                               {"زرد", plain(0xf0c428)},
-                                               {"سبز", plain(0x2a8c4c)},
-                                               {"فیروزه‌ای", plain(0x22aab4)},
-                                               {"آبی", plain(0x2454c4)},
-                                               {"بنفش", plain(0x7438ac)},
-                                               {"صورتی", plain(0xf080b0)},
-                                               {"لوزی مشکی", quilted(0x1e1f23, 0xe03030)},
-                                               {"لوزی کرم", quilted(0xe6d6b0, 0x8a6a3c)},
-                                               {"لوزی قرمز", quilted(0xb01e24, 0xffe0b0)},
-                                               {"شطرنجی", woven(Brush::checks(0x16171a, 0xf2f2ee, 11))},
-                                               {"چهارخانه", woven(Brush::checks(0xb82028, 0x1c2440, 16))},
-                                               {"راه راه", woven(Brush::stripes(0x2454c4, 0xf2f2ee, 9))},
-                                               {"گورخری", woven(Brush::stripes(0x16171a, 0xf2f2ee, 6, 55))},
-                                               {"پلنگی", woven(Brush::mottled(0xe8a840, 0x2a1a0c, 7, 64))},
-                                               {"ارتشی", woven(Brush::mottled(0x8c9454, 0x26341c, 16, 64))},
-                                               {"گلیم", patterned([](Painter& kilim) {
-                                                  kilim.fill(0x9c2024).frame(kilim.whole(), 7, Brush::checks(0xf0d8a0, 0x1c2c58, 3.5));
-                                                  kilim.figure(star(4, 24, 15), {32, 32}, 0x1c2c58).figure(star(8, 11, 6), {32, 32}, 0xf0d8a0);
-                                                })}};
+  static const std::vector<NamedMaterial> list{
+      {"عسلی", seat_leather()},
+      {"مشکی", plain(0x1e1f23)},
+      {"طوسی", plain(0x7c818a)},
+      {"کرم", plain(0xe6d6b0)},
+      {"سفید", plain(0xf2f2ee)},
+      {"قهوه‌ای", plain(0x5c3620)},
+      {"قرمز", plain(0xc42428)},
+      {"زرشکی", plain(0x701626)},
+      {"نارنجی", plain(0xee7a1c)},
+      {"زرد", plain(0xf0c428)},
+      {"سبز", plain(0x2a8c4c)},
+      {"فیروزه‌ای", plain(0x22aab4)},
+      {"آبی", plain(0x2454c4)},
+      {"بنفش", plain(0x7438ac)},
+      {"صورتی", plain(0xf080b0)},
+      {"لوزی مشکی", quilted(0x1e1f23, 0xe03030)},
+      {"لوزی کرم", quilted(0xe6d6b0, 0x8a6a3c)},
+      {"لوزی قرمز", quilted(0xb01e24, 0xffe0b0)},
+      {"شطرنجی", woven(Brush::checks(0x16171a, 0xf2f2ee, 11))},
+      {"چهارخانه", woven(Brush::checks(0xb82028, 0x1c2440, 16))},
+      {"راه راه", woven(Brush::stripes(0x2454c4, 0xf2f2ee, 9))},
+      {"گورخری", woven(Brush::stripes(0x16171a, 0xf2f2ee, 6, 55))},
+      {"پلنگی", woven(Brush::mottled(0xe8a840, 0x2a1a0c, 7, 64))},
+      {"ارتشی", woven(Brush::mottled(0x8c9454, 0x26341c, 16, 64))},
+      {"گلیم", patterned([](Painter& kilim) {
+         kilim.fill(0x9c2024).frame(kilim.whole(), 7, Brush::checks(0xf0d8a0, 0x1c2c58, 3.5));
+         kilim.figure(star(4, 24, 15), {32, 32}, 0x1c2c58).figure(star(8, 11, 6), {32, 32}, 0xf0d8a0);
+       })}};
   return list;
 }
 
@@ -118,15 +122,16 @@ const std::vector<TexturePtr>& shadow_patterns() {
       glow_round_car([=](double beyond, double angle) {
         return soft(beyond * 2) + soft(std::abs(beyond - 0.75) * 5) * (sin_degrees(angle * 18) > 0);
       }),
-      glow_round_car([=](double beyond, double angle) { return 12 * (0.55 + 0.4 * ping_pong(angle / 9, 1) - beyond); })};
+      glow_round_car(
+          [=](double beyond, double angle) { return 12 * (0.55 + 0.4 * ping_pong(angle / 9, 1) - beyond); })};
   return list;
 }
 
 const std::vector<TexturePtr>& glass_patterns() {
-  static const std::vector<TexturePtr> list{scattered("star", 0.1, 0.08),       scattered("heart", 0.88, 0.12),
-                                            scattered("flash", 0.5, 0.12),      scattered("fire", 0, 0.1),
-                                            scattered("music-note", 0, 1),      scattered("hexagon-outline", 0.3, 0.2),
-                                            scattered("flower", 0.7, 0.5),      scattered("paw", 0.05, 0.5)};
+  static const std::vector<TexturePtr> list{scattered("star", 0.1, 0.08),  scattered("heart", 0.88, 0.12),
+                                            scattered("flash", 0.5, 0.12), scattered("fire", 0, 0.1),
+                                            scattered("music-note", 0, 1), scattered("hexagon-outline", 0.3, 0.2),
+                                            scattered("flower", 0.7, 0.5), scattered("paw", 0.05, 0.5)};
   return list;
 }
 
@@ -143,9 +148,10 @@ std::span<const BlinkPattern> blink_patterns() {
 }
 
 std::span<const std::string_view> built_in_words() {
-  static constexpr std::string_view kWords[] = {"سلطان جاده",         "رفیق بی کلک مادر", "بیمه دعای مادر",  "دنبالم نیا اسیر میشی",
-                                                "این نیز بگذرد",       "آهسته و پیوسته",   "یا شانس و یا اقبال", "سفر به خیر",
-                                                "عشق فقط سرعت",       "پیر شدم تا رسیدم", "دیر رسیدن بهتر از نرسیدن", "VELMORA"};
+  static constexpr std::string_view kWords[] = {
+      "سلطان جاده",    "رفیق بی کلک مادر", "بیمه دعای مادر",           "دنبالم نیا اسیر میشی",
+      "این نیز بگذرد", "آهسته و پیوسته",   "یا شانس و یا اقبال",       "سفر به خیر",
+      "عشق فقط سرعت",  "پیر شدم تا رسیدم", "دیر رسیدن بهتر از نرسیدن", "VELMORA"};
   return kWords;
 }
 

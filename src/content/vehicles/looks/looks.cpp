@@ -14,7 +14,8 @@ namespace content {
 
 void register_looks() {
   using Lamps = Set_AsliLightChangeColore;
-  for (const std::string_view key : {kFinishKey, kShadowKey, Plakw::kKey, kHoodMaterialKey, kBumperMaterialKey, kShadowPatternKey})
+  for (const std::string_view key :
+       {kFinishKey, kShadowKey, Plakw::kKey, kHoodMaterialKey, kBumperMaterialKey, kShadowPatternKey})
     share_key(key);
   for (const std::string_view key : {kBodyColorKey, kGlassKey, kSecondGlassKey, kPlateLightKey})
     share_key(key, GetType::Get_Color_TypedPrefs);

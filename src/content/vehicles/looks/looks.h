@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/vehicles/car_build.h"
 #include "content/kit/painter.h"
+#include "content/vehicles/car_build.h"
 
 // What the player can recolour and rewrite on the main car.
 namespace content {

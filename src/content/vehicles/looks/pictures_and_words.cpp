@@ -23,7 +23,8 @@ void add_words(CarBuild& car, std::string_view key, std::string_view part, CarWi
   const Shape& glass = saloon_window(window);
   const Bounds box = glass.bounds();
   const Vec3 outwards = kForward * sign(box.center().z);
-  const SurfacePoint middle = first_hit(glass, kUp * lerp(box.min.y, box.max.y, height) + outwards * 10, -outwards).value();
+  const SurfacePoint middle =
+      first_hit(glass, kUp * lerp(box.min.y, box.max.y, height) + outwards * 10, -outwards).value();
   Object& words = in_car_space(car, part, "Words").add_child(key, middle.position + middle.normal * 0.03);
   words.set_local_rotation(look_rotation(-middle.normal)).add<TextMesh>("", TextMeshStyle{.size = 0.3, .box = room});
   auto& rules = words.add<txt_custom>();
@@ -35,7 +36,9 @@ void add_words(CarBuild& car, std::string_view key, std::string_view part, CarWi
 
 void add_own_pictures_and_words(CarBuild& car) {
   for (const PicturePlace* place : {&kHoodPicture, &kRoofPicture, &kBackGlassPicture}) {
-    slots_on(car.root, place->selector)->slot_made.connect([place](int, Object& slot) { show_own_picture(*place, slot); });
+    slots_on(car.root, place->selector)->slot_made.connect([place](int, Object& slot) {
+      show_own_picture(*place, slot);
+    });
   }
   add_words(car, kRearWordsKey, "Rear glass", CarWindow::kRear, 0.5, {1.75, 0.7});
   add_words(car, kFrontWordsKey, "Windscreen", CarWindow::kWindscreen, 0.82, {1.7, 0.34});

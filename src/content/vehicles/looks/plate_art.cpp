@@ -12,8 +12,8 @@ constexpr int kWidth = 256, kHeight = 64;  ///< pixels
 constexpr double kBand = 24, kRegion = 54;
 constexpr std::uint32_t kInk = 0x15161a, kPaper = 0xf4f4ee, kRed = 0xc82428, kGreen = 0x14703c, kYellow = 0xf6c620;
 
-constexpr const char* kLetters[PlateNumber::kLetterCount] = {"الف", "ب", "پ", "ت", "ث", "ج", "چ", "ح", "خ", "د", "ذ",
-                                                             "ر",   "ز", "ژ", "س", "ش", "ص", "ض", "ط", "ظ", "ع", "غ",
+constexpr const char* kLetters[PlateNumber::kLetterCount] = {"الف", "ب", "پ", "ت", "ث", "ج", "چ", "ح", "خ",  "د", "ذ",
+                                                             "ر",   "ز", "ژ", "س", "ش", "ص", "ض", "ط", "ظ",  "ع", "غ",
                                                              "ف",   "ق", "ک", "گ", "ل", "م", "ن", "و", "هـ", "ی"};
 
 struct Style {
@@ -52,7 +52,7 @@ void paint_national_body(Painter& plate, Tint paper, Tint ink) {
 
 /// Larger than its line would allow, for a plate is all but filled by its signs.
 void paint_sign(Painter& plate, std::string_view sign, Patch patch, Tint ink, bool is_letter) {
-  const double size = patch.height * (!is_letter ? 1 : sign == "الف" ? 0.46 : 0.62);
+  const double size = patch.height * (!is_letter ? 1 : sign == "الف" ? 0.44 : 0.56);
   const Patch roomy{patch.x - 60, patch.y - 60 - (is_letter ? size * 0.1 : 0), patch.width + 120, patch.height + 120};
   plate.text(sign, roomy, ink, {.size = size, .bold = true, .wrap = false});
 }
@@ -70,7 +70,8 @@ void paint_style(Painter& plate, const Style& style) {
   for (int place = 0; place <= kLetterPlace; ++place) {
     const Patch share = place_on_plate(place);
     const Patch patch{share.x * kWidth, share.y * kHeight, share.width * kWidth, share.height * kHeight};
-    paint_sign(plate, place == kLetterPlace ? style.letter : persian_digits(kDigits[place]), patch, style.ink, place == kLetterPlace);
+    paint_sign(plate, place == kLetterPlace ? style.letter : persian_digits(kDigits[place]), patch, style.ink,
+               place == kLetterPlace);
   }
 }
 
@@ -88,9 +89,9 @@ void register_plate_pictures() {
   constexpr std::uint32_t kPapers[kPlateBodyCount] = {kPaper, kRed, kGreen, kYellow};
   auto& pictures = plate_pictures();
   for (int body = 0; body < kPlateBodyCount; ++body) {
-    pictures[fmt::format("SpritePelak/Body/{}", body)] = painted_texture(kWidth, kHeight, [body, paper = kPapers[body]](Painter& plate) {
-      paint_national_body(plate, paper, PlateNumber{body}.ink());
-    });
+    pictures[fmt::format("SpritePelak/Body/{}", body)] = painted_texture(
+        kWidth, kHeight,
+        [body, paper = kPapers[body]](Painter& plate) { paint_national_body(plate, paper, PlateNumber{body}.ink()); });
   }
   for (int letter = 1; letter <= PlateNumber::kLetterCount; ++letter)
     pictures[fmt::format("SpritePelak/Word/{}", letter)] = sign_picture(kLetters[letter - 1], true);
@@ -107,7 +108,8 @@ Patch place_on_plate(int place) {
 TexturePtr plate_face(int style) {
   static std::array<TexturePtr, Plakw::kStyleCount> faces;
   TexturePtr& face = faces.at(style - 1);
-  if (!face) face = painted_texture(kWidth, kHeight, [style](Painter& plate) { paint_style(plate, kStyles[style - 1]); });
+  if (!face)
+    face = painted_texture(kWidth, kHeight, [style](Painter& plate) { paint_style(plate, kStyles[style - 1]); });
   return face;
 }
 

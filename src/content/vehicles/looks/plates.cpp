@@ -74,9 +74,8 @@ void dress(CarBuild& car, int style, std::array<Object*, 2> ends) {
 }  // namespace
 
 void add_plates(CarBuild& car) {
-  const Model& holder = shared_model("plate holder", [] {
-    return Model(box(kFace.x + 0.04, kFace.y + 0.12, 0.04).at(0, -0.04, 0), 0x15161a);
-  });
+  const Model& holder = shared_model(
+      "plate holder", [] { return Model(box(kFace.x + 0.04, kFace.y + 0.12, 0.04).at(0, -0.04, 0), 0x15161a); });
   const std::array holders{&car.part("Rear plate"), &car.part("Front plate")};
   for (Object* end : holders) {
     end->require<MeshRenderer>().parts = holder.parts();

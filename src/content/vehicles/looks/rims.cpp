@@ -33,8 +33,12 @@ Shape spokes_of(int number) {
     case 7: return round_wheel(bar({0, 0}, {1, 0}, 0.17) + bar({0.4, 0}, {1, 18}, 0.08).mirror_z(), 3);
     case 8: return round_wheel(bar({1, 0}, {1, 144}, 0.04), 5);
     case 9: return dished({{1, -0.01}, {0.85, 0.005}, {0.3, 0.035}, {0, 0.04}});
-    case 10: return dished({{0.72, -0.05}, {0.6, -0.02}, {0.4, 0.01}, {0, 0.01}}) + round_wheel(bar({0.6, 0}, {1, 0}, 0.1, 0.12), 8);
-    default: return round_wheel(bar({0.15, 0}, {1, 60}, 0.012, -0.05).mirror_z(), 16) + round_wheel(bar({0, 0}, {0.4, 0}, 0.05, -0.08), 2);
+    case 10:
+      return dished({{0.72, -0.05}, {0.6, -0.02}, {0.4, 0.01}, {0, 0.01}}) +
+             round_wheel(bar({0.6, 0}, {1, 0}, 0.1, 0.12), 8);
+    default:
+      return round_wheel(bar({0.15, 0}, {1, 60}, 0.012, -0.05).mirror_z(), 16) +
+             round_wheel(bar({0, 0}, {0.4, 0}, 0.05, -0.08), 2);
   }
 }
 
@@ -44,8 +48,9 @@ const Model& alloy_rim(int number) {
   const Model& stock = car_parts(CarKind::kSaloon).rim;
   if (number == 0) return stock;
   return shared_model(fmt::format("alloy rim {}", number), [&] {
-    const Shape lip = dished({{1.06, 0.01}, {1, 0.032}, {0.92, 0.01}, {0.9, -0.2}});
-    return Model(spokes_of(number) + lip + cylinder(0.1, 0.07, 10).along_x().at(kFace - 0.02, 0, 0), stock.parts()[0].material)
+    const Shape lip = dished({{1.06, 0.01}, {1, 0.032}, {0.92, 0.01}, {0.9, -0.2}}).two_sided();
+    return Model(spokes_of(number) + lip + cylinder(0.1, 0.07, 10).along_x().at(kFace - 0.02, 0, 0),
+                 stock.parts()[0].material)
         .add(cylinder(0.055, 0.03, 8).along_x().at(kFace + 0.035, 0, 0), plastic());
   });
 }

@@ -16,9 +16,9 @@ Model seat(double width, int head_rests) {
                    on_back(rounded_box(width, 0.95, 0.22, 0.1, 1).at(0, 0.42, 0)),
                cloth(kBolster))
       .add(box(width - 0.3, 0.04, 0.76).at(0, 0, 0.03) + on_back(box(width - 0.3, 0.72, 0.04).at(0, 0.46, 0.11)),
-           cloth(kLeather))
+           seat_leather())
       .add(on_back(rounded_box(0.42, 0.27, 0.15, 0.07, 1).at(0, 1.04, 0).spread(head_rests, {1.2, 0, 0})),
-           cloth(kLeather));
+           seat_leather());
 }
 
 /// An open-topped box, seen from inside.
@@ -34,6 +34,11 @@ Model dial(double radius) {
 }
 
 }  // namespace
+
+const MaterialPtr& seat_leather() {
+  static const MaterialPtr material = material_of(cloth(kLeather), "seat leather");
+  return material;
+}
 
 CabinPlan::CabinPlan(const CarDesign& design) : half_width(design.hull.half_width - 0.24) {
   const double waist = design.waist(), x = -half_width / 2;

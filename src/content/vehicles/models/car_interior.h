@@ -34,4 +34,7 @@ Model engine_model();
 /// The carpeted well under the trunk lid.
 Model trunk_well(const CarDesign& design);
 
+/// What the seats are covered with.
+const MaterialPtr& seat_leather();
+
 }  // namespace content

@@ -44,8 +44,8 @@ void btn_save_light_colorui::press() const {
 
 btn_save_light_colorui btn_save_light_colorui::saved_for(const Component& on_car) const {
   const OwnerChoices saved(on_car);
-  return {Name_Save, saved.color(specular_key(Name_Save), _SpecColor), saved.color(emission_key(Name_Save), _EmissionColor),
-          saved.real(gloss_key(Name_Save), Smothnees)};
+  return {Name_Save, saved.color(specular_key(Name_Save), _SpecColor),
+          saved.color(emission_key(Name_Save), _EmissionColor), saved.real(gloss_key(Name_Save), Smothnees)};
 }
 
 void btn_save_light_colorui::share_keys() const {

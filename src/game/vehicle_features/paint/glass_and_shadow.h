@@ -7,7 +7,8 @@
 
 namespace game {
 
-inline constexpr std::string_view kGlassKey = "GlaassMainChangeColor", kSecondGlassKey = "GlaassMainChangeColor_mertrial2";
+inline constexpr std::string_view kGlassKey = "GlaassMainChangeColor",
+                                  kSecondGlassKey = "GlaassMainChangeColor_mertrial2";
 inline constexpr std::string_view kGlassGlowKey = "Chenge_Emission_glass", kShadowKey = "Color_Shadow23";
 
 /// Tints a car's glass as its creator chose.

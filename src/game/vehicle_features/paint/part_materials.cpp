@@ -10,7 +10,7 @@
 
 namespace game {
 
-MaterialSlots::MaterialSlots(const Object& root, const MaterialPtr& material) {
+void MaterialSlots::add(const Object& root, const MaterialPtr& material) {
   for (MeshRenderer* mesh : root.all_in_children<MeshRenderer>(Inactive::kInclude)) {
     for (int slot = 0; slot < std::ssize(mesh->parts); ++slot) {
       if (mesh->material(slot) == material) slots_.emplace_back(mesh, slot);

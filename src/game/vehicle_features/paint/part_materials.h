@@ -12,10 +12,8 @@ namespace game {
 /// The places on a car that wear one material.
 class MaterialSlots {
  public:
-  MaterialSlots() = default;
-  /// Every slot below `root` that has that material now.
-  MaterialSlots(const Object& root, const MaterialPtr& material);
-
+  /// Every slot at or below `root` that has that material now.
+  void add(const Object& root, const MaterialPtr& material);
   void put(const MaterialPtr& material) const;
 
  private:

@@ -24,7 +24,9 @@ void ShowSpeedSlider::on_create() {
   });
 }
 
-void ShowSpeedSlider::on_enable() { object().require<ui::Slider>().set_value_silently(prefs::get_float(key_, fallback_)); }
+void ShowSpeedSlider::on_enable() {
+  object().require<ui::Slider>().set_value_silently(prefs::get_float(key_, fallback_));
+}
 
 void Slider_Speed_Change_DanceColor::timer_ref() { restart_body_show(); }
 

@@ -20,8 +20,8 @@ struct PicturePlace {
   std::filesystem::path file() const;
 };
 
-inline constexpr PicturePlace kHoodPicture{"hoodsetcar", "Caposd", 3, 1}, kRoofPicture{"Image Roof khodat", "Barefu", 3, 1},
-    kBackGlassPicture{"backglassimg", "Religious", 23, 22};
+inline constexpr PicturePlace kHoodPicture{"hoodsetcar", "Caposd", 3, 1},
+    kRoofPicture{"Image Roof khodat", "Barefu", 3, 1}, kBackGlassPicture{"backglassimg", "Religious", 23, 22};
 
 /// Puts the stored picture on a material.
 class SetImgHood final : public Component {

@@ -54,7 +54,8 @@ void txt_custom::value_chengecustom_clickui(std::string_view typed) {
 }
 
 void txt_custom::Save_txt(const Writing& writing) {
-  prefs::set_string(Save_Name, fmt::format("{}{}{}", writing.text.empty() ? kOff : writing.text, Split_chr_data, writing.color));
+  prefs::set_string(Save_Name,
+                    fmt::format("{}{}{}", writing.text.empty() ? kOff : writing.text, Split_chr_data, writing.color));
   Set_Text();
 }
 

@@ -47,6 +47,13 @@ std::shared_ptr<Texture> GetResourceSprite1(std::string_view kind, int number) {
   return found == plate_pictures().end() ? nullptr : found->second;
 }
 
+void GetPelak3D::on_create() {
+  Local_Player_Scene::plate_received.connect(*this,
+                                             [this](Car& car, int body, int letter, const std::vector<int>& digits) {
+                                               if (object().is_within(car.object())) paint({body, letter, digits});
+                                             });
+}
+
 void GetPelak3D::on_enable() {
   SaveRuntTime::MultiPlayer_Is ? call_after("send_multiplayer", 2, &GetPelak3D::send_multiplayer) : SetLastSave();
   Tools_projects::Destroy_ScriptsAfterWork(*this, 60);

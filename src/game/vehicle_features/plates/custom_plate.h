@@ -43,6 +43,7 @@ class GetPelak3D final : public Component {
   void send_multiplayer();
 
  private:
+  void on_create() override;
   void on_enable() override;
 };
 
