@@ -16,6 +16,11 @@ const Object& require_body() {
   return *body;
 }
 
+bool wears(Words& line) {
+  const std::vector<Object*>& items = require_body().descendant(line.text()).children();
+  return items.at(line.whole())->active();
+}
+
 }  // namespace
 
 PlayerTypeSelected controlled_mode() {
@@ -36,6 +41,7 @@ double speed_of(const Object& body) {
 void add_body_conditions(Vocabulary& words) {
   words.conditions.insert({
       {"mode", [](Words& line) { return static_cast<int>(controlled_mode()) == line.whole(); }},
+      {"wears", wears},
       {"x", [](Words& line) { return line.compare(require_body().position().x); }},
       {"y", [](Words& line) { return line.compare(require_body().position().y); }},
       {"z", [](Words& line) { return line.compare(require_body().position().z); }},

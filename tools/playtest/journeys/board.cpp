@@ -2,6 +2,7 @@
 
 #include "engine/physics/casts.h"
 #include "engine/scene/find.h"
+#include "game/city/guide/route_guide.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
 #include "game/player/mode_controller.h"
@@ -92,6 +93,10 @@ void board(Driver& player, const BoardingTrigger& vehicle) {
 }
 
 void board(Driver& player) {
+  const auto* guide = find<Map_Maniger>();
+  const Object* target = guide && guide->is_guiding() ? guide->Target_Loc.get() : nullptr;
+  if (const auto* trigger = target ? target->get_in_children<BoardingTrigger>() : nullptr)
+    return board(player, *trigger);
   player.until(15, "the own car", own_car);
   board(player, *own_car());
 }

@@ -39,7 +39,7 @@ void NetworkDiscoveryHUD::on_frame() {
 void NetworkDiscoveryHUD::Start_Host() {
   if (!net::start_host(room_plan()))
     return Show_ToastMessage("گروه ساخته نشد: روی این دستگاه گروه دیگری باز است.", kLongToast);
-  discovery_->advertise();
+  Ref(find<NetworkRoomManagerExt>())->advertise();
 }
 
 void NetworkDiscoveryHUD::Find_Servers() {

@@ -28,12 +28,14 @@ net::RoomPlan room_plan() {
 
 void NetworkRoomManagerExt::on_create() {
   object().keep_across_scenes();
+  discovery_ = object().add<net::Discovery>();
   net::events().ended.connect(*this, &NetworkRoomManagerExt::on_ended);
   scene_loaded().connect(*this, &NetworkRoomManagerExt::on_scene);
 }
 
 void NetworkRoomManagerExt::on_ended(net::Ending ending) {
   rode_ = false;
+  discovery_->stop_discovery();
   if (ending == net::Ending::kTimedOut || ending == net::Ending::kRefused)
     Ui_network_maniger::Show_msg_Noaccesconnect_msgali();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/net/session.h"
+#include "engine/net/discovery.h"
 #include "game/game.h"
 
 namespace game {
@@ -11,10 +11,16 @@ net::RoomPlan room_plan();
 /// Sees a group through the scenes. It is made on the first visit to the lobby, and lasts until a shared ride is left
 /// for the garage.
 class NetworkRoomManagerExt final : public Component {
+ public:
+  /// Lets the group be found while this player hosts it; one who comes after the start is then told why it is too late.
+  void advertise() { discovery_->advertise(); }
+
+ private:
   void on_create() override;
   void on_ended(net::Ending ending);
   void on_scene(int index);
 
+  Ref<net::Discovery> discovery_;
   bool rode_ = false;  ///< this group's city has been loaded
 };
 

@@ -1,0 +1,281 @@
+#include "support/group_test.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/animation/animator.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/text_mesh.h"
+#include "game/accessories/accessory_slots.h"
+#include "game/foundation/saved/run_time.h"
+#include "game/foundation/tools.h"
+#include "game/multiplayer/lobby/room_player.h"
+#include "game/multiplayer/local_player_scene.h"
+#include "game/player/walker/walker_control.h"
+#include "game/vehicle/car.h"
+#include "playtest/conditions/body.h"
+#include "playtest/journeys/board.h"
+#include "playtest/journeys/follow.h"
+
+using namespace game;
+using namespace playtest;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr std::string_view kBox95 = "until 30 text \"وصل نشد\"";
+
+Local_Player_Scene& me() { return *Ref(Local_Player_Scene::local()); }
+
+template <class T>
+T& the_other() {
+  const std::vector<T*> all = find_all<T>();
+  return *Ref<T>(all.size() == 2 ? all[all[0]->is_owned()] : nullptr);
+}
+
+Car& main_car_of(const Local_Player_Scene& creator) {
+  return vehicle_named("Main carLocal_NetId = " + creator.id_text()).vehicle().require<Car>();
+}
+
+void tell_others(const std::string& text) { me().Send_Pm_all_Group("Ali/-s4f/-" + text, false); }
+
+int count_named(std::string_view name) {
+  return static_cast<int>(
+      std::ranges::count(find_all<BoardingTrigger>(Inactive::kInclude), name, &BoardingTrigger::Prefab_Name_obj));
+}
+
+TEST_F(GroupTest, AGuestSeesTheHostsWeatherCarAndActionsAndRidesAlong) {
+  Process& leader = others.add(R"(
+    set name_player_me text "Sara"
+    fit Hoodvagons 5
+    host 2 Night Snow
+    tap @Wardrobe
+    tap @Hat=4
+    tap @Close
+    tap @Tricks
+    tap @Dance
+    until 200 text "Ali میگه:"
+    expect text "a/-s4f/-b"
+    tap @BoxOk
+    board
+    echo aboard
+    until 200 text "drive"
+    tap @BoxOk
+    go_to -1640 -8
+    echo arrived
+    until 200 players 1
+    leave
+    echo alone)");
+  player.run("fit Hoodvagons 7\n join\n expect tidy");
+  EXPECT_TRUE(SaveRuntTime::IsNight);
+  EXPECT_EQ(SaveRuntTime::_TypeWhaTher, TypeWhaTher::Snow);
+  Car& their_car = main_car_of(the_other<Local_Player_Scene>());
+  player.until(10, "the items", [&] { return is_fitted(their_car.object(), "Hoodvagons", 5); });
+  EXPECT_THAT(slots_on(their_car.object(), "Hoodvagons")->shown(), ElementsAre(5));
+  EXPECT_THAT(slots_on(main_car_of(me()).object(), "Hoodvagons")->shown(), ElementsAre(7));
+
+  Object& walker = the_other<ThirdPersonUserControl>().object();
+  player.until(60, "the dance", [&] { return walker.require<Animator>().state_name() == "Dance"; });
+  EXPECT_TRUE(walker.descendant("Hat").children()[4]->active());
+  EXPECT_EQ(Ref(walker.get_in_children<TextMesh>())->text(), "Sara");
+  EXPECT_FALSE(controlled_body()->get_in_children<TextMesh>());
+  EXPECT_TRUE(player.holds("wears Hat 0"));
+
+  tell_others("a/-s4f/-b");
+  await(leader, "aboard");
+  EXPECT_FALSE(player.holds("text میگه"));
+  walk_to(player, their_car.object().position(), [&] { return player.reachable("@RideAlong"); });
+  EXPECT_EQ(Ref(their_car.object().find_child("Vhicle_Player_Text_Name"))->require<TextMesh>().text(), "Sara");
+  player.tap("@RideAlong");
+  tell_others("drive");
+  await(leader, "arrived");
+  player.run("wait 1\n expect not text \"سوار ماشین شو\"\n tap @StopRidingAlong\n wait 1\n expect x > -1655");
+  EXPECT_NEAR(controlled_body()->scale().y, ThirdPersonUserControl::kNormalSize, 1e-3);
+
+  player.run("tap @Garage\n tap @GarageYes\n until 20 scene 1");
+  EXPECT_FALSE(SaveRuntTime::MultiPlayer_Is);
+  await(leader, "alone");
+  player.run("ride\n expect mode 1");
+}
+
+TEST_F(GroupTest, TwoWhoBoardAtOnceGiveOneDriverAndAKilledGuestFreesItsCar) {
+  Process& guest = others.add(R"(
+    fit Hoodvagons 7
+    join
+    walk_to -1663 77
+    echo waiting
+    until 200 text "go"
+    tap @BoxOk
+    tap @BoardCar
+    wait 0.2
+    echo asked
+    until 200 mode 3
+    echo aboard
+    wait 200)");
+  host(player, 2);
+  walk_to(player, {-1663, 0, 69});
+  await(guest, "waiting");
+  EXPECT_THAT(slots_on(main_car_of(the_other<Local_Player_Scene>()).object(), "Hoodvagons")->shown(), ElementsAre(7));
+  ASSERT_TRUE(vehicle_named("Taxi").is_on_offer());
+  tell_others("go");
+  player.wait(0.05);
+  // No frame passes here until both have asked.
+  ASSERT_TRUE(guest.prints("asked"));
+  vehicle_named("Taxi").Gettingon();
+  await(guest, "aboard");
+  player.run("wait 0.5\n expect mode 1\n expect not text \"سوار ماشین شو\"");
+  EXPECT_EQ(count_named("Taxi"), 1);
+  EXPECT_EQ(the_other<Local_Player_Scene>().vehicle(), &vehicle_named("Taxi").vehicle());
+
+  guest.kill();
+  player.run("until 15 players 1\n wait 0.5");
+  EXPECT_FALSE(vehicle_named("Taxi").controller().enabled());
+  player.run("board Taxi\n expect mode 3\n leave\n tap @Garage\n tap @GarageYes\n until 20 scene 1");
+  player.run("wait 2\n host 1\n board\n expect mode 2");
+}
+
+/// Notes how far each frame's move is from what the velocity explains.
+class Jolts final : public Component {
+ public:
+  std::vector<double> sizes;  ///< units
+
+ private:
+  void after_frame() override {
+    const Vec3 moved = object().position() - last_.value_or(object().position());
+    if (last_) sizes.push_back(distance(moved, object().require<Rigidbody>().velocity() * frame_time()));
+    last_ = object().position();
+  }
+
+  std::optional<Vec3> last_;
+};
+
+TEST_F(GroupTest, AGuestDrivesForAMinuteSmoothlyAndBothAgreeWhereItStops) {
+  Process& leader = others.add(R"(
+    host 2
+    walk_to -1625 15
+    until 400 text "come"
+    tap @BoxOk
+    board Taxi
+    state
+    echo aboard
+    wait 200)");
+  player.run("join\n board Taxi");
+  Object& taxi = *controlled_body();
+  std::vector<double>& jolts = taxi.add<Jolts>().sizes;
+  for (const double end = now() + 60; now() < end;) {
+    for (const Vec3& corner : {Vec3(-1760, 0, 70), {-1760, 0, -45}, {-1730, 0, -45}, {-1735, 0, 60}}) {
+      if (now() < end) travel_to(player, corner, 60);
+    }
+  }
+  std::ranges::sort(jolts);
+  EXPECT_LT(jolts[jolts.size() * 95 / 100], 0.15);
+  player.run("halt\n wait 1");
+  const Vec3 seen = taxi.position();
+  leave(player);
+  tell_others("come");
+  await(leader, "aboard");
+  EXPECT_EQ(count_named("Taxi"), 1);
+  Vec3 truth;
+  const std::string report = leader.output().substr(leader.output().find("mode 3 x"));
+  ASSERT_EQ(std::sscanf(report.c_str(), "mode 3 x %lf y %lf z %lf", &truth.x, &truth.y, &truth.z), 3);
+  EXPECT_LT(distance(seen, truth), 2);
+}
+
+TEST_F(GroupTest, ForgedCommandsGainNothingAndAKilledHostEndsTheRide) {
+  Process& leader = others.add(
+      "host 2\n until 200 text go\n tap @BoxOk\n board Taxi\n echo aboard\n"
+      "until 200 text done\n expect mode 3\n echo unharmed\n wait 200");
+  join(player);
+  Local_Player_Scene &hostile = me(), &victim = the_other<Local_Player_Scene>();
+  const std::string their_id = victim.id_text();
+  hostile.Cmd_Destroy_Human_1(the_other<ThirdPersonUserControl>().object());
+  player.wait(1);
+  EXPECT_EQ(find_all<ThirdPersonUserControl>().size(), 2);
+  tell_others("go");
+  await(leader, "aboard");
+  player.until(10, "the host's taxi", [&] { return victim.vehicle(); });
+
+  Object &taxi = *victim.vehicle(), &their_car = main_car_of(victim).object();
+  const auto id_of = [](const Object& object) { return std::to_string(net::id_of(object)); };
+  const std::size_t objects = root_objects().size();
+  int relayed = 0;
+  Local_Player_Scene::plate_received.connect([&](auto&&...) { ++relayed; });
+  Local_Player_Scene::trailer_assigned.connect([&](auto&&...) { ++relayed; });
+
+  hostile.Cmd_Send_playerperefs({their_id, {{"Hoodvagomm", "9"}}});
+  hostile.Cmd_Crate_Human({}, "Twin", their_id);
+  hostile.Cmd_Crate_CarMain("Cars/Bus", {}, {}, their_id);
+  for (const char* name : {"Taxi", "../../Canvas_msg", "Main car", ""}) {
+    hostile.Cmd_Crate_Cartrafice_1(false, "Cars/Bus", name, "", their_id);
+    hostile.Cmd_Crate_Cartrafice_1(true, "", name, "", their_id);
+  }
+  hostile.Cmd_Crate_Vehicle_1(false, "Cars/Bus", "Bus", "", their_id, PlayerTypeSelected::airplane);
+  for (Object* theirs : {&taxi, &their_car, &victim.object()}) {
+    hostile.CmdPickupItem(theirs);
+    hostile.Cmd_Destroy_Human_1(theirs);
+    hostile.Cmd_Destroy_Car_trafic_0(theirs);
+    hostile.Cmd_Destroy_Vehicle_0(theirs, PlayerTypeSelected::cartrafic);
+  }
+  const auto& send_plate = hostile.CmdSend_LastSave_pelakcustome_With_Parametrs_in_Multiplayer;
+  const std::string own_car_id = id_of(main_car_of(hostile).object());
+  const std::vector digits(7, 1);
+  send_plate(0, 1, digits, id_of(their_car));
+  send_plate(99, 1, digits, own_car_id);
+  send_plate(0, 33, digits, own_car_id);
+  send_plate(0, 1, {1, 2, 3, 4, 5, 6, 10}, own_car_id);
+  hostile.ttt2(their_car, taxi);
+  hostile.Cmd_Click_Btn_Synce_MultiPlayer(1, "Ambolance", id_of(taxi));
+  hostile.Cmd_Send_request_Action_With_value("Cut_yadak_kesh", id_of(taxi));
+  hostile.Cmd_Send_request_Action_With_value("Send_Pm_all_Group", "no separator");
+  for (const auto* seat : find_all<NetworkRoomPlayerExt>()) seat->CmdCrate_Prefab_Wait_for_all_scen_load();
+  // An honest command, whose answer comes after those of all the others.
+  send_plate(0, 1, digits, own_car_id);
+  player.until(20, "the honest plate", [&] { return relayed > 0; });
+  player.wait(0.5);
+
+  EXPECT_EQ(relayed, 1);
+  EXPECT_EQ(root_objects().size(), objects);
+  EXPECT_EQ(hostile.PlayerPrefes_LocalPlayer_RunTime.Net_id_Local, hostile.id_text());
+  EXPECT_EQ(net::owner_of(taxi), net::Connection::kHost);
+  EXPECT_EQ(net::owner_of(their_car), net::Connection::kNobody);
+  EXPECT_FALSE(hostile.vehicle());
+  tell_others("done");
+  await(leader, "unharmed");
+  for (const char* refusal : {"does not drive", "cuts another's trailer"})
+    EXPECT_THAT(leader.output(), testing::HasSubstr(refusal));
+
+  leader.kill();
+  player.run(kBox95);
+  player.run("wait 0.1\n expect scene 4\n host 1\n expect mode 1");
+}
+
+TEST_F(GroupTest, AnotherVersionAnotherGameAndALatecomerAreRefusedWithTheirBoxes) {
+  Process& guest = others.add(R"script(
+    lobby
+    tap @FindGroups
+    until 200 text "127.0.0.1 (1)"
+    tap "@Join 1"
+    until 200 text "ایجاد کننده گروه نسخه 0.9"
+    lobby
+    tap @FindGroups
+    until 30 text "(1)"
+    tap "@Join 1"
+    until 200 text "با بازی Tractor"
+    echo refused)script");
+  for (const auto& [game, version] : {std::pair("Velmora", "0.9"), {"Tractor", "0.9"}}) {
+    if (!net::is_host()) open_room(player, 1);
+    player.run("until 200 players 2");
+    the_other<NetworkRoomPlayerExt>().RpcRecive_request_server_name1(game, version);
+    player.run("until 30 players 1");
+  }
+  await(guest, "refused");
+  player.run("tap @StartRide\n expect tidy\n tap @MainCars");
+  start_group_ride(player);
+  player.wait(0.5);
+  await(others.add(
+            fmt::format("lobby\n tap @FindGroups\n until 200 text (1)\n tap \"@Join 1\"\n {}\n echo late", kBox95)),
+        "late");
+  await_group_ride(player);
+  EXPECT_FALSE(own_car()) << "the host chose no main cars";
+}
+
+}  // namespace

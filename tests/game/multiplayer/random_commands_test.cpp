@@ -1,0 +1,131 @@
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/net/identity.h"
+#include "engine/physics/rigidbody.h"
+#include "game/foundation/tools.h"
+#include "game/multiplayer/lobby/room_manager.h"
+#include "game/multiplayer/local_player_scene.h"
+#include "game/player/boarding/boarding_trigger.h"
+#include "game/player/walker/walker_control.h"
+#include "playtest/journeys/group.h"
+#include "support/fake_transport.h"
+#include "support/game_test.h"
+#include "support/net_probe.h"
+
+using namespace game;
+using namespace engine::net;
+
+namespace {
+
+constexpr Connection kGuest{2};
+
+/// The argument lists of the game's commands: bool, byte, int, number, text, vector, rotation, object, list of ints.
+constexpr std::string_view kSignatures[] = {"",      "b",      "i",    "t",   "o",    "v",    "tt",  "ti",
+                                            "bi",    "oi",     "oo",   "vq",  "iii",  "nnnn", "vtt", "tvqt",
+                                            "btttt", "btttti", "iilt", "ytt", "bbib", "yyybb"};
+
+/// Makes well-formed commands with wild arguments, which gets further into the rules than wild bytes do.
+class Forger {
+ public:
+  Forger() {
+    for (const auto* trigger : find_all<BoardingTrigger>()) texts_.push_back(trigger->Prefab_Name_obj);
+  }
+
+  Bytes next() {
+    std::vector<const Behaviour*> targets;
+    for (const Behaviour* behaviour : find_all<Behaviour>()) {
+      if (behaviour->owner() == kGuest && behaviour->object().get<Identity>()) targets.push_back(behaviour);
+    }
+    const Behaviour& target = *dice_.pick(targets);
+    Writer message = begin_message(Kind::kCommand);
+    message.write(target.net_id(), hash_name(typeid(target).name(), hash_name("")),
+                  static_cast<std::uint8_t>(dice_.whole(0, 20)));
+    for (const char kind : dice_.pick(kSignatures)) add(message, kind);
+    return message.bytes();
+  }
+
+ private:
+  double number() {
+    return dice_.real(-1, 1) * std::pow(10, dice_.chance(0.8) ? dice_.whole(0, 4) : dice_.whole(0, 38));
+  }
+  int whole() { return dice_.chance(0.8) ? dice_.whole(-2, 8) : static_cast<int>(dice_.bits()); }
+  /// Mostly of a spawned object.
+  NetId id() { return dice_.chance(0.9) ? dice_.pick(identities_ = find_all<Identity>())->id : whole(); }
+
+  void add(Writer& out, char kind) {
+    switch (kind) {
+      case 'b': out.write(dice_.chance(0.5)); break;
+      case 'y': out.write(static_cast<std::uint8_t>(whole())); break;
+      case 'i': out.write(whole()); break;
+      case 'n': out.write(number()); break;
+      case 't': out.write(dice_.chance(0.2) ? std::to_string(id()) : dice_.pick(texts_)); break;
+      case 'v': out.write(Vec3{number(), number(), number()}); break;
+      case 'q': out.write(number(), number(), number(), number()); break;
+      case 'o': out.write(id()); break;
+      default: out.write(std::vector(dice_.whole(6, 9), whole()));
+    }
+  }
+
+  Random dice_{7};
+  std::vector<Identity*> identities_;
+  std::vector<std::string> texts_{"",
+                                  "-1",
+                                  "2",
+                                  "1e99",
+                                  "nan",
+                                  "down",
+                                  "up",
+                                  "../x",
+                                  "{0}",
+                                  "a/-s4f/-b",
+                                  "active_fog",
+                                  "fog_sky_land_red",
+                                  "Ramz_Rotate",
+                                  "Send_Pm_all_Group",
+                                  "Set_Size_Person",
+                                  "Set_pos_Person",
+                                  "Play_other_ani_1",
+                                  "Zero_size",
+                                  "Big_size",
+                                  "Active_snowman",
+                                  "Active_Rooh",
+                                  "Get_azady_tower",
+                                  "Backflip",
+                                  "Hat",
+                                  "Set_Dif",
+                                  "Set_Main_Taliq",
+                                  "Start_Dodza_1",
+                                  "Gas_Down_Click"};
+};
+
+TEST_F(GameTest, AHostOutlivesAFloodOfRandomCommands) {
+  playtest::go_to_lobby(player);
+  FakeTransport& wire = FakeTransport::host(room_plan());
+  player.run("wait 1\n tap @StartRide");
+  wire.connect(kGuest);
+  playtest::start_group_ride(player);
+  player.run("until 30 scene 2");
+  wire.deliver(kGuest, begin_message(Kind::kSceneLoaded).write(kCityScene).bytes());
+  player.frame();
+  set_log_level(LogLevel::kError);
+
+  Forger forger;
+  std::set<std::string> driven;
+  for (int frame = 0; frame < 900; ++frame) {
+    for (int i = 0; i < 150; ++i) wire.deliver(kGuest, forger.next());
+    player.frame();
+    player.check_log();
+    wire.sent.clear();
+    const Object* vehicle = player_of(kGuest)->require<Local_Player_Scene>().vehicle();
+    if (vehicle) driven.insert(vehicle->name());
+    ASSERT_LE(std::ranges::count(find_all<ThirdPersonUserControl>(), kGuest, &Behaviour::owner), vehicle ? 0 : 1);
+    for (const Rigidbody* body : find_all<Rigidbody>())
+      ASSERT_TRUE(is_finite(body->object().position())) << body->object().name();
+  }
+  EXPECT_GE(driven.size(), 4) << "the flood must get as far as the vehicles";
+  std::set<std::string> names;
+  for (const auto* trigger : find_all<BoardingTrigger>(Inactive::kInclude))
+    EXPECT_TRUE(names.insert(trigger->Prefab_Name_obj).second);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/animator.h"
+#include "engine/device/preferences.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/scene/find.h"
+#include "game/foundation/layers_and_tags.h"
+#include "game/player/walker/salute.h"
+#include "game/player/walker/walker_control.h"
+#include "game/player/walker/walker_motor.h"
+#include "game/player/walker/wearables.h"
+#include "playtest/journeys/board.h"
+#include "support/game_test.h"
+
+using namespace game;
+
+namespace {
+
+class OnFoot : public GameTest {
+ protected:
+  OnFoot() { player.run("ride"); }
+
+  static ThirdPersonUserControl& control() { return *Ref(ThirdPersonUserControl::local()); }
+  static Object& walker() { return control().object(); }
+  static Object& camera() { return main_camera()->object(); }
+  static std::string state() { return walker().require<Animator>().state_name(); }
+  static Object& block(Vec3 offset, Vec3 size) {
+    Object& made = create_object("Block", {walker().position() + offset});
+    made.add<BoxCollider>(size);
+    return made;
+  }
+
+  /// How far the walker gets while that key is held.
+  Vec3 walk(std::string_view key, double duration) {
+    const Vec3 from = walker().position();
+    player.key(key, true);
+    player.wait(duration);
+    player.key(key, false);
+    return walker().position() - from;
+  }
+  double highest_within(double duration) {
+    const double ground = walker().position().y;
+    double highest = 0;
+    std::ignore =
+        player.wait_for(duration, [&] { return highest = std::max(highest, walker().position().y - ground), false; });
+    return highest;
+  }
+};
+
+TEST_F(OnFoot, WalkingFollowsTheCamera) {
+  for (const auto& [key, turn] : {std::pair("W", 0), {"A", -90}, {"Down", 180}}) {
+    SCOPED_TRACE(key);
+    player.run("tap @BackToStart\n drag @LookAround -150 0\n wait 1");
+    const double heading = camera().euler().y + turn;
+    walk(key, 1);
+    const Vec3 way = walk(key, 0.5);
+    EXPECT_NEAR(delta_angle(heading, yaw_of(way)), 0, 4);
+    EXPECT_NEAR(length(way) / 0.5, 16, 1);
+    player.wait(1);
+    EXPECT_TRUE(player.holds("speed < 0.1"));
+  }
+  player.run("key W down\n until 1 hears footstep\n key W up\n wait 1");
+  control().Is_PiadehRavi = true;
+  EXPECT_THAT(length(walk("W", 2)) / 2, testing::AllOf(testing::Gt(2.5), testing::Lt(6)));
+}
+
+TEST_F(OnFoot, TheViewsCycleAndAWallPullsTheCameraIn) {
+  const auto reach = [] { return length(flat(camera().position() - walker().position())); };
+  for (const double expected : {0.6, 49.3, 16.7, 16.7, 16.7, 9.8}) {
+    player.run("tap @WalkView\n wait 2");
+    EXPECT_NEAR(reach(), expected, 0.3);
+  }
+  Object& wall = block({0, 3, -4.5}, {20, 10, 1});
+  player.wait(0.2);
+  EXPECT_NEAR(reach(), 3.9, 0.1);
+  wall.set_layer(kVehicleLayer);
+  player.wait(0.2);
+  EXPECT_GT(reach(), 9);
+}
+
+TEST_F(OnFoot, ItJumpsCrouchesAndStepsOverKerbs) {
+  player.press("Space");
+  EXPECT_NEAR(highest_within(2), 3.7, 0.5);
+  player.tap("@Leap");
+  player.tap("@Leap");
+  EXPECT_NEAR(highest_within(3), 6, 1) << "the second press is too soon";
+
+  player.run("tap @BackToStart\n tap @Crouch\n wait 0.5\n key Space");
+  EXPECT_LT(highest_within(0.5), 0.05);
+  Object& ceiling = block({0, 2.9, 0}, {4, 1, 4});
+  player.run("tap @Crouch\n wait 0.5");
+  EXPECT_EQ(state(), "Crouching");
+  ceiling.destroy();
+  player.wait(0.5);
+  EXPECT_EQ(state(), ThirdPersonCharacter::kGrounded);
+
+  block({0, 0.15, 30}, {10, 0.3, 40});
+  player.key("W", true);
+  EXPECT_NEAR(highest_within(2), 0.4, 0.15);
+  EXPECT_TRUE(player.holds("z > 48"));
+}
+
+TEST_F(OnFoot, NamedAnimationsEndByThemselvesOrOnASecondPress) {
+  player.run("tap @Tricks\n expect tidy\n tap @Dance\n wait 5");
+  EXPECT_EQ(state(), "Dance");
+  control().Play_other_ani_1("Moonwalk");
+  EXPECT_EQ(state(), "Dance");
+  player.run("tap @Dance\n wait 2\n tap @Backflip");
+  EXPECT_EQ(state(), "Backflip");
+  player.wait(2);
+  EXPECT_EQ(state(), ThirdPersonCharacter::kGrounded);
+}
+
+TEST_F(OnFoot, AWearableOutOfRangeIsIgnoredAndNotSaved) {
+  player.tap("@Wardrobe");
+  for (const char* request : {"Hat=8", "Hat=-2", "Hat=x", "Hat", "Boots=0"}) {
+    find<Pnl_OPTION_PERSOPN_Find_person>()->Select_Option_ClickUi(request);
+    EXPECT_TRUE(player.holds("wears Hat 0")) << request;
+  }
+  for (const std::string slot : {"Hat", "Boots"})
+    EXPECT_FALSE(prefs::has(slot + "_option_customize_withSave_7f8wfhgqo"));
+  const Color before = control().Change_Color_Colahe->color;
+  player.run("tap @HatColor\n tap @HatColorPicker");
+  EXPECT_NE(control().Change_Color_Colahe->color, before);
+}
+
+TEST_F(OnFoot, TheSaluteTakesTheControlsAndGivesThemBack) {
+  const Vec3 spot = find_tagged(Detect_Tag::kSpotTag)->position();
+  playtest::walk_to(player, spot, [] { return !control().is_move; });
+  player.run("until 1 hears bugle\n wait 5");
+  EXPECT_FALSE(player.reachable("@WalkStick"));
+  EXPECT_EQ(camera().name(), "Salute camera");
+  EXPECT_GT(walker().descendant("Hand R").position().y, walker().descendant("Head").position().y);
+  player.until(10, "the salute's end", [] { return control().is_move; });
+  EXPECT_NEAR(distance(walker().position(), spot), 10, 2.5);
+  EXPECT_EQ(camera().name(), "Walking camera");
+  EXPECT_GT(length(walk("W", 1)), 8);
+}
+
+TEST_F(OnFoot, TheFeetKickOnlyLooseProps) {
+  const auto ball = [](double ahead, int layer) -> Object& {
+    Object& made = create_object("Ball", {walker().position() + Vec3(0, 0.5, ahead)}).set_layer(layer);
+    made.add<SphereCollider>(0.5);
+    made.add<Rigidbody>(50);
+    return made;
+  };
+  for (const auto& [layer, flies] : {std::pair(kPropLayer, true), {kVehicleLayer, false}}) {
+    player.run("tap @BackToStart\n wait 1");
+    Object& target = ball(4, layer);
+    walk("W", 0.6);
+    EXPECT_EQ(length(target.require<Rigidbody>().velocity()) > 14, flies);
+    target.destroy();
+  }
+}
+
+}  // namespace
