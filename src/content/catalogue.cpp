@@ -14,7 +14,7 @@
 #include "content/screens/phone/phone.h"
 #include "content/screens/photo/camera_roll.h"
 #include "content/screens/photo/photo_screens.h"
-#include "content/screens/settings/settings_screens.h"
+#include "content/screens/settings/debug_screens.h"
 #include "content/screens/shell/shell.h"
 #include "content/vehicles/cars.h"
 #include "content/vehicles/looks/looks.h"

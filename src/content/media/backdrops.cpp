@@ -103,7 +103,7 @@ void desert_sunset(Scenery view) {
 
 void city_night(Scenery view) {
   view.sky(0x060a22, 0x3a3468)
-      .sun({0.8, 0.13}, 0.035, 0xf0f0e0)
+      .sun({0.6, 0.13}, 0.035, 0xf0f0e0)
       .block({0.295, 0.1}, {0.01, 0.42}, 0x10142a)
       .shape(moved(ellipse(0.05, 0.05), {0.3, 0.19}), 0x10142a)
       .block({0.278, 0.186}, {0.044, 0.008}, 0xffd58a);
@@ -146,7 +146,7 @@ std::vector<Backdrop> photo_backdrops() {
   std::vector<Backdrop> all;
   for (const auto& [label, scene] : kScenes) {
     const auto paint = [scene = scene](Painter& painter) { scene(Scenery(painter)); };
-    all.push_back({label, painted_texture(1024, 576, paint), painted_texture(192, 108, paint)});
+    all.push_back({label, paint, painted_texture(1024, 576, paint), painted_texture(192, 108, paint)});
   }
   return all;
 }

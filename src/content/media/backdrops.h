@@ -5,8 +5,11 @@
 
 namespace content {
 
+class Painter;
+
 struct Backdrop {
   std::string_view label;
+  std::function<void(Painter&)> paint;
   TexturePtr picture, thumbnail;  ///< painted when they are first needed
 };
 

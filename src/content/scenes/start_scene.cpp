@@ -2,6 +2,7 @@
 #include "content/screens/shell/shell.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/tools.h"
+#include "game/foundation/widgets/switches.h"
 
 namespace content {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 void build_start() {
   add_start_screen();
   add_quit_panel();
+  create_object("Frame rate").add<fps_set>().Fps_Set = 60;
 }
 
 }  // namespace

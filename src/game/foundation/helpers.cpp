@@ -7,7 +7,7 @@ namespace game {
 
 int Tools_class::adad_use(std::string_view key, bool count_this_use) {
   const int count = Tools_projects::adad_use(key, count_this_use);
-  log_warning("adad_use >>{}<< : {}", key, count);
+  log_info("adad_use >>{}<< : {}", key, count);
   return count;
 }
 
@@ -15,7 +15,7 @@ bool Tools_class::adad_use_mazrab(std::string_view key, int multiple, bool count
   adad_use(key, count_this_use);
   const int count = adad_use(key, false);
   const bool due = Tools_projects::adad_use_mazrab(key, multiple, false);
-  log_warning("adad_use_Mazrab >>{}<< : {}{}", key, due ? "True" : "False", count);
+  log_info("adad_use_Mazrab >>{}<< : {}{}", key, due ? "True" : "False", count);
   return due;
 }
 

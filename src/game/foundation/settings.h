@@ -34,6 +34,9 @@ struct Settings {
   std::string& multiplayer_trailer = text("links.multiplayer_trailer");
   std::string& multiplayer_tutorial = text("links.multiplayer_tutorial");
 
+  /// Greets testers in the garage, and adds their tools to the frame-rate panel.
+  bool& test_version = flag("game.test_version", false);
+
   /// Changing either makes the stored mission progress unreadable.
   std::string& cipher_key = text("cipher.key", "velmora-keeps-its-missions-here!", 32, 32);
   std::string& cipher_vector = text("cipher.vector", "7305918264401357", 16, 16);

@@ -6,6 +6,7 @@
 #include "game/foundation/debug/free_move.h"
 #include "game/foundation/options/traffic_option.h"
 #include "game/foundation/saved/run_time.h"
+#include "game/foundation/settings.h"
 #include "game/foundation/tools.h"
 #include "game/player/mode_controller.h"
 #include "game/vehicle/car.h"
@@ -154,6 +155,24 @@ TEST_F(DebugTools, TheFrameRatePanelCountsAndSetsTheRate) {
   player.run(
       "tap @Settings\ntap @FrameRate\nuntil 4 text \"Max Fps: 6\"\ntap 30\ntap @CloseFrameRate\nexpect not text Fps");
   EXPECT_EQ(game_clock.target_frame_rate, 30);
+}
+
+TEST_F(Options, ATestVersionGreetsOnceAndOffersItsTools) {
+  settings().test_version = true;
+  player.run(R"(garage
+                until 2 text "سلام دوست عزیز"
+                tap "بازگشت"
+                wait 1
+                ride
+                board
+                tap @Settings
+                tap @FrameRate
+                tap @LiveAssists)");
+  const Car& car = playtest::controlled_body()->require<Car>();
+  const bool before = car.TCS;
+  player.run("tap TCS\nkey Escape\nexpect z > 35\ntap @JumpToStart\nexpect z < 30");
+  EXPECT_NE(car.TCS, before);
+  player.run("tap @Garage\ntap @GarageYes\nuntil 5 scene 1\nwait 3\nexpect not text سلام");
 }
 
 }  // namespace

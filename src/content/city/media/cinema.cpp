@@ -6,8 +6,11 @@
 #include "content/media/films.h"
 #include "engine/physics/collider.h"
 #include "engine/render/text_mesh.h"
+#include "engine/scene/find.h"
 #include "game/foundation/layers_and_tags.h"
+#include "game/foundation/widgets/motions.h"
 #include "game/phone_media/online/cinema.h"
+#include "game/player/mode_controller.h"
 
 namespace content {
 namespace {
@@ -77,6 +80,14 @@ Model interior() {
       .add(seat.at(17, 0, -24).repeat(8, {2.6, 0, 0}).repeat(5, {0, 0, 7}).mirror_x(), matte(0x701420));
 }
 
+/// It keeps an eye on the player's own car.
+void add_security_camera(Object& building) {
+  Object& head = Model(bevel_box(1, 1, 2.4, 0.15), paint(0xf0f0f0))
+                     .add(cylinder(0.35, 0.4).along_z().at(0, 0, 1.3), dark_glass())
+                     .attach_child(building, "Security camera", {13, kDoor.y - 0.8, kFront - kWall - 8});
+  head.add<cam_follow_rotate>().Target = Ref(find<ManagePlayercontroler>())->Level_objs[ManagePlayercontroler::kOwnCar];
+}
+
 screen::Node film_controls(Sinama_Script& cinema) {
   using namespace screen;
   const auto on_hold = [rules = Ref(cinema)](bool held) {
@@ -101,6 +112,7 @@ void add_cinema(const Pose& pose) {
     building.add<BoxCollider>(opposite - corner, (corner + opposite) / 2);
   }
   outside.attach(building);
+  add_security_camera(building);
   interior().attach(building.add_child("Interior")).max_distance = 150;
 
   Object& hall = building.add_child("Hall").set_layer(kPassedLayer);

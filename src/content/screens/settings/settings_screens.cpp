@@ -1,14 +1,14 @@
 #include "content/screens/settings/settings_screens.h"
 
+#include "content/screens/settings/debug_screens.h"
 #include "content/sounds/garage_music.h"
 #include "engine/audio/audio_source.h"
-#include "engine/scene/find.h"
-#include "engine/scene/templates.h"
-#include "game/foundation/debug/frame_rate_panel.h"
+#include "game/foundation/debug/tester_aids.h"
 #include "game/foundation/options/city_options.h"
 #include "game/foundation/options/driving_options.h"
 #include "game/foundation/options/sound_options.h"
 #include "game/foundation/options/traffic_option.h"
+#include "game/foundation/settings.h"
 #include "game/foundation/widgets/switches.h"
 #include "game/vehicle/vehicle_settings.h"
 
@@ -89,40 +89,10 @@ Node music_tile() {
       .height(112);
 }
 
-void toggle_frame_rate_panel() {
-  if (testbtn* open = find<testbtn>()) return open->destroy_root_uiclick();
-  instantiate(testbtn::kTemplate);
-}
-
-void build_frame_rate_panel(Object& root) {
-  auto& rules = root.add<testbtn>();
-  rules.Is_Set_FristFps_30 = false;
-  root.add<Audio_test>();
-  const auto small = [](std::string_view icon_name, std::string_view text, Action action) {
-    return round_button(icon_name, text, std::move(action), 48);
-  };
-  const Node figures =
-      column({label("").ref(rules.Max_fpsText), label("").ref(rules.min_fpsText)}).gap(0).font_size(15).width(100);
-  const Node line =
-      row({swatch(kWhite, 16, 16).radius(ui::kRound).ref(rules._image_show_FpsWarning),
-           title("").width(52).ref(rules.fpsText), figures, small("", "30", calls(rules, &testbtn::Setframerate, 30)),
-           small("", "60", calls(rules, &testbtn::Setframerate, 60)),
-           small("refresh", "", calls(rules, &testbtn::Reset_Max_Fps_Click)),
-           small("access-point", "", calls(rules, &testbtn::onoff_Multiplayer_ping)).named("Ping"),
-           small("close", "", calls(rules, &testbtn::destroy_root_uiclick)).named("CloseFrameRate")})
-          .gap(6)
-          .left_to_right();
-  canvas("Frame rate", theme::kMenuOrder,
-         {panel({line, label("").font_size(16).hidden().ref(rules.network_text)})
-              .padding(16, 8)
-              .gap(2)
-              .at(kCenter, {0, -130})})
-      .into(root);
-}
-
 }  // namespace
 
 void add_garage_settings(Node button) {
+  if (settings().test_version) create_object("Tester notice").add<Test_V_Users_Pm>();
   Ref<Object>& opened = button.object().add<BtnChera>()._PanelChra;
   const Node options =
       card({traffic_row(), divider(), behaviour_row(), sliding_throttle_row(), divider(), load_delay_row()});
@@ -153,7 +123,5 @@ Node city_settings_panel(const Nodes& more) {
   }
   return panel;
 }
-
-void register_frame_rate_panel() { register_template(testbtn::kTemplate, build_frame_rate_panel); }
 
 }  // namespace content

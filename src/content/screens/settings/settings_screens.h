@@ -10,6 +10,4 @@ void add_garage_settings(screen::Node button);
 /// The city's settings dialog, hidden. `more` joins its buttons.
 screen::Node city_settings_panel(const screen::Nodes& more);
 
-void register_frame_rate_panel();
-
 }  // namespace content

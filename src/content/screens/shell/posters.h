@@ -7,7 +7,7 @@ namespace content {
 
 inline constexpr int kPosterCount = 4;
 
-/// A wide picture of the road and the city, each at another hour. It is painted when it is first drawn.
+/// A wide picture of a car on the road, each at another place and hour. It is painted when it is first drawn.
 TexturePtr poster(int index);
 
 }  // namespace content

@@ -40,12 +40,10 @@ class active_obj_withview final : public Component {
   void on_disable() override { set_active(obj, false); }
 };
 
-/// Lets a button close the panel that it is, or is in.
+/// Lets a button close the panel that this is on.
 class closeui final : public Component {
  public:
   void CloseUi_Click() { object().set_active(false); }
-  void CloseUi1parent_Click() { set_active(object().parent(), false); }
-  void CloseUi2parent_Click() { set_active(Ref(object().parent())->parent(), false); }
 };
 
 /// Lets a button open a panel.
