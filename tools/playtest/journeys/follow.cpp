@@ -68,7 +68,7 @@ void follow_guide(Driver& player, double top_speed, const std::function<bool()>&
     if (target != leg.to) leg.from = distance(target, leg.to) > 10 ? std::optional(leg.to) : std::nullopt;
     leg.to = target;
     leg.then = point_after(*guide, target);
-    progress.check(target);
+    progress.check(pilot.next_corner().value_or(target));
     pilot.head_along(leg);
   }
 }
@@ -78,7 +78,7 @@ void travel_to(Driver& player, Vec3 point, double top_speed) {
   Progress progress;
   const double near_enough = controlled_mode() == PlayerTypeSelected::human ? 2 : 10;
   while (controlled_body() && length(flat(controlled_body()->position() - point)) > near_enough) {
-    progress.check(point);
+    progress.check(pilot.next_corner().value_or(point));
     pilot.head_along({.to = point});
   }
   pilot.halt();

@@ -22,6 +22,8 @@ class Pilot {
 
   /// Sets the controls for one frame, and lets it pass.
   void head_along(const Leg& leg);
+  /// While it goes round by the streets.
+  std::optional<Vec3> next_corner() const { return streets_.empty() ? std::nullopt : std::optional(streets_[1]); }
   /// Brakes until the vehicle stands.
   void halt();
 
