@@ -18,7 +18,7 @@ struct TrayLook {
 };
 
 constexpr TrayLook kTopTrays[] = {
-    {Tray::kSettings, "DrivingTray", "tune", "رانندگی", 4},
+    {Tray::kSettings, "DrivingTray", "tune", "رانندگی", 5},
     {Tray::kCabin, "CabinTray", "seat-recline-normal", "کابین", 3},
     {Tray::kWindows, "WindowsTray", "window-open", "شیشه‌ها", 4},
     {Tray::kDoors, "DoorsTray", "car", "درها", 4},
