@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/environment.h"
 #include "engine/scene/find.h"
 #include "engine/ui/ui.h"
 #include "game/foundation/controls/key_controls.h"
@@ -61,6 +62,11 @@ TEST_F(Options, TrafficIsSwitchedOnAtTheFirstTwoOpeningsOfAStrongMachine) {
 TEST_F(Options, RestartTakesTwoClicksAndEndsSlowMotion) {
   player.run("ride\ntap @SlowMotion\ntap @Settings\nexpect tidy\ntap @Smooth\ntap @Smooth");
   EXPECT_EQ(game_clock.target_frame_rate, 30);
+  const double sight = environment().fog.end;
+  player.tap("@FarView");
+  EXPECT_GT(environment().fog.end, sight + 500);
+  player.tap("@FarView");
+  EXPECT_EQ(environment().fog.end, sight);
   const Ref walker = playtest::controlled_body();
   player.run("tap @Restart\nwait 1");
   EXPECT_TRUE(walker);

@@ -123,8 +123,8 @@ void add_cinema(const Pose& pose) {
   cinema.Material_Theater_Floor = make_material({.color = rgb(0x503060), .unlit = true, .decal = 3});
   const Shape tiles = plane(kHall.x, kHall.z, 12, 13).faces_colored_by([](Vec3 at, Vec3) {
     return kWhite.shaded(
-        (static_cast<int>((at.x + kSide) / kHall.x * 12) + static_cast<int>((at.z + kBack) / kHall.z * 13)) % 2 ? 0.4
-                                                                                                                : 0.28);
+        (static_cast<int>((at.x + kSide) / kHall.x * 12) + static_cast<int>((at.z + kBack) / kHall.z * 13)) % 2 ? 0.7
+                                                                                                                : 0.5);
   });
   Model(tiles, cinema.Material_Theater_Floor).attach_child(hall, "Floor", kUp * 0.05);
   cinema.Txt_Statuse_Cinama = hall.add_child("Status", kScreenMiddle - Vec3(0, 0, 0.3))

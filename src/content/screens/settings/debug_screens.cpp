@@ -72,7 +72,7 @@ void build_frame_rate_panel(Object& root) {
                  label("").font_size(16).hidden().ref(rules.network_text)})
               .padding(16, 8)
               .gap(2)
-              .at(kCenter, {0, -130})})
+              .at(kCenter, {-200, -110})})
       .into(root);
 }
 

@@ -104,7 +104,7 @@ void add_garage_settings(Node button) {
 }
 
 Node city_settings_panel(const Nodes& more) {
-  const Node tiles = grid(4);
+  const Node tiles = grid(3);
   const Node panel =
       dialog("settings", "تنظیمات", {card({behaviour_row(), sliding_throttle_row()}), tiles}, {}, 780).hidden();
   auto& rules = panel.object().add<Panel_Settings_City_script>();

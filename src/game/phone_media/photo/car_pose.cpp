@@ -34,7 +34,7 @@ void SetCarPos::on_start() {
     wheels->RightTier = car.FrontRightWheelTransform->parent();
   }
   // There is no ground here, so the shadow stays where it lay in the garage.
-  if (auto* shadow = body->get_in_children<Mavik_ShadowRotConst>()) shadow->destroy();
+  if (auto* shadow = body->get_in_children<Mavik_ShadowRotConst>()) shadow->set_enabled(false);
   body->keep_across_scenes(false);
   body->set_parent(Sari_Car.get());
   body->set_local_position({}).set_local_rotation({}).set_active(true);
