@@ -1,8 +1,11 @@
 #include "content/accessories/accessories.h"
 
 #include "content/accessories/families/families.h"
+#include "content/accessories/families/surfaces.h"
 #include "content/accessories/frame/mounting.h"
 #include "content/accessories/frame/view_points.h"
+#include "content/accessories/kits/trailers.h"
+#include "content/accessories/wheels/wheel_dressing.h"
 #include "content/kit/synth.h"
 #include "content/vehicles/models/car_parts.h"
 #include "engine/render/capture.h"
@@ -31,6 +34,29 @@ void follow_body_form(Object& car, const CarMounts& mounts) {
   });
 }
 
+/// The army's trailer hangs behind the other one when both are fitted.
+void line_up_trailers(Object& car, const CarMounts& mounts) {
+  game::AccessorySlots& first = *game::slots_on(car, "Tiretrilrme");
+  Object& second = *mounts.carriers(Mount::kArmyTrailer).front();
+  first.switched.connect([&first, second = Ref(second), body = Ref(second.parent())] {
+    if (second && body == second->parent())
+      second->set_local_position(kForward * (first.shown().empty() ? 0 : -kTrailerLength));
+  });
+}
+
+void add_sidewalls(Object& car, const CarMounts& mounts) {
+  auto& selector = game::slots_on(car, "dorlasticswtting")->object().require<game::dorlasticswtting>();
+  selector.Texture_tire = sidewall_textures();
+  selector.Tire = textured(selector.Texture_tire.front());
+  for (const Ref<Object>& wall : mounts.hang(sidewalls(selector.Tire), "Sidewall")) wall->set_active(true);
+}
+
+void add_nose_badge_ring(Object& car, const CarMounts& mounts) {
+  static const Fitting ring(Model(torus(0.06, 0.012, 8, 3).turned(40, 0, 0).at(on_top(0, 3.93)), chrome()));
+  game::slots_on(car, "Logs")->object().require<game::Logs>().dovrel =
+      mounts.hang(ring, "Badge ring").front()->set_active(true);
+}
+
 }  // namespace
 
 void register_accessories() {
@@ -48,6 +74,9 @@ void add_accessories(Object& car) {
     game::add_selector(slots);
   }
   follow_body_form(car, *mounts);
+  line_up_trailers(car, *mounts);
+  add_sidewalls(car, *mounts);
+  add_nose_badge_ring(car, *mounts);
 }
 
 void add_fitting_sound() {

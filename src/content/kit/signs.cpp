@@ -20,7 +20,7 @@ struct Spot {
 /// Packs pictures on to shared textures, in shelves of one height each.
 class Atlas {
  public:
-  explicit Atlas(bool see_through) : see_through_(see_through) {}
+  explicit Atlas(Blend blend) : blend_(blend) {}
 
   const Spot& spot_for(std::string_view name, glm::ivec2 size, std::function<void(Painter&)> paint) {
     const auto [entry, fresh] = spots_.try_emplace(fmt::format("{} {} {}", name, size.x, size.y));
@@ -56,12 +56,12 @@ class Atlas {
   void start_page() {
     page_ = make_material({.name = "signs",
                            .texture = make_texture([] { return Image(kPageSize.x, kPageSize.y, rgb(0x808080, 0)); }),
-                           .blend = see_through_ ? Blend::kAlpha : Blend::kOpaque,
+                           .blend = blend_,
                            .decal = 2});
     page_used_ = 0;
   }
 
-  bool see_through_;
+  Blend blend_;
   std::map<std::string, Spot> spots_;
   std::map<int, Spot> shelves_;  ///< by height: where the next picture goes
   MaterialPtr page_;
@@ -74,12 +74,15 @@ std::string key_of(Color color) { return fmt::format("{:x}", std::bit_cast<std::
 
 Model painted_panel(std::string_view name, const Shape& shape, std::function<void(Painter&)> paint,
                     const PanelStyle& style) {
-  static Atlas solid(false), see_through(true);
+  static Atlas solid(Blend::kOpaque), see_through(Blend::kAlpha), cut_out(Blend::kCutOut);
   const Vec2 extent = glm::max(Vec2(shape.bounds().size()), 1e-6), room = Vec2(kPageSize - 2 * kMargin) / extent;
   const double density =
       std::min({std::max(style.pixels - 2 * kMargin, 8) / std::min(extent.x, extent.y), room.x, room.y});
   const glm::ivec2 size = glm::max(extent * density + 1e-6, 1.0);
-  const Spot& spot = (style.see_through ? see_through : solid).spot_for(name, size, std::move(paint));
+  const Spot& spot = (style.cut_out       ? cut_out
+                      : style.see_through ? see_through
+                                          : solid)
+                         .spot_for(name, size, std::move(paint));
   Finish finish = spot.page;
   if (style.lit) finish.glow = rgb(0xc0b8a0, 0);
   return {

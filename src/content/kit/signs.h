@@ -13,6 +13,7 @@ struct PanelStyle {
   int pixels = 64;           ///< across the shorter side
   bool see_through = false;  ///< where the painter left it clear: stickers, lettering
   bool lit = false;          ///< shines at night
+  bool cut_out = false;      ///< see-through with hard edges, which lets it lie on glass
 };
 
 /// A picture on a shape, fitted as seen from −z. It is painted once for each `name`; `paint` runs later, so it must

@@ -50,8 +50,10 @@ Model packed(std::string_view rows, double width, double length, int first_color
       const int high = take_count(word, '^'), across = take_count(word, '*');
       for (int i = 0; i < across; ++i) {
         Model& pile = piles.emplace_back(good(word, bright(color++ % 8)));
+        // Only short things lie askew.
+        const double skew = pile.bounds().size().z < 2.3 ? 1 : 0;
         for (int level = 1; level < high; ++level) {
-          pile.add(good(word, bright(color++ % 8)), kUp * pile.bounds().max.y, level % 2 ? 7 : -4);
+          pile.add(good(word, bright(color++ % 8)), kUp * pile.bounds().max.y, skew * (level % 2 ? 7 : -4));
         }
       }
     }

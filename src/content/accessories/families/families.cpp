@@ -16,6 +16,16 @@ void register_families() {
   register_work_and_flight_kits();
   register_exhausts();
   register_racks();
+  register_cabin_fittings();
+  register_steering_wheels();
+  register_guards_and_grilles();
+  register_whole_car_kits();
+  register_lamp_changers();
+  register_tail_fittings();
+  register_roof_fittings();
+  register_side_fittings();
+  register_body_stickers();
+  register_wheel_dressing();
 }
 
 }  // namespace content

@@ -19,5 +19,15 @@ void register_roof_weapons();
 void register_work_and_flight_kits();
 void register_exhausts();
 void register_racks();
+void register_cabin_fittings();
+void register_steering_wheels();
+void register_guards_and_grilles();
+void register_whole_car_kits();
+void register_lamp_changers();
+void register_tail_fittings();
+void register_roof_fittings();
+void register_side_fittings();
+void register_body_stickers();
+void register_wheel_dressing();
 
 }  // namespace content

@@ -186,8 +186,8 @@ Model trailer_load(int slot) {
   }
   constexpr double kEnlarged = 1.3;
   const auto& [first, rows] = *std::prev(loads.upper_bound(slot));
-  return placed(packed(rows.at(slot - first), (kWidth - 0.15) / kEnlarged, (kLength - 0.15) / kEnlarged, slot), {}, {},
-                kEnlarged);
+  return placed(packed(rows.at(slot - first), (kWidth - 0.15) / kEnlarged, (kLength - 0.15) / kEnlarged, slot), {},
+                {0, slot == 46 || slot == 47 ? 0 : 180, 0}, kEnlarged);
 }
 
 /// Each item is a set of tyres and a load, on one of the chassis.

@@ -37,8 +37,9 @@ void paint_film(Painter& painter, int index) {
 }
 
 Fitting window_film(int slot) {
-  const Model film = sticker(fmt::format("window film {}", slot), 3.2, 0.72,
-                             [slot](Painter& painter) { paint_film(painter, slot - 1); });
+  const Model film = painted_panel(fmt::format("window film {}", slot), quad(3.2, 0.72),
+                                   [slot](Painter& painter) { paint_film(painter, slot - 1); },
+                                   {.pixels = slot > kTints ? 100 : 16, .see_through = true, .cut_out = slot > kTints});
   const Vec3 center = on_side(anchor(Anchor::kMiddlePillar).z, 0.55);
   Fitting fitting;
   for (const auto& [window, mount] :
@@ -73,9 +74,9 @@ Fitting rear_glass_decoration(int slot) {
   const Shape& glass = saloon_window(CarWindow::kRear);
   if (slot == 22) return {};
   if (slot == 23) return own_picture(glass, kOntoRearWindow, Mount::kRearGlass);
-  const Model art = sticker(
-      fmt::format("rear glass {}", slot), 1.85, 0.66, [slot](Painter& painter) { paint_rear_glass(painter, slot); },
-      128);
+  const Model art =
+      painted_panel(fmt::format("rear glass {}", slot), quad(1.85, 0.66),
+                    [slot](Painter& painter) { paint_rear_glass(painter, slot); }, {.pixels = 120, .cut_out = true});
   return Fitting(wrapped(art, kOntoRearWindow, on_top(0, glass.bounds().center().z), glass), Mount::kRearGlass)
       .pictured_with({glass, dark_glass()});
 }
