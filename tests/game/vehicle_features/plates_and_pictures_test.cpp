@@ -5,6 +5,7 @@
 #include "engine/device/profile.h"
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
+#include "engine/scene/find.h"
 #include "engine/ui/toast.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle_features/lamps/lamp_colors.h"
