@@ -47,7 +47,7 @@ TEST(Garage, EverySelectorIsReachedShowsItsItemsAndKeepsTheSavedOne) {
         player.tap(fmt::format("@Item {}", item));
         ASSERT_EQ(slots_on(tuned_car(), row.name)->shown(), row.slots_of(item)) << "item " << item;
       }
-      if (!row.key.empty() && row.slots > 0) {
+      if (!row.key.empty()) {
         saved[row.key] = content::stock_item(row.name) == 2 ? 1 : 2;
         player.run(fmt::format("tap \"@Item {}\"\ntap @Save\nexpect text \"ذخیره شد\"", saved[row.key]));
       }
@@ -60,7 +60,7 @@ TEST(Garage, EverySelectorIsReachedShowsItsItemsAndKeepsTheSavedOne) {
   player.run("garage\nwait 2");
   ASSERT_EQ(content::accessories().size(), selector_table().size());
   for (const SelectorRow& row : selector_table()) {
-    if (!saved.contains(row.key)) continue;
+    if (row.key.empty()) continue;
     EXPECT_EQ(slots_on(tuned_car(), row.name)->shown(), row.slots_of(saved.at(row.key))) << row.name;
     EXPECT_EQ(selector_on(tuned_car(), row.name)->item(), saved.at(row.key)) << row.name;
   }

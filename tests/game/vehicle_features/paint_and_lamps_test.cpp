@@ -57,7 +57,10 @@ TEST(Looks, RedMetallicPaintSurvivesARestartIntoTheCity) {
 
 TEST_F(LooksTest, OpeningAPaintPanelStoresItsFinishAndAllFourDiffer) {
   std::set<std::pair<double, double>> finishes;
-  for (const auto& [line, stored] : {std::pair{"panel MetallicPaint", 1}, {"tap @Sheen", 1}, {"panel Paint", 0}, {"tap @Sheen", 2},
+  for (const auto& [line, stored] : {std::pair{"panel MetallicPaint", 1},
+                                     {"tap @Sheen", 1},
+                                     {"panel Paint", 0},
+                                     {"tap @Sheen", 2},
                                      {"panel Paint", 2}}) {
     player.run(line);
     EXPECT_EQ(prefs::get_int(kFinishKey), stored) << line;
@@ -98,7 +101,9 @@ TEST_F(LooksTest, PartMaterialsGlassAndShadowReachTheCityAndBadNumbersChangeNoth
   EXPECT_EQ(&material_on("Hood"), content::panel_materials()[6].material.get());
   EXPECT_EQ(&material_on("Front bumper"), &material_on("Shell"));
   EXPECT_EQ(&material_on("Left mirror"), &material_on("Shell"));
-  EXPECT_EQ(std::ranges::count(part("Interior").require<MeshRenderer>().parts, content::seat_materials()[6].material, &MeshPart::material), 1);
+  EXPECT_EQ(std::ranges::count(part("Interior").require<MeshRenderer>().parts, content::seat_materials()[6].material,
+                               &MeshPart::material),
+            1);
   EXPECT_NEAR(material_on("Front Left Glass").color.a, 0.92, 1e-3);
   EXPECT_NEAR(material_on("Windscreen").color.a, 0.4, 1e-3);
   EXPECT_EQ(material_on("Glass glow").texture, content::glass_patterns()[1]);
@@ -128,8 +133,12 @@ TEST_F(LooksTest, LampColoursReachUnlitLampsAndTheSwitchesWorkThePlateLight) {
   player.run("panel PlateLight\ntap \"@pelak_light_color 4\"");
   take_the_wheel();
   EXPECT_FALSE(lit("P1") || lit("Plate light"));
-  for (const auto& [action, plate_lit] : {std::pair{"Fog_Light", false}, {"Down_Light", true}, {"Up_Light", true},
-                                          {"Down_Light", true}, {"Up_Light", false}, {"Down_Light", true}}) {
+  for (const auto& [action, plate_lit] : {std::pair{"Fog_Light", false},
+                                          {"Down_Light", true},
+                                          {"Up_Light", true},
+                                          {"Down_Light", true},
+                                          {"Up_Light", false},
+                                          {"Down_Light", true}}) {
     press(action);
     EXPECT_EQ(lit("Plate light"), plate_lit) << action;
   }

@@ -7,7 +7,7 @@
 #include "engine/render/capture.h"
 #include "engine/scene/find.h"
 #include "engine/ui/toast.h"
-#include "game/vehicle/car.h"
+#include "game/accessories/selector.h"
 #include "game/vehicle_features/lamps/lamp_colors.h"
 #include "game/vehicle_features/pictures/own_picture.h"
 #include "game/vehicle_features/pictures/own_text.h"
@@ -45,7 +45,8 @@ std::string words_on(std::string_view name, const Object& car = tuned_car()) {
 }
 
 bool toasts(std::string_view fragment) {
-  return std::ranges::any_of(ui::pending_toasts(), [&](const std::string& toast) { return toast.find(fragment) != toast.npos; });
+  return std::ranges::any_of(ui::pending_toasts(),
+                             [&](const std::string& toast) { return toast.find(fragment) != toast.npos; });
 }
 
 /// Red, green over blue, yellow; and a black strip at the right to be cropped away.
@@ -137,7 +138,8 @@ TEST(OwnLooks, ACroppedPictureIsOnTheHoodTheRightWayRoundAfterARestart) {
 
   // As somebody sees it who stands in front of the car.
   const Vec3 middle = tuned_car().descendant("Picture").require<MeshRenderer>().bounds().center();
-  Camera& camera = create_object("Eye", {middle + kUp * 4, euler(90, 180, 0)}).add<Camera>(Lens{.orthographic_size = 0.4});
+  Camera& camera =
+      create_object("Eye", {middle + kUp * 4, euler(90, 180, 0)}).add<Camera>(Lens{.orthographic_size = 0.4});
   const Image seen = capture_camera(camera, 64, 64).resized(4, 4);
   const auto hue = [&](int x, int y) {
     const Rgba pixel = seen.at(x, y);
@@ -158,12 +160,16 @@ TEST_F(OwnLooksTest, ABrokenFileOrACancelledCropLeavesTheOldPictureAndACancelled
 
   player.run("tap @PickImage\ntap \"@File broken.jpg\"\nwait 0.5");
   EXPECT_TRUE(toasts("مقدار برگشتی خالی"));
-  player.run("tap @PickImage\ntap \"@File holiday\"\ntap \"@File quarters.png\"\nwait 0.5\ntap @CropTurn\ntap @Close\ntap @ResetPicture");
+  player.run(
+      "tap @PickImage\ntap \"@File holiday\"\ntap \"@File quarters.png\"\nwait 0.5\ntap @CropTurn\ntap @Close\ntap "
+      "@ResetPicture");
   EXPECT_EQ(surface->texture, picture);
   EXPECT_EQ(surface->texture_offset.x, 0);
   EXPECT_EQ(std::filesystem::last_write_time(kHoodPicture.file()), written);
 
-  player.run("tap @PickImage\nkey Escape\nexpect shows Caposd 1");
+  player.run("tap @PickImage\nkey Escape");
+  EXPECT_EQ(saved_item("Caposd", "-1"), 1);
+  EXPECT_FALSE(part_of<SetImgHood>().object().active());
 }
 
 TEST_F(GroupTest, TwoPlayersSeeEachOthersLooksAndNeitherChangesTheOthersCar) {
@@ -202,12 +208,14 @@ TEST_F(GroupTest, TwoPlayersSeeEachOthersLooksAndNeitherChangesTheOthersCar) {
       const Rgba bytes = to_rgba(color);
       return fmt::format("{:02x}{:02x}{:02x}{:02x}", bytes.r, bytes.g, bytes.b, bytes.a);
     };
-    return fmt::format("paint {} metal {} tint {} rim {} lamps {} plate {} {}", hex(look("Shell").color), look("Shell").metal,
-                       hex(look("Rear glass").color), part_of<Car_rim_replacement>(car).shown().text(),
-                       hex(look("B1_Left").emission), plate_on(car), words_on("Plate name", car));
+    return fmt::format("paint {} metal {} tint {} rim {} lamps {} plate {} {}", hex(look("Shell").color),
+                       look("Shell").metal, hex(look("Rear glass").color),
+                       part_of<Car_rim_replacement>(car).shown().text(), hex(look("B1_Left").emission), plate_on(car),
+                       words_on("Plate name", car));
   };
-  const std::set<std::string> wanted{"paint d01418ff metal 0.85 tint 050608eb rim 2=5 lamps 2850ffff plate 1 16 6555555 Sara",
-                                     "paint ffffffff metal 0 tint 16242f57 rim 7=-1 lamps ffffffff plate 0 17 5555555 Velmora"};
+  const std::set<std::string> wanted{
+      "paint d01418ff metal 0.85 tint 050608eb rim 2=5 lamps 2850ffff plate 1 16 6555555 Sara",
+      "paint ffffffff metal 0 tint 16242f57 rim 7=-1 lamps ffffffff plate 0 17 5555555 Velmora"};
   std::set<std::string> seen;
   EXPECT_TRUE(player.wait_for(30, [&] {
     seen.clear();

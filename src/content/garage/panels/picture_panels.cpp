@@ -17,7 +17,6 @@ Node picture_panel(Object& car, const PicturePlace& place) {
   AccessorySlots& slots = *Ref(slots_on(car, place.selector));
   const Node page = column().gap(8);
   auto& rules = page.object().add<GetChosePic>(place, car);
-  rules._Material = make_material();
   for (const int slot : slots.row.slots_of(place.item)) {
     if (auto* surface = slots.slot_object(slot)->get_in_children<SetImgHood>(Inactive::kInclude))
       rules._Material = surface->material;
