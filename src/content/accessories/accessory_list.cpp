@@ -187,11 +187,11 @@ std::string_view partner_of(std::string_view selector) {
 
 std::string_view item_label(std::string_view selector, int item) {
   static const std::map<std::pair<std::string_view, int>, std::string_view> labels{
-      {{"Forklift", 2}, "جام لودر"},  {{"Forklift", 3}, "لیفتراک"},  {{"Launchtank", 2}, "تانک شدن سقف ماشین"},
-      {{"Aircarss", 2}, "بال جت"},    {{"Aircarss", 3}, "بال ملخی"}, {{"Sandrof", 1}, "سواری"},
-      {{"Sandrof", 2}, "کروک"},       {{"Sandrof", 3}, "وانت"},      {{"Sandrof", 4}, "وانت چادری"},
-      {{"Sandrof", 5}, "چادری سفری"}, {{"Caposd", 3}, "عکس خودت"},   {{"Barefu", 3}, "عکس خودت"},
-      {{"Religious", 23}, "عکس خودت"}};
+      {{"Forklift", 2}, "جام لودر"},  {{"Forklift", 3}, "لیفتراک"},   {{"Launchtank", 2}, "تانک شدن سقف ماشین"},
+      {{"Aircarss", 2}, "بال جت"},    {{"Aircarss", 3}, "بال ملخی"},  {{"Spoiler_Car", 10}, "ترمز هوایی"},
+      {{"Sandrof", 1}, "سواری"},      {{"Sandrof", 2}, "کروک"},       {{"Sandrof", 3}, "وانت"},
+      {{"Sandrof", 4}, "وانت چادری"}, {{"Sandrof", 5}, "چادری سفری"}, {{"Caposd", 3}, "عکس خودت"},
+      {{"Barefu", 3}, "عکس خودت"},    {{"Religious", 23}, "عکس خودت"}};
   const auto found = labels.find({selector, item});
   return found == labels.end() ? std::string_view() : found->second;
 }

@@ -74,6 +74,34 @@ TEST_F(Aids, TheBeeperSoundsInReverseAndTheAlarmWhenSpeeding) {
   player.run("expect text \"سرعت غیر مجاز\"\nhold @Brake\nwait 3\nexpect not text \"سرعت غیر مجاز\"");
 }
 
+TEST_F(Aids, TheSeatHasItsDisplaysAndTheirCamerasRunOnlyThere) {
+  set_wall_time(DateTime::from({2025, 3, 21, 7, 5}));
+  fit("Monitorcamera", 2);
+  take_the_wheel();
+  const auto cameras = [] { return cameras_in_order().size(); };
+  player.hold(kBrake);
+  player.wait(2);
+  EXPECT_EQ(cameras(), 1);
+  camera->ChangeCamera(static_cast<int>(CameraMode::FPS));
+  player.wait(6);
+  EXPECT_EQ(part("Clock").require<TextMesh>().text(), "07:05");
+  EXPECT_NEAR(std::stoi(part("Speed figure").require<TextMesh>().text()), car->speed * 0.62, 2);
+  const auto shows_the_rear = [&] {
+    const auto& picture = part("Screen").require<MeshRenderer>().material()->texture;
+    return picture && std::ranges::count(cameras_in_order(), picture, &Camera::target) == 1;
+  };
+  EXPECT_TRUE(shows_the_rear());
+  EXPECT_GE(cameras(), 4) << "the view, the monitor, the inside mirror and the driver's own";
+
+  player.release_all();
+  speed_up_to(60);
+  player.wait(1);
+  EXPECT_FALSE(shows_the_rear());
+  player.tap("@ChangeCamera");
+  player.wait(1.1);
+  EXPECT_EQ(cameras(), 1);
+}
+
 TEST_F(Boosts, TheNitroFlameComesFromTheFittedPipes) {
   for (const int exhaust : {5, 14}) {
     fit("Exps", exhaust);
@@ -126,6 +154,18 @@ TEST_F(Boosts, NumbersThatNameNothingAreIgnored) {
   EXPECT_TRUE(hears("stock engine"));
   const std::vector<std::string> warnings = take_logged(LogLevel::kWarning);
   EXPECT_EQ(std::ranges::count(warnings, "error rang array eqzoz in code click in array access int: 77"), 1);
+}
+
+TEST_F(Boosts, TheAirBrakeRisesUnderFullBraking) {
+  fit("Spoiler_Car", 10);
+  take_the_wheel();
+  speed_up_to(150);
+  player.hold(kBrake);
+  player.wait(1.5);
+  EXPECT_NEAR(part("Wing").local_euler().x, 50, 0.1);
+  player.release_all();
+  player.wait(1.5);
+  EXPECT_LT(angle_between(part("Wing").local_rotation(), Quat()), 0.1);
 }
 
 TEST_F(Boosts, ALaunchOffTheHandbrakeStuttersAndSqueals) {

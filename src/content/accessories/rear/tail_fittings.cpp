@@ -84,7 +84,11 @@ Model wing_model(int slot) {
 }
 
 Fitting rear_wing(int slot) {
-  return {placed(wing_model(slot), anchor(Anchor::kTrunkEdge) - kForward * 0.08), Mount::kTrunk};
+  constexpr int kAirBrake = 10;
+  constexpr Vec3 kHinge{0, 0, 0.35};
+  const Vec3 foot = anchor(Anchor::kTrunkEdge) - kForward * 0.08;
+  if (slot != kAirBrake) return {placed(wing_model(slot), foot), Mount::kTrunk};
+  return Fitting({}, Mount::kTrunk).part("Wing", {foot + kHinge}, placed(wing_model(slot), -kHinge));
 }
 
 /// What goes with the first three wings: fins (1, 2) and a brake light (4, 5), or winglets (3) and marker lamps (6).
