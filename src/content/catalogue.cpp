@@ -19,6 +19,7 @@
 #include "content/vehicles/cars.h"
 #include "content/vehicles/looks/looks.h"
 #include "content/vehicles/weapons/guns.h"
+#include "content/vehicles/work/work.h"
 
 namespace content {
 
@@ -33,7 +34,7 @@ void register_content() {
   register_room_scene();
   register_message_boxes();
   register_loading_screen();
-  register_guns();
+  register_work_equipment();
   register_city_aircraft();
   register_city_bikes();
   register_pickers();

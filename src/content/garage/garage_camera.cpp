@@ -36,6 +36,7 @@ void GarageCamera::show(CarView view, double panel_width) {
   const ViewPoint point = view == CarView::kWhole ? kShowroomView : view_point(view);
   const double yaw = point.yaw + 180, distance = point.distance * kStepBack;
   inside->object().set_active(false);
+  object().require<Triler_camera_garaj>().set_enabled(view == CarView::kWhole || view == CarView::kTrailer);
   if (is_in_cabin(view)) {
     const double aside = degrees(std::atan(shift_for(kCabinFieldOfView))) * 0.7;
     inside->object()
@@ -47,7 +48,7 @@ void GarageCamera::show(CarView view, double panel_width) {
   outside->object().require<Camera>().set_enabled(!is_in_cabin(view));
 }
 
-GarageCamera& add_garage_camera() {
+GarageCamera& add_garage_camera(Object& car) {
   const screen::Node area = screen::touch_area().named("Look");
   screen::canvas("Garage touch", theme::kTouchOrder, {area});
 
@@ -63,6 +64,13 @@ GarageCamera& add_garage_camera() {
   orbit.yMinLimit = -2;
   orbit.yMaxLimit = 70;
   orbit.limits = {{-19.5, 0.4, -19.5}, {19.5, 12, 19.5}};
+
+  auto& behind_trailer = orbit.object().add<Triler_camera_garaj>();
+  behind_trailer.target = car;
+  behind_trailer.Triler = {car.descendant("Trailer"), car.descendant("Army trailer")};
+  behind_trailer.rearNormalDistance = 19;
+  behind_trailer.rearMaxDistance = 25;
+  behind_trailer.panSpeed = 0.1;
 
   DD& cabin = add_camera("Cabin camera", kCabinFieldOfView, 0.05).set_active(false).add<DD>();
   cabin.xSpeed = cabin.ySpeed = 90;

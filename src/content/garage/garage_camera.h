@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/garage/menu/tuning_places.h"
-#include "game/tuning/look_around.h"
+#include "game/tuning/trailer_camera.h"
 
 #include "content/content.h"
 
@@ -21,6 +21,6 @@ class GarageCamera final : public Component {
 };
 
 /// Both cameras, round a car that stands at the origin, and the surface that turns them.
-GarageCamera& add_garage_camera();
+GarageCamera& add_garage_camera(Object& car);
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "content/screens/ride/city_hud.h"
 #include "content/screens/riding/riding_screen.h"
 #include "content/screens/shell/shell.h"
+#include "content/vehicles/work/work.h"
 #include "content/world/world.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/tools.h"
@@ -30,6 +31,7 @@ void build_city() {
   add_city_media();
   add_riding_screen(modes);
   add_city_bikes();
+  add_work_equipment();
 }
 
 }  // namespace

@@ -17,6 +17,20 @@ AudioClipPtr explosion() {
   });
 }
 
+AudioClipPtr rocket_roar() {
+  return clip("rocket roar",
+              [] { return noise(2.3).low_pass(900).mix(noise(2.3, 2).low_pass(110), 3).drive(4).looped(0.3); });
+}
+
+AudioClipPtr servo_motor() {
+  return clip(
+      "servo motor",
+      [] {
+        return harmonics(150, {0.6, 1, 0.4, 0.5, 0.2, 0.3}, 1).tremolo(25, 0.3).mix(noise(1).band_pass(1800), 0.2);
+      },
+      0.5);
+}
+
 AudioClipPtr air_raid_siren() {
   return clip("air-raid siren",
               [] { return harmonics({220, 640, 700, 420, 700, 300}, {1, 0.5, 0.3}, 5).fade(0.5, 1); });

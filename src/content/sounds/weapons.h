@@ -7,6 +7,9 @@ namespace content::sounds {
 
 AudioClipPtr gun_shot();
 AudioClipPtr explosion();
+AudioClipPtr rocket_roar();
+/// Of a turret or a work tool.
+AudioClipPtr servo_motor();
 /// Five seconds of warning.
 AudioClipPtr air_raid_siren();
 

@@ -4,6 +4,7 @@
 #include "content/vehicles/features/features.h"
 #include "content/vehicles/looks/looks.h"
 #include "content/vehicles/parts/parts.h"
+#include "content/vehicles/work/work.h"
 
 namespace content {
 
@@ -16,6 +17,8 @@ void add_common_features(CarBuild& car) {
   add_cabin_view(car);
   add_flipping_plates(car);
   add_gear_puffs(car);
+  add_tow_hitch(car);
+  add_loose_parts(car);
 }
 
 void add_main_car_features(CarBuild& car) {
@@ -33,6 +36,10 @@ void add_main_car_features(CarBuild& car) {
   add_exhaust_sounds(car);
   add_fitted_pop_up_lamps(car);
   add_wing_flight(car);
+  add_own_trailers(car);
+  add_work_tools(car);
+  add_fitted_weapons(car);
+  add_extra_axle(car);
 }
 
 void add_city_car_features(CarBuild& car) {

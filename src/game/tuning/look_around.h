@@ -52,6 +52,8 @@ class UU final : public LookAround {
 
   /// Glides to look at `target` with that yaw and pitch, from that far.
   void glide_to(Vec3 target, double yaw, double pitch, double from_distance);
+  void hold_distance(double wanted) { desiredDistance = wanted; }
+  void ApplyPan(Vec3 offset) { desired_target_ += offset; }
 
  private:
   void on_enable() override;

@@ -4,6 +4,7 @@
 #include "content/city/player/salute_spot.h"
 #include "content/figures/walker.h"
 #include "content/screens/driving/driving_rig.h"
+#include "content/screens/driving/work_buttons.h"
 #include "content/screens/walking/walking_screen.h"
 #include "content/sounds/engines.h"
 #include "content/world/plan/places.h"
@@ -41,6 +42,10 @@ void add_driving(ManagePlayercontroler& modes) {
   modes.MavikCamera = rig.camera;
   modes.MavikCanvas = rig.main_car_screen;
   modes.MavikCanvas_Driving = rig.city_car_screen;
+  modes.Btn_MainCar_YadakKesh_Conect = rig.main_car_screen.descendant(kHitchButton);
+  modes.Btn_MainCar_YadakKesh_Cut = rig.main_car_screen.descendant(kUnhitchButton);
+  modes.Btn_TrafficCar_YadakKesh_Conect = rig.city_car_screen.descendant(kHitchButton);
+  modes.Btn_TrafficCar_YadakKesh_Cut = rig.city_car_screen.descendant(kUnhitchButton);
   rig.camera.add_child("Map_pos_Loc", kGuidePlace);
   rig.camera.add<AudioSource>().volume = 0.8;
   rig.camera.add<NumberAudioClip_StartCar>().clips = {sounds::engine_start()};

@@ -97,7 +97,7 @@ void add_garage_menu(Object& car) {
   }
 
   guide.hub = hub;
-  guide.camera = add_garage_camera();
+  guide.camera = add_garage_camera(car);
   category_strip(hub).hidden().into(root).ref(guide.category_dock);
   const auto opens = [&](MenuState state) { return calls(hub, &Sa1::CallRefreshState, state); };
   round_button("home", "خانه", opens(MenuState::SoootMo))

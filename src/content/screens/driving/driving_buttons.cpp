@@ -4,6 +4,7 @@
 #include "content/screens/driving/look_buttons.h"
 #include "content/screens/driving/option_panel.h"
 #include "content/screens/driving/switches.h"
+#include "content/screens/driving/work_buttons.h"
 #include "content/vehicles/aircraft/flying_cars.h"
 #include "game/foundation/tools.h"
 #include "game/phone_media/stereo.h"
@@ -52,6 +53,7 @@ void add_driving_buttons(DrivingScreen& screen) {
   add_engine_switches(screen);
   add_option_panel(screen);
   add_option_buttons(screen);
+  add_work_buttons(screen);
   screen.main_car ? add_main_car_buttons(screen) : add_city_car_buttons(screen);
 }
 

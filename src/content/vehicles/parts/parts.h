@@ -7,6 +7,8 @@ namespace content {
 
 void add_colliders(CarBuild& car);
 void add_wheels(CarBuild& car);
+/// The canopied pickup form of the own car has a third axle.
+void add_extra_axle(CarBuild& car);
 void add_shadow(CarBuild& car);
 void add_lamps(CarBuild& car);
 void add_exhaust(CarBuild& car);

@@ -1,6 +1,7 @@
 #include "content/vehicles/parts/parts.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/accessories/accessory_slots.h"
 #include "game/foundation/layers_and_tags.h"
 #include "game/vehicle/wheels/running_gear.h"
 #include "game/vehicle/wheels/wheel.h"
@@ -34,7 +35,34 @@ void add_caliper(CarBuild& car, Mavik_WheelCollider& wheel) {
   caliper.attach_child(car.root, "Caliper", hub).add<Mavik_Caliper>().wheelCollider = wheel;
 }
 
+void build_extra_axle(CarBuild& car, Object& axle) {
+  const CarLayout& layout = car.layout;
+  for (const double side : {-1, 1}) {
+    Object& wheel = axle.add_child("Extra wheel", (layout.rear_wheel + Vec3{0.16, 0, 1.2}) * Vec3{side, 1, 1});
+    const Vec3 outwards{0, side < 0 ? 180 : 0, 0};
+    tyre_model(layout.wheel_radius, layout.wheel_width).attach_child(wheel, "Tyre", {}, outwards);
+    rim_model(layout.wheel_radius, layout.wheel_width).attach_child(wheel, "Rim", {}, outwards);
+    car.rules.ExtraRearWheelsTransform.emplace_back(wheel);
+    car.rules.ExtraRearWheelsCollider.emplace_back(add_wheel(car, axle, wheel));
+  }
+}
+
 }  // namespace
+
+void add_extra_axle(CarBuild& car) {
+  constexpr int kCanopy = 4;
+  AccessorySlots& forms = *slots_on(car.root, "Sandrof");
+  forms.switched.connect([car, &forms]() mutable {
+    Car& rules = car.rules;
+    if (forms.is_shown(kCanopy) == !rules.ExtraRearWheelsCollider.empty()) return;
+    if (forms.is_shown(kCanopy))
+      return build([&] { build_extra_axle(car, car.part("Wheel Colliders").add_child("Extra axle")); });
+    car.part("Extra axle").set_name("Old axle").destroy();
+    for (const auto& wheel : std::exchange(rules.ExtraRearWheelsCollider, {}))
+      std::erase(rules.allWheelColliders, wheel);
+    rules.ExtraRearWheelsTransform.clear();
+  });
+}
 
 void add_wheels(CarBuild& car) {
   Car& rules = car.rules;

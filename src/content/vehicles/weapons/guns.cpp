@@ -1,5 +1,6 @@
 #include "content/vehicles/weapons/guns.h"
 
+#include "content/kit/effects.h"
 #include "content/kit/model.h"
 #include "content/sounds/weapons.h"
 #include "engine/audio/audio_source.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/templates.h"
 #include "game/foundation/layers_and_tags.h"
 #include "game/player/aircraft/auto_turret.h"
+#include "game/vehicle_features/weapons/bombs.h"
 
 namespace content {
 namespace {
@@ -16,20 +18,16 @@ using game::Tank_Script;
 
 constexpr int kShellsInPool = 12;
 
-void add_shell(Object& pool) {
-  Object& shell = pool.add_child("Shell").set_layer(game::kPropLayer).set_active(false);
+void add_shell(Tank_Script& gun) {
+  Object& shell = gun.Pool_Bullet->add_child("Shell").set_layer(game::kPropLayer).set_active(false);
   shared_model("shell", [] { return Model(capsule(0.3, 1.6, 6).along_z(), lamp(0xffb347, 1.2)); }).attach(shell);
   shell.add<SphereCollider>(0.4);
   shell.add<Rigidbody>(30);
   shell.add<game::bullet_Script>();
-}
-
-AudioSource& add_far_sound(Object& object, AudioClipPtr clip) {
-  auto& source = object.add<AudioSource>(std::move(clip));
-  source.spatial_blend = 1;
-  source.min_distance = 60;
-  source.max_distance = 900;
-  return source;
+  auto& bomb = shell.add<On_Enter_Bomb_With_Tarkesh>();
+  bomb.gun = gun.object();
+  bomb.shrapnel = {
+      .min_Tarkesh_Rnd = 2, .Max_Tarkesh_Rnd = 5, .Max_Scale_Tarkesh = Vec3(0.9), .Timer_Destroy_tarkesh = 8};
 }
 
 void build_auto_turret(Object& root) {
@@ -60,15 +58,47 @@ void build_auto_turret(Object& root) {
 
 }  // namespace
 
+AudioSource& add_far_sound(Object& object, AudioClipPtr clip) {
+  auto& source = object.add<AudioSource>(std::move(clip));
+  source.spatial_blend = 1;
+  source.min_distance = 60;
+  source.max_distance = 900;
+  return source;
+}
+
+void add_loud_explosion(Object& object, double radius) {
+  add_explosion(object, radius);
+  auto& bang = add_far_sound(object, sounds::explosion());
+  bang.play_on_enable = true;
+  bang.min_distance = radius * 8;
+  bang.max_distance = radius * 150;
+}
+
+const Model& target_beam() {
+  return shared_model("target beam", [] {
+    return Model(cylinder(0.5, 900, 6).standing() + torus(5, 0.3, 20, 4).at(0, 0.4, 0), lamp(0xff3020, 1.2));
+  });
+}
+
 Tank_Script& add_gun(Object& carrier, Tank_Script::Type_Script type, Vec3 muzzle) {
   Object& object = carrier.add_child("Gun", muzzle);
   add_far_sound(object, sounds::gun_shot());
   auto& gun = object.add<Tank_Script>(type);
   gun.Pool_Bullet = object.add_child("Shells");
-  for (int i = 0; i < kShellsInPool; ++i) add_shell(*gun.Pool_Bullet);
+  for (int i = 0; i < kShellsInPool; ++i) add_shell(gun);
   return gun;
 }
 
-void register_guns() { register_template(kAutoTurretTemplate, build_auto_turret); }
+void register_guns() {
+  register_template(kAutoTurretTemplate, build_auto_turret);
+  register_template(kShellBurstTemplate, [](Object& burst) { add_loud_explosion(burst, 6); });
+  register_template(Big_Atishe_Perefab, [](Object& fire) { add_fire(fire, 3); });
+  register_template(SmokeEffect_Prerefab, [](Object& smoke) { add_particles(smoke, "Smoke", kBlackSmoke); });
+  register_template(TarKesh_Prefab, [](Object& piece) {
+    shared_model("shrapnel", [] { return Model(sphere(0.55, 5).roughened(0.15).faceted(), 0x2b2a28); }).attach(piece);
+    piece.set_layer(kPropLayer).add<BoxCollider>(Vec3(0.8));
+    piece.add<Rigidbody>(3);
+  });
+}
 
 }  // namespace content

@@ -2,18 +2,17 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/ui/ui.h"
-#include "game/foundation/layers_and_tags.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/player/aircraft/airplane_panel.h"
 #include "game/player/aircraft/airplane_parts.h"
 #include "game/player/aircraft/flight_cameras.h"
 #include "game/player/craft_extras.h"
+#include "game/vehicle_features/tools/tricks.h"
 
 namespace game {
 namespace {
@@ -192,14 +191,11 @@ void AircraftPhysics::TurnOn_BigBang(bool Force_Act) {
 
 void AircraftPhysics::BigBang_Tools_Airplane() {
   for (const Ref<Object>& part : GameObject_BigBang_Tools_Airplane) {
-    MeshRenderer* looks = part ? part->get<MeshRenderer>() : nullptr;
-    if (!looks) continue;
-    part->set_parent(nullptr);
-    looks->tint = kBlack;
-    const Bounds box = looks->mesh_bounds();
-    part->set_layer(kPropLayer).add<BoxCollider>(box.size(), box.center());
+    Rigidbody* piece = part ? break_loose(*part, 1) : nullptr;
+    if (!piece) continue;
+    part->require<MeshRenderer>().tint = kBlack;
     const auto nudge = [] { return 10.0 * rng().whole(-1, 2); };
-    part->add<Rigidbody>().add_relative_force({nudge(), nudge(), nudge()});
+    piece->add_relative_force({nudge(), nudge(), nudge()});
     part->destroy(60);
   }
 }

@@ -84,7 +84,7 @@ void Car::Change_Color_carcity(Color _color) {
 }
 
 void Car::turn_turret(Vec3 local_euler) {
-  if (const auto* turret = object().get_in_children<Rotate_Tank>()) turret->object().set_local_euler(local_euler);
+  if (Rotate_Tank* turret = Rotate_Tank::of(*this)) turret->turn_to(local_euler);
 }
 
 void Car::place_on_host(Vec3 pos, Quat Rot) {

@@ -22,13 +22,12 @@ void CarButtonPanel::press(std::string_view action, std::string_view value) {
 void Ui_CarTafice_Maniger::take_car() {
   CarButtonPanel::take_car();
   if (!_car) return;
-  set_active(Panel_Tank_cartrafic, _car->CarTrafice_Is_Tank_Option_Active);
   set_active(Btn_Rocket, _car->CarTrafice_missle_Option_Active);
 }
 
 void Ui_CarTafice_Maniger::on_disable() {
   cancel_calls();
-  for (const Ref<Object>& weapon : {Panel_Tank_cartrafic, Btn_Rocket, Ui_Moshak}) set_active(weapon, false);
+  for (const Ref<Object>& weapon : {Btn_Rocket, Ui_Moshak}) set_active(weapon, false);
 }
 
 }  // namespace game

@@ -32,10 +32,11 @@ class CarButtonPanel : public Component {
 /// The main car's screen.
 class Ui_CarMain_Controler final : public CarButtonPanel {};
 
-/// A city car's screen, which shows the buttons of a weapon only for a car that has it. Each group may be missing.
+/// A city car's screen.
 class Ui_CarTafice_Maniger final : public CarButtonPanel {
  public:
-  Ref<Object> Panel_Tank_cartrafic, Btn_Rocket, Ui_Moshak;
+  Ref<Object> Btn_Rocket;  ///< shown for a car that has a missile
+  Ref<Object> Ui_Moshak;
 
  private:
   void take_car() override;

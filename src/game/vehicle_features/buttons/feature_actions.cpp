@@ -12,6 +12,7 @@
 #include "game/vehicle_features/openings/wipers.h"
 #include "game/vehicle_features/rotating/rotators.h"
 #include "game/vehicle_features/sounds/exhaust_sounds.h"
+#include "game/vehicle_features/towing/tow_hitch.h"
 
 namespace game {
 namespace {
@@ -39,10 +40,7 @@ void add_boost(std::string_view down, std::string_view up) {
 }
 
 /// While it tows, the trailer's parts and not its own.
-void SWR_incar_Id(Car& car, std::string_view id) {
-  const bool towing = car.Is_Lock_Yadakkesh && car.Rb_yadakkesh;
-  Rotate_things_inCity_Id::toggle_all(id, towing ? &car.Rb_yadakkesh->object() : &car.object());
-}
+void SWR_incar_Id(Car& car, std::string_view id) { Rotate_things_inCity_Id::toggle_all(id, &fire_source(car)); }
 
 }  // namespace
 
