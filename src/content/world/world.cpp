@@ -2,7 +2,11 @@
 
 #include "content/world/build/ground.h"
 #include "content/world/build/road_marks.h"
+#include "content/world/build/buildings.h"
+#include "content/world/build/mountains.h"
+#include "content/world/build/roadside.h"
 #include "content/world/plan/places.h"
+#include "game/city/scenery/horizon.h"
 
 namespace content {
 namespace {
@@ -13,6 +17,12 @@ void build_cell(Object& root, glm::ivec2 cell, Aspect aspect) {
   Scenery scenery(root.set_position(at_level(Vec2(cell) * kCellSize)), aspect);
   CellGround ground(scenery, cell);
   mark_roads(scenery, ground);
+  furnish_roads(scenery, ground);
+  grow_countryside(scenery, ground);
+  for (House house : houses_in(cell)) {
+    house.position = scenery.local(house.position);
+    add_house(scenery, house);
+  }
   ground.finish();
   scenery.finish();
 }
@@ -36,6 +46,10 @@ void add_world() {
     if (place.build) streamer.landmarks.push_back(landmark_of(place));
   }
   streamer.make_solid(kCityStart);
+
+  Object& mountains = create_object("Mountains");
+  mountains.add<MeshRenderer>(far_mountains());
+  mountains.add<Horizon>();
 }
 
 Object& add_while_near(std::string_view name, const Pose& pose, double reach, std::function<void(Object&)> build) {

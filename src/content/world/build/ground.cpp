@@ -3,7 +3,7 @@
 #include "content/kit/painter.h"
 #include "content/world/plan/regions.h"
 #include "engine/core/noise.h"
-#include "game/foundation/saved/run_time.h"
+
 
 namespace content {
 namespace {
@@ -66,7 +66,7 @@ const MaterialPtr& coat_material(Coat coat) {
   return materials[static_cast<int>(coat)];
 }
 
-bool is_snowed_over() { return SaveRuntTime::_TypeWhaTher == TypeWhaTher::Snow; }
+
 
 CellGround::CellGround(Scenery& scenery, glm::ivec2 cell)
     : scenery_(scenery), relief_(relief_of(cell)), square_(Area::of_cell(cell)), plots_(plots_in(square_)) {

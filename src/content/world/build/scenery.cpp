@@ -1,8 +1,12 @@
 #include "content/world/build/scenery.h"
 
+#include <utility>
+
 #include "content/world/plan/relief.h"
 #include "engine/physics/collider.h"
+#include "engine/render/environment.h"
 #include "game/foundation/layers_and_tags.h"
+#include "game/foundation/saved/run_time.h"
 
 namespace content {
 namespace {
@@ -10,6 +14,13 @@ namespace {
 constexpr double kSightRanges[] = {1e30, 1500, 420};
 
 }  // namespace
+
+bool is_snowed_over() { return SaveRuntTime::_TypeWhaTher == TypeWhaTher::Snow; }
+
+const MaterialPtr& shadow_material() {
+  static const MaterialPtr material = blob_shadow(1, 1).parts()[0].material;
+  return material;
+}
 
 void Scenery::Triangles::add(const Geometry& geometry, Ground surface) {
   for (const std::uint32_t index : geometry.indices) indices.push_back(index + points.size());
@@ -30,10 +41,10 @@ Scenery& Scenery::add(const Model& model, Vec3 position, double yaw, Sight sight
 }
 
 Scenery& Scenery::block(const Shape& shape, const Finish& finish, Sight sight) {
-  if (drawn_) return add(shape, finish, sight);
   const Bounds bounds = shape.bounds();
   solid_box(bounds.center(), bounds.size());
-  return *this;
+  if (std::abs(bounds.min.y) < 0.1 && bounds.max.y > 3) cast_shadow(Area::between(on_map(bounds.min), on_map(bounds.max)), bounds.max.y);
+  return add(shape, finish, sight);
 }
 
 Scenery& Scenery::shell(const Shape& shape, const Finish& finish) {
@@ -66,7 +77,37 @@ void Scenery::solid_floor(const Geometry& geometry, Ground surface) {
   if (!drawn_) floors_.add(geometry, surface);
 }
 
+void Scenery::cast_shadow(const Area& footprint, double height) {
+  if (!drawn_) return;
+  constexpr double kLongest = 1.6;  // times the height
+  const Vec3 sun = root_.direction_to_local(environment().to_sun);
+  const Vec2 fall = on_map(clamp_length(flat(sun) / -std::max(sun.y, 0.01), kLongest)) * height;
+  shadows_.emplace_back(joined({footprint.corners(), moved(footprint.corners(), fall)}));
+}
+
+void Scenery::lay_shadows() {
+  const Environment& air = environment();
+  const Color shade = rgb(0x0a1430, 0.36 * inverse_lerp(0.25, 0.55, air.sunlight.r));
+  if (shade.a <= 0) return;
+  Geometry patches;
+  for (std::size_t i = 0; i < shadows_.size(); ++i) {
+    // Where two shadows overlap it is no darker.
+    std::vector<Outline> pieces{shadows_[i].corners()};
+    for (const Area& earlier : std::span(shadows_).first(i)) {
+      if (!earlier.overlaps(shadows_[i])) continue;
+      for (const Outline& piece : std::exchange(pieces, {})) std::ranges::move(earlier.outside(piece), std::back_inserter(pieces));
+    }
+    for (const Outline& piece : pieces) {
+      const std::uint32_t first = patches.points.size();
+      for (const Vec2& corner : piece) patches.add_point(at_level(corner, 0.03), kUp);
+      for (std::uint32_t k = 2; k < piece.size(); ++k) patches.add_triangle(first, first + k, first + k - 1);
+    }
+  }
+  add(Shape(std::move(patches)).colored(shade), shadow_material(), Sight::kNear);
+}
+
 void Scenery::finish() {
+  lay_shadows();
   for (std::size_t sight = 0; sight < models_.size(); ++sight) {
     if (!models_[sight].parts().empty()) models_[sight].attach(root_).max_distance = kSightRanges[sight];
   }

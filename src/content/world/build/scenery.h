@@ -19,6 +19,11 @@ struct Prop {
   Vec3 solid;  ///< the size of a box that stands on its origin; none if cars pass through it
 };
 
+/// Whether the weather has covered the land.
+bool is_snowed_over();
+/// For patches of shade on the ground, as dark as their colour's alpha.
+const MaterialPtr& shadow_material();
+
 /// Collects what a cell or a place is made of. One description serves twice: for its solids and for its looks.
 class Scenery {
  public:
@@ -44,6 +49,9 @@ class Scenery {
   Scenery& floor(const Shape& shape, const Finish& finish, Ground surface = kAsphalt);
   Scenery& put(const Prop& prop, Vec3 position, double yaw = 0, double scale = 1, Color tint = kWhite);
 
+  /// The shadow that the sun throws on level ground from something of that footprint. Blocks cast their own.
+  void cast_shadow(const Area& footprint, double height);
+
   // Only felt.
   void solid_box(Vec3 center, Vec3 size, double yaw = 0, std::string_view name = "Obstacle");
   void solid_floor(const Geometry& geometry, Ground surface);
@@ -60,11 +68,14 @@ class Scenery {
     void add(const Geometry& geometry, Ground surface);
   };
 
+  void lay_shadows();
+
   Object& root_;
   bool drawn_;
   std::array<Model, 3> models_;  ///< by sight
   std::vector<std::pair<const Prop*, std::vector<Placement>>> copies_;
   Triangles floors_, shells_;
+  std::vector<Area> shadows_;
 };
 
 }  // namespace content

@@ -18,6 +18,12 @@ inline Vec2 heading(double yaw) { return {sin_degrees(yaw), cos_degrees(yaw)}; }
 inline double yaw_along(Vec2 direction) { return yaw_of({direction.x, 0, direction.y}); }
 inline glm::ivec2 cell_of(Vec2 point) { return glm::floor(point / kCellSize); }
 
+/// Rises from 0 to 1 like a well-built ramp: straight, but for a bend over the share `easing` at either end.
+inline double eased(double t, double easing) {
+  const auto lower_half = [&](double s) { return (s < easing ? s * s / (2 * easing) : s - easing / 2) / (1 - easing); };
+  return t < 0.5 ? lower_half(t) : 1 - lower_half(1 - t);
+}
+
 /// A stretch of a line, as shares of its length.
 struct Span {
   double from = 0, to = 1;

@@ -26,10 +26,7 @@ constexpr Mound kMounds[] = {
 };
 
 double rise_of(const Mound& mound, Vec2 point) {
-  const double t = inverse_lerp(mound.foot_radius, mound.top_radius, distance(point, mound.center)),
-               ease = mound.easing;
-  const auto lower_half = [&](double s) { return (s < ease ? s * s / (2 * ease) : s - ease / 2) / (1 - ease); };
-  return mound.rise * (t < 0.5 ? lower_half(t) : 1 - lower_half(1 - t));
+  return mound.rise * eased(inverse_lerp(mound.foot_radius, mound.top_radius, distance(point, mound.center)), mound.easing);
 }
 
 /// Where something paved lies on a mound, the ground needs a grid too fine for a car to feel.

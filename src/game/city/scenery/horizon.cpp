@@ -1,0 +1,20 @@
+#include "game/city/scenery/horizon.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace game {
+
+void Horizon::after_frame() {
+  constexpr double kRadius = 6000;
+  const Camera* camera = main_camera();
+  if (!camera) return;
+  object().set_position(camera->object().position()).set_local_scale(kRadius);
+  const Fog& haze = environment().fog;
+  MeshRenderer& renderer = object().require<MeshRenderer>();
+  renderer.tint.a = haze.on ? inverse_lerp(1200, 2300, haze.end) : 1;
+  renderer.set_enabled(renderer.tint.a > 0);
+}
+
+}  // namespace game

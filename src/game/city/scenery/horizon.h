@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "game/game.h"
+
+namespace game {
+
+/// Keeps scenery of unit radius round the camera, beyond the haze, where it can never be reached. It fades as the
+/// haze thickens.
+class Horizon final : public Component {
+ private:
+  void after_frame() override;
+  int order() const override { return 2000; }
+};
+
+}  // namespace game
