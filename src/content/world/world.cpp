@@ -1,9 +1,9 @@
 #include "content/world/world.h"
 
-#include "content/world/build/ground.h"
-#include "content/world/build/road_marks.h"
 #include "content/world/build/buildings.h"
+#include "content/world/build/ground.h"
 #include "content/world/build/mountains.h"
+#include "content/world/build/road_marks.h"
 #include "content/world/build/roadside.h"
 #include "content/world/plan/places.h"
 #include "game/city/scenery/horizon.h"

@@ -28,8 +28,11 @@ class Routes : public EngineTest {
     double y = from.y;
     for (double along = 0;; along = std::min(along + size.z * 0.7, span)) {
       const Vec3 point = flat(from) + way * along;
-      const auto trouble = [&](std::string_view what) { return fmt::format("{} at ({:.0f}, {:.0f}, {:.0f})", what, point.x, y, point.z); };
-      if (distance(point, std::exchange(solid_at_, distance(point, solid_at_) > 50 ? point : solid_at_)) > 50) streamer_->make_solid(point);
+      const auto trouble = [&](std::string_view what) {
+        return fmt::format("{} at ({:.0f}, {:.0f}, {:.0f})", what, point.x, y, point.z);
+      };
+      if (distance(point, std::exchange(solid_at_, distance(point, solid_at_) > 50 ? point : solid_at_)) > 50)
+        streamer_->make_solid(point);
       const auto under = [&](double ahead) { return raycast(point + way * ahead + kUp * (y + 4.5), -kUp, 14); };
       const auto middle = under(0), front = under(size.z * 0.3), rear = under(size.z * -0.3);
       if (!middle || !front || !rear) return trouble("no ground");
@@ -61,8 +64,10 @@ TEST_F(Routes, EveryMissionRouteOnTheGroundIsPavedAndClear) {
   for (const MissionRoute& route : mission_routes()) {
     if (route.travel != Travel::kFlown) expect_clear(route.name, route.points);
   }
-  expect_clear("from one round of the town to the other", {mission_route("Pos_Leve4_1").back(), mission_route("Pos_Leve4_2").front()});
-  expect_clear("the fire engine's way", {{1148.5, 59.2, 503.6}, {770.1, 59.2, 290.6}, {131.7, 59.2, 293.4}, {-2329.3, 59.2, -2512}});
+  expect_clear("from one round of the town to the other",
+               {mission_route("Pos_Leve4_1").back(), mission_route("Pos_Leve4_2").front()});
+  expect_clear("the fire engine's way",
+               {{1148.5, 59.2, 503.6}, {770.1, 59.2, 290.6}, {131.7, 59.2, 293.4}, {-2329.3, 59.2, -2512}});
 }
 
 TEST_F(Routes, EveryGuideRouteIsPavedAndClear) {

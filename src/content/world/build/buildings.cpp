@@ -11,7 +11,8 @@ constexpr double kShopWidth = 16.5;
 constexpr Vec2 kPlainSpot{1.5 / kFacadeCount, 0.02};
 
 /// An upright rectangle, from its left foot to its right one as seen from outside.
-void add_panel(Geometry& geometry, Vec3 left, Vec3 right, double height, std::pair<Vec2, Vec2> uv, Color foot, Color top) {
+void add_panel(Geometry& geometry, Vec3 left, Vec3 right, double height, std::pair<Vec2, Vec2> uv, Color foot,
+               Color top) {
   const Vec3 normal = normalized(cross(kUp, right - left)), rise = kUp * height;
   const auto [first, last] = uv;
   geometry.points.insert(geometry.points.end(), {{left + rise, normal, first, top},
@@ -64,10 +65,12 @@ class HouseBuilder {
     const int lowest = random_.whole(0, kFacadeStoreys);
     const auto v_at = [&](double y) { return (lowest - (y - kGroundFloor) / kStorey) / kFacadeStoreys; };
     for (int bay = 0; bay < bays; bay += kFacadeBays) {
-      const int count = std::min(kFacadeBays, bays - bay), first = static_cast<int>(facade) * kFacadeBays + random_.whole(0, kFacadeBays - count + 1);
+      const int count = std::min(kFacadeBays, bays - bay),
+                first = static_cast<int>(facade) * kFacadeBays + random_.whole(0, kFacadeBays - count + 1);
       const auto u_at = [&](double column) { return column / (kFacadeBays * kFacadeCount); };
       add_panel(walls_, on_wall(1.0 * bay / bays, 0), on_wall(1.0 * (bay + count) / bays, 0), house_.height(),
-                {{u_at(first + 0.01), v_at(house_.height())}, {u_at(first + count - 0.01), v_at(0)}}, house_.tint.shaded(0.84), house_.tint);
+                {{u_at(first + 0.01), v_at(house_.height())}, {u_at(first + count - 0.01), v_at(0)}},
+                house_.tint.shaded(0.84), house_.tint);
     }
     if (!street) return;
 
@@ -75,24 +78,30 @@ class HouseBuilder {
     const bool trading = random_.chance(house_.shops);
     for (int i = 0; i < fronts; ++i) {
       const int number = trading ? random_.whole(0, kShopCount) : kShopCount + random_.whole(0, kDoorwayCount);
-      add_panel(trading ? shops_ : doorways_, on_wall(1.0 * i / fronts, 0), on_wall((i + 1.0) / fronts, 0), kGroundFloor, shopfront_uv(number), kWhite, kWhite);
+      add_panel(trading ? shops_ : doorways_, on_wall(1.0 * i / fronts, 0), on_wall((i + 1.0) / fronts, 0),
+                kGroundFloor, shopfront_uv(number), kWhite, kWhite);
       if (trading && width / fronts > 14 && random_.chance(0.35))
         scenery_.put(awning(), on_wall((i + 0.5) / fronts, 5.9), yaw, 1, hsv(random_.value(), 0.65, 0.85));
     }
-    const Shape ledge = box(width + 0.6, 0.6, 0.8).where([](Vec3, Vec3 normal) { return normal.z < -0.5 || normal.y < -0.5; });
+    const Shape ledge =
+        box(width + 0.6, 0.6, 0.8).where([](Vec3, Vec3 normal) { return normal.z < -0.5 || normal.y < -0.5; });
     for (const double y : {kGroundFloor + 0.3, house_.height() - 0.3})
       scenery_.add(ledge.posed({on_wall(0.5, y, 0.4), facing}), lerp(house_.tint, rgb(0xeee6d6), 0.7), Sight::kNear);
     if (facade == Facade::kGlass || facade == Facade::kAdobe) return;
     const int balconies = random_.whole(-1, bays);
     for (int storey = 1; storey < std::min(house_.storeys, 7); ++storey) {
       const double y = kGroundFloor + (storey - 1) * kStorey;
-      if (balconies >= 0) scenery_.put(balcony(), on_wall((balconies + 0.5) / bays, y + 0.6), yaw, 1, lerp(house_.tint, kWhite, 0.5));
-      if (random_.chance(0.25)) scenery_.put(air_cooler(), on_wall(1.0 * random_.whole(1, bays) / bays, y + 1.2, 1), yaw, 0.75);
+      if (balconies >= 0)
+        scenery_.put(balcony(), on_wall((balconies + 0.5) / bays, y + 0.6), yaw, 1, lerp(house_.tint, kWhite, 0.5));
+      if (random_.chance(0.25))
+        scenery_.put(air_cooler(), on_wall(1.0 * random_.whole(1, bays) / bays, y + 1.2, 1), yaw, 0.75);
     }
   }
 
   void furnish_roof() {
-    const auto somewhere = [&] { return Vec3{random_.real(-0.3, 0.3) * house_.size.x, house_.height(), random_.real(-0.38, 0.3) * house_.size.y}; };
+    const auto somewhere = [&] {
+      return Vec3{random_.real(-0.3, 0.3) * house_.size.x, house_.height(), random_.real(-0.38, 0.3) * house_.size.y};
+    };
     scenery_.put(stair_head(), at(somewhere()), house_.yaw, 1, house_.tint);
     if (!house_.on_street[0]) return;
     scenery_.put(air_cooler(), at(somewhere()), house_.yaw);
@@ -100,15 +109,21 @@ class HouseBuilder {
   }
 
   void add_gable(Color roof) {
-    const double half = house_.size.x / 2, depth = house_.size.y / 2, eaves = house_.height(), ridge = eaves + std::min(half * 0.7, 10.0);
+    const double half = house_.size.x / 2, depth = house_.size.y / 2, eaves = house_.height(),
+                 ridge = eaves + std::min(half * 0.7, 10.0);
     const Shape gable = facet({{-half, eaves, -depth}, {0, ridge, -depth}, {half, eaves, -depth}});
-    const Shape slope = facet({{0, ridge + 0.3, -depth - 1}, {0, ridge + 0.3, depth + 1}, {half + 1, eaves - 0.3, depth + 1}, {half + 1, eaves - 0.3, -depth - 1}});
+    const Shape slope = facet({{0, ridge + 0.3, -depth - 1},
+                               {0, ridge + 0.3, depth + 1},
+                               {half + 1, eaves - 0.3, depth + 1},
+                               {half + 1, eaves - 0.3, -depth - 1}});
     add_plain(gable.mirror_z().colored(house_.tint) + slope.two_sided().mirror_x().colored(roof));
   }
 
   void add_dome() {
-    if (random_.chance(0.3)) scenery_.put(wind_catcher(), at({house_.size.x / 2 - 4, house_.height(), -house_.size.y / 2 + 4}), house_.yaw);
-    if (random_.chance(0.6)) scenery_.put(mud_dome(), at({0, house_.height(), 3}), 0, std::min(house_.size.x, house_.size.y) / 24);
+    if (random_.chance(0.3))
+      scenery_.put(wind_catcher(), at({house_.size.x / 2 - 4, house_.height(), -house_.size.y / 2 + 4}), house_.yaw);
+    if (random_.chance(0.6))
+      scenery_.put(mud_dome(), at({0, house_.height(), 3}), 0, std::min(house_.size.x, house_.size.y) / 24);
   }
 
   Scenery& scenery_;
@@ -121,10 +136,12 @@ class HouseBuilder {
 }  // namespace
 
 void add_house(Scenery& scenery, const House& house) {
-  scenery.solid_box(house.position + kUp * (house.height() / 2), {house.size.x, house.height(), house.size.y}, house.yaw, "House");
+  scenery.solid_box(house.position + kUp * (house.height() / 2), {house.size.x, house.height(), house.size.y},
+                    house.yaw, "House");
   if (!scenery.drawn()) return;
   HouseBuilder(scenery, house).build();
-  if (std::abs(house.position.y) < 0.1) scenery.cast_shadow(Area::rectangle(on_map(house.position), house.size, house.yaw), house.height());
+  if (std::abs(house.position.y) < 0.1)
+    scenery.cast_shadow(Area::rectangle(on_map(house.position), house.size, house.yaw), house.height());
 }
 
 }  // namespace content

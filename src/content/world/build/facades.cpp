@@ -18,14 +18,18 @@ struct WindowStyle {
 void paint_wall(Painter& bay, Facade facade) {
   switch (facade) {
     case Facade::kYellowBrick:
-      bay.fill(Brush::bricks(0xe2c48c, 0xcdb488, {16, 6.4}, 1)).rect({0, 119, kBay, 9}, 0xf0e6d2).rect({22, 14, 84, 8}, 0xb8783c);
+      bay.fill(Brush::bricks(0xe2c48c, 0xcdb488, {16, 6.4}, 1))
+          .rect({0, 119, kBay, 9}, 0xf0e6d2)
+          .rect({22, 14, 84, 8}, 0xb8783c);
       break;
     case Facade::kPlaster:
       bay.fill(0xf6f2ea).rect({0, 122, kBay, 6}, 0xdcd6cc);
       for (const double x : {16, 96}) bay.rect({x, 24, 16, 64}, Brush::stripes(0x6f8f96, 0x54737c, 3, 90));
       break;
     case Facade::kStone:
-      bay.fill(Brush::bricks(0xefe4d0, 0xd8cbb4, {42.67, 21.33}, 1)).rect({0, 116, kBay, 5}, 0xfffaf0).rect({0, 121, kBay, 3}, 0xb8a88e);
+      bay.fill(Brush::bricks(0xefe4d0, 0xd8cbb4, {42.67, 21.33}, 1))
+          .rect({0, 116, kBay, 5}, 0xfffaf0)
+          .rect({0, 121, kBay, 3}, 0xb8a88e);
       for (const double x : {0, 121}) bay.rect({x, 0, 7, 116}, 0xfaf3e4);
       break;
     case Facade::kRedBrick:
@@ -35,7 +39,9 @@ void paint_wall(Painter& bay, Facade facade) {
     case Facade::kGlass: bay.fill(0xc4cad2).rect({0, 112, kBay, 2}, 0x8e96a2); break;
     case Facade::kAdobe: bay.fill(Brush::mottled(0xd8b484, 0xcca574, 32, kBay)); break;
     case Facade::kSheetMetal: bay.fill(Brush::stripes(0xeef0f2, 0xc8ced4, 4)); break;
-    case Facade::kBlind: bay.fill(Brush::bricks(0xe6dccb, 0xd8ccb8, {16, 8}, 1)).rect({0, 118, kBay, 10}, 0xd2ccc2); break;
+    case Facade::kBlind:
+      bay.fill(Brush::bricks(0xe6dccb, 0xd8ccb8, {16, 8}, 1)).rect({0, 118, kBay, 10}, 0xd2ccc2);
+      break;
   }
   bay.grain(0.015);
 }
@@ -62,22 +68,26 @@ void paint_window(Painter& bay, const WindowStyle& style, bool glass_wall, Rando
     bay.figure(pointed_arch(hole.width, 26), foot, Color(style.frame));
     bay.figure(pointed_arch(hole.width - 8, 20), foot - Vec2{0, 2}, random.chance(0.5) ? 0x2878b0 : 0xc89030);
   }
-  bay.rect(hole, Color(style.frame)).rect(pane, Brush::linear({0, pane.y}, sky, {0, pane.y + pane.height}, glass_wall ? 0x35587a : 0x26384a));
+  bay.rect(hole, Color(style.frame))
+      .rect(pane, Brush::linear({0, pane.y}, sky, {0, pane.y + pane.height}, glass_wall ? 0x35587a : 0x26384a));
   constexpr std::uint32_t kCurtains[] = {0xeae2d0, 0xd8c0a0, 0xc8d4dc, 0xd0a8a0};
   if (const double drawn = random.real(-0.15, 0.4) * pane.width; drawn > 4 && !glass_wall) {
     const Color cloth = rgb(random.pick(kCurtains), 0.8);
-    for (const double x : {pane.x, pane.x + pane.width - drawn}) bay.rect({x, pane.y, drawn, pane.height}, Brush::stripes(cloth, cloth.shaded(0.86), 3));
+    for (const double x : {pane.x, pane.x + pane.width - drawn})
+      bay.rect({x, pane.y, drawn, pane.height}, Brush::stripes(cloth, cloth.shaded(0.86), 3));
   }
   bay.rect({pane.x, pane.y, pane.width, 5}, kBlack.with_alpha(0.3));
   const double width = pane.width / style.panes;
-  for (int i = 1; i < style.panes; ++i) bay.rect({pane.x + width * i - 1.5, pane.y, 3, pane.height}, Color(style.frame));
+  for (int i = 1; i < style.panes; ++i)
+    bay.rect({pane.x + width * i - 1.5, pane.y, 3, pane.height}, Color(style.frame));
   if (!glass_wall) {
     bay.rect({hole.x - 4, hole.y + hole.height, hole.width + 8, 4}, 0xf4efe4);
     bay.rect({hole.x - 3, hole.y + hole.height + 4, hole.width + 6, 4}, kBlack.with_alpha(0.2));
   }
   if (!random.chance(0.42)) return;
   const double brightness = random.real(0.55, 1);
-  for (int i = 0; i < style.panes; ++i) bay.lit_at_night({pane.x + width * i + 1.5, pane.y + 1, width - 3, pane.height - 2}, brightness);
+  for (int i = 0; i < style.panes; ++i)
+    bay.lit_at_night({pane.x + width * i + 1.5, pane.y + 1, width - 3, pane.height - 2}, brightness);
 }
 
 Image paint_facades() {
@@ -88,7 +98,8 @@ Image paint_facades() {
     paint_wall(wall, Facade(number));
     for (int i = 0; i < kFacadeBays * kFacadeStoreys; ++i) {
       Painter bay = wall;
-      if (const auto windows = windows_of(Facade(number))) paint_window(bay, *windows, Facade(number) == Facade::kGlass, random);
+      if (const auto windows = windows_of(Facade(number)))
+        paint_window(bay, *windows, Facade(number) == Facade::kGlass, random);
       sheet.paste(bay.image(), (number * kFacadeBays + i % kFacadeBays) * kBay, i / kFacadeBays * kBay);
     }
   }
@@ -132,15 +143,18 @@ void paint_shop(Painter& front, const Shop& shop, Random& random) {
   for (double shelf = 104; shelf < 186; shelf += 26) {
     for (double x = 22; x < 366;) {
       const double width = random.real(8, 17), height = random.real(11, 20);
-      front.rect({x, shelf - height, width, height}, lerp(shop.goods, hsv(random.value(), 0.6, 0.9), random.real(0, 0.7)), 3);
+      front.rect({x, shelf - height, width, height},
+                 lerp(shop.goods, hsv(random.value(), 0.6, 0.9), random.real(0, 0.7)), 3);
       x += width + 3;
     }
     front.rect({16, shelf, 368, 3}, 0xf0ece4);
   }
   const double door = 16 + 92 * random.whole(0, 4);
-  front.rect({door + 12, 72, 68, 116}, Brush::linear({0, 72}, 0x7890a0, {0, 188}, 0x28323c)).frame({door + 12, 72, 68, 118}, 4, 0xc8ccd0);
+  front.rect({door + 12, 72, 68, 116}, Brush::linear({0, 72}, 0x7890a0, {0, 188}, 0x28323c))
+      .frame({door + 12, 72, 68, 118}, 4, 0xc8ccd0);
   front.rect({door + 66, 124, 3, 22}, 0xf0f0f0);
-  for (const double x : {70, 250}) front.polygon({{x, 66}, {x + 46, 66}, {x - 4, 188}, {x - 50, 188}}, kWhite.with_alpha(0.13));
+  for (const double x : {70, 250})
+    front.polygon({{x, 66}, {x + 46, 66}, {x - 4, 188}, {x - 50, 188}}, kWhite.with_alpha(0.13));
   for (double x = 16; x < 390; x += 92) front.rect({x - 2, 66, 4, 122}, 0x34383e);
   front.rect({10, 60, 380, 12}, kBlack.with_alpha(0.45));
   front.rect({6, 4, 388, 58}, Brush::linear({0, 4}, shop.board, {0, 62}, shop.board.shaded(0.82)), 4);
@@ -151,20 +165,25 @@ void paint_shop(Painter& front, const Shop& shop, Random& random) {
 void paint_doorway(Painter& front, int number) {
   constexpr Tint kDoors[kDoorwayCount] = {0x2c6c7c, 0x5a3c28, 0xe8e4d8, 0x30343a, 0x3c7048};
   const Color door = kDoors[number];
-  front.fill(number % 2 ? Brush::bricks(0xdcc294, 0xc4ac84, {25, 10}, 1) : Brush::bricks(0xe8e0d2, 0xc8beae, {80, 40}, 1.5));
+  front.fill(number % 2 ? Brush::bricks(0xdcc294, 0xc4ac84, {25, 10}, 1)
+                        : Brush::bricks(0xe8e0d2, 0xc8beae, {80, 40}, 1.5));
   front.rect({0, 176, kFrontWidth, 24}, 0x8a8278).rect({0, 0, kFrontWidth, 10}, 0xf2ece0);
   const auto gate = [&](Patch patch, int leaves) {
     front.rect(patch.shrunk(-5), 0xb8ae9c).rect(patch, door.shaded(0.6));
     for (int i = 0; i < leaves; ++i) {
       const Patch leaf{patch.x + patch.width / leaves * i + 1, patch.y + 1, patch.width / leaves - 2, patch.height - 1};
-      front.rect(leaf, door).frame(leaf.shrunk(7), 2, door.shaded(0.7)).figure(star(8, 13, 8), leaf.center() - Vec2{0, 22}, 0xd0a848);
+      front.rect(leaf, door)
+          .frame(leaf.shrunk(7), 2, door.shaded(0.7))
+          .figure(star(8, 13, 8), leaf.center() - Vec2{0, 22}, 0xd0a848);
     }
   };
   const double flip = number % 2;
   gate({lerp(28, 196, flip), 70, 176, 130}, 3);
   gate({lerp(310, 30, flip), 84, 58, 116}, 1);
   const Patch grille{lerp(228, 112, flip), 78, 58, 56};
-  front.rect(grille, Brush::stripes(0x38485a, 0x9098a0, 4)).frame(grille, 3, 0xf0ece4).rect({lerp(328, 48, flip), 58, 22, 15}, 0x1c4c9c);
+  front.rect(grille, Brush::stripes(0x38485a, 0x9098a0, 4))
+      .frame(grille, 3, 0xf0ece4)
+      .rect({lerp(328, 48, flip), 58, 22, 15}, 0x1c4c9c);
 }
 
 Image paint_shopfronts() {
@@ -179,28 +198,33 @@ Image paint_shopfronts() {
   return sheet;
 }
 
-MaterialPtr pattern(std::function<void(Painter&)> paint) { return textured(painted_texture(128, 128, std::move(paint), {.repeat = true})); }
+MaterialPtr pattern(std::function<void(Painter&)> paint) {
+  return textured(painted_texture(128, 128, std::move(paint), {.repeat = true}));
+}
 
 }  // namespace
 
 const MaterialPtr& facade_material() {
-  static const MaterialPtr material =
-      make_material({.name = "facades", .window_light = rgb(0xf0b860), .texture = make_texture(paint_facades, {.repeat = true})});
+  static const MaterialPtr material = make_material(
+      {.name = "facades", .window_light = rgb(0xf0b860), .texture = make_texture(paint_facades, {.repeat = true})});
   return material;
 }
 
 const MaterialPtr& shopfront_material() {
-  static const MaterialPtr material = make_material({.name = "shopfronts", .texture = make_texture(paint_shopfronts, {.repeat = true}), .decal = 1});
+  static const MaterialPtr material =
+      make_material({.name = "shopfronts", .texture = make_texture(paint_shopfronts, {.repeat = true}), .decal = 1});
   return material;
 }
 
 std::pair<Vec2, Vec2> shopfront_uv(int number) {
-  const Vec2 size{kFrontWidth, kFrontHeight}, corner = Vec2{number % kFrontColumns, number / kFrontColumns} * (size + 4.0) + 2.0;
+  const Vec2 size{kFrontWidth, kFrontHeight},
+      corner = Vec2{number % kFrontColumns, number / kFrontColumns} * (size + 4.0) + 2.0;
   return {corner / Vec2(kShopSheet), (corner + size) / Vec2(kShopSheet)};
 }
 
 const MaterialPtr& brickwork() {
-  static const MaterialPtr material = pattern([](Painter& wall) { wall.fill(Brush::bricks(0xffffff, 0xd6d0c8, {32, 12.8}, 1.5)).grain(0.03); });
+  static const MaterialPtr material =
+      pattern([](Painter& wall) { wall.fill(Brush::bricks(0xffffff, 0xd6d0c8, {32, 12.8}, 1.5)).grain(0.03); });
   return material;
 }
 
@@ -208,14 +232,17 @@ const MaterialPtr& tilework() {
   static const MaterialPtr material = pattern([](Painter& tiles) {
     tiles.fill(0x22aabc);
     for (const Vec2& center : {Vec2{0, 0}, {128, 0}, {0, 128}, {128, 128}, {64, 64}}) {
-      tiles.figure(star(8, 42, 31), center, 0xf4f0e0).figure(star(8, 36, 26), center, 0x1c4ca0).figure(star(8, 15, 8), center, 0xf0c040);
+      tiles.figure(star(8, 42, 31), center, 0xf4f0e0)
+          .figure(star(8, 36, 26), center, 0x1c4ca0)
+          .figure(star(8, 15, 8), center, 0xf0c040);
     }
   });
   return material;
 }
 
 const MaterialPtr& corrugation() {
-  static const MaterialPtr material = pattern([](Painter& sheet) { sheet.fill(Brush::stripes(0xffffff, 0xc4c4c4, 8)).grain(0.03); });
+  static const MaterialPtr material =
+      pattern([](Painter& sheet) { sheet.fill(Brush::stripes(0xffffff, 0xc4c4c4, 8)).grain(0.03); });
   return material;
 }
 

@@ -4,7 +4,6 @@
 #include "content/world/plan/regions.h"
 #include "engine/core/noise.h"
 
-
 namespace content {
 namespace {
 
@@ -65,8 +64,6 @@ const MaterialPtr& coat_material(Coat coat) {
       make_material({.name = "asphalt", .texture = speckled(0.08, 64, 0.055)}), marking(kWhite).material};
   return materials[static_cast<int>(coat)];
 }
-
-
 
 CellGround::CellGround(Scenery& scenery, glm::ivec2 cell)
     : scenery_(scenery), relief_(relief_of(cell)), square_(Area::of_cell(cell)), plots_(plots_in(square_)) {

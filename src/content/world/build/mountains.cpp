@@ -10,7 +10,9 @@ constexpr int kSectors = 12, kColumns = 14, kRows = 6;
 
 Vec3 on_the_range(double bearing, double share) {
   const Vec2 way = heading(bearing);
-  const auto ridged = [&](double fineness, int seed) { return 1 - std::abs(2 * noise(way * fineness + share * 1.7, seed) - 1); };
+  const auto ridged = [&](double fineness, int seed) {
+    return 1 - std::abs(2 * noise(way * fineness + share * 1.7, seed) - 1);
+  };
   const double volcano = std::max(0.0, 1 - std::abs(delta_angle(bearing, 28)) / 13) * 0.075;
   const double crest = (0.075 + 0.035 * way.y) * (0.35 + 0.55 * ridged(3.5, 1) + 0.3 * ridged(11, 2)) + volcano;
   const double gullies = (noise({bearing * 0.45, share * 4}, 3, 162) - 0.5) * 0.07;
@@ -19,7 +21,8 @@ Vec3 on_the_range(double bearing, double share) {
 
 Color color_at(Vec3 point) {
   const double snow_line = 0.078 + 0.03 * noise(on_map(point) * 40, 5);
-  return lerp(rgb(0x8a8490), kWhite.shaded(1.1), smooth_step(snow_line - 0.01, snow_line + 0.004, point.y)).with_alpha(smooth_step(0, 0.055, point.y));
+  return lerp(rgb(0x8a8490), kWhite.shaded(1.1), smooth_step(snow_line - 0.01, snow_line + 0.004, point.y))
+      .with_alpha(smooth_step(0, 0.055, point.y));
 }
 
 }  // namespace
@@ -29,7 +32,8 @@ MeshParts far_mountains() {
   const MaterialPtr rock = make_material({.name = "mountains", .blend = Blend::kAlpha, .fog = 0.42, .decal = 1});
   MeshParts sectors;
   for (int i = 0; i < kSectors; ++i) {
-    const Shape slope = surface(kColumns, kRows, [&](double u, double v) { return on_the_range((i + u) * 360 / kSectors, 1 - v); });
+    const Shape slope =
+        surface(kColumns, kRows, [&](double u, double v) { return on_the_range((i + u) * 360 / kSectors, 1 - v); });
     sectors.push_back(Model(slope.faceted().colored_by(color_at), rock).parts()[0]);
   }
   return sectors;

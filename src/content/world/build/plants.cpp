@@ -9,7 +9,8 @@ constexpr Tint kBark = 0x6e5640;
 Shape ball() {
   Geometry result;
   for (int i = 0; i < 12; ++i) {
-    const Vec3 point = i > 9 ? kUp * (i == 10 ? 1 : -1) : Vec3{sin_degrees(i * 36) * 0.894, i % 2 ? -0.447 : 0.447, cos_degrees(i * 36) * 0.894};
+    const Vec3 point = i > 9 ? kUp * (i == 10 ? 1 : -1)
+                             : Vec3{sin_degrees(i * 36) * 0.894, i % 2 ? -0.447 : 0.447, cos_degrees(i * 36) * 0.894};
     result.add_point(point, point);
   }
   for (std::uint32_t i = 0; i < 10; ++i) {
@@ -25,7 +26,8 @@ Model dapple(double radius) {
   Geometry patch;
   patch.points.push_back({.position = kUp * 0.03, .normal = kUp, .color = rgb(0x05070f, 0.5)});
   for (std::uint32_t i = 1; i <= 7; ++i) {
-    patch.points.push_back({.position = at_level(heading(i * 360.0 / 7) * radius, 0.03), .normal = kUp, .color = rgb(0x05070f, 0)});
+    patch.points.push_back(
+        {.position = at_level(heading(i * 360.0 / 7) * radius, 0.03), .normal = kUp, .color = rgb(0x05070f, 0)});
     patch.indices.insert(patch.indices.end(), {0, i, i % 7 + 1});
   }
   return {Shape(std::move(patch)), shadow_material()};
@@ -40,9 +42,11 @@ struct Broadleaf {
 };
 
 Prop broadleaf(const Broadleaf& tree) {
-  const double foot = tree.height * tree.trunk, half = (tree.height - foot) / 2, radius = tree.spread / 2, girth = 0.25 + tree.height / 70;
+  const double foot = tree.height * tree.trunk, half = (tree.height - foot) / 2, radius = tree.spread / 2,
+               girth = 0.25 + tree.height / 70;
   const auto leafy = [&](const Shape& crown) {
-    return crown.colored_by([&](Vec3 point) { return lerp(tree.shade, tree.light, inverse_lerp(foot, tree.height, point.y)); });
+    return crown.colored_by(
+        [&](Vec3 point) { return lerp(tree.shade, tree.light, inverse_lerp(foot, tree.height, point.y)); });
   };
   Prop prop{.model = dapple(radius * 1.5), .reach = 340, .solid = {girth * 2, foot + half, girth * 2}};
   prop.core.add(leafy(ball().scaled(radius * 0.92, half, radius * 0.92).at(0, foot + half, 0)));
@@ -51,7 +55,8 @@ Prop broadleaf(const Broadleaf& tree) {
   for (int i = 0; i < tree.lobes; ++i) {
     const double size = 0.5 + 0.06 * (i % 3), y = foot + half * (0.55 + 0.85 * repeat(i * 0.4, 1));
     const Vec3 middle = at_level(heading(i * 360.0 / tree.lobes) * (radius * 0.56), y);
-    const Shape lobe = ball().turned(i * 40, i * 70, 0).scaled(radius * size, half * size * 0.9, radius * size).at(middle);
+    const Shape lobe =
+        ball().turned(i * 40, i * 70, 0).scaled(radius * size, half * size * 0.9, radius * size).at(middle);
     prop.model.add(leafy(lobe).colored(kWhite.shaded(1 + 0.07 * (i % 3 - 1))));
   }
   return prop;
@@ -59,11 +64,13 @@ Prop broadleaf(const Broadleaf& tree) {
 
 Prop conifer(Tint shade, Tint light) {
   Prop prop{.model = dapple(12), .reach = 380, .solid = {1.5, 20, 1.5}};
-  prop.core.add(lathe({{7.4, 5.6}, {0, 35}}, 5, 180).gradient(shade, lerp(shade, light, 0.8))).add(far_trunk(1, 20), Color(kBark));
+  prop.core.add(lathe({{7.4, 5.6}, {0, 35}}, 5, 180).gradient(shade, lerp(shade, light, 0.8)))
+      .add(far_trunk(1, 20), Color(kBark));
   prop.model.add(post(0.75, 9, 5).at(0, -2, 0), Color(kBark));
   for (int tier = 0; tier < 4; ++tier) {
     const double y = 5 + tier * 6.6, radius = 9.6 - tier * 1.9;
-    prop.model.add(lathe({{0, y + 0.4}, {radius, y}, {0, y + 12.5}}, 7, 60).turned(0, tier * 25, 0).gradient(shade, light));
+    prop.model.add(
+        lathe({{0, y + 0.4}, {radius, y}, {0, y + 12.5}}, 7, 60).turned(0, tier * 25, 0).gradient(shade, light));
   }
   return prop;
 }
@@ -71,7 +78,8 @@ Prop conifer(Tint shade, Tint light) {
 Prop palm() {
   Prop prop{.model = dapple(10), .reach = 900, .solid = {1.4, 20, 1.4}};
   const Vec3 top{1.5, 26, 0};
-  const Shape frond = facet({{0, 0, 0}, {-1.5, 2.4, 5}, {1.5, 2.4, 5}}) + facet({{-1.5, 2.4, 5}, {0, -2, 11.5}, {1.5, 2.4, 5}});
+  const Shape frond =
+      facet({{0, 0, 0}, {-1.5, 2.4, 5}, {1.5, 2.4, 5}}) + facet({{-1.5, 2.4, 5}, {0, -2, 11.5}, {1.5, 2.4, 5}});
   prop.model.add(tapered_tube({{0, -2, 0}, {0.3, 13, 0}, top}, 0.95, 0.6, 5), 0x8a6c48);
   prop.model.add((frond.ring(6) + frond.turned(-30, 30, 0).ring(5)).two_sided().at(top), 0x4c8c34);
   return prop;
@@ -79,7 +87,8 @@ Prop palm() {
 
 Prop cactus() {
   const auto limb = [](double height, double reach, double tip) {
-    return tube({{0, height, 0}, {reach * 0.8, height + 0.4, 0}, {reach, height + 2, 0}, {reach, tip, 0}}, 0.8, 5) + cone(0.8, 0.8, 5).at(reach, tip + 0.4, 0);
+    return tube({{0, height, 0}, {reach * 0.8, height + 0.4, 0}, {reach, height + 2, 0}, {reach, tip, 0}}, 0.8, 5) +
+           cone(0.8, 0.8, 5).at(reach, tip + 0.4, 0);
   };
   const Shape trunk = lathe({{1.2, -1}, {1.25, 15}, {0, 16.4}}, 6, 70);
   Prop prop{.model = dapple(5), .reach = 600, .solid = {2.2, 14, 2.2}};
@@ -91,7 +100,8 @@ Prop cactus() {
 Prop dead_tree() {
   Shape wood = tapered_tube({{0, -2, 0}, {0.4, 9, 0}, {-0.6, 19, 0.5}}, 1, 0.15, 4);
   for (int i = 0; i < 5; ++i)
-    wood += tapered_tube({{0, 6 + i * 1.8, 0}, {4, 9 + i * 1.8, 0}, {5.5, 14 + i * 1.5, 1}}, 0.45, 0.05, 3).turned(0, i * 137, 0);
+    wood += tapered_tube({{0, 6 + i * 1.8, 0}, {4, 9 + i * 1.8, 0}, {5.5, 14 + i * 1.5, 1}}, 0.45, 0.05, 3)
+                .turned(0, i * 137, 0);
   return {.model = {wood, 0x54483e}, .reach = 800, .solid = {1.6, 10, 1.6}};
 }
 
@@ -111,8 +121,14 @@ const Prop& plant(Plant kind) {
       palm(),
       cactus(),
       dead_tree(),
-      {.model = {(ball().scaled(3.4, 2.6, 3.4) + ball().scaled(2.4, 2, 2.4).at(2.8, 0, 1)).at(0, 1, 0).gradient(0x3a6030, 0x88a448), {}}, .reach = 600},
-      {.model = {ball().roughened(0.22, 4).scaled(5.5, 3.8, 4.4).faceted().at(0, 1, 0), 0x9a9084}, .reach = 900, .solid = {7, 4, 5.5}},
+      {.model = {(ball().scaled(3.4, 2.6, 3.4) + ball().scaled(2.4, 2, 2.4).at(2.8, 0, 1))
+                     .at(0, 1, 0)
+                     .gradient(0x3a6030, 0x88a448),
+                 {}},
+       .reach = 600},
+      {.model = {ball().roughened(0.22, 4).scaled(5.5, 3.8, 4.4).faceted().at(0, 1, 0), 0x9a9084},
+       .reach = 900,
+       .solid = {7, 4, 5.5}},
   };
   return all[static_cast<int>(kind)];
 }

@@ -26,7 +26,8 @@ const Prop& awning() {
     Model model;
     for (int i = 0; i < 7; ++i) {
       const double left = i * 2 - 7, right = left + 2;
-      const Shape strip = facet({{left, 0, 0}, {right, 0, 0}, {right, -0.9, -3.2}, {left, -0.9, -3.2}}).two_sided() + quad(2, 0.5).at(left + 1, -1.15, -3.2);
+      const Shape strip = facet({{left, 0, 0}, {right, 0, 0}, {right, -0.9, -3.2}, {left, -0.9, -3.2}}).two_sided() +
+                          quad(2, 0.5).at(left + 1, -1.15, -3.2);
       model.add(strip, kWhite.shaded(i % 2 ? 0.7 : 1));
     }
     return Prop{model, 260};
@@ -35,15 +36,19 @@ const Prop& awning() {
 }
 
 const Prop& balcony() {
-  const auto rail = [] { return quad(6.8, 0.22).at(0, 2.2, -2.3) + quad(0.16, 1.9).at(0, 1.25, -2.3).spread(6, {1.32, 0, 0}); };
-  static const Prop prop{made_of({{without_back(slab(7, 0.9, 2.4)).at(0, -0.3, -1.2), 0xf0e8d8},
-                                  {rail() + quad(2.3, 0.22).facing(kRight).at(3.35, 2.2, -1.15).two_sided().mirror_x(), Color(kIron)}}),
-                         230};
+  const auto rail = [] {
+    return quad(6.8, 0.22).at(0, 2.2, -2.3) + quad(0.16, 1.9).at(0, 1.25, -2.3).spread(6, {1.32, 0, 0});
+  };
+  static const Prop prop{
+      made_of({{without_back(slab(7, 0.9, 2.4)).at(0, -0.3, -1.2), 0xf0e8d8},
+               {rail() + quad(2.3, 0.22).facing(kRight).at(3.35, 2.2, -1.15).two_sided().mirror_x(), Color(kIron)}}),
+      230};
   return prop;
 }
 
 const Prop& air_cooler() {
-  static const Prop prop{made_of({{slab(2.4, 2.3, 2.4), 0x6ab0d8}, {quad(1.8, 1.6).at(0, 1.15, -1.23).ring(4), 0xe4e8e8}}), 200};
+  static const Prop prop{
+      made_of({{slab(2.4, 2.3, 2.4), 0x6ab0d8}, {quad(1.8, 1.6).at(0, 1.15, -1.23).ring(4), 0xe4e8e8}}), 200};
   return prop;
 }
 
@@ -81,20 +86,26 @@ const Prop& street_lamp() {
 }
 
 const Prop& park_lamp() {
-  static const Prop prop{made_of({{lathe({{0.5, 0}, {0.18, 1.6}, {0.14, 8}}, 5), Color(kIron)},
-                                  {lathe({{0, 7.8}, {0.75, 8.4}, {0.75, 9.1}, {0, 9.7}}, 6, 90), night_lamp(0xf4f4ec, 0xfff0c8)}})
-                             .add(light_pool(17, 0xffe0b0, 0.36))
-                             .add(halo(3), {0, 8.8, 0}),
-                         420, {}, {0.6, 8, 0.6}};
+  static const Prop prop{
+      made_of({{lathe({{0.5, 0}, {0.18, 1.6}, {0.14, 8}}, 5), Color(kIron)},
+               {lathe({{0, 7.8}, {0.75, 8.4}, {0.75, 9.1}, {0, 9.7}}, 6, 90), night_lamp(0xf4f4ec, 0xfff0c8)}})
+          .add(light_pool(17, 0xffe0b0, 0.36))
+          .add(halo(3), {0, 8.8, 0}),
+      420,
+      {},
+      {0.6, 8, 0.6}};
   return prop;
 }
 
 const Prop& floodlight() {
   static const Prop prop{made_of({{lathe({{0.8, 0}, {0.4, 44}}, 5) + box(9, 5, 0.6).at(0, 45, 0), Color(kSteel)},
-                                  {quad(1.6, 1.6).at(0, 45, -0.4).spread(4, {2.1, 0, 0}).spread(2, {0, 2.2, 0}), night_lamp(0xf0f4f8, kWhite)}})
+                                  {quad(1.6, 1.6).at(0, 45, -0.4).spread(4, {2.1, 0, 0}).spread(2, {0, 2.2, 0}),
+                                   night_lamp(0xf0f4f8, kWhite)}})
                              .add(light_pool(60, 0xe8f0ff, 0.3), {0, 0, -40})
                              .add(halo(9, 0xe8f0ff), {0, 45, -1}),
-                         1300, {}, {1.5, 40, 1.5}};
+                         1300,
+                         {},
+                         {1.5, 40, 1.5}};
   return prop;
 }
 
@@ -106,28 +117,37 @@ const Prop& bench() {
 }
 
 const Prop& litter_bin() {
-  static const Prop prop{made_of({{slab(2.6, 2.1, 1.8).tapered(1.15, 1.15).at(0, 0.2, 0), 0xa8b0b4}, {slab(3.1, 0.25, 2.2).at(0, 2.3, 0), 0x2c7848}}), 200};
+  static const Prop prop{made_of({{slab(2.6, 2.1, 1.8).tapered(1.15, 1.15).at(0, 0.2, 0), 0xa8b0b4},
+                                  {slab(3.1, 0.25, 2.2).at(0, 2.3, 0), 0x2c7848}}),
+                         200};
   return prop;
 }
 
 const Prop& alms_box() {
-  static const Prop prop{made_of({{post(0.14, 1.8, 4) + cone(0.85, 0.45, 6).at(0, 3.1, 0), 0xf0c020}, {cylinder(0.7, 1.1, 6).at(0, 2.3, 0), 0x2060c0}}), 160};
+  static const Prop prop{made_of({{post(0.14, 1.8, 4) + cone(0.85, 0.45, 6).at(0, 3.1, 0), 0xf0c020},
+                                  {cylinder(0.7, 1.1, 6).at(0, 2.3, 0), 0x2060c0}}),
+                         160};
   return prop;
 }
 
 const Prop& bus_shelter() {
-  static const Prop prop{made_of({{slab(0.3, 5.6, 0.3).at(6, 0, 1.4).mirror_x() + slab(13, 0.4, 4.4).at(0, 5.6, 0), 0xc03830},
-                                  {slab(12, 3.8, 0.12).at(0, 1.2, 1.4), night_lamp(0x9cc0d0, 0x607078)}})
-                             .add(bench().model, {0, 0, 0.3})
-                             .add(sign_board("ایستگاه اتوبوس", 9, 1.5, {.background = 0xc03830, .icon = "bus", .depth = 0.2}), {0, 6.7, -2.1}),
-                         320};
+  static const Prop prop{
+      made_of({{slab(0.3, 5.6, 0.3).at(6, 0, 1.4).mirror_x() + slab(13, 0.4, 4.4).at(0, 5.6, 0), 0xc03830},
+               {slab(12, 3.8, 0.12).at(0, 1.2, 1.4), night_lamp(0x9cc0d0, 0x607078)}})
+          .add(bench().model, {0, 0, 0.3})
+          .add(sign_board("ایستگاه اتوبوس", 9, 1.5, {.background = 0xc03830, .icon = "bus", .depth = 0.2}),
+               {0, 6.7, -2.1}),
+      320};
   return prop;
 }
 
 const Prop& news_kiosk() {
   static const Prop prop = [] {
-    Model model = made_of({{slab(7, 5.2, 4), 0xe8c030}, {slab(8.4, 0.5, 5.4).at(0, 5.2, 0), 0x30684c}, {quad(5, 1.8).at(0, 3.6, -2.03), night_lamp(0x384450)}});
-    for (int i = 0; i < 12; ++i) model.add(quad(0.85, 1).at(i % 6 - 2.5, 0.8 + i / 6 * 1.15, -2.06), hsv(i * 0.37, 0.5, 0.95));
+    Model model = made_of({{slab(7, 5.2, 4), 0xe8c030},
+                           {slab(8.4, 0.5, 5.4).at(0, 5.2, 0), 0x30684c},
+                           {quad(5, 1.8).at(0, 3.6, -2.03), night_lamp(0x384450)}});
+    for (int i = 0; i < 12; ++i)
+      model.add(quad(0.85, 1).at(i % 6 - 2.5, 0.8 + i / 6 * 1.15, -2.06), hsv(i * 0.37, 0.5, 0.95));
     model.add(sign_board("مطبوعات", 6, 1.4, {.background = 0x30684c, .icon = "newspaper", .depth = 0.2}), {0, 6.4, -2});
     return Prop{model, 320, {}, {7, 5.2, 4}};
   }();
@@ -135,14 +155,18 @@ const Prop& news_kiosk() {
 }
 
 const Prop& marker_post() {
-  static const Prop prop{made_of({{post(0.28, 1.7, 4), 0xf4f4f0}, {post(0.28, 0.6, 4).at(0, 1.7, 0), night_lamp(0xe03020, 0xc02010)}}), 380};
+  static const Prop prop{
+      made_of({{post(0.28, 1.7, 4), 0xf4f4f0}, {post(0.28, 0.6, 4).at(0, 1.7, 0), night_lamp(0xe03020, 0xc02010)}}),
+      380};
   return prop;
 }
 
 const Prop& power_pole() {
   static const Prop prop{made_of({{lathe({{0.55, -1}, {0.3, 24}}, 4) + box(0.35, 0.35, 7).at(0, 22, 0), 0xa8a49c},
                                   {post(0.2, 0.9, 3).at(0, 22.1, 3.1).mirror_z(), 0x704830}}),
-                         1000, {}, {1, 22, 1}};
+                         1000,
+                         {},
+                         {1, 22, 1}};
   return prop;
 }
 
@@ -151,7 +175,8 @@ const Prop& flag_pole() {
     Model model(post(0.22, 26), 0xe4e8ec);
     const auto fly = [](double u, double v) { return Vec3{u * 10, -v * 1.9 - u * u, std::sin(u * 7) * 0.7 * u}; };
     double y = 25.6;
-    for (const std::uint32_t color : {0x239f40, 0xffffff, 0xda0000}) model.add(surface(6, 1, fly).two_sided().at(0, std::exchange(y, y - 1.9), 0), color);
+    for (const std::uint32_t color : {0x239f40, 0xffffff, 0xda0000})
+      model.add(surface(6, 1, fly).two_sided().at(0, std::exchange(y, y - 1.9), 0), color);
     return Prop{model, 900, {}, {0.5, 24, 0.5}};
   }();
   return prop;

@@ -32,6 +32,8 @@ const Prop& flag_pole();
 /// A box that stands on y = 0.
 inline Shape slab(double width, double height, double depth) { return box(width, height, depth).at(0, height / 2, 0); }
 /// An upright round bar that stands on y = 0, open at both ends.
-inline Shape post(double radius, double height, int sides = 6) { return lathe({{radius, 0}, {radius, height}}, sides, 100); }
+inline Shape post(double radius, double height, int sides = 6) {
+  return lathe({{radius, 0}, {radius, height}}, sides, 100);
+}
 
 }  // namespace content

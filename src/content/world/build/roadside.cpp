@@ -13,8 +13,11 @@ namespace {
 constexpr double kStreetStep = 24, kCountryStep = 70;  // from one thing to the next
 
 bool is_free(Vec2 point, double radius) {
-  const auto is_built_on = [](const Plot* plot) { return plot->place && plot->place->outline.empty() && plot->place->cover != Cover::kNatural; };
-  return is_off_the_road(point, radius) && std::ranges::none_of(plots_in(Area::rectangle(point, Vec2(radius))), is_built_on);
+  const auto is_built_on = [](const Plot* plot) {
+    return plot->place && plot->place->outline.empty() && plot->place->cover != Cover::kNatural;
+  };
+  return is_off_the_road(point, radius) &&
+         std::ranges::none_of(plots_in(Area::rectangle(point, Vec2(radius))), is_built_on);
 }
 
 /// The right-hand side of a link, for somebody who comes from one of its nodes.
@@ -36,13 +39,15 @@ struct Verge {
 
   Vec2 point(double from_edge) const {
     const Vec2 way = link.direction_from(node);
-    return road_graph().nodes()[node].position + way * ((stop_ + 0.5) * step_) + right_of(way) * (link.width / 2 + from_edge);
+    return road_graph().nodes()[node].position + way * ((stop_ + 0.5) * step_) +
+           right_of(way) * (link.width / 2 + from_edge);
   }
 
   /// Facing the road.
   void put(const Prop& prop, double from_edge, double radius = 1, double scale = 1, double turn = 0) const {
     if (is_free(point(from_edge), radius))
-      scenery.put(prop, scenery.on_ground(point(from_edge)), yaw_along(right_of(link.direction_from(node))) + turn, scale);
+      scenery.put(prop, scenery.on_ground(point(from_edge)), yaw_along(right_of(link.direction_from(node))) + turn,
+                  scale);
   }
 
   int stop_ = 0;
@@ -60,7 +65,8 @@ void furnish_street(Verge verge) {
   verge.walk(kStreetStep, [&](int stop, Random& random) {
     if (stop % 4 == 1 && (avenue || stop % 8 == 1)) return verge.put(street_lamp(), 2);
     if (stop % 2 == 0 && random.chance(avenue ? 0.95 : 0.6))
-      return verge.put(plant(tree), 3.2, 2, random.real(0.8, 1.1) * (tree == Plant::kSnowyPine ? 0.6 : 1), random.real(0, 360));
+      return verge.put(plant(tree), 3.2, 2, random.real(0.8, 1.1) * (tree == Plant::kSnowyPine ? 0.6 : 1),
+                       random.real(0, 360));
     const double luck = random.value();
     if (luck < 0.09 && avenue) return verge.put(bus_shelter(), 5, 4);
     if (luck < 0.14 && avenue) return verge.put(news_kiosk(), 4.5, 3.5);
@@ -69,13 +75,15 @@ void furnish_street(Verge verge) {
 }
 
 void furnish_country_road(Verge verge) {
-  const bool first_side = verge.node == verge.link.nodes[0], highway = verge.link.width > 40, ruined = verge.link.kind == RoadKind::kRuined;
+  const bool first_side = verge.node == verge.link.nodes[0], highway = verge.link.width > 40,
+             ruined = verge.link.kind == RoadKind::kRuined;
   verge.walk(kCountryStep, [&](int stop, Random& random) {
     if (highway && stop % 2 == 0) return verge.put(street_lamp(), 3);
     if (!ruined) verge.put(marker_post(), 1.5, 0.5);
     if (first_side && !highway && stop % 3 == 0 && !(ruined && random.chance(0.5))) verge.put(power_pole(), 16, 2);
     // Avenues of poplars come and go.
-    if (region_at(verge.point(0)).farmed && (stop / 6 + verge.node) % 3 != 0) verge.put(plant(Plant::kPoplar), 27, 4, random.real(0.8, 1.15), random.real(0, 360));
+    if (region_at(verge.point(0)).farmed && (stop / 6 + verge.node) % 3 != 0)
+      verge.put(plant(Plant::kPoplar), 27, 4, random.real(0.8, 1.15), random.real(0, 360));
     if (ruined && random.chance(0.7)) verge.put(plant(Plant::kBush), random.real(1.5, 6), 1, random.real(0.4, 0.9));
   });
 }
@@ -90,7 +98,8 @@ void add_name_boards(Scenery& scenery, const Area& square) {
       const Vec2 spot = end - way * 70 + right_of(way) * aside;
       if (!is_free(spot, 3) || touches_a_house(Area::rectangle(spot, Vec2(8)))) continue;
       if (!square.contains(spot)) break;
-      Model board = sign_board(destination.name, 17, 5, {.background = 0x0c7048, .icon = std::string(destination.icon), .depth = 0.3});
+      Model board = sign_board(destination.name, 17, 5,
+                               {.background = 0x0c7048, .icon = std::string(destination.icon), .depth = 0.3});
       board.add(post(0.35, 9).at(0, -11.5, 0.3), 0x8a9098);
       scenery.add(board, scenery.on_ground(spot) + kUp * 11, yaw_along(way), Sight::kNear);
       break;
@@ -109,7 +118,11 @@ void furnish_roads(Scenery& scenery, const CellGround& ground) {
       if (link.kind == RoadKind::kStreet) furnish_street(verge);
       if (link.kind == RoadKind::kCountry || link.kind == RoadKind::kRuined) furnish_country_road(verge);
       if (link.kind != RoadKind::kPath) continue;
-      verge.walk(40, [&](int stop, Random&) { stop % 3 == 0 ? verge.put(park_lamp(), 2.5) : stop % 3 == 1 ? verge.put(plant(Plant::kCypress), 6, 3) : verge.put(bench(), 2.5); });
+      verge.walk(40, [&](int stop, Random&) {
+        stop % 3 == 0   ? verge.put(park_lamp(), 2.5)
+        : stop % 3 == 1 ? verge.put(plant(Plant::kCypress), 6, 3)
+                        : verge.put(bench(), 2.5);
+      });
     }
   }
   add_name_boards(scenery, ground.square());

@@ -43,7 +43,8 @@ Scenery& Scenery::add(const Model& model, Vec3 position, double yaw, Sight sight
 Scenery& Scenery::block(const Shape& shape, const Finish& finish, Sight sight) {
   const Bounds bounds = shape.bounds();
   solid_box(bounds.center(), bounds.size());
-  if (std::abs(bounds.min.y) < 0.1 && bounds.max.y > 3) cast_shadow(Area::between(on_map(bounds.min), on_map(bounds.max)), bounds.max.y);
+  if (std::abs(bounds.min.y) < 0.1 && bounds.max.y > 3)
+    cast_shadow(Area::between(on_map(bounds.min), on_map(bounds.max)), bounds.max.y);
   return add(shape, finish, sight);
 }
 
@@ -95,7 +96,8 @@ void Scenery::lay_shadows() {
     std::vector<Outline> pieces{shadows_[i].corners()};
     for (const Area& earlier : std::span(shadows_).first(i)) {
       if (!earlier.overlaps(shadows_[i])) continue;
-      for (const Outline& piece : std::exchange(pieces, {})) std::ranges::move(earlier.outside(piece), std::back_inserter(pieces));
+      for (const Outline& piece : std::exchange(pieces, {}))
+        std::ranges::move(earlier.outside(piece), std::back_inserter(pieces));
     }
     for (const Outline& piece : pieces) {
       const std::uint32_t first = patches.points.size();

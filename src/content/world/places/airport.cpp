@@ -9,22 +9,27 @@ constexpr Vec2 kRunwaySize{160, 2400};
 void add_hangar(Scenery& scenery, Vec2 center) {
   const Outline roof = arc({0, 0}, 1, 0, 180, 10);
   const Shape hall = extrude_x(stretched(roof, {52, 38}), 90).at(flat_at(center));
-  scenery.shell(hall.uv_tiled(24, 24).colored(0xc4d0dc), corrugation()).cast_shadow(Area::rectangle(center, {90, 90}), 24);
+  scenery.shell(hall.uv_tiled(24, 24).colored(0xc4d0dc), corrugation())
+      .cast_shadow(Area::rectangle(center, {90, 90}), 24);
   scenery.add(quad(68, 25).facing(-kRight).at(center.x - 45.2, 12.5, center.y), 0x384858);
 }
 
 void add_windsock(Scenery& scenery, Vec3 foot) {
   scenery.add(post(0.25, 18).at(foot), Color(kMarble));
   for (int i = 0; i < 5; ++i)
-    scenery.add(frustum(1.5 - i * 0.2, 1.3 - i * 0.2, 2, 8).along({1, -0.15, 0}).at(foot + Vec3{1 + i * 2, 17 - i * 0.3, 0}), i % 2 ? kWhite : rgb(0xf06018));
+    scenery.add(
+        frustum(1.5 - i * 0.2, 1.3 - i * 0.2, 2, 8).along({1, -0.15, 0}).at(foot + Vec3{1 + i * 2, 17 - i * 0.3, 0}),
+        i % 2 ? kWhite : rgb(0xf06018));
 }
 
 }  // namespace
 
 void build_runway(Scenery& scenery) {
   const Vec2 half = kRunwaySize / 2;
-  const Shape threshold = plane(5, 70).at(12, 0, half.y - 55).repeat(6, {10.5, 0, 0}), aiming = plane(14, 90).at(32, 0, half.y - 380);
-  const Shape marks = (threshold + aiming + plane(4, 40).at(30, 0, half.y - 230).repeat(3, {7, 0, 0})).mirror_z() + plane(1.6, kRunwaySize.y).at(half.x - 5, 0, 0);
+  const Shape threshold = plane(5, 70).at(12, 0, half.y - 55).repeat(6, {10.5, 0, 0}),
+              aiming = plane(14, 90).at(32, 0, half.y - 380);
+  const Shape marks = (threshold + aiming + plane(4, 40).at(30, 0, half.y - 230).repeat(3, {7, 0, 0})).mirror_z() +
+                      plane(1.6, kRunwaySize.y).at(half.x - 5, 0, 0);
   scenery.add(marks.mirror_x() + plane(2, 50).spread(23, {0, 0, 90}), marking(kRoadWhite));
   const Shape light = cone(0.9, 1.2, 4).at(0, 0.6, 0);
   scenery.add(light.at(half.x + 1, 0, 0).spread(31, {0, 0, 80}).mirror_x(), night_lamp(0xe8e8d0, kWhite));
@@ -45,11 +50,14 @@ void build_apron(Scenery& scenery) {
 
 void build_terminal(Scenery& scenery) {
   add_house(scenery, {.position = {0, 0, 10}, .size = {260, 80}, .storeys = 4, .facade = Facade::kGlass});
-  const auto wave = [](double u, double v) { return Vec3{(u - 0.5) * 290, 35 + std::abs(std::sin(u * 3 * kPi)) * 9, 62 - v * 112}; };
+  const auto wave = [](double u, double v) {
+    return Vec3{(u - 0.5) * 290, 35 + std::abs(std::sin(u * 3 * kPi)) * 9, 62 - v * 112};
+  };
   scenery.add(surface(24, 1, wave).two_sided(), floodlit(kMarble));
   scenery.add(post(1.2, 35).at(0, 0, -46).spread(4, {96, 0, 0}), Color(kMarble));
   const SignStyle style{.icon = "airplane", .depth = 0.6, .pixels = 128};
-  scenery.add(sign_board("فرودگاه Velmora", 84, 12, style), {0, 27, -48}).add(sign_board("فرودگاه Velmora", 84, 12, style), {0, 27, 52}, 180);
+  scenery.add(sign_board("فرودگاه Velmora", 84, 12, style), {0, 27, -48})
+      .add(sign_board("فرودگاه Velmora", 84, 12, style), {0, 27, 52}, 180);
   const Vec3 tower{180, 0, 10};
   scenery.block(lathe({{9, 0}, {6, 62}, {12, 70}}, 10).at(tower), floodlit(kMarble));
   scenery.add(lathe({{12, 70}, {14, 79}}, 10).faceted().at(tower), night_lamp(0x28506c, 0x60c0a0));

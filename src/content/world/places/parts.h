@@ -40,7 +40,8 @@ void add_fence(Scenery& scenery, const Outline& line, double height = 6, Tint co
 /// Three sides of a rectangle about the origin, and the front but for a gap in its middle.
 Outline enclosure(Vec2 size, double gap);
 /// Two pillars that carry a board across the way.
-void add_gateway(Scenery& scenery, Vec2 middle, double width, std::string_view text, SignStyle style = {}, double yaw = 0);
+void add_gateway(Scenery& scenery, Vec2 middle, double width, std::string_view text, SignStyle style = {},
+                 double yaw = 0);
 /// A board on a wall that faces −z.
 void add_name(Scenery& scenery, Vec3 middle, Vec2 size, std::string_view text, SignStyle style = {});
 /// Walls and a roof with a doorway in the front, to walk or drive into.

@@ -8,7 +8,8 @@ void add_pennants(Scenery& scenery, Vec2 from, Vec2 to, int count, Tint color) {
   const Shape banner = facet({{0, 15, 0}, {2.6, 14, 0}, {2.2, 6, 0}, {0, 5, 0}}).two_sided();
   for (int i = 0; i < count; ++i) {
     const Vec3 foot = flat_at(lerp(from, to, i / (count - 1.0)));
-    scenery.add(post(0.15, 15.5, 4).at(foot), Color(kMarble), Sight::kNear).add(banner.at(foot), i % 2 ? kWhite : Color(color), Sight::kNear);
+    scenery.add(post(0.15, 15.5, 4).at(foot), Color(kMarble), Sight::kNear)
+        .add(banner.at(foot), i % 2 ? kWhite : Color(color), Sight::kNear);
   }
 }
 
@@ -26,7 +27,8 @@ void Showroom::operator()(Scenery& scenery) const {
   scenery.block(box_between({-kHalf, 0, kBack - 2}, {kHalf, kHeight, kBack}), night_lamp(kMarble, 0xb0a890));
   for (const double side : {-1, 1}) {
     scenery.block(box_between({side * kHalf, 0, kFront}, {side * (kHalf + 3), kHeight, kBack}), Color(color));
-    scenery.block(box_between({side * 10, 0, kFront}, {side * kHalf, kHeight, kFront + 0.2}), glass(0x88b8d8, 0.22), Sight::kNear);
+    scenery.block(box_between({side * 10, 0, kFront}, {side * kHalf, kHeight, kFront + 0.2}), glass(0x88b8d8, 0.22),
+                  Sight::kNear);
     scenery.add(slab(0.6, kHeight, 0.8).at(side * 10, 0, kFront).repeat(4, {side * 13, 0, 0}), Color(kDarkSteel));
     add_pennants(scenery, {side * 72, -40}, {side * 72, 40}, 5, color);
     scenery.put(street_lamp(), {side * 70, 0, -20}, side * 90);
@@ -38,7 +40,8 @@ void Showroom::operator()(Scenery& scenery) const {
   polished.glow = rgb(0x807860, 0);
   scenery.add(plane(2 * kHalf, kBack - kFront).at(0, 0, (kFront + kBack) / 2), polished);
   add_name(scenery, {0, kHeight + 8.4, kFront - 4}, {66, 9}, name, {.background = color, .icon = std::string(icon)});
-  scenery.add(sign_board("", 11, 11, {.background = color, .icon = std::string(icon), .border = false}), {0, 8, kBack - 2.1});
+  scenery.add(sign_board("", 11, 11, {.background = color, .icon = std::string(icon), .border = false}),
+              {0, 8, kBack - 2.1});
   add_parking_bays(scenery, {0, -8}, 18);
   if (icon != "car" && icon != "car-connected") return;
   Random random(name.size() + color.r * 255);
@@ -63,25 +66,30 @@ void build_police_station(Scenery& scenery) {
 
 void build_hospital(Scenery& scenery) {
   add_house(scenery, {.position = {0, 0, 50}, .size = {66, 50}, .storeys = 8, .tint = 0xf4fcff});
-  for (const double side : {-1, 1}) add_house(scenery, {.position = {side * 53, 0, 44}, .size = {40, 62}, .storeys = 5, .facade = Facade::kGlass});
+  for (const double side : {-1, 1})
+    add_house(scenery, {.position = {side * 53, 0, 44}, .size = {40, 62}, .storeys = 5, .facade = Facade::kGlass});
   scenery.block(slab(44, 1.6, 22).at(0, 11, 14), floodlit(kMarble)).block(slab(22, 9, 2).at(0, 0, 24), dark_glass());
   for (const double side : {-1, 1}) scenery.block(post(0.8, 11).at(side * 20, 0, 5), Color(kMarble));
   add_name(scenery, {0, 14.6, 3.6}, {26, 4}, "اورژانس", {.background = kSignalRed, .icon = "ambulance"});
-  add_name(scenery, {0, 63.5, 25.6}, {56, 9}, "بیمارستان", {.background = kWhite, .ink = kSignalRed, .icon = "hospital-building"});
+  add_name(scenery, {0, 63.5, 25.6}, {56, 9}, "بیمارستان",
+           {.background = kWhite, .ink = kSignalRed, .icon = "hospital-building"});
   add_parking_bays(scenery, {0, -30}, 18);
   add_row(scenery, street_lamp(), {-60, 8}, {60, 8}, 2);
 }
 
 void build_fuel_station(Scenery& scenery) {
   scenery.block(slab(96, 3, 50).at(0, 16, 12), night_lamp(kMarble, 0xc0c0b0));
-  scenery.add(box(97, 1.6, 51).at(0, 17.6, 12), night_lamp(kSignalRed, 0xc02018)).add(light_pool(60, 0xf0f4ff, 0.4), {0, 0, 12});
+  scenery.add(box(97, 1.6, 51).at(0, 17.6, 12), night_lamp(kSignalRed, 0xc02018))
+      .add(light_pool(60, 0xf0f4ff, 0.4), {0, 0, 12});
   add_name(scenery, {0, 22.4, -12}, {40, 6.6}, "پمپ بنزین", {.background = kSignalRed, .icon = "gas-station"});
   for (const double x : {-38, -16, 16, 38}) {
-    scenery.block(slab(3.6, 0.6, 34).at(x, 0, 12), Color(kSignalYellow)).block(slab(1.6, 16, 1.6).at(x, 0, 12), Color(kMarble));
+    scenery.block(slab(3.6, 0.6, 34).at(x, 0, 12), Color(kSignalYellow))
+        .block(slab(1.6, 16, 1.6).at(x, 0, 12), Color(kMarble));
     for (const double z : {1, 23}) {
       scenery.block(slab(1.8, 4.6, 3).at(x, 0, z), Color(kSignalRed), Sight::kNear);
       scenery.add(box(1.9, 1.3, 2.2).at(x, 3.5, z), night_lamp(0xd8e8e0, 0x80c0a0), Sight::kNear);
-      scenery.add(tube({{0, 4, 1.5}, {0, 1.4, 2.3}, {0, 2.8, 1.5}}, 0.12, 4).at(x, 0, z), Color(kDarkSteel), Sight::kNear);
+      scenery.add(tube({{0, 4, 1.5}, {0, 1.4, 2.3}, {0, 2.8, 1.5}}, 0.12, 4).at(x, 0, z), Color(kDarkSteel),
+                  Sight::kNear);
     }
   }
   add_house(scenery, {.position = {20, 0, 66}, .size = {66, 22}, .storeys = 1, .on_street = kFrontOnly, .shops = 1});
@@ -109,12 +117,18 @@ void build_repair_shop(Scenery& scenery) {
   add_parked_car(scenery, {23, 5, 26}, 0, random);
   scenery.block(slab(0.8, 9, 1.2).at(2.6, 0, 0).mirror_x().at(23, 0, 26), Color(kSignalYellow));
   scenery.block(slab(22, 3, 3).at(-14, 0, 38), Color(kSignalRed), Sight::kNear);
-  for (const double x : {-29, -25.5, 27}) scenery.add(torus(0.8, 0.35, 8, 4).at(x, 0.35, -12).repeat(5, kUp * 0.7), rubber(), Sight::kNear);
+  for (const double x : {-29, -25, 27})
+    scenery.add(torus(0.8, 0.35, 8, 4).at(x, 0.35, -12).repeat(5, kUp * 0.7), rubber(), Sight::kNear);
   scenery.add(light_pool(26, 0xf0f4ff), {0, 0, 10});
 }
 
 void build_lorry_depot(Scenery& scenery) {
-  add_house(scenery, {.position = {10, 0, 48}, .size = {160, 50}, .storeys = 3, .facade = Facade::kSheetMetal, .tint = 0xe8c070, .roof = Roof::kPitched});
+  add_house(scenery, {.position = {10, 0, 48},
+                      .size = {160, 50},
+                      .storeys = 3,
+                      .facade = Facade::kSheetMetal,
+                      .tint = 0xe8c070,
+                      .roof = Roof::kPitched});
   add_shutters(scenery, {10, 0, 23}, 6, {18, 14}, 0x3868a8);
   add_name(scenery, {10, 20, 23}, {64, 8}, "کامیون‌های شهرک", {.background = 0xc86810, .icon = "truck"});
   add_paint(scenery, plane(0.4, 26).spread(12, {12, 0, 0}).at(20, 0, -6), kRoadYellow);
@@ -128,11 +142,16 @@ void build_fruit_shop(Scenery& scenery) {
   const Shape heap = sphere(0.62, 5).spread(4, {1.15, 0, 0}).spread(3, {0, 0.35, 1});
   for (int i = 0; i < 12; ++i) {
     const Vec3 crate{(i < 6 ? -38 : -30) + i * 6.2, 0, -2};
-    scenery.block(slab(5.4, 1.8, 4).at(crate), wood(0xc09860), Sight::kNear).add(heap.at(crate + kUp * 2.3), Color(kFruit[i % 6]), Sight::kNear);
+    scenery.block(slab(5.4, 1.8, 4).at(crate), wood(0xc09860), Sight::kNear)
+        .add(heap.at(crate + kUp * 2.3), Color(kFruit[i % 6]), Sight::kNear);
   }
   for (int i = 0; i < 5; ++i) scenery.put(awning(), {i * 14.5 - 29, 9.4, 4}, 0, 1, kFruit[i]);
   for (int layer = 0; layer < 3; ++layer)
-    scenery.add(ellipsoid(2.4, 1.8, 1.8, 7).spread(4 - layer, {2.3, 0, 0}).spread(3 - layer, {0, 0, 1.8}).at(48, 0.9 + layer * 1.3, -4), 0x2c7030, Sight::kNear);
+    scenery.add(ellipsoid(2.4, 1.8, 1.8, 7)
+                    .spread(4 - layer, {2.3, 0, 0})
+                    .spread(3 - layer, {0, 0, 1.8})
+                    .at(48, 0.9 + layer * 1.3, -4),
+                0x2c7030, Sight::kNear);
   scenery.add(light_pool(34), {0, 0, 4});
 }
 

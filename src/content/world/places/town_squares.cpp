@@ -17,14 +17,18 @@ void add_mosque(Scenery& scenery, double front, double width, std::string_view n
 }
 
 void add_flower_bed(Scenery& scenery, Vec2 center, Vec2 size, Tint flowers) {
-  const auto blooms = [&](Vec3 point, Vec3) { return Random(point.x * 91 + point.z * 57 + 1e5).chance(0.55) ? Color(flowers) : rgb(0x3c8034); };
-  const Shape bed = plane(size.x, size.y, size.x / 1.6, size.y / 1.6).roughened(0.35).faces_colored_by(blooms).at(0, 0.7, 0);
+  const auto blooms = [&](Vec3 point, Vec3) {
+    return Random(point.x * 91 + point.z * 57 + 1e5).chance(0.55) ? Color(flowers) : rgb(0x3c8034);
+  };
+  const Shape bed =
+      plane(size.x, size.y, size.x / 1.6, size.y / 1.6).roughened(0.35).faces_colored_by(blooms).at(0, 0.7, 0);
   scenery.add(bed.at(flat_at(center)), {}, Sight::kNear);
   scenery.add(slab(size.x + 1, 0.4, size.y + 1).at(flat_at(center)), 0x2c6030, Sight::kMiddle);
 }
 
 Shape fountain_jets(double radius, double height) {
-  const Shape spout = tapered_tube(spline({{0, height * 0.8, 0}, {radius * 0.45, height, 0}, {radius, 1, 0}}, 3), 0.3, 0.12, 3);
+  const Shape spout =
+      tapered_tube(spline({{0, height * 0.8, 0}, {radius * 0.45, height, 0}, {radius, 1, 0}}, 3), 0.3, 0.12, 3);
   return spout.ring(10) + cone(0.7, height * 0.6, 5).at(0, height * 1.05, 0);
 }
 
@@ -34,12 +38,17 @@ void add_clock_tower(Scenery& scenery, Vec2 center) {
   add_tiles(scenery, slab(13, 13, 13).at(foot + kUp * 46), 6.5);
   scenery.add((slab(15, 1, 15) + slab(15, 1, 15).at(0, 13.5, 0)).at(foot + kUp * 45.5), floodlit(kMarble));
   add_dome(scenery, foot + kUp * 60, 5.5);
-  const Model dial = painted_panel("tower clock", disc(5.2, 20), [](Painter& face) {
-    const Vec2 middle = face.whole().center();
-    face.fill(0xfaf6e8).ring(middle, middle.x * 0.96, 6, 0x30281c);
-    for (int hour = 0; hour < 12; ++hour) face.line({middle + heading(hour * 30) * (middle.x * 0.72), middle + heading(hour * 30) * (middle.x * 0.84)}, 4, 0x30281c);
-    face.line({middle + Vec2{-22, -16}, middle, middle + Vec2{34, -24}}, 5, 0x30281c);
-  }, {.pixels = 128, .lit = true});
+  const Model dial = painted_panel(
+      "tower clock", disc(5.2, 20),
+      [](Painter& face) {
+        const Vec2 middle = face.whole().center();
+        face.fill(0xfaf6e8).ring(middle, middle.x * 0.96, 6, 0x30281c);
+        for (int hour = 0; hour < 12; ++hour)
+          face.line({middle + heading(hour * 30) * (middle.x * 0.72), middle + heading(hour * 30) * (middle.x * 0.84)},
+                    4, 0x30281c);
+        face.line({middle + Vec2{-22, -16}, middle, middle + Vec2{34, -24}}, 5, 0x30281c);
+      },
+      {.pixels = 128, .lit = true});
   for (const double yaw : {0, 90, 180, 270}) scenery.add(dial, at_level(center - heading(yaw) * 6.6, 52.5), yaw);
 }
 
@@ -52,18 +61,23 @@ void build_start_square(Scenery& scenery) {
   add_row(scenery, street_lamp(), {-75, 84}, {85, 84}, 3);
   add_row(scenery, street_lamp(), {-75, -84}, {85, -84}, 3, 180);
   const Shape emblem = rim(circle(30, 32), 0.8, 0.01) + rim(star(8, 26, 19), 0.8, 0.01);
-  add_paint(scenery, emblem.turned(90, 0, 0).where([](Vec3, Vec3 normal) { return normal.y > 0.5; }).at(-4, 0, 10), kRoadYellow);
+  add_paint(scenery, emblem.turned(90, 0, 0).where([](Vec3, Vec3 normal) { return normal.y > 0.5; }).at(-4, 0, 10),
+            kRoadYellow);
   scenery.add(light_pool(70, 0xffd8a0, 0.22), {0, 0, 10});
 }
 
 void build_start_pad(Scenery& scenery) {
-  for (const double z : {-42, 42}) add_paint(scenery, ribbon(at_height(arc({0, z}, 28, 0, 360, 28), 0), 1.2), kSignalYellow);
+  for (const double z : {-42, 42})
+    add_paint(scenery, ribbon(at_height(arc({0, z}, 28, 0, 360, 28), 0), 1.2), kSignalYellow);
   add_row(scenery, park_lamp(), {44, -80}, {44, 80}, 4);
 }
 
 void build_fountain_park(Scenery& scenery) {
   constexpr Vec2 kFountain{0, -42};
-  scenery.add((plane(14, 190) + plane(156, 12).at(flat_at(kFountain)) + disc(32, 20).facing(kUp).at(flat_at(kFountain))).uv_tiled(kCoatTile, kCoatTile).colored(kPavingBeige), coat_material(Coat::kPaving));
+  scenery.add((plane(14, 190) + plane(156, 12).at(flat_at(kFountain)) + disc(32, 20).facing(kUp).at(flat_at(kFountain)))
+                  .uv_tiled(kCoatTile, kCoatTile)
+                  .colored(kPavingBeige),
+              coat_material(Coat::kPaving));
   add_pool(scenery, kFountain, star(8, 21, 17));
   const Shape bowls = lathe({{3, 0}, {1.4, 2}, {1.2, 4}, {7, 5.6}, {1, 5.4}, {0.8, 8.5}, {3.6, 9.6}, {0, 9.4}}, 12);
   scenery.add(bowls.at(flat_at(kFountain)), floodlit(kMarble));
@@ -110,7 +124,9 @@ void build_bazaar(Scenery& scenery) {
   for (int i = 0; i < 9; ++i) {
     const Vec3 stall{i < 4 ? -90 + i * 16 : -42 + i * 16, 0, -28};
     scenery.block(slab(11, 2, 4).at(stall), wood(), Sight::kNear);
-    for (int heap = 0; heap < 4; ++heap) scenery.add(cone(1.2, 1.4, 6).at(stall + Vec3{heap * 2.6 - 3.9, 2.7, 0}), Color(kWares[(i + heap) % 5]), Sight::kNear);
+    for (int heap = 0; heap < 4; ++heap)
+      scenery.add(cone(1.2, 1.4, 6).at(stall + Vec3{heap * 2.6 - 3.9, 2.7, 0}), Color(kWares[(i + heap) % 5]),
+                  Sight::kNear);
     scenery.add(post(0.15, 7, 3).at(6, 0, 2).mirror_x().at(stall), Color(kDarkSteel), Sight::kNear);
     scenery.put(awning(), stall + Vec3{0, 7, 2}, 0, 1, kWares[i % 5]);
   }
@@ -128,12 +144,14 @@ void build_provincial_shrine(Scenery& scenery) {
 
 void build_blossom_garden(Scenery& scenery) {
   add_gateway(scenery, {0, -140}, 34, "باغ شکوفه", {.background = 0xc04880, .icon = "flower"});
-  scenery.add(plane(40, 250).at(0, 0, -30).uv_tiled(kCoatTile, kCoatTile).colored(kPavingBeige), coat_material(Coat::kPaving));
+  scenery.add(plane(40, 250).at(0, 0, -30).uv_tiled(kCoatTile, kCoatTile).colored(kPavingBeige),
+              coat_material(Coat::kPaving));
   add_pool(scenery, {0, 0}, rectangle(12, 150));
   add_portal(scenery, {0, 0, 100}, 30, 32);
   for (const double side : {-1, 1}) {
     add_arcade(scenery, {side * 16, 114}, {side * 62, 114}, 20, 22, kMarble);
-    for (const double x : {32, 58, 84}) add_row(scenery, plant(Plant::kBlossom), {side * x, -115}, {side * x, 80}, 8, x, 1.1);
+    for (const double x : {32, 58, 84})
+      add_row(scenery, plant(Plant::kBlossom), {side * x, -115}, {side * x, 80}, 8, x, 1.1);
     add_row(scenery, park_lamp(), {side * 18, -100}, {side * 18, 80}, 5);
   }
 }

@@ -26,12 +26,26 @@ Manner manner_of(Architecture architecture) {
   const std::vector<Tint> pale{0xffffff, 0xfff0d4, 0xf8d8c0, 0xe4ecdc, 0xdce8f0, 0xf4dca0};
   const std::vector<Tint> felt{0xc4c4c4, 0xb0aaa0, 0xd0c8b8, 0x94908c, 0xb89078};
   switch (architecture) {
-    case Architecture::kCapital: return {{kGlass, kGlass, kStone, kStone, kPlaster, kYellowBrick}, pale, felt, Roof::kFlat, 4, 6, 7};
+    case Architecture::kCapital:
+      return {{kGlass, kGlass, kStone, kStone, kPlaster, kYellowBrick}, pale, felt, Roof::kFlat, 4, 6, 7};
     case Architecture::kColourful:
-      return {{kPlaster}, {0xff6a5c, 0xffc828, 0x48c8f0, 0x78dc60, 0xf880d0, 0xa880f8, 0xff9830, 0x30d8b8}, {0xe84838, 0x2878e0, 0xf8c020, 0x30b060}, Roof::kPitched};
-    case Architecture::kAlpine: return {{kPlaster, kRedBrick}, {0xffffff, 0xe8c098, 0xc89068}, {0xffffff}, Roof::kPitched, 3, 4, 9, 0.6};
-    case Architecture::kAdobe: return {{kAdobe, kAdobe, kYellowBrick}, pale, {0xe8c898, 0xdcb884}, Roof::kDomed, 2, 4, 0, 0.6};
-    case Architecture::kIndustrial: return {{kSheetMetal}, {0xffffff, 0x88b0e0, 0xe8c070, 0xa0c0a8}, {0x5880b0, 0xb05040, 0xb0b4b8}, Roof::kPitched, 6, 9, 18, 0};
+      return {{kPlaster},
+              {0xff6a5c, 0xffc828, 0x48c8f0, 0x78dc60, 0xf880d0, 0xa880f8, 0xff9830, 0x30d8b8},
+              {0xe84838, 0x2878e0, 0xf8c020, 0x30b060},
+              Roof::kPitched};
+    case Architecture::kAlpine:
+      return {{kPlaster, kRedBrick}, {0xffffff, 0xe8c098, 0xc89068}, {0xffffff}, Roof::kPitched, 3, 4, 9, 0.6};
+    case Architecture::kAdobe:
+      return {{kAdobe, kAdobe, kYellowBrick}, pale, {0xe8c898, 0xdcb884}, Roof::kDomed, 2, 4, 0, 0.6};
+    case Architecture::kIndustrial:
+      return {{kSheetMetal},
+              {0xffffff, 0x88b0e0, 0xe8c070, 0xa0c0a8},
+              {0x5880b0, 0xb05040, 0xb0b4b8},
+              Roof::kPitched,
+              6,
+              9,
+              18,
+              0};
     case Architecture::kBrickAndPlaster: break;
   }
   return {{kYellowBrick, kYellowBrick, kPlaster, kPlaster, kStone, kStone, kRedBrick}, pale, felt};
@@ -40,7 +54,8 @@ Manner manner_of(Architecture architecture) {
 /// Lines a town's streets with houses, then fills the yards behind them.
 class TownPlan {
  public:
-  explicit TownPlan(const Town& town) : town_(town), manner_(manner_of(town.architecture)), limits_(town.area()), random_(town.name.size()) {
+  explicit TownPlan(const Town& town)
+      : town_(town), manner_(manner_of(town.architecture)), limits_(town.area()), random_(town.name.size()) {
     for (const Plot* plot : plots_in(limits_)) {
       taken_.add(plot->area);
       if (plot->use == Plot::Use::kPavement) pavements_.add(plot->area);
@@ -134,7 +149,8 @@ std::vector<const TownPlan*> plans_near(const Area& area) {
 std::vector<House> houses_in(glm::ivec2 cell) {
   std::vector<House> found;
   for (const TownPlan* plan : plans_near(Area::of_cell(cell))) {
-    std::ranges::copy_if(plan->houses, std::back_inserter(found), [&](const House& house) { return cell_of(on_map(house.position)) == cell; });
+    std::ranges::copy_if(plan->houses, std::back_inserter(found),
+                         [&](const House& house) { return cell_of(on_map(house.position)) == cell; });
   }
   return found;
 }

@@ -26,7 +26,8 @@ constexpr Mound kMounds[] = {
 };
 
 double rise_of(const Mound& mound, Vec2 point) {
-  return mound.rise * eased(inverse_lerp(mound.foot_radius, mound.top_radius, distance(point, mound.center)), mound.easing);
+  return mound.rise *
+         eased(inverse_lerp(mound.foot_radius, mound.top_radius, distance(point, mound.center)), mound.easing);
 }
 
 /// Where something paved lies on a mound, the ground needs a grid too fine for a car to feel.

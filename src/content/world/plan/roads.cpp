@@ -83,8 +83,8 @@ std::vector<Road> south() {
       {kStreet, kTwoLanes, {{2092.6, -4434.4}, {2260, -4231}}},
       {kCountry, kTwoLanes, joined({{{-1702.2, -212}}, along("Pos_Leve6_1", 0, 2)})},
       {kService, kTwoLanes, along("Pos_Leve6_1", 2)},
-      {kService, kTwoLanes, {{-2066, -3396}, {-2200, -3474.8}}},  // to the flyover
-{kService, kTwoLanes, {{-1172, -4053}, {-741.4, -4612.2}, {-677.2, -4605.4}}},  // from the flyover
+      {kService, kTwoLanes, {{-2066, -3396}, {-2200, -3474.8}}},                      // to the flyover
+      {kService, kTwoLanes, {{-1172, -4053}, {-741.4, -4612.2}, {-677.2, -4605.4}}},  // from the flyover
       {kService, kTwoLanes, along("Pos_Leve20_1", 5, 6)},
       {kService, kTwoLanes, {{-1814, -3600}, {-1380, -3600}}},  // to the race track
       {kService, kTwoLanes, {{461.6, -7600.5}, {-193, -7723}}},
@@ -92,7 +92,7 @@ std::vector<Road> south() {
       {kCountry, kAvenue, joined({along("Pos_Leve2_2", 0, 2), {{1400, -8490}}})},
       {kCountry, kTwoLanes, {{1233, -8506.7}, {1000, -7300}}},
       {kService, kAvenue, {{1400, -8490}, {1745, -8455.2}}},
-{kService, kTwoLanes, {{1620, -8467.8}, {1700, -8510}, {2485, -8431}}},
+      {kService, kTwoLanes, {{1620, -8467.8}, {1700, -8510}, {2485, -8431}}},
       {kCountry, kTwoLanes, along("Pos_jangle_paiezi", 2)},
       {kCountry, kTwoLanes, along("Pos_shokofe", 3)},
   };
