@@ -7,6 +7,7 @@
 #include "content/catalogue.h"
 #include "content/kit/painter.h"
 #include "content/vehicles/models/car_model.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
 #include "engine/render/environment.h"
@@ -68,6 +69,7 @@ void photograph(const std::string& name, const Request& request, std::vector<Ima
 }
 
 void run(const Request& request) {
+  set_log_level(LogLevel::kWarning);
   register_content();
   std::vector<Image> pictures;
   for (const std::string& name : request.selectors) photograph(name, request, pictures);

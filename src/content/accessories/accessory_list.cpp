@@ -53,7 +53,7 @@ constexpr Accessory kAccessories[] = {
     {"Jacktruck", "پایه جک کامیونی", "format-vertical-align-bottom", kRear, View::kRear,
      "rear corners, down to the road"},
 
-    {"Aine", "آینه بغل", "flip-to-front", kSides, View::kSide, "door mirrors"},
+    {"Aine", "آینه بغل", "flip-to-front", kSides, View::kWindscreen, "door mirrors"},
     {"Rekabzanm", "رکاب", "stairs", kSides, View::kSide, "sills"},
     {"Zarb", "زه ضربه گیر در", "minus", kSides, View::kSide, "middle of the doors"},
     {"HA", "دستگیره در", "drag-horizontal", kSides, View::kSide, "door handles"},

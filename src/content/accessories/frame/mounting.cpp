@@ -89,7 +89,11 @@ game::AccessorySlots::Objects CarMounts::hang(const Fitting& fitting, std::strin
     show_on(parent.add_child(part.name, part.pivot.position).set_local_rotation(part.pivot.rotation), part.model);
   }
   for (const std::string& stock : fitting.replaces) {
-    if (Object* part = stock_.at(stock).get()) first.add<game::ReplacesStockPart>(*part);
+    Object* part = stock_.at(stock).get();
+    if (!part) continue;
+    // Each of a pair answers for the part that it hangs on, since one may break off alone.
+    const auto on_it = std::ranges::find_if(objects, [&](const Ref<Object>& each) { return each->parent() == part; });
+    (on_it == objects.end() ? first : **on_it).add<game::ReplacesStockPart>(*part);
   }
   for (const auto& wire : fitting.wiring) wire(first);
   return objects;

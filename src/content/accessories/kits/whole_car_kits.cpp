@@ -140,7 +140,7 @@ Fitting costume(int slot) {
   const Shape fangs =
       dotted_along(round_the_nose(-0.55, 1.2, 0.08), cone(0.11, 0.3, 3).turned(180, 0, 0).at(0, -0.1, 0), 9);
   Model spines;
-  for (double z = -2.7; z < 3.6; z += 0.7)
+  for (const double z : {-2.7, -2.1, -1.4, -0.7, 0.0, 0.7, 2.7, 3.4})
     spines.add(extrude_x({{0.3, -0.1}, {-0.3, -0.1}, {-0.2, 0.5}}, 0.08).at(on_top(0, z)), kGreen);
   switch (slot) {
     case 2:

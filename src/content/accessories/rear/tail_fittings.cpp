@@ -108,7 +108,7 @@ Fitting wing_extras(int slot) {
 }
 
 Fitting diffuser(int slot) {
-  const Vec3 edge = on_rear(0, -0.85) + Vec3{0, -0.06, -0.03};
+  const Vec3 edge = on_rear(0, -0.65) + Vec3{0, -0.22, 0};
   const double width = nth(slot, {2.5, 1.2, 1.3, 2.2, 1.3, 2.3}),
                depth = nth(slot, {0.38, 0.18, 0.26, 0.22, 0.34, 0.3});
   const int fins = nth(slot, {11, 3, 5, 8, 2, 4});

@@ -162,7 +162,9 @@ Model trestle(Vec3 foot) {
 
 Model rack_part(int slot) {
   switch (slot) {
-    case kPads: return {at_each_foot([](Vec3 foot) { return box(0.06, 0.025, 0.16).at(foot); }), plastic(0x4a4d54)};
+    case kPads:
+      return {at_each_foot([](Vec3 foot) { return box(0.06, 0.02, 0.16).turned(0, 0, -28).at(foot); }),
+              plastic(0x4a4d54)};
     case kCrossbars:
       return Model(on_bars(box(kWidth + 0.2, 0.05, 0.09).at(0, -0.04, 0).spread(2, {0, 0, kBarSpacing})), metal())
           .add(at_each_foot([](Vec3 foot) { return beam(foot, {foot.x - 0.03, bar_height(), foot.z}, 0.12, 0.06); }),

@@ -158,8 +158,11 @@ Fitting garlands(int slot) {
   const int index = slot - 2, swags = nth(index / 4, {0, 3, 6});
   constexpr int kPoints = 12;
   Path cord = along_the_side(-2.5, 3.2, 0.02, 0.06, kPoints);
-  for (int i = 0; i <= kPoints; ++i)
-    cord[i] += Vec3{0.03, -(swags == 3 ? 0.42 : 0.24), 0} * std::abs(std::sin(kPi * swags * i / kPoints));
+  for (int i = 0; i <= kPoints; ++i) {
+    // It hangs low only between the wheels.
+    const double sag = cord[i].z < -0.9 || cord[i].z > 2 ? 0.1 : swags == 3 ? 0.45 : 0.26;
+    cord[i] += Vec3{0.03, -sag, 0} * std::abs(std::sin(kPi * swags * i / kPoints));
+  }
   const Color color = bright(index % 7), other = bright(index % 7 + 2);
   Fitting fitting =
       along_both_sides(tube(cord, index % 4 == 1 ? 0.06 : 0.025, 3), index % 4 == 0 ? rgb(kGreen) : color);

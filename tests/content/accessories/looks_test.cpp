@@ -1,0 +1,71 @@
+#include "content/accessories/accessories.h"
+#include "content/accessories/frame/view_points.h"
+#include "content/vehicles/models/car_model.h"
+#include "engine/render/camera.h"
+#include "engine/render/capture.h"
+#include "game/accessories/selector.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace content;
+
+constexpr int kWidth = 360, kHeight = 240;
+constexpr int kLeastPixels = 3, kLeastStep = 24;
+
+bool differ(const Image& a, const Image& b) {
+  int count = 0;
+  for (std::size_t i = 0; i < a.pixels.size() && count < kLeastPixels; ++i) {
+    const Rgba p = a.pixels[i], q = b.pixels[i];
+    count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > kLeastStep;
+  }
+  return count == kLeastPixels;
+}
+
+bool has_models(const game::SelectorRow& row) {
+  return item_model(row.name, 1).triangle_count() + item_model(row.name, 2).triangle_count() > 0;
+}
+
+class AccessoryLooks : public GameTest, public testing::WithParamInterface<int> {};
+
+/// The stock car is among the pictures, so an item that cannot be seen fails too.
+TEST_P(AccessoryLooks, ItemsThatShowDifferentSlotsLookDifferentFromTheirPanelsView) {
+  for (const Accessory& offer : accessories()) {
+    const game::SelectorRow& row = game::selector_row(offer.name);
+    if (static_cast<int>(offer.category) != GetParam() || !has_models(row)) continue;
+    Object& car = create_object("Car");
+    build([&] {
+      add_car_model(car, CarKind::kSaloon, rgb(0xdfe3e8));
+      add_accessories(car);
+    });
+    game::Selector& selector = *game::selector_on(car, row.name);
+    const ViewPoint view = view_point(offer.view);
+    const Camera& camera = car.add_child("Camera")
+                               .set_pose(view.eye())
+                               .add<Camera>(Lens{.field_of_view = view.field_of_view,
+                                                 .near_clip = 0.05,
+                                                 .clear = Lens::Clear::kColor,
+                                                 .background = rgb(0x808890)});
+
+    // Sidewalls have no slots, and every one differs.
+    const auto look_of = [&](int item) { return row.slots > 0 ? row.slots_of(item) : std::vector{item}; };
+    std::map<std::vector<int>, std::pair<int, Image>> seen;
+    seen[look_of(stock_item(row.name))] = {stock_item(row.name), capture_camera(camera, kWidth, kHeight)};
+    for (int item = 1; item <= row.items; ++item) {
+      if (seen.contains(look_of(item))) continue;
+      selector.pick(item);
+      Image picture = capture_camera(camera, kWidth, kHeight);
+      for (const auto& [slots, other] : seen) {
+        EXPECT_TRUE(differ(picture, other.second)) << row.name << " " << item << " looks like " << other.first;
+      }
+      seen[look_of(item)] = {item, std::move(picture)};
+    }
+    car.set_active(false);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Category, AccessoryLooks,
+                         testing::Range(static_cast<int>(TuningCategory::kWheels),
+                                        static_cast<int>(TuningCategory::kEngine)));
+
+}  // namespace
