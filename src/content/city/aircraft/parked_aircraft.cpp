@@ -28,6 +28,7 @@ constexpr struct {
   Color trim;
   Stand stand;
 } kAirplanes[] = {
+    {"Town plane", AirplaneKind::kLight, rgb(0xf2b71c), {"start pad", {25, 0, -70}, 0}},
     {"Light plane", AirplaneKind::kLight, rgb(0xd9201f), {"apron", {-170, 0, -700}, 270}},
     {"Airliner", AirplaneKind::kAirliner, rgb(0x14509c), {"apron", {-170, 0, -570}, 270}},
     {"Jet", AirplaneKind::kJet, rgb(0x2f3a48), {"apron", {-170, 0, -645}, 270}},
@@ -38,12 +39,12 @@ constexpr struct {
   HelicopterKind kind;
   Stand stand;
 } kHelicopters[] = {
-    {"Town helicopter", HelicopterKind::kCivil, {"start pad", {0, 0, 40}, 270}},
+    {"Town helicopter", HelicopterKind::kCivil, {"start pad", {-20, 0, 40}, 270}},
     {"Gunship", HelicopterKind::kGunship, {"apron", {-170, 0, -490}, 270}},
 };
 
 constexpr std::string_view kBird = "Eagle", kRotorCar = "Helicopter car";
-constexpr Stand kBirdStand{"start pad", {-15, 0, -10}, 270}, kRotorCarStand{"start pad", {-15, 0, -50}, 270};
+constexpr Stand kBirdStand{"start pad", {-30, 0, -10}, 270}, kRotorCarStand{"start pad", {-30, 0, -40}, 270};
 constexpr Stand kTurretStand{"barracks", {120, 0, -110}, 60};
 
 /// A marked ring, whose lamps come on when something first stands in it.
