@@ -18,6 +18,18 @@ namespace {
 constexpr std::string_view kRearBumperName = "Separ back";
 constexpr double kBumperDepth = 0.4;
 
+/// Glass that looks right from outside would dim the road for the driver.
+class ClearsWindscreen final : public Component {
+ public:
+  explicit ClearsWindscreen(MeshRenderer& glass) : glass_(glass) {}
+
+ private:
+  void on_enable() override { glass_->tint.a = 0.3; }
+  void on_disable() override { glass_->tint.a = 1; }
+
+  Ref<MeshRenderer> glass_;
+};
+
 /// Two levels below the controller, where the tests for the player's car look for it.
 void add_solid(CarBuild& car, std::string_view name, Vec3 center, Vec3 size) {
   Object& solid = car.part("Colliders").add_child(name, center).set_tag(kPlayerTag);
@@ -72,7 +84,9 @@ void add_shadow(CarBuild& car) {
 
 void add_cabin_view(CarBuild& car) {
   car.rules.Use_Internal_Self_Camera = false;
-  car.model.body.add_child("Driver's eye", car.layout.driver_eye).set_active(false).add<Mavik_HoodCamera>();
+  Object& eye = car.model.body.add_child("Driver's eye", car.layout.driver_eye).set_active(false);
+  eye.add<Mavik_HoodCamera>();
+  eye.add<ClearsWindscreen>(car.part("Windscreen").require<MeshRenderer>());
   auto& dials = car.root.add<Mavik_DashboardObjects>();
   dials.set_enabled(false);
   dials.rPMDial = {.multiplier = 0.03, .dial = car.part("Left needle")};
