@@ -41,6 +41,10 @@ void add_option_panel(DrivingScreen& screen) {
              round_button("settings", "تنظیم ماشین", calls(rules, &Pnl_Option_Car_Scripts::Open_Pnl_Option_Car))
                  .named("CarOptions")
                  .ref(rules._btnOpen));
+  // The panel lies where the tray unfolds.
+  Node(*rules._btnOpen).on_click([root = Ref(screen.root.object())] {
+    root->descendant("OptionsTray").descendant("Tray").set_active(false);
+  });
 }
 
 }  // namespace content
