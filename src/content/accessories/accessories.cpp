@@ -1,5 +1,7 @@
 #include "content/accessories/accessories.h"
 
+#include <set>
+
 #include "content/accessories/families/families.h"
 #include "content/accessories/families/surfaces.h"
 #include "content/accessories/frame/mounting.h"
@@ -94,7 +96,14 @@ Model item_model(std::string_view selector, int item) {
 
 Image item_picture(std::string_view selector, int item, int width, int height) {
   static const MaterialPtr showroom_paint = material_of(paint(0xd9dde3));
-  MeshParts parts = item_model(selector, item).parts();
+  // These lie scattered over the car, and mean nothing without it.
+  static const std::set<std::string_view> pictured_on_a_car{"Asdfe",    "Decoratio", "DorTire", "Dovrelrool",
+                                                            "Fenderme", "McQueen",   "Offroad", "Policesa",
+                                                            "Rustyyy",  "TruckCode", "Zarb"};
+  Model model = item_model(selector, item);
+  if (pictured_on_a_car.contains(selector))
+    model.add(simple_car_model(CarKind::kSaloon, showroom_paint->color), kUp * kRoadLevel, 0, 0.98);
+  MeshParts parts = model.parts();
   for (MeshPart& part : parts) {
     if (part.material == paint_stand_in()) part.material = showroom_paint;
   }

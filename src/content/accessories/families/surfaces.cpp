@@ -8,7 +8,8 @@ namespace content {
 namespace {
 
 constexpr double kFar = 50;
-constexpr double kLift = 0.01;  ///< between the skin and what lies on it
+constexpr double kReach = 0.75;  ///< a surface that lies deeper than this is behind the one that is meant
+constexpr double kLift = 0.01;   ///< between the skin and what lies on it
 
 /// `towards` is the way in from a miss.
 SurfacePoint seen(Vec3 from, Vec3 way, Vec3 towards) {
@@ -97,7 +98,7 @@ Model wrapped(const Model& flat, const Projection& from, Vec3 center, const Shap
   const Quat facing = look_rotation(from.direction, from.up);
   const Shape in_view =
       over(flat.bounds()).of(surface.at(-center).turned(inverse(facing))).where([](Vec3 at, Vec3 normal) {
-        return normal.z < -0.08 && std::abs(at.z) < 1.3;
+        return normal.z < -0.08 && std::abs(at.z) < kReach;
       });
   Model model;
   for (const auto& [mesh, material] : flat.parts()) {

@@ -19,7 +19,7 @@ ViewPoint view_point(CarView view) {
     case CarView::kRear: return {{0, -0.2, -2.8}, 158, 8, 5.6};
     case CarView::kRearWindow: return {{0, 0.7, -2}, 162, 28, 5};
     case CarView::kWide: return {{0, 0.9, 0.6}, 48, 18, 13};
-    case CarView::kTrailer: return {{0, 0.2, -4.5}, 118, 17, 15};
+    case CarView::kTrailer: return {{0, 0.2, -6.2}, 112, 17, 15};
     case CarView::kDashboard: return {{0.1, 0.42, 1.5}, 184, 8, 1.6, 62};
     case CarView::kSteeringWheel: return {{-0.63, 0.18, 1.03}, 176, 20, 1, 55};
     case CarView::kCeiling: return {{0, 1.05, 0.2}, 180, -24, 1.3, 75};

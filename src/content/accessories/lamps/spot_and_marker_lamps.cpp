@@ -75,7 +75,7 @@ Fitting door_lamps(int slot) {
   for (const auto& [mount, z] : {std::pair(Mount::kFrontDoor, 0.35), {Mount::kBackDoor, -0.65}}) {
     for (int i = 0; i <= slot % 3; ++i) fitting.pair(placed(one, on_side(z + i * 0.24, -0.25) + kRight * 0.04), mount);
   }
-  return fitting;
+  return fitting.pictured_as(one);
 }
 
 Fitting corner_indicators(int slot) {

@@ -121,7 +121,7 @@ Fitting door_handles(int slot) {
        {std::pair(CarPart::kFrontRightDoor, Mount::kFrontDoor), {CarPart::kBackRightDoor, Mount::kBackDoor}}) {
     fitting.pair(placed(handle, on_side(saloon_skin(part).bounds().min.z + 0.42, -0.05) + kRight * 0.02), mount);
   }
-  return fitting;
+  return fitting.pictured_as(handle);
 }
 
 Fitting wing_vents(int slot) {
