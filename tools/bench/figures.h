@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "playtest/driver.h"
+
+// Each file in figures/ measures one group of figures, going on from where the one before left the game.
+namespace bench {
+
+/// Prints one "name value" line.
+void report(std::string_view name, double value);
+
+/// How long that takes on the wall clock.
+double milliseconds_of(const std::function<void()>& work);
+
+/// Plays one frame and draws it to the end; gives the milliseconds that it took.
+double drawn_frame();
+
+/// `launch` is the milliseconds that it took to open the session and the window.
+void measure_garage(playtest::Driver& player, double launch);
+
+}  // namespace bench

@@ -1,0 +1,55 @@
+#include <algorithm>
+#include <numeric>
+
+#include "bench/figures.h"
+#include "content/garage/menu/menu_map.h"
+#include "engine/device/preferences.h"
+#include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "game/foundation/tools.h"
+#include "game/tuning/tuning_hub.h"
+
+namespace bench {
+namespace {
+
+using namespace game;
+
+std::vector<double> drawn_frames(int count) {
+  std::vector<double> times(count);
+  std::ranges::generate(times, drawn_frame);
+  return times;
+}
+
+/// The longest frame, the one of the tap included, while a page of the menu opens and fills with pictures.
+double longest_frame_opening(MenuState page) {
+  const double tap = milliseconds_of([page] { find<Sa1>()->CallRefreshState(page); });
+  std::vector<double> times = drawn_frames(30);
+  times.front() += tap;
+  return std::ranges::max(times);
+}
+
+}  // namespace
+
+void measure_garage(playtest::Driver& player, double launch) {
+  // As for a player who has accepted the terms.
+  prefs::set_int("accept_roles", 1);
+  load_scene(kStartScene);
+  double start = launch;
+  report("DBG launch", launch); while (scene_index() != kGarageScene) {double d=drawn_frame(); report("DBG", d); start += std::max(d, 1000.0 / 60);}
+  report("start_ms", start + drawn_frame());
+
+  if (getenv("ONLY")) return;
+  player.wait(2);
+  const std::vector<double> resting = drawn_frames(60);
+  report("garage_frame_ms", std::reduce(resting.begin(), resting.end()) / std::ssize(resting));
+
+  const content::TuningPanel& racks = *content::find_tuning_panel("Barhighe");
+  report("category_longest_frame_ms", longest_frame_opening(content::category_of(racks.category).page));
+  report("big_panel_longest_frame_ms", longest_frame_opening(racks.state));
+  find<ui::RecyclingList>()->scroll_to(159, 3000);
+  report("big_panel_scroll_longest_frame_ms", std::ranges::max(drawn_frames(140)));
+  player.tap("@Home");
+}
+
+}  // namespace bench

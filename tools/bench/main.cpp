@@ -1,0 +1,40 @@
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "bench/figures.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/stage.h"
+
+namespace bench {
+
+void report(std::string_view name, double value) { fmt::print("{} {:.1f}\n", name, value); }
+
+double milliseconds_of(const std::function<void()>& work) {
+  const auto began = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+}
+
+double drawn_frame() {
+  return milliseconds_of([] {
+    engine::run_frame(1.0 / 60, engine::Draw::kYes);
+    engine::finish_drawing();
+  });
+}
+
+}  // namespace bench
+
+int main() {
+  try {
+    std::optional<playtest::Driver> player;
+    const double launch = bench::milliseconds_of([&] {
+      player.emplace();
+      engine::warm_up_renderer();
+    });
+    bench::measure_garage(*player, launch);
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "bench: {}\n", failure.what());
+    return 1;
+  }
+}
