@@ -8,10 +8,7 @@
 #include "engine/device/desktop.h"
 #include "engine/device/input.h"
 #include "engine/device/window.h"
-#include "engine/render/renderer.h"
-#include "engine/scene/scenes.h"
 #include "game/foundation/settings.h"
-#include "game/foundation/tools.h"
 
 namespace {
 
@@ -27,9 +24,7 @@ void play(const Profile& profile) {
   desktop::connect();
   system<Audio>().open_device();
   rng() = Random(std::random_device{}());
-  warm_up_renderer();
-
-  load_scene(game::kStartScene);
+  app::open_start_scene();
   for (app::FramePacer pacer; !quit_requested();) {
     const double elapsed = pacer.next_frame();
     input::poll_devices();

@@ -6,7 +6,11 @@
 #include "app/settings_file.h"
 #include "content/catalogue.h"
 #include "engine/core/clock.h"
+#include "engine/device/window.h"
 #include "engine/net/session.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "game/foundation/tools.h"
 
 namespace app {
 
@@ -20,6 +24,17 @@ Session::Session(const engine::Profile& profile) {
   engine::open_profile(profile);
   use_port(game::settings().port);
   content::register_content();
+}
+
+void open_start_scene() {
+  using namespace engine;
+  const auto began = std::chrono::steady_clock::now();
+  load_scene(game::kStartScene);
+  for (const Draw draw : {Draw::kNo, Draw::kYes}) run_frame(0, draw);
+  window::present();
+  warm_up_renderer();
+  // The title has been on show for all that time.
+  run_for(std::min(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), 0.25));
 }
 
 double FramePacer::next_frame() {

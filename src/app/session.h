@@ -33,4 +33,7 @@ class FramePacer {
   Clock::time_point due_ = last_;
 };
 
+/// Shows the title, and readies the renderer behind it.
+void open_start_scene();
+
 }  // namespace app

@@ -17,7 +17,7 @@ double milliseconds_of(const std::function<void()>& work);
 /// Plays one frame and draws it to the end; gives the milliseconds that it took.
 double drawn_frame();
 
-/// `launch` is the milliseconds that it took to open the session and the window.
+/// `launch` is the milliseconds that it took to load the program and open its session.
 void measure_garage(playtest::Driver& player, double launch);
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "bench/figures.h"
 #include "engine/render/renderer.h"
@@ -28,10 +29,9 @@ double drawn_frame() {
 int main() {
   try {
     std::optional<playtest::Driver> player;
-    const double launch = bench::milliseconds_of([&] {
-      player.emplace();
-      engine::warm_up_renderer();
-    });
+    // Loading the libraries is all that the process has done so far.
+    const double loading = 1000.0 * std::clock() / CLOCKS_PER_SEC;
+    const double launch = loading + bench::milliseconds_of([&] { player.emplace(); });
     bench::measure_garage(*player, launch);
   } catch (const std::exception& failure) {
     fmt::print(stderr, "bench: {}\n", failure.what());

@@ -121,7 +121,7 @@ constexpr Accessory kAccessories[] = {
     {"Itemsincar", "آویز آینه", "ornament", kCabin, View::kDashboard, "under the inside mirror"},
     {"mugs", "لیوان و فلاسک", "coffee", kCabin, View::kDashboard, "on the dashboard, right of the middle"},
     {"Flowerpot", "گلدان", "flower", kCabin, View::kDashboard, "on the dashboard, far right"},
-    {"Monitorcamera", "مانیتور دوربین", "monitor", kCabin, View::kDashboard, "on the dashboard, in the middle"},
+    {"Monitorcamera", "دوربین دنده عقب", "monitor", kCabin, View::kDashboard, "on the dashboard, in the middle"},
     {"Screems", "نمایشگر", "tablet", kCabin, View::kDashboard, "before the passenger"},
     {"SCeiling", "سقف داخل", "star", kCabin, View::kCeiling, "ceiling"},
     {"Bar", "رول بار", "vector-square", kCabin, View::kCeiling, "along the pillars, inside"},
@@ -187,11 +187,12 @@ std::string_view partner_of(std::string_view selector) {
 
 std::string_view item_label(std::string_view selector, int item) {
   static const std::map<std::pair<std::string_view, int>, std::string_view> labels{
-      {{"Forklift", 2}, "جام لودر"},  {{"Forklift", 3}, "لیفتراک"},   {{"Launchtank", 2}, "تانک شدن سقف ماشین"},
-      {{"Aircarss", 2}, "بال جت"},    {{"Aircarss", 3}, "بال ملخی"},  {{"Spoiler_Car", 10}, "ترمز هوایی"},
-      {{"Sandrof", 1}, "سواری"},      {{"Sandrof", 2}, "کروک"},       {{"Sandrof", 3}, "وانت"},
-      {{"Sandrof", 4}, "وانت چادری"}, {{"Sandrof", 5}, "چادری سفری"}, {{"Caposd", 3}, "عکس خودت"},
-      {{"Barefu", 3}, "عکس خودت"},    {{"Religious", 23}, "عکس خودت"}};
+      {{"Aine", 1}, "آینه فابریک ماشین"}, {{"Aine", 3}, "آینه قرمز"},     {{"Aine", 10}, "آینه هم رنگ بدنه"},
+      {{"Forklift", 2}, "جام لودر"},      {{"Forklift", 3}, "لیفتراک"},   {{"Launchtank", 2}, "تانک شدن سقف ماشین"},
+      {{"Aircarss", 2}, "بال جت"},        {{"Aircarss", 3}, "بال ملخی"},  {{"Spoiler_Car", 10}, "ترمز هوایی"},
+      {{"Sandrof", 1}, "سواری"},          {{"Sandrof", 2}, "کروک"},       {{"Sandrof", 3}, "وانت"},
+      {{"Sandrof", 4}, "وانت چادری"},     {{"Sandrof", 5}, "چادری سفری"}, {{"Caposd", 3}, "عکس خودت"},
+      {{"Barefu", 3}, "عکس خودت"},        {{"Religious", 23}, "عکس خودت"}};
   const auto found = labels.find({selector, item});
   return found == labels.end() ? std::string_view() : found->second;
 }

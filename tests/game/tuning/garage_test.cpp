@@ -93,6 +93,11 @@ TEST_F(GarageTest, SearchIgnoresHowDigitsAndLettersWereTyped) {
   for (const char* query : {"133", "۱۳۳", "١٣٣", " vip "})
     EXPECT_EQ(search_for(query), std::vector<std::string>{"تاکسی ۱۳۳ VIP"}) << query;
 
+  // Missions and hints send the player to these.
+  for (const char* quoted : {"باله عقب ماشین", "چراغ پلیسی", "جام لودر", "لیفتراک", "افزایش سرعت", "دوربین دنده عقب",
+                             "آینه فابریک ماشین", "آینه هم رنگ بدنه", "آینه قرمز", "تانک شدن سقف ماشین"})
+    EXPECT_FALSE(search_for(quoted).empty()) << quoted;
+
   EXPECT_TRUE(search_for("zzz").empty());
   EXPECT_TRUE(ui::is_text_visible("چیزی پیدا نشد"));
   search_for("تانک شدن");

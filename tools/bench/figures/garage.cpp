@@ -6,6 +6,7 @@
 #include "engine/device/preferences.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "game/foundation/tools.h"
 #include "game/tuning/tuning_hub.h"
@@ -34,12 +35,13 @@ double longest_frame_opening(MenuState page) {
 void measure_garage(playtest::Driver& player, double launch) {
   // As for a player who has accepted the terms.
   prefs::set_int("accept_roles", 1);
-  load_scene(kStartScene);
-  double start = launch;
-  report("DBG launch", launch); while (scene_index() != kGarageScene) {double d=drawn_frame(); report("DBG", d); start += std::max(d, 1000.0 / 60);}
-  report("start_ms", start + drawn_frame());
+  const double opening = milliseconds_of([] {
+    app::open_start_scene();
+    for (app::FramePacer pacer; scene_index() != kGarageScene;) run_frame(pacer.next_frame(), Draw::kYes);
+    drawn_frame();
+  });
+  report("start_ms", launch + opening);
 
-  if (getenv("ONLY")) return;
   player.wait(2);
   const std::vector<double> resting = drawn_frames(60);
   report("garage_frame_ms", std::reduce(resting.begin(), resting.end()) / std::ssize(resting));

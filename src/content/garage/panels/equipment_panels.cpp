@@ -157,7 +157,7 @@ Node stance_panel(Object&) { return column({stance_sliders(), row({lift_dance_bu
 
 Node top_speed_panel(Object&) {
   return choices(
-      "TopSpeed", 2, {tile("speedometer", "سرعت معمولی"), tile("rocket", "سرعت خیلی زیاد")},
+      "TopSpeed", 2, {tile("speedometer", "سرعت معمولی"), tile("rocket", "تقویت")},
       [](int option) { prefs::set_string(kSpeedOptionKey, std::to_string(option)); },
       [] { return prefs::get_string(kSpeedOptionKey) == "1" ? 1 : 0; });
 }
@@ -173,7 +173,7 @@ void register_equipment_panels() {
   add("Doors", "حرکت درها", "logout", kSides, CarView::kWhole, door_panel);
   add("Stance", "ارتفاع و کمبر", "swap-vertical", kWheels, CarView::kWhole, stance_panel);
   add("ExhaustPlace", "جای اگزوز", "cursor-move", kRear, CarView::kRear, exhaust_place_panel);
-  add("TopSpeed", "حداکثر سرعت", "speedometer", kEngine, CarView::kWhole, top_speed_panel);
+  add("TopSpeed", "افزایش سرعت", "speedometer", kEngine, CarView::kWhole, top_speed_panel);
   add("ExhaustSound", "صدای اگزوز", "volume-high", kEngine, CarView::kRear, exhaust_sound_panel);
   add("Horn", "بوق", "bullhorn", kEngine, CarView::kFront, horn_panel);
   add("CutOff", "صدای کات آف", "pulse", kEngine, CarView::kRear, cut_off_panel);

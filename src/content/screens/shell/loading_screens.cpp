@@ -13,12 +13,16 @@ using namespace screen;
 constexpr std::string_view kPleaseWait = "لطفا صبر کنید";
 
 constexpr std::string_view kTerms[] = {
-    "۱. این فقط یک بازی است. هیچ‌کدام از حرکت‌های آن را در خیابان واقعی (حتی با سرعت ۲۰ "
+    "۱. این فقط یک بازی است. هیچ‌کدام از حرکت‌های آن را در خیابان واقعی (حتی با "
+    "سرعت "
+    "۲۰ "
     "کیلومتر) "
     "تکرار "
     "نکنید.",
     "۲. پیشرفت، تنظیمات و عکس‌های شما روی همین دستگاه می‌ماند.",
-    "۳. در بازی چند نفره (Wi-Fi یا LAN) نام و ظاهر ماشین شما را هم‌بازی‌ها می‌بینند. با آن‌ها "
+    "۳. در بازی چند نفره (Wi-Fi یا LAN) نام و ظاهر ماشین شما را هم‌بازی‌ها می‌بینند. "
+    "با "
+    "آن‌ها "
     "محترمانه "
     "رفتار "
     "کنید.",
@@ -77,9 +81,12 @@ void add_start_screen() {
                       .named("AcceptTerms")
                       .key("Return"),
                   button("exit-to-app", "خروج", calls(rules, &Loading_scene::Btn_Exit)).named("RefuseTerms")})});
-  rules.Roles = {terms.object()};
+  // The poster takes longer to paint than the title shows without the terms.
+  const Node night = swatch(rgb(0x24325c), kFill, kFill).radius(0), poster = backdrop(0).hidden();
+  night.get<ui::Image>().bottom_color = rgb(0x0b0e18);
+  rules.Roles = {terms.object(), poster.object()};
 
-  root.add({backdrop(0), logo(128).at(kTopRight, {110, 30}),
+  root.add({night, poster, logo(128).at(kTopRight, {110, 30}),
             label(fmt::format("نسخه {}", game_version())).font_size(theme::kNoteSize).shadowed().at(kBottomRight),
             terms.at(kLeftEdge, {40, 0}).hidden()});
 }

@@ -4,6 +4,7 @@
 #include "content/vehicles/models/saloon.h"
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
+#include "game/accessories/accessory_slots.h"
 #include "game/vehicle/parts/fittings.h"
 #include "game/vehicle_features/aids/displays.h"
 #include "game/vehicle_features/aids/reverse_aids.h"
@@ -32,6 +33,21 @@ Object& add_mirror_view(Object& mirror, Vec2 size, Vec3 lens, double yaw) {
   return view;
 }
 
+/// Only the stock mirrors, the red ones and those in the body's colour work.
+void follow_mirror_item(AccessorySlots& items, Object& fitting, double side) {
+  const auto place = [&items, fitting = Ref(fitting), side] {
+    constexpr std::pair<int, Vec3> kGlasses[] = {
+        {1, {0.25, 0.11, -0.082}}, {3, {0.33, 0.14, -0.12}}, {10, {0.4, 0.5, 0.51}}};
+    set_active(fitting, false);
+    for (const auto& [slot, glass] : kGlasses) {
+      if (fitting && items.is_shown(slot)) fitting->set_local_position(glass * Vec3{side, 1, 1}).set_active(true);
+    }
+    if (fitting) fitting->set_local_scale(items.is_shown(10) ? 0.7 : 1);
+  };
+  place();
+  items.switched.connect(place);
+}
+
 TextMesh& add_figure(Object& display, std::string_view name, std::string text, Vec2 place, double size, Color color) {
   return display.add_child(name, {place, 0})
       .add<TextMesh>(std::move(text), TextMeshStyle{.size = size, .color = color});
@@ -48,10 +64,12 @@ Model speed_limit_sign() {
 void add_mirror_cameras(CarBuild& car) {
   for (const double side : {-1, 1}) {
     Object& housing = car.part(side < 0 ? "Left mirror" : "Right mirror");
-    Object& glass = housing.add_child("Mirror glass", {0.25 * side, 0.11, -0.082});
+    Object& fitting = housing.add_child("Mirror fitting");
+    follow_mirror_item(*slots_on(car.root, "Aine"), fitting, side);
+    Object& glass = fitting.add_child("Mirror glass");
     auto& mirror = glass.add<MirrorAinehBaqal>();
     mirror._Camera = add_mirror_view(glass, {0.27, 0.14}, {}, 180 - 17 * side);
-    mirror._meshRenderer = housing.require<MeshRenderer>();
+    mirror._meshRenderer = housing.parent()->require<MeshRenderer>();
   }
   // It hangs on the driver's eye, so that it is there only in the view from the seat.
   const Vec3 inside = anchor(Anchor::kInsideMirror) - kForward * 0.032;
