@@ -73,6 +73,12 @@ std::map<std::string_view, CarAction>& table() {
 
 void add_car_action(CarAction action) { table()[action.name] = action; }
 
+std::vector<std::string_view> car_action_names() {
+  std::vector<std::string_view> names;
+  for (const auto& [name, action] : table()) names.push_back(name);
+  return names;
+}
+
 const CarAction* find_car_action(std::string_view name) {
   const auto row = table().find(name);
   return row == table().end() ? nullptr : &row->second;

@@ -23,6 +23,7 @@ struct CarAction {
 
 /// Adds a row to the table, or replaces the row of that name. The name must be a literal.
 void add_car_action(CarAction action);
+std::vector<std::string_view> car_action_names();
 /// Null for an unknown name.
 const CarAction* find_car_action(std::string_view name);
 

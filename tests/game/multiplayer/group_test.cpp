@@ -180,6 +180,57 @@ TEST_F(GroupTest, AGuestDrivesForAMinuteSmoothlyAndBothAgreeWhereItStops) {
   EXPECT_LT(distance(seen, truth), 2);
 }
 
+TEST_F(GroupTest, SixPlayersDrivingCostAGuestAtMost20KBASecond) {
+  const std::string to_and_fro = "hold گاز\n hold @Left\n wait 0.5\n release @Left\n hold @Right\n wait 0.5\n release @Right\n release گاز\n"
+                                 "hold ترمز\n wait 2\n release ترمز\n";
+  std::string drive = "board\n echo aboard\n";
+  for (int i = 0; i < 60; ++i) drive += to_and_fro;
+  std::vector<Process*> drivers{&others.add("host 6\n" + drive)};
+  while (drivers.size() < 5) drivers.push_back(&others.add("join\n" + drive));
+  player.run("join\n board");
+  for (Process* driver : drivers) await(*driver, "aboard");
+  EXPECT_EQ(std::ranges::count(find_all<Car>(), true, &Car::enabled), 6);
+
+  // By the wall clock, which no player outruns.
+  const auto bytes = [] { return static_cast<double>(net::traffic().sent + net::traffic().received); };
+  const double before = bytes();
+  const auto began = std::chrono::steady_clock::now();
+  player.run(to_and_fro + to_and_fro);
+  const double rate = (bytes() - before) / std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  std::cout << "net_kb_per_s " << rate / 1000 << "\n";
+  EXPECT_LT(rate, 20'000);
+}
+
+TEST_F(GroupTest, AGuestFliesAndACarPassesThroughTheOtherWalker) {
+  Process& guest = others.add(R"(
+    join
+    walk_to -1670 -8
+    echo standing
+    until 200 text "fly"
+    tap @BoxOk
+    board "Town helicopter"
+    hold "بالا"
+    until 60 y > 80
+    echo flying
+    until 200 text "jump"
+    tap @BoxOk
+    leave
+    echo left
+    wait 200)");
+  player.run("host 2\n board");
+  await(guest, "standing");
+  player.run("hold گاز\n until 10 x > -1664\n expect speed > 40\n release گاز\n halt");
+  tell_others("fly");
+  await(guest, "flying");
+  BoardingTrigger& helicopter = vehicle_named("Town helicopter");
+  player.until(20, "the helicopter in the air", [&] { return helicopter.vehicle().position().y > 80; });
+  tell_others("jump");
+  await(guest, "left");
+  player.until(10, "the pilot on foot", [] { return find<ThirdPersonUserControl>(); });
+  EXPECT_FALSE(helicopter.controller().enabled());
+  EXPECT_EQ(net::owner_of(helicopter.vehicle()), net::Connection::kNobody);
+}
+
 TEST_F(GroupTest, ForgedCommandsGainNothingAndAKilledHostEndsTheRide) {
   Process& leader = others.add(
       "host 2\n until 200 text go\n tap @BoxOk\n board Taxi\n echo aboard\n"

@@ -1,4 +1,7 @@
 #include "engine/core/log.h"
+#include "playtest/journeys/board.h"
+#include "game/vehicle/car_actions.h"
+#include "game/vehicle/car.h"
 #include "engine/core/random.h"
 #include "engine/net/identity.h"
 #include "engine/physics/rigidbody.h"
@@ -25,6 +28,7 @@ constexpr std::string_view kSignatures[] = {"",      "b",      "i",    "t",   "o
                                             "btttt", "btttti", "iilt", "ytt", "bbib", "yyybb"};
 
 /// Makes well-formed commands with wild arguments, which gets further into the rules than wild bytes do.
+/// `--gtest_shuffle` gives another flood each time.
 class Forger {
  public:
   Forger() {
@@ -66,7 +70,7 @@ class Forger {
     }
   }
 
-  Random dice_{7};
+  Random dice_{7u + testing::UnitTest::GetInstance()->random_seed() * GTEST_FLAG_GET(shuffle)};
   std::vector<Identity*> identities_;
   std::vector<std::string> texts_{"",
                                   "-1",
@@ -126,6 +130,22 @@ TEST_F(GameTest, AHostOutlivesAFloodOfRandomCommands) {
   std::set<std::string> names;
   for (const auto* trigger : find_all<BoardingTrigger>(Inactive::kInclude))
     EXPECT_TRUE(names.insert(trigger->Prefab_Name_obj).second);
+}
+
+TEST_F(GameTest, EveryCarActionTakesAnyText) {
+  player.run("host 1");
+  for (const BoardingTrigger* trigger : {playtest::own_car(), &playtest::vehicle_named("Taxi")}) {
+    playtest::board(player, *trigger);
+    Car& car = Local_Player_Scene::local()->vehicle()->require<Car>();
+    for (const std::string_view name : car_action_names()) {
+      SCOPED_TRACE(name);
+      for (const char* text : {"", "-1", "7", "2147483647", "-1e38", "nan", "{0}", "../x", "1&i2&d"}) car.act(name, text);
+      player.wait(0.05);
+      player.check_log();
+      ASSERT_TRUE(is_finite(car.object().position()));
+    }
+    player.run("wait 3\n key E\n until 5 mode 1\n wait 1\n tap @BackToStart");
+  }
 }
 
 }  // namespace

@@ -139,6 +139,14 @@ TEST_F(OnFoot, TheSaluteTakesTheControlsAndGivesThemBack) {
   EXPECT_GT(length(walk("W", 1)), 8);
 }
 
+TEST_F(OnFoot, ItLandsOnItsFeetWhereverItIsSent) {
+  for (const char* place : {"Get_azady_tower", "Get_start_loc"}) {
+    control().Set_pos_Person(place);
+    player.run("wait 3\n expect y > 59\n expect y < 60");
+    EXPECT_GT(length(walk("W", 1)), 8) << place;
+  }
+}
+
 TEST_F(OnFoot, TheFeetKickOnlyLooseProps) {
   const auto ball = [](double ahead, int layer) -> Object& {
     Object& made = create_object("Ball", {walker().position() + Vec3(0, 0.5, ahead)}).set_layer(layer);

@@ -18,9 +18,6 @@ inline bool MultiPlayer_Is = false;
 inline bool Is_Show_Nameplayer_Multiplayer = false;
 inline bool Is_Change_Dress_Multiplayer = true;
 inline bool Is_Begine_MainCar_Multiplayer = false;
-/// The vehicle template that the host is creating at this moment.
-inline std::string Run_Time_Work_Template_Name_obj;
-
 inline std::int16_t Statuse_Latency_LoadThings = 0;  ///< the main car comes: 0 at once, 1 late, 2 never
 inline bool Is_Traffic_Active = false;
 inline bool Is_Level_Run = false;

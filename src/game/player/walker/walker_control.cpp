@@ -63,7 +63,11 @@ void ThirdPersonUserControl::on_disable() {
 void ThirdPersonUserControl::on_start() {
   home_ = object().position();
   m_Character = object().require<ThirdPersonCharacter>();
-  if (!is_mine()) object().set_tag(kOtherPlayerTag);
+  if (!is_mine()) {
+    // This copy only follows its owner's, so it would stop a lorry dead. The owner's copy is the one that gets pushed.
+    object().set_tag(kOtherPlayerTag).set_layer(kOtherWalkerLayer);
+    ignore_layer_collision(kOtherWalkerLayer, kVehicleLayer);
+  }
   if (const auto* camera = find<PlayerCamera>(Inactive::kInclude)) m_Cam = camera->object();
 }
 
