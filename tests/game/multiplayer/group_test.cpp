@@ -181,8 +181,9 @@ TEST_F(GroupTest, AGuestDrivesForAMinuteSmoothlyAndBothAgreeWhereItStops) {
 }
 
 TEST_F(GroupTest, SixPlayersDrivingCostAGuestAtMost20KBASecond) {
-  const std::string to_and_fro = "hold گاز\n hold @Left\n wait 0.5\n release @Left\n hold @Right\n wait 0.5\n release @Right\n release گاز\n"
-                                 "hold ترمز\n wait 2\n release ترمز\n";
+  const std::string to_and_fro =
+      "hold گاز\n hold @Left\n wait 0.5\n release @Left\n hold @Right\n wait 0.5\n release @Right\n release گاز\n"
+      "hold ترمز\n wait 2\n release ترمز\n";
   std::string drive = "board\n echo aboard\n";
   for (int i = 0; i < 60; ++i) drive += to_and_fro;
   std::vector<Process*> drivers{&others.add("host 6\n" + drive)};
@@ -196,7 +197,8 @@ TEST_F(GroupTest, SixPlayersDrivingCostAGuestAtMost20KBASecond) {
   const double before = bytes();
   const auto began = std::chrono::steady_clock::now();
   player.run(to_and_fro + to_and_fro);
-  const double rate = (bytes() - before) / std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  const double rate =
+      (bytes() - before) / std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   std::cout << "net_kb_per_s " << rate / 1000 << "\n";
   EXPECT_LT(rate, 20'000);
 }
