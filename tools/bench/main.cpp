@@ -33,6 +33,7 @@ int main() {
     const double loading = 1000.0 * std::clock() / CLOCKS_PER_SEC;
     const double launch = loading + bench::milliseconds_of([&] { player.emplace(); });
     bench::measure_garage(*player, launch);
+    bench::measure_accessories(*player);
   } catch (const std::exception& failure) {
     fmt::print(stderr, "bench: {}\n", failure.what());
     return 1;

@@ -1,0 +1,65 @@
+#include <algorithm>
+
+#include "bench/figures.h"
+#include "content/accessories/accessory_list.h"
+#include "content/vehicles/cars.h"
+#include "engine/scene/find.h"
+#include "game/accessories/accessory_slots.h"
+#include "game/foundation/tools.h"
+
+namespace bench {
+namespace {
+
+using namespace game;
+
+double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+/// An item from the middle of the list that adds something. The body stays a saloon, which carries the most.
+int fitted_item(const SelectorRow& row) {
+  if (row.name == "Sandrof") return 1;
+  int item = row.items / 2 + 1;
+  while (item > 1 && (item == content::stock_item(row.name) || (row.slots > 0 && row.slots_of(item).empty()))) --item;
+  return item;
+}
+
+void dress(const Object& car, bool fitted) {
+  for (const SelectorRow& row : selector_table()) {
+    slots_on(car, row.name)->show(row.slots_of(fitted ? fitted_item(row) : content::stock_item(row.name)));
+  }
+}
+
+}  // namespace
+
+void measure_accessories(playtest::Driver& player) {
+  player.enter_scene(kGarageScene);
+  player.run("ride\nboard\nwait 3");
+  const Object& car = *find_named(kAccessoriesName)->parent();
+  report("first_dressing_ms", milliseconds_of([&] { dress(car, true); }));
+
+  // Plain and dressed frames take turns, so that both meet the same traffic and the same load on the machine.
+  std::vector<double> frames[2];
+  for (int round = 0; round < 40; ++round) {
+    const bool fitted = round % 2;
+    dress(car, fitted);
+    drawn_frame();
+    for (int i = 0; i < 3; ++i) frames[fitted].push_back(drawn_frame());
+  }
+  report("plain_frame_ms", median(frames[0]));
+  report("dressed_frame_ms", median(frames[1]));
+
+  std::vector<double> creations;
+  for (int i = 0; i < 7; ++i) {
+    creations.push_back(milliseconds_of([&] {
+      Object& another = content::add_main_car({car.position() + kUp * 100});
+      dress(another, true);
+      another.destroy();
+    }));
+    player.frame();
+  }
+  report("dressed_car_creation_ms", median(creations));
+}
+
+}  // namespace bench
