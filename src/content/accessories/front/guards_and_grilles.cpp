@@ -23,7 +23,9 @@ Shape guard_frame(int design) {
     case 0: return hoop(0.7, 0.5, 0.95);
     case 1: return hoop(0.62, 0.62, 1) + lamp_hoop;
     case 2: return box(0.07, 1.1, 0.2).at(0.6, 0.55, -0.02).mirror_x() + rod({-0.6, 1, 0}, {0.6, 1, 0}, 0.05, 4);
-    case 3: return hoop(1.25, 1.1, 0.98, 0.06).deform([](Vec3 p) { return p - kForward * 0.15 * p.x * p.x; });
+    case 3:
+      return hoop(1.25, 1.1, 0.98, 0.06).deform([](Vec3 p) { return p - kForward * 0.15 * p.x * p.x; }) +
+             rod({0.6, 0, -0.1}, {0.6, 0.98, -0.05}, 0.04, 4).mirror_x();
     case 4: return hoop(0.95, 0.35, 1.25) + hoop(0.6, 0.25, 0.98, 0.035);
     default:
       return hoop(0.7, 0.7, 0.9) +

@@ -43,7 +43,8 @@ class LatePicture final : public Component {
 }  // namespace
 
 Node late_picture(double width, double height, std::string_view fallback_icon) {
-  const Node sign = icon(fallback_icon, std::min(height * 0.6, 48.0)).color(theme::kMutedText).hidden();
+  const Node sign =
+      icon(fallback_icon, height == kFill ? 48 : std::min(height * 0.6, 48.0)).color(theme::kMutedText).hidden();
   return picture(nullptr, width, height).radius(0).add({sign}).with<LatePicture>([&](LatePicture& made) {
     made.image = made.object().get<ui::Image>();
     made.image->set_enabled(false);
