@@ -48,6 +48,13 @@ void GarageCamera::show(CarView view, double panel_width) {
   outside->object().require<Camera>().set_enabled(!is_in_cabin(view));
 }
 
+void GarageCamera::on_frame() {
+  // A narrow screen sees more above and below, as its canvases do, rather than less at the sides.
+  Camera& camera = outside->object().require<Camera>();
+  const double taller = std::max(ui::kDesignSize.x / ui::kDesignSize.y / camera.aspect(), 1.0);
+  camera.field_of_view = 2 * degrees(std::atan(std::tan(radians(kFieldOfView / 2)) * taller));
+}
+
 GarageCamera& add_garage_camera(Object& car) {
   const screen::Node area = screen::touch_area().named("Look");
   screen::canvas("Garage touch", theme::kTouchOrder, {area});

@@ -17,6 +17,8 @@ class GarageCamera final : public Component {
   void show(CarView view, double panel_width);
 
  private:
+  void on_frame() override;
+
   std::optional<CarView> shown_;
 };
 

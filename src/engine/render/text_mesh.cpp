@@ -78,9 +78,10 @@ void TextMesh::rebuild() {
   const auto paint = [text = text_, style, box, pixels] {
     return white_ink(ui::rasterise_text(text, style, box), pixels);
   };
-  renderer_->parts.push_back(
-      {std::make_shared<Mesh>(std::move(corners), std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}),
-       make_material({.texture = make_texture(paint), .blend = Blend::kAlpha, .unlit = style_.unlit})});
+  renderer_->parts.push_back({std::make_shared<Mesh>(std::move(corners), std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}),
+                              make_material({.texture = make_texture(paint),
+                                             .blend = style_.solid ? Blend::kCutOut : Blend::kAlpha,
+                                             .unlit = style_.unlit})});
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@ struct TextMeshStyle {
   ui::TextAlign align = ui::TextAlign::kCenter;  ///< which side of the text is at its object
   Vec2 box{ui::kUnlimited};                      ///< it wraps and shrinks to fit this
   bool unlit = true;
+  bool solid = false;  ///< hard-edged, so that glass behind it is never drawn over it
 };
 
 /// Text in the world that can change: name tags, plates, displays. It stands in its object's xy plane and reads from

@@ -40,7 +40,6 @@ Node start_menu() {
   return root.add({panel({logo(), place(kPlay, "Play", main_button("play", "شروع بازی").height(80).primary()),
                           place(kMissions, "Missions", main_button("flag-checkered", "مراحل")),
                           place(kCustomise, "Customise", main_button("wrench", "شخصی سازی ها")),
-                          place(kRoom, "Room", main_button("account-multiple", "بازی گروهی")),
                           place(kPhoto, "Photo", main_button("camera", "عکاسی با ماشین"))})
                        .width(340)
                        .padding(16, 14)

@@ -25,8 +25,9 @@ void add_words(CarBuild& car, std::string_view key, std::string_view part, CarWi
   const Vec3 outwards = kForward * sign(box.center().z);
   const SurfacePoint middle =
       first_hit(glass, kUp * lerp(box.min.y, box.max.y, height) + outwards * 10, -outwards).value();
-  Object& words = in_car_space(car, part, "Words").add_child(key, middle.position + middle.normal * 0.03);
-  words.set_local_rotation(look_rotation(-middle.normal)).add<TextMesh>("", TextMeshStyle{.size = 0.3, .box = room});
+  Object& words = in_car_space(car, part, "Words").add_child(key, middle.position + middle.normal * 0.045);
+  words.set_local_rotation(look_rotation(-middle.normal))
+      .add<TextMesh>("", TextMeshStyle{.size = 0.3, .box = room, .solid = true});
   auto& rules = words.add<txt_custom>();
   rules.Save_Name = key;
   rules.Txt_Array = built_in_words();
@@ -41,7 +42,7 @@ void add_own_pictures_and_words(CarBuild& car) {
     });
   }
   add_words(car, kRearWordsKey, "Rear glass", CarWindow::kRear, 0.5, {1.75, 0.7});
-  add_words(car, kFrontWordsKey, "Windscreen", CarWindow::kWindscreen, 0.82, {1.7, 0.34});
+  add_words(car, kFrontWordsKey, "Windscreen", CarWindow::kWindscreen, 0.72, {1.7, 0.34});
 }
 
 }  // namespace content
