@@ -11,14 +11,13 @@
 namespace engine::prefs {
 namespace {
 
-using Value = std::variant<int, double, std::string>;
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 constexpr int kBusyWaitMs = 2000;
 
 Database database{nullptr, sqlite3_close};
-std::map<std::string, Value, std::less<>> values;
+std::map<std::string, Value, std::less<>> values, asked;
 
 Statement prepare(const char* sql) {
   sqlite3_stmt* statement = nullptr;
@@ -104,6 +103,7 @@ bool set(std::string_view key, Value value) {
 
 template <class T>
 T get(std::string_view key, T fallback) {
+  if (!asked.contains(key)) asked.emplace(key, fallback);
   const auto found = values.find(key);
   const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
   return value ? *value : fallback;
@@ -131,9 +131,14 @@ bool has(std::string_view key) { return values.contains(key); }
 
 int get_int(std::string_view key, int fallback) { return get(key, fallback); }
 
-double get_float(std::string_view key, double fallback) { return get(key, fallback); }
+double get_float(std::string_view key, double fallback) {
+  const double value = get(key, fallback);
+  return std::isfinite(value) ? value : fallback;
+}
 
 std::string get_string(std::string_view key, std::string_view fallback) { return get(key, std::string(fallback)); }
+
+const std::map<std::string, Value, std::less<>>& keys_asked() { return asked; }
 
 std::optional<std::string> printed(std::string_view key) {
   const auto found = values.find(key);

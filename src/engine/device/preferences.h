@@ -1,13 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 /// The preference store: read from memory, written through to a file. Until `open` it lives in memory alone.
-/// A key holds one value of one type; read as another type it gives the fallback.
+/// A key holds one value of one type; read as another type, or not finite, it gives the fallback.
 namespace engine::prefs {
+
+using Value = std::variant<int, double, std::string>;
 
 /// A damaged file is set aside under another name. Throws, with one line for the player, if the file cannot be used.
 void open(const std::filesystem::path& file);
@@ -18,6 +22,8 @@ bool has(std::string_view key);
 int get_int(std::string_view key, int fallback = 0);
 double get_float(std::string_view key, double fallback = 0);
 std::string get_string(std::string_view key, std::string_view fallback = {});
+/// Every key that this run has read, with the fallback that it was first read with.
+const std::map<std::string, Value, std::less<>>& keys_asked();
 /// A value of any type, as text.
 std::optional<std::string> printed(std::string_view key);
 

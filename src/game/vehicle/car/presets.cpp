@@ -84,14 +84,16 @@ void Car::Set_Camber_And_Ertefah(double Camber_Front, double Camber_Rear, double
   if (Is_Set_Force_Ertefah_For_Triler_conect && Is_Lock_Yadakkesh) {
     return log_info("Dont access Set_Camber_And_Ertefah because Is_Set_Force_Ertefah_For_Triler_conect");
   }
+  // Wider than any slider goes, but a saved or sent number may be anything.
+  constexpr double kWildestCamber = 45, kLeastHeight = 0.02, kGreatestHeight = 2;
   isSleeping = false;
   rigid->wake();
   for (const auto& wheel : allWheelColliders) {
     if (!wheel) continue;
     const bool front = wheel == FrontLeftWheelCollider || wheel == FrontRightWheelCollider;
     const double camber = front ? Camber_Front : Camber_Rear, height = front ? Height_Front : Height_Rear;
-    if (camber != kKeep) wheel->camber = camber;
-    if (height > 0) wheel->wheelCollider->set_suspension_distance(height);
+    if (camber != kKeep) wheel->camber = clamp(camber, -kWildestCamber, kWildestCamber);
+    if (height > 0) wheel->wheelCollider->set_suspension_distance(clamp(height, kLeastHeight, kGreatestHeight));
   }
 
   if (Is_update_multiplayer && MultiPlayer_Is && is_owned() && Tools_projects::IS_City_SCENE()) {

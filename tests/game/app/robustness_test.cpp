@@ -1,0 +1,90 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <limits>
+#include <thread>
+
+#include "content/garage/menu/menu_map.h"
+#include "engine/core/random.h"
+#include "engine/device/preferences.h"
+#include "engine/device/profile.h"
+#include "playtest/journeys/fit.h"
+#include "support/game_test.h"
+
+using namespace engine;
+
+namespace {
+
+struct Garbage {
+  int whole;
+  double real;
+  std::string text;
+};
+
+const Garbage kGarbage[] = {
+    {-1, -1, ""},
+    {std::numeric_limits<int>::max(), 1e300, "nan"},
+    {std::numeric_limits<int>::min(), std::numeric_limits<double>::infinity(), "\xff\xfe(,,)&d&i=../"},
+    {77, 0, std::string(5000, '9')},
+    {3, -1e300, "//////////8AAAAA"},
+};
+
+class GarbageProfile : public GameTest, public testing::WithParamInterface<int> {
+ protected:
+  void open_every_panel_and_drive() {
+    player.run("garage\nwait 2");
+    for (const content::TuningPanel& panel : content::tuning_panels()) playtest::open_panel(player, panel.name);
+    player.run("tap @Home\nride\nwait 3\nboard\nhold \"گاز\"\nuntil 10 speed > 20\nrelease \"گاز\"");
+  }
+};
+
+TEST_P(GarbageProfile, TheGameStillStartsAndDrives) {
+  open_every_panel_and_drive();
+  ASSERT_GT(prefs::keys_asked().size(), 150u);
+  const Garbage& garbage = kGarbage[GetParam()];
+  for (const auto& [key, usual] : prefs::keys_asked()) {
+    if (std::holds_alternative<int>(usual)) prefs::set_int(key, garbage.whole);
+    if (std::holds_alternative<double>(usual)) prefs::set_float(key, garbage.real);
+    if (std::holds_alternative<std::string>(usual)) prefs::set_string(key, garbage.text);
+  }
+  player.enter_scene(0);
+  open_every_panel_and_drive();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GarbageProfile, testing::Range(0, static_cast<int>(std::size(kGarbage))));
+
+TEST(KilledWhileSaving, NothingThatWasSavedIsLost) {
+  constexpr int kKeys = 40;
+  const TemporaryFolder folder;
+  const std::filesystem::path store = folder.path() / "store";
+  const auto key_of = [](int number) { return std::to_string(number % kKeys); };
+  Random random;
+  int saved = 0;
+  for (int kill_number = 0; kill_number < 100; ++kill_number) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t saver = fork();
+    if (saver == 0) {
+      prefs::open(store);
+      for (int number = saved + 1;
+           prefs::set_int(key_of(number), number) && write(ends[1], &number, sizeof number) > 0;)
+        ++number;
+      _exit(1);
+    }
+    close(ends[1]);
+    ASSERT_GT(read(ends[0], &saved, sizeof saved), 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(random.whole(0, 30'000)));
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    while (read(ends[0], &saved, sizeof saved) > 0) {
+    }
+    close(ends[0]);
+
+    prefs::open(store);
+    for (int number = std::max(1, saved - kKeys + 1); number <= saved; ++number)
+      ASSERT_GE(prefs::get_int(key_of(number)), number);
+    prefs::close();
+  }
+}
+
+}  // namespace
