@@ -46,10 +46,11 @@ void run(const Request& request) {
     add_world();
   });
   Camera& camera = create_object("Camera").add<Camera>(Lens{.orthographic_size = request.map_height / 2});
-  run_for(0.1);
-  const Fog haze = environment().fog;
-  if (request.night || request.sunset) environment() = request.night ? night_environment() : sunset_environment();
-  environment().fog = {request.map_height == 0, environment().sky.horizon, haze.start, haze.end};
+  const TimeOfDay time = request.night ? TimeOfDay::Play_Night : request.sunset ? TimeOfDay::Play_Qorobe : TimeOfDay::Play_Sobeh;
+  TypeSkybox look = sky_look(time);
+  look.fog.on = request.map_height == 0;
+  std::ranges::fill(find<WhatherManiger>()->_TypeSkyboxes, look);
+  SaveRuntTime::IsOnLightNight = request.night || request.sunset;
 
   const auto [width, height] = request.size;
   std::vector<Image> pictures;

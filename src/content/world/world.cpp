@@ -19,10 +19,7 @@ void build_cell(Object& root, glm::ivec2 cell, Aspect aspect) {
   mark_roads(scenery, ground);
   furnish_roads(scenery, ground);
   grow_countryside(scenery, ground);
-  for (House house : houses_in(cell)) {
-    house.position = scenery.local(house.position);
-    add_house(scenery, house);
-  }
+  add_town_houses(scenery, cell);
   ground.finish();
   scenery.finish();
 }
@@ -49,7 +46,7 @@ void add_world() {
 
   Object& mountains = create_object("Mountains");
   mountains.add<MeshRenderer>(far_mountains());
-  mountains.add<Horizon>();
+  mountains.add<Horizon>().ground_level = kGroundLevel;
 }
 
 Object& add_while_near(std::string_view name, const Pose& pose, double reach, std::function<void(Object&)> build) {

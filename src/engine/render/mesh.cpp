@@ -56,6 +56,12 @@ void Mesh::recalculate_normals() {
   changed_ = true;
 }
 
+void Mesh::keep_only_on_gpu() {
+  only_on_gpu_ = true;
+  vertices_.shrink_to_fit();
+  indices_.shrink_to_fit();
+}
+
 void Mesh::bind() {
   const bool fresh = !array_.made();
   glBindVertexArray(array_.id());
@@ -71,6 +77,11 @@ void Mesh::bind() {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
   }
+  if (!only_on_gpu_) return;
+  bounds();
+  triangles_given_up_ = triangle_count();
+  vertices_ = std::vector<Vertex>();
+  indices_ = std::vector<std::uint32_t>();
 }
 
 }  // namespace engine

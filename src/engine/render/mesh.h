@@ -44,10 +44,13 @@ class Mesh {
   /// Ask again for each round of changes: asking is what marks the mesh as changed.
   std::vector<Vertex>& edit_vertices();
   std::vector<std::uint32_t>& edit_indices();
-  int triangle_count() const { return static_cast<int>(indices_.size() / 3); }
+  int triangle_count() const { return static_cast<int>(indices_.size() / 3) + triangles_given_up_; }
   const Bounds& bounds() const;
   /// Each vertex gets the mean normal of the triangles that use it.
   void recalculate_normals();
+
+  /// For what is only ever drawn: its vertices and indices read as empty once the GPU has them.
+  void keep_only_on_gpu();
 
   /// Binds its vertex array, uploading what changed. Needs the context.
   void bind();
@@ -58,6 +61,8 @@ class Mesh {
   mutable Bounds bounds_;
   mutable bool bounds_known_ = false;
   bool changed_ = true;
+  bool only_on_gpu_ = false;
+  int triangles_given_up_ = 0;
   gl::Name array_{gl::Name::kVertexArray};
   gl::Name vertex_buffer_{gl::Name::kBuffer};
   gl::Name index_buffer_{gl::Name::kBuffer};

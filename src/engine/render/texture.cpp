@@ -49,6 +49,7 @@ void Texture::bind() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options_.mipmaps ? between_levels : GL_LINEAR);
   if (options_.mipmaps && !picture.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+  if (options_.only_on_gpu) image_.pixels = std::vector<Rgba>();
 }
 
 void Texture::bind_as_target() {

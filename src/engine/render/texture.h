@@ -11,6 +11,7 @@ namespace engine {
 struct TextureOptions {
   bool repeat = false;  ///< tiles outside 0..1, instead of stretching its edge
   bool mipmaps = true;  ///< off for pictures that change every frame or are shown at their own size
+  bool only_on_gpu = false;  ///< for a large picture that is only ever drawn: `image` reads as empty from then on
 };
 
 /// A picture for drawing with; uv (0, 0) is its top left corner. It reaches the GPU when it is first drawn.

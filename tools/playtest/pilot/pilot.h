@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "game/foundation/controls/key_controls.h"
 #include "playtest/driver.h"
 

@@ -39,9 +39,9 @@ class HouseBuilder {
     if (house_.roof == Roof::kDomed) add_dome();
     scenery_.add(Shape(std::move(walls_)), facade_material());
     Finish lit = shopfront_material();
-    scenery_.add(Shape(std::move(doorways_)), lit, Sight::kMiddle);
+    scenery_.add(Shape(std::move(doorways_)), lit, Sight::kShort);
     lit.glow = rgb(0xc0b090, 0);
-    scenery_.add(Shape(std::move(shops_)), lit, Sight::kMiddle);
+    scenery_.add(Shape(std::move(shops_)), lit, Sight::kShort);
   }
 
  private:
@@ -133,15 +133,32 @@ class HouseBuilder {
   Geometry walls_, shops_, doorways_;
 };
 
+Area footprint_of(const House& house) { return Area::rectangle(on_map(house.position), house.size, house.yaw); }
+
+void raise_house(Scenery& scenery, const House& house) {
+  scenery.solid_box(house.position + kUp * (house.height() / 2), {house.size.x, house.height(), house.size.y},
+                    house.yaw, "House");
+  if (scenery.drawn()) HouseBuilder(scenery, house).build();
+}
+
 }  // namespace
 
 void add_house(Scenery& scenery, const House& house) {
-  scenery.solid_box(house.position + kUp * (house.height() / 2), {house.size.x, house.height(), house.size.y},
-                    house.yaw, "House");
-  if (!scenery.drawn()) return;
-  HouseBuilder(scenery, house).build();
-  if (std::abs(house.position.y) < 0.1)
-    scenery.cast_shadow(Area::rectangle(on_map(house.position), house.size, house.yaw), house.height());
+  raise_house(scenery, house);
+  if (std::abs(house.position.y) < 0.1) scenery.cast_shadow(footprint_of(house), house.height());
+}
+
+void add_town_houses(Scenery& scenery, glm::ivec2 cell) {
+  // Each cell lays all the shadow that falls on it, so that none lies twice at its edges.
+  constexpr double kShadowReach = 170;
+  const Area square = Area::of_cell(cell);
+  scenery.keep_shadows_within(Area::between({}, Vec2(kCellSize)));
+  for (House house : houses_in(Area::between(square.low() - kShadowReach, square.high() + kShadowReach))) {
+    const bool own = cell_of(on_map(house.position)) == cell;
+    house.position = scenery.local(house.position);
+    if (own) raise_house(scenery, house);
+    if (scenery.drawn()) scenery.cast_shadow(footprint_of(house), house.height());
+  }
 }
 
 }  // namespace content

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kBay = 128;  ///< pixels across one window's share of a storey
 
+constexpr TextureOptions kLargeSheet{.repeat = true, .only_on_gpu = true};
+
 struct WindowStyle {
   Patch opening;
   Tint frame = 0xf4f1ea;
@@ -206,13 +208,13 @@ MaterialPtr pattern(std::function<void(Painter&)> paint) {
 
 const MaterialPtr& facade_material() {
   static const MaterialPtr material = make_material(
-      {.name = "facades", .window_light = rgb(0xf0b860), .texture = make_texture(paint_facades, {.repeat = true})});
+      {.name = "facades", .window_light = rgb(0xf0b860), .texture = make_texture(paint_facades, kLargeSheet)});
   return material;
 }
 
 const MaterialPtr& shopfront_material() {
   static const MaterialPtr material =
-      make_material({.name = "shopfronts", .texture = make_texture(paint_shopfronts, {.repeat = true}), .decal = 1});
+      make_material({.name = "shopfronts", .texture = make_texture(paint_shopfronts, kLargeSheet), .decal = 1});
   return material;
 }
 

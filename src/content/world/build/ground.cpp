@@ -56,9 +56,9 @@ Color in_the_weather(Color color, Coat coat) {
 }  // namespace
 
 const MaterialPtr& coat_material(Coat coat) {
-  static const TexturePtr soil = speckled(0.13, 32, 0.05);
+  static const TexturePtr soil = speckled(0.07, 16, 0.07);
   static const MaterialPtr materials[kCoatCount] = {
-      make_material({.name = "soil", .texture = soil, .decal = -3}),
+      make_material({.name = "soil", .texture = soil, .texture_scale = Vec2(0.5), .decal = -3}),
       make_material({.name = "field", .texture = soil, .decal = -2}),
       make_material({.name = "paving", .texture = paving_stones(), .decal = -1}),
       make_material({.name = "asphalt", .texture = speckled(0.08, 64, 0.055)}), marking(kWhite).material};
@@ -171,7 +171,7 @@ void CellGround::spread(const Outline& outline, Coat coat, Color color, std::opt
 void CellGround::finish() {
   for (int coat = 0; coat < kCoatCount; ++coat) {
     scenery_.add(Shape(std::move(coats_[coat])), coat_material(Coat(coat)),
-                 Coat(coat) == Coat::kPaint ? Sight::kMiddle : Sight::kFar);
+                 Coat(coat) == Coat::kPaint ? Sight::kShort : Sight::kFar);
   }
   for (int surface = 0; surface < kGroundCount; ++surface) scenery_.solid_floor(surfaces_[surface], Ground(surface));
 }

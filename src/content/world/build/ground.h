@@ -13,7 +13,7 @@ inline constexpr int kCoatCount = 5;
 /// For a shape whose uv is `Shape::uv_tiled(kCoatTile, kCoatTile)`.
 const MaterialPtr& coat_material(Coat coat);
 inline constexpr double kCoatTile = 25;
-inline constexpr Tint kAsphaltGrey = 0x5d6066, kPavingBeige = 0xcfc4b0, kRoadWhite = 0xe8e8e2, kRoadYellow = 0xe8b830;
+inline constexpr Tint kAsphaltGrey = 0x66686c, kPavingBeige = 0xcfc4b0, kRoadWhite = 0xe8e8e2, kRoadYellow = 0xe8b830;
 
 /// Lays one cell's ground: the soil, and whatever is spread on it.
 class CellGround {

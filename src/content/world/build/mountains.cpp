@@ -6,7 +6,7 @@
 namespace content {
 namespace {
 
-constexpr int kSectors = 12, kColumns = 14, kRows = 6;
+constexpr int kSectors = 12, kColumns = 20, kRows = 8;
 
 Vec3 on_the_range(double bearing, double share) {
   const Vec2 way = heading(bearing);
@@ -21,7 +21,7 @@ Vec3 on_the_range(double bearing, double share) {
 
 Color color_at(Vec3 point) {
   const double snow_line = 0.078 + 0.03 * noise(on_map(point) * 40, 5);
-  return lerp(rgb(0x8a8490), kWhite.shaded(1.1), smooth_step(snow_line - 0.01, snow_line + 0.004, point.y))
+  return lerp(rgb(0x6c7ca4), kWhite, smooth_step(snow_line - 0.01, snow_line + 0.004, point.y))
       .with_alpha(smooth_step(0, 0.055, point.y));
 }
 
@@ -29,7 +29,7 @@ Color color_at(Vec3 point) {
 
 MeshParts far_mountains() {
   // As a decal it is drawn before glass and smoke.
-  const MaterialPtr rock = make_material({.name = "mountains", .blend = Blend::kAlpha, .fog = 0.42, .decal = 1});
+  const MaterialPtr rock = make_material({.name = "mountains", .blend = Blend::kAlpha, .fog = 0.45, .decal = 1});
   MeshParts sectors;
   for (int i = 0; i < kSectors; ++i) {
     const Shape slope =

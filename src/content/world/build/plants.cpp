@@ -21,17 +21,7 @@ Shape ball() {
   return Shape(std::move(result));
 }
 
-/// A patch of shade that fades outwards, in seven triangles.
-Model dapple(double radius) {
-  Geometry patch;
-  patch.points.push_back({.position = kUp * 0.03, .normal = kUp, .color = rgb(0x05070f, 0.5)});
-  for (std::uint32_t i = 1; i <= 7; ++i) {
-    patch.points.push_back(
-        {.position = at_level(heading(i * 360.0 / 7) * radius, 0.03), .normal = kUp, .color = rgb(0x05070f, 0)});
-    patch.indices.insert(patch.indices.end(), {0, i, i % 7 + 1});
-  }
-  return {Shape(std::move(patch)), shadow_material()};
-}
+Model dapple(double radius) { return {fading_patch(radius).colored(rgb(0x05070f, 0.5)), shadow_material()}; }
 
 Shape far_trunk(double radius, double height) { return lathe({{radius, -2}, {0, height}}, 3, 180); }
 

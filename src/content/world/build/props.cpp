@@ -21,6 +21,16 @@ Shape without_back(const Shape& shape) {
 
 }  // namespace
 
+Shape fading_patch(double radius) {
+  Geometry patch;
+  patch.add_point(kUp * 0.03, kUp);
+  for (std::uint32_t i = 1; i <= 7; ++i) {
+    patch.points.push_back({.position = at_level(heading(i * 360.0 / 7) * radius, 0.03), .normal = kUp, .color = kWhite.with_alpha(0)});
+    patch.indices.insert(patch.indices.end(), {0, i, i % 7 + 1});
+  }
+  return Shape(std::move(patch));
+}
+
 const Prop& awning() {
   static const Prop prop = [] {
     Model model;
@@ -79,8 +89,10 @@ const Prop& street_lamp() {
     const Vec3 head{0, 19.6, -7.5};
     Model model = made_of({{tapered_tube({{}, {0, 16.5, 0}, {0, 19, -2}, head}, 0.36, 0.16, 4), Color(kSteel)},
                            {box(1.2, 0.45, 3).at(head + Vec3{0, 0, -1}), night_lamp(0xd0d4d8, 0xffe0a0)}});
-    model.add(light_pool(27, 0xffc070, 0.4), {0, 0, -10}).add(halo(4), head + Vec3{0, -0.4, -1});
-    return Prop{model, 620, {}, {0.7, 16, 0.7}};
+    model.add(halo(4), head + Vec3{0, -0.4, -1});
+    // From the air at night, these pools are what shows of the streets.
+    const Model pool(fading_patch(30).at(0, 0, -11).colored(rgb(0xffb860, 0.48)), light_pool(1).parts()[0].material);
+    return Prop{model, 520, pool, {0.7, 16, 0.7}};
   }();
   return prop;
 }

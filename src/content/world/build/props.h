@@ -29,6 +29,8 @@ const Prop& marker_post();
 const Prop& power_pole();
 const Prop& flag_pole();
 
+/// Lies on the ground and fades outwards, in seven triangles.
+Shape fading_patch(double radius);
 /// A box that stands on y = 0.
 inline Shape slab(double width, double height, double depth) { return box(width, height, depth).at(0, height / 2, 0); }
 /// An upright round bar that stands on y = 0, open at both ends.

@@ -5,13 +5,14 @@
 #include "content/world/plan/relief.h"
 #include "engine/physics/collider.h"
 #include "engine/render/environment.h"
+#include "engine/render/mesh.h"
 #include "game/foundation/layers_and_tags.h"
 #include "game/foundation/saved/run_time.h"
 
 namespace content {
 namespace {
 
-constexpr double kSightRanges[] = {1e30, 1500, 420};
+constexpr double kSightRanges[] = {1e30, 1450, 750, 380};
 
 }  // namespace
 
@@ -83,7 +84,8 @@ void Scenery::cast_shadow(const Area& footprint, double height) {
   constexpr double kLongest = 1.6;  // times the height
   const Vec3 sun = root_.direction_to_local(environment().to_sun);
   const Vec2 fall = on_map(clamp_length(flat(sun) / -std::max(sun.y, 0.01), kLongest)) * height;
-  shadows_.emplace_back(joined({footprint.corners(), moved(footprint.corners(), fall)}));
+  const Outline shadow = shadow_limits_.inside(Area(joined({footprint.corners(), moved(footprint.corners(), fall)})).corners());
+  if (shadow.size() > 2) shadows_.emplace_back(shadow);
 }
 
 void Scenery::lay_shadows() {
@@ -111,6 +113,7 @@ void Scenery::lay_shadows() {
 void Scenery::finish() {
   lay_shadows();
   for (std::size_t sight = 0; sight < models_.size(); ++sight) {
+    for (const MeshPart& part : models_[sight].parts()) part.mesh->keep_only_on_gpu();
     if (!models_[sight].parts().empty()) models_[sight].attach(root_).max_distance = kSightRanges[sight];
   }
   for (auto& [prop, copies] : copies_) {

@@ -8,7 +8,7 @@
 namespace content {
 
 /// From how far away a thing is drawn.
-enum class Sight { kFar, kMiddle, kNear };
+enum class Sight { kFar, kMiddle, kShort, kNear };
 
 /// Something that the world has by the hundred.
 struct Prop {
@@ -51,6 +51,7 @@ class Scenery {
 
   /// The shadow that the sun throws on level ground from something of that footprint. Blocks cast their own.
   void cast_shadow(const Area& footprint, double height);
+  void keep_shadows_within(const Area& area) { shadow_limits_ = area; }
 
   // Only felt.
   void solid_box(Vec3 center, Vec3 size, double yaw = 0, std::string_view name = "Obstacle");
@@ -72,10 +73,11 @@ class Scenery {
 
   Object& root_;
   bool drawn_;
-  std::array<Model, 3> models_;  ///< by sight
+  std::array<Model, 4> models_;  ///< by sight
   std::vector<std::pair<const Prop*, std::vector<Placement>>> copies_;
   Triangles floors_, shells_;
   std::vector<Area> shadows_;
+  Area shadow_limits_;
 };
 
 }  // namespace content

@@ -55,7 +55,7 @@ void build_terminal(Scenery& scenery) {
   };
   scenery.add(surface(24, 1, wave).two_sided(), floodlit(kMarble));
   scenery.add(post(1.2, 35).at(0, 0, -46).spread(4, {96, 0, 0}), Color(kMarble));
-  const SignStyle style{.icon = "airplane", .depth = 0.6, .pixels = 128};
+  const SignStyle style{.icon = "airplane", .depth = 0.6};
   scenery.add(sign_board("فرودگاه Velmora", 84, 12, style), {0, 27, -48})
       .add(sign_board("فرودگاه Velmora", 84, 12, style), {0, 27, 52}, 180);
   const Vec3 tower{180, 0, 10};

@@ -144,7 +144,7 @@ void add_gateway(Scenery& scenery, Vec2 middle, double width, std::string_view t
         slab(2, kHeadroom + kBoard + 1, 2).at(flat_at(middle + right_of(heading(yaw)) * (side * (width / 2 + 1)))),
         Color(kConcrete));
   style.depth = 0.5;
-  style.pixels = 128;
+  
   for (const double turn : {0, 180})
     scenery.add(sign_board(text, width, kBoard, style),
                 at_level(middle - heading(yaw + turn) * 0.6, kHeadroom + kBoard / 2), yaw + turn);
@@ -152,7 +152,7 @@ void add_gateway(Scenery& scenery, Vec2 middle, double width, std::string_view t
 
 void add_name(Scenery& scenery, Vec3 middle, Vec2 size, std::string_view text, SignStyle style) {
   style.depth = 0.6;
-  style.pixels = size.y > 5 ? 128 : 64;
+  
   scenery.add(sign_board(text, size.x, size.y, style), middle - kForward * style.depth);
 }
 
@@ -231,7 +231,7 @@ void add_viaduct(Scenery& scenery, const Path& path, double width) {
     const Vec3 point = path[i], way = normalized(flat(point - path[i - 1]));
     if (i % 2) add_paint(scenery, ribbon({path[i - 1], point}, 0.45), kRoadWhite);
     if (i % 9 == 4) scenery.put(street_lamp(), point + cross(kUp, way) * (half + 0.6), yaw_of(way) + 90);
-    if (i % 6 != 0 || point.y < 6 || !is_off_the_road(on_map(scenery.root().to_world(point)), 7)) continue;
+    if (i % 6 != 0 || point.y < 6 || !is_off_the_asphalt(on_map(scenery.root().to_world(point)), 7)) continue;
     scenery.block(lathe({{2.6, 0}, {2.6, std::max(point.y - 8, 0.1)}, {5, point.y - 2.6}}, 8).at(flat(point)),
                   Color(kConcrete));
   }

@@ -50,7 +50,7 @@ void build_flyover(Scenery& scenery) {
                 Color(kMarble));
   for (double yaw = 0; yaw < 360; yaw += 30) {
     const Vec3 foot = flat_at(apex + heading(yaw) * (kPlatform - 4));
-    if (is_off_the_road(on_map(scenery.root().to_world(foot)), 3))
+    if (is_off_the_asphalt(on_map(scenery.root().to_world(foot)), 3))
       scenery.block(post(2.2, kTop - 1, 8).at(foot), Color(kConcrete));
   }
 }

@@ -146,11 +146,11 @@ std::vector<const TownPlan*> plans_near(const Area& area) {
 
 }  // namespace
 
-std::vector<House> houses_in(glm::ivec2 cell) {
+std::vector<House> houses_in(const Area& area) {
   std::vector<House> found;
-  for (const TownPlan* plan : plans_near(Area::of_cell(cell))) {
+  for (const TownPlan* plan : plans_near(area)) {
     std::ranges::copy_if(plan->houses, std::back_inserter(found),
-                         [&](const House& house) { return cell_of(on_map(house.position)) == cell; });
+                         [&](const House& house) { return area.contains(on_map(house.position)); });
   }
   return found;
 }

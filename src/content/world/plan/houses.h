@@ -26,8 +26,8 @@ struct House {
   double height() const { return kGroundFloor + (storeys - 1) * kStorey + 1.5; }
 };
 
-/// Those of the towns whose middle lies in the cell, in the world's space.
-std::vector<House> houses_in(glm::ivec2 cell);
+/// Those of the towns whose middle lies in the area, in the world's space.
+std::vector<House> houses_in(const Area& area);
 bool is_in_a_town(const Area& area);
 bool touches_a_house(const Area& area);
 

@@ -106,8 +106,11 @@ std::vector<const Plot*> plots_in(const Area& area) {
 bool is_on_a_route(const Area& area) { return land_use().routes.touches(area); }
 
 bool is_off_the_road(Vec2 point, double radius) {
-  const Area spot = Area::rectangle(point, Vec2(radius * 2));
-  return !is_on_a_route(spot) && std::ranges::none_of(plots_in(spot), [](const Plot* plot) {
+  return is_off_the_asphalt(point, radius) && !is_on_a_route(Area::rectangle(point, Vec2(radius * 2)));
+}
+
+bool is_off_the_asphalt(Vec2 point, double radius) {
+  return std::ranges::none_of(plots_in(Area::rectangle(point, Vec2(radius * 2))), [](const Plot* plot) {
     return plot->use == Plot::Use::kRoad || plot->is_asphalt() || (plot->place && plot->place->cover == Cover::kDug);
   });
 }

@@ -29,6 +29,8 @@ struct Plot {
 std::vector<const Plot*> plots_in(const Area& area);
 /// Whether a route passes within a car's turning room of it.
 bool is_on_a_route(const Area& area);
+/// Whether a pier may stand there, under a route that runs in the air.
+bool is_off_the_asphalt(Vec2 point, double radius);
 /// Whether a post or a tree may stand there without being in a driver's way.
 bool is_off_the_road(Vec2 point, double radius = 1);
 

@@ -17,6 +17,12 @@ constexpr double kLast = 1e12;
 
 double distance_to(const Bounds& box, Vec3 point) { return distance(glm::clamp(point, box.min, box.max), point); }
 
+bool is_lost_in_fog(const View& view, const Bounds& box) {
+  const Vec3 ahead = view.eye.rotation * kForward;
+  const Fog& fog = view.environment.fog;
+  return fog.on && dot(box.center(), ahead) - dot(box.size() / 2, glm::abs(ahead)) > fog.end;
+}
+
 Pass pass_of(const Material& material) {
   if (material.blend == Blend::kAdditive) return Pass::kAdditive;
   if (material.blend != Blend::kAlpha) return Pass::kSolid;
@@ -121,11 +127,12 @@ void DrawList::add(const MeshRenderer& renderer) {
 void DrawList::add(const MeshParts& parts, const Mat3& basis, Vec3 position, Color tint) {
   const Vec3 offset = position - view_.eye.position;
   for (const auto& [mesh, material] : parts) {
-    if (!material || mesh->indices().empty() || (material->night_only && view_.environment.night <= 0)) continue;
+    if (!material || mesh->triangle_count() == 0 || (material->night_only && view_.environment.night <= 0)) continue;
     // What a camera draws into cannot show in its own picture.
     if (view_.target && material->texture.get() == view_.target) continue;
     const Bounds box = transformed(mesh->bounds(), basis, offset);
     if (!frustum_.touches(box)) continue;
+    if (material->fog >= 1 && is_lost_in_fog(view_, box)) continue;
     const double gap = distance_to(box, {});
     if (length(box.size()) * pixels_per_slope_ < kSmallestSize * gap) continue;
     nearest_ = std::min(nearest_, gap);

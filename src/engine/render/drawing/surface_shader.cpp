@@ -86,6 +86,8 @@ void main() {
   // The last term keeps two walls in the shade apart.
   vec3 light = mix(LIGHT_FROM_BELOW, LIGHT_FROM_ABOVE, facing.y * 0.5 + 0.5) * (1.0 + 0.1 * sunward + 0.07 * (facing.z * facing.z - facing.x * facing.x)) +
                SUNLIGHT * clamp(sunward * 0.9 + 0.1, 0.0, 1.0);
+  // Sunlit ground throws some light back on walls in the shade.
+  light += SUNLIGHT * (0.3 * clamp(0.45 - sunward, 0.0, 1.0) * (1.0 - abs(facing.y)));
   light = mix(light, vec3(1.0), UNLIT);
 #if GLOSSY
   v_finish = a_finish * GLOSS_AND_METAL;

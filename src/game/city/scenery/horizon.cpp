@@ -10,7 +10,9 @@ void Horizon::after_frame() {
   constexpr double kRadius = 6000;
   const Camera* camera = main_camera();
   if (!camera) return;
-  object().set_position(camera->object().position()).set_local_scale(kRadius);
+  // From the air the mountains sink, though not so fast that they would leave the horizon.
+  const Vec3 eye = camera->object().position();
+  object().set_position({eye.x, lerp(ground_level, eye.y, 0.35), eye.z}).set_local_scale(kRadius);
   const Fog& haze = environment().fog;
   MeshRenderer& renderer = object().require<MeshRenderer>();
   renderer.tint.a = haze.on ? inverse_lerp(1200, 2300, haze.end) : 1;

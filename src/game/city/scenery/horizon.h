@@ -8,6 +8,9 @@ namespace game {
 /// Keeps scenery of unit radius round the camera, beyond the haze, where it can never be reached. It fades as the
 /// haze thickens.
 class Horizon final : public Component {
+ public:
+  double ground_level = 0;
+
  private:
   void after_frame() override;
   int order() const override { return 2000; }

@@ -14,11 +14,11 @@ namespace {
 constexpr int kLandmarkColumn = std::numeric_limits<int>::max();
 constexpr double kAnchorSize = 64;
 constexpr double kCameraReach = 300;
-constexpr double kSlack = 250;  ///< how much farther off a piece goes than it comes
+constexpr double kSlack = 150;  ///< how much farther off a piece goes than it comes
 constexpr double kUrgentReach = 500;
 constexpr double kFarthestSight = 4200;
 /// The haze is measured straight ahead, so the corners of the view see farther.
-constexpr double kCornerSight = 1.25;
+constexpr double kCornerSight = 1.18;
 constexpr std::chrono::milliseconds kFrameBudget{2};
 
 Vec2 on_map(Vec3 point) { return {point.x, point.z}; }

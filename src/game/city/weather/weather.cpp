@@ -1,12 +1,15 @@
 #include "game/city/weather/weather.h"
 
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 
 namespace game {
 namespace {
 
 /// Of `Environment::night`: enough for street lamps and windows to show under any sky.
 constexpr double kLampsLit = 0.7;
+/// Between these two heights the view opens by that much, or a pilot would see no land.
+constexpr double kHazeTop = 160, kClearAir = 1000, kMostClearing = 1600;
 
 }  // namespace
 
@@ -31,15 +34,26 @@ void WhatherManiger::SetSetting() {
 
 Fog WhatherManiger::haze() const {
   Fog limited = haze_;
-  limited.end = std::min(limited.end, sight_);
+  limited.start += clearing_ * 0.6;
+  limited.end = std::min(limited.end, sight_) + clearing_;
   return limited;
 }
 
-void WhatherManiger::limit_sight(double sight) {
+void WhatherManiger::limit_sight(double sight) { change_haze(sight, clearing_); }
+
+void WhatherManiger::after_frame() {
+  const Camera* camera = main_camera();
+  if (!camera) return;
+  const double clearing = kMostClearing * inverse_lerp(kHazeTop, kClearAir, camera->object().position().y);
+  if (clearing != clearing_) change_haze(sight_, clearing);
+}
+
+void WhatherManiger::change_haze(double sight, double clearing) {
   // The fog of a preset or a zone stays as it is.
   Fog& fog = environment().fog;
-  const bool hazy = fog.start == haze_.start && fog.color == haze_.color;
+  const bool hazy = fog.start == haze().start && fog.color == haze_.color;
   sight_ = sight;
+  clearing_ = clearing;
   if (hazy) fog = haze();
 }
 

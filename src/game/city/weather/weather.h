@@ -29,11 +29,14 @@ class WhatherManiger final : public Component {
 
  private:
   void on_start() override;
+  void after_frame() override;
+  void change_haze(double sight, double clearing);
   void StatsObjWhather(TypeWhaTher weather);
   void switch_all(const std::vector<Ref<Object>>& objects, bool on) const;
 
   Fog haze_;
   double sight_ = 1e9;
+  double clearing_ = 0;
 };
 
 /// Turns the clouds slowly, if its sky is the one in use.
