@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -15,6 +16,11 @@ double milliseconds_of(const std::function<void()>& work) {
   const auto began = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+}
+
+double percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values[static_cast<std::size_t>(share * (values.size() - 1))];
 }
 
 double drawn_frame() {
@@ -33,6 +39,7 @@ int main() {
     const double loading = 1000.0 * std::clock() / CLOCKS_PER_SEC;
     const double launch = loading + bench::milliseconds_of([&] { player.emplace(); });
     bench::measure_garage(*player, launch);
+    bench::measure_city(*player);
     bench::measure_accessories(*player);
   } catch (const std::exception& failure) {
     fmt::print(stderr, "bench: {}\n", failure.what());

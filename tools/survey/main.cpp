@@ -46,7 +46,9 @@ void run(const Request& request) {
     add_world();
   });
   Camera& camera = create_object("Camera").add<Camera>(Lens{.orthographic_size = request.map_height / 2});
-  const TimeOfDay time = request.night ? TimeOfDay::Play_Night : request.sunset ? TimeOfDay::Play_Qorobe : TimeOfDay::Play_Sobeh;
+  const TimeOfDay time = request.night    ? TimeOfDay::Play_Night
+                         : request.sunset ? TimeOfDay::Play_Qorobe
+                                          : TimeOfDay::Play_Sobeh;
   TypeSkybox look = sky_look(time);
   look.fog.on = request.map_height == 0;
   std::ranges::fill(find<WhatherManiger>()->_TypeSkyboxes, look);

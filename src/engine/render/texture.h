@@ -9,8 +9,8 @@
 namespace engine {
 
 struct TextureOptions {
-  bool repeat = false;  ///< tiles outside 0..1, instead of stretching its edge
-  bool mipmaps = true;  ///< off for pictures that change every frame or are shown at their own size
+  bool repeat = false;       ///< tiles outside 0..1, instead of stretching its edge
+  bool mipmaps = true;       ///< off for pictures that change every frame or are shown at their own size
   bool only_on_gpu = false;  ///< for a large picture that is only ever drawn: `image` reads as empty from then on
 };
 

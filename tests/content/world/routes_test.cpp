@@ -1,5 +1,6 @@
 #include "content/world/plan/routes.h"
 
+#include "content/world/places/proving_ground.h"
 #include "content/world/plan/places.h"
 #include "content/world/plan/relief.h"
 #include "content/world/plan/roads.h"
@@ -68,6 +69,12 @@ TEST_F(Routes, EveryMissionRouteOnTheGroundIsPavedAndClear) {
                {mission_route("Pos_Leve4_1").back(), mission_route("Pos_Leve4_2").front()});
   expect_clear("the fire engine's way",
                {{1148.5, 59.2, 503.6}, {770.1, 59.2, 290.6}, {131.7, 59.2, 293.4}, {-2329.3, 59.2, -2512}});
+}
+
+TEST_F(Routes, TheCoursesAreClearBetweenTheirWalls) {
+  for (const int mission : {3, 5, 10, 21, 24, 26})
+    expect_clear(fmt::format("lane {}", mission), test_lane(mission).line);
+  expect_clear("race track", race_course().line);
 }
 
 TEST_F(Routes, EveryGuideRouteIsPavedAndClear) {

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "bench/figures.h"
 #include "content/accessories/accessory_list.h"
 #include "content/vehicles/cars.h"
@@ -11,11 +9,6 @@ namespace bench {
 namespace {
 
 using namespace game;
-
-double median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
 
 /// An item from the middle of the list that adds something. The body stays a saloon, which carries the most.
 int fitted_item(const SelectorRow& row) {
@@ -47,8 +40,8 @@ void measure_accessories(playtest::Driver& player) {
     drawn_frame();
     for (int i = 0; i < 3; ++i) frames[fitted].push_back(drawn_frame());
   }
-  report("plain_frame_ms", median(frames[0]));
-  report("dressed_frame_ms", median(frames[1]));
+  report("plain_frame_ms", percentile(frames[0]));
+  report("dressed_frame_ms", percentile(frames[1]));
 
   std::vector<double> creations;
   for (int i = 0; i < 7; ++i) {
@@ -59,7 +52,7 @@ void measure_accessories(playtest::Driver& player) {
     }));
     player.frame();
   }
-  report("dressed_car_creation_ms", median(creations));
+  report("dressed_car_creation_ms", percentile(creations));
 }
 
 }  // namespace bench

@@ -1,6 +1,5 @@
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -29,11 +28,6 @@ struct Stopwatch final : System {
 
   Clock::time_point began = Clock::now();
 };
-
-double percentile(std::vector<double> values, double share) {
-  std::ranges::sort(values);
-  return values[static_cast<std::size_t>(share * (values.size() - 1))];
-}
 
 double peak_megabytes() {
   rusage usage{};

@@ -37,6 +37,7 @@ class HouseBuilder {
     house_.roof == Roof::kPitched ? add_gable(roof) : add_plain(top.colored(roof));
     if (house_.roof == Roof::kFlat) furnish_roof();
     if (house_.roof == Roof::kDomed) add_dome();
+    if (house_.roof == Roof::kShrine) scenery_.put(tiled_dome(), at(kUp * house_.height()), house_.yaw);
     scenery_.add(Shape(std::move(walls_)), facade_material());
     Finish lit = shopfront_material();
     scenery_.add(Shape(std::move(doorways_)), lit, Sight::kShort);
@@ -76,10 +77,12 @@ class HouseBuilder {
 
     const int fronts = std::max(1, round_to_int(width / kShopWidth));
     const bool trading = random_.chance(house_.shops);
+    const Color tint = trading ? kWhite : lerp(house_.tint, kWhite, 0.15);
+    const int first_shop = random_.whole(0, kShopCount);
     for (int i = 0; i < fronts; ++i) {
-      const int number = trading ? random_.whole(0, kShopCount) : kShopCount + random_.whole(0, kDoorwayCount);
+      const int number = trading ? (first_shop + i * 7) % kShopCount : kShopCount + random_.whole(0, kDoorwayCount);
       add_panel(trading ? shops_ : doorways_, on_wall(1.0 * i / fronts, 0), on_wall((i + 1.0) / fronts, 0),
-                kGroundFloor, shopfront_uv(number), kWhite, kWhite);
+                kGroundFloor, shopfront_uv(number), tint, tint);
       if (trading && width / fronts > 14 && random_.chance(0.35))
         scenery_.put(awning(), on_wall((i + 0.5) / fronts, 5.9), yaw, 1, hsv(random_.value(), 0.65, 0.85));
     }

@@ -48,9 +48,9 @@ std::optional<Covering> covering_of(const Plot& plot) {
   }
 }
 
-Color in_the_weather(Color color, Coat coat) {
+Color under_snow(Color color, Coat coat) {
   constexpr double kSnowCover[kCoatCount] = {0.88, 0.85, 0.65, 0.22, 0};
-  return is_snowed_over() ? lerp(color, kSnowWhite, kSnowCover[static_cast<int>(coat)]) : color;
+  return lerp(color, kSnowWhite, kSnowCover[static_cast<int>(coat)]);
 }
 
 }  // namespace
@@ -68,8 +68,9 @@ const MaterialPtr& coat_material(Coat coat) {
 CellGround::CellGround(Scenery& scenery, glm::ivec2 cell)
     : scenery_(scenery), relief_(relief_of(cell)), square_(Area::of_cell(cell)), plots_(plots_in(square_)) {
   for (const Plot* plot : plots_) {
-    if (plot->place && plot->place->cover == Cover::kDug) holes_.push_back(plot->area);
+    if (plot->place && plot->place->cover == Cover::kDug) hole_ = plot->area;
   }
+  snowy_ = is_snowed_over() || region_at(square_.center()).surface == kSnow;
   lay_soil();
   lay_plots();
 }
@@ -95,8 +96,8 @@ void CellGround::add_facet(Geometry& geometry, const Outline& facet, Color color
 
 void CellGround::lay_soil() {
   const auto color_at = [](const Geometry::Point& point, Vec2 place) {
-    return in_the_weather(lerp(soil_color_at(place), kBareRock, smooth_step(0.9, 0.68, point.normal.y) * 0.8),
-                          Coat::kSoil);
+    const Color soil = lerp(soil_color_at(place), kBareRock, smooth_step(0.9, 0.68, point.normal.y) * 0.8);
+    return is_snowed_over() ? under_snow(soil, Coat::kSoil) : soil;
   };
   // Level ground needs points only for its colours.
   const int stride = !relief_.level ? 1 : relief_.squares / 4, side = relief_.squares / stride + 1;
@@ -111,12 +112,12 @@ void CellGround::lay_soil() {
     const auto place = [&](int index) { return relief_.point(index % side * stride, index / side * stride); };
     const Ground surface = scenery_.drawn() ? kGrass : region_at(place(i)).surface;
     for (const auto& [a, b, c] : {std::array{i, i + 1, i + side + 1}, std::array{i, i + side + 1, i + side}}) {
-      if (scenery_.drawn() && holes_.empty()) {
+      if (scenery_.drawn() && !hole_) {
         soil.add_triangle(a, c, b);
         continue;
       }
       const Outline triangle{place(a), place(b), place(c)};
-      for (const Outline& piece : holes_.empty() ? std::vector<Outline>{triangle} : holes_[0].outside(triangle)) {
+      for (const Outline& piece : hole_ ? hole_->outside(triangle) : std::vector<Outline>{triangle}) {
         if (scenery_.drawn())
           add_facet(soil, piece, soil.points[a].color);
         else
@@ -136,7 +137,7 @@ void CellGround::lay_plots() {
 void CellGround::for_each_facet(const Outline& outline, const std::function<void(const Outline&)>& visit) const {
   const Outline within = square_.inside(outline);
   if (within.size() < 3) return;
-  for (const Outline& piece : holes_.empty() ? std::vector<Outline>{within} : holes_[0].outside(within)) {
+  for (const Outline& piece : hole_ ? hole_->outside(within) : std::vector<Outline>{within}) {
     if (relief_.level) {
       visit(piece);
       continue;
@@ -165,7 +166,8 @@ void CellGround::spread(const Outline& outline, Coat coat, Color color, std::opt
   if (!scenery_.drawn() && !surface) return;
   Geometry& geometry = scenery_.drawn() ? coats_[static_cast<int>(coat)] : surfaces_[*surface];
   const double lift = scenery_.drawn() ? 0 : (static_cast<int>(coat) - 3) * kCoatThickness;
-  for_each_facet(outline, [&](const Outline& facet) { add_facet(geometry, facet, in_the_weather(color, coat), lift); });
+  if (snowy_ && surface != kIce) color = under_snow(color, coat);
+  for_each_facet(outline, [&](const Outline& facet) { add_facet(geometry, facet, color, lift); });
 }
 
 void CellGround::finish() {

@@ -31,7 +31,7 @@ class CellGround {
  private:
   void lay_soil();
   void lay_plots();
-  /// Calls `visit` with each flat piece of the outline that is left between the holes.
+  /// Calls `visit` with each flat piece of the outline that is left round the hole.
   void for_each_facet(const Outline& outline, const std::function<void(const Outline&)>& visit) const;
   void add_facet(Geometry& geometry, const Outline& facet, Color color, double lift = 0) const;
   Geometry::Point point_at(Vec2 place, Color color) const;
@@ -40,7 +40,8 @@ class CellGround {
   const Relief& relief_;
   Area square_;
   std::vector<const Plot*> plots_;
-  std::vector<Area> holes_;
+  std::optional<Area> hole_;
+  bool snowy_ = false;
   std::array<Geometry, kCoatCount> coats_;
   std::array<Geometry, kGroundCount> surfaces_;
 };

@@ -25,7 +25,8 @@ Shape fading_patch(double radius) {
   Geometry patch;
   patch.add_point(kUp * 0.03, kUp);
   for (std::uint32_t i = 1; i <= 7; ++i) {
-    patch.points.push_back({.position = at_level(heading(i * 360.0 / 7) * radius, 0.03), .normal = kUp, .color = kWhite.with_alpha(0)});
+    patch.points.push_back(
+        {.position = at_level(heading(i * 360.0 / 7) * radius, 0.03), .normal = kUp, .color = kWhite.with_alpha(0)});
     patch.indices.insert(patch.indices.end(), {0, i, i % 7 + 1});
   }
   return Shape(std::move(patch));
@@ -81,6 +82,48 @@ const Prop& wind_catcher() {
 
 const Prop& mud_dome() {
   static const Prop prop{made_of({{lathe({{8, 0}, {6.6, 3.6}, {3.4, 5.8}, {0, 6.4}}, 8, 90), Color(kMud)}}), 800};
+  return prop;
+}
+
+const Prop& tiled_dome() {
+  const auto spire = [] {
+    return lathe({{1.2, 0}, {1, 24}, {2, 25.5}, {2, 27}, {0.9, 27}, {0.9, 31}, {0, 33}}, 6).at(13, 0, -10).mirror_x();
+  };
+  static const Prop prop{
+      made_of({{lathe({{9, 5}, {10.2, 8}, {9, 12.5}, {5, 16.5}, {0, 20}}, 10, 90), night_lamp(0x28b4c4, 0x107060)},
+               {post(9, 5, 10) + spire(), night_lamp(0xe4c898, 0x308848)}}),
+      2000};
+  return prop;
+}
+
+const Prop& traffic_signal() {
+  // Like most in town, it only ever shows amber.
+  const auto lens = [](double y) { return disc(0.55, 6).facing(kRight).at(0.62, y, -12); };
+  static const Prop prop{made_of({{tube({{}, {0, 15, 0}, {0, 16.5, -12}}, 0.25, 4), 0xe0b020},
+                                  {box(1.2, 4.2, 1.6).at(0, 15.2, -12), Color(kIron)},
+                                  {lens(16.5), 0x601814},
+                                  {lens(15.2), lamp(0xffb020)},
+                                  {lens(13.9), 0x144c28}}),
+                         330,
+                         {},
+                         {0.6, 14, 0.6}};
+  return prop;
+}
+
+const Prop& bunting() {
+  static const Prop prop = [] {
+    constexpr int kPennants = 22;
+    const auto on_the_line = [](double i) {
+      return Vec3{0, 13.5 + 2.5 * std::pow(2 * i / kPennants - 1, 2), (i / kPennants - 0.5) * 52};
+    };
+    Model model;
+    for (int i = 0; i < kPennants; ++i) {
+      const Color color = hsv(i * 0.17, 0.8, 1);
+      model.add(facet({on_the_line(i), on_the_line(i + 1), on_the_line(i + 0.5) - kUp * 1.7}).two_sided(),
+                night_lamp(color, color.shaded(0.7)));
+    }
+    return Prop{model, 300};
+  }();
   return prop;
 }
 

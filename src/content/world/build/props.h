@@ -15,9 +15,13 @@ const Prop& stair_head();
 const Prop& water_tank();
 const Prop& wind_catcher();
 const Prop& mud_dome();
+const Prop& tiled_dome();
 
 /// Its arm reaches out over the road, towards −z.
 const Prop& street_lamp();
+const Prop& traffic_signal();
+/// A string of pennants and bulbs across a side street, along its own z.
+const Prop& bunting();
 const Prop& park_lamp();
 const Prop& floodlight();
 const Prop& bench();

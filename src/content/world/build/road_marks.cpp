@@ -43,6 +43,7 @@ class LinkMarks {
         origin_(road_graph().nodes()[link_.nodes[0]].position) {}
 
   void paint() {
+    if (link_.kind == RoadKind::kCountry) lay_shoulders();
     double start = 0, end = link_.length;
     for (const int side : {0, 1}) {
       if (!road_graph().nodes()[link_.nodes[side]].is_junction()) continue;
@@ -73,6 +74,14 @@ class LinkMarks {
 
   void stripe(Vec2 from, Vec2 to, double width, Color color) {
     ground_.spread(Area::strip(from, to, width).corners(), Coat::kPaint, color);
+  }
+
+  void lay_shoulders() {
+    for (const double side : {-1, 1}) {
+      const double aside = side * (link_.width / 2 + 2);
+      ground_.spread(Area::strip(point(0, aside), point(link_.length, aside), 5).corners(), Coat::kField,
+                     rgb(0xb8a888));
+    }
   }
 
   std::vector<Span> spans_of(Vec2 from, Vec2 to) const {

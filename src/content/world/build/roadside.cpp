@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kStreetStep = 24, kCountryStep = 70;  // from one thing to the next
 
+constexpr int kWooded = 55;  ///< plants to a cell
+
 bool is_free(Vec2 point, double radius) {
   const auto is_built_on = [](const Plot* plot) {
     return plot->place && plot->place->outline.empty() && plot->place->cover != Cover::kNatural;
@@ -59,10 +61,46 @@ Plant street_tree(Vec2 point) {
   return region.surface == kSnow ? Plant::kSnowyPine : region.surface == kSand ? Plant::kPalm : Plant::kPlane;
 }
 
+void add_footbridge(const Verge& verge, Random& random) {
+  constexpr double kDeck = 17, kInset = 5;
+  constexpr std::string_view kSlogans[] = {"شهر ما، خانه ما", "کمربند ایمنی را ببندید", "با احتیاط برانید",
+                                           "به Velmora خوش آمدید"};
+  constexpr Tint kPaint = 0x2c78b8;
+  const double half = verge.link.width / 2 + kInset, yaw = yaw_along(verge.link.direction);
+  const Vec2 middle = verge.point(-verge.link.width / 2),
+             feet[] = {verge.point(kInset), verge.point(-verge.link.width - kInset)};
+  if (!is_free(feet[0], 4) || !is_free(feet[1], 4)) return;
+  for (const Vec2& foot : feet) verge.scenery.solid_box(verge.scenery.on_ground(foot) + kUp * 12, {6, 24, 6}, yaw);
+  if (!verge.scenery.drawn()) return;
+  const int bays = static_cast<int>(half / 3.5);
+  const Shape brace =
+      (beam({-3, 0, 0}, {0, 6, 0}, 0.3, 0.3)).mirror_x().at(0, kDeck, 2.6).spread(bays, {2 * half / bays, 0, 0});
+  Model bridge(
+      box(2 * half, 1.2, 5.6).at(0, kDeck, 0) + box(2 * half, 0.6, 6.4).at(0, kDeck + 6.2, 0) + brace.mirror_z(),
+      Color(kPaint));
+  bridge.add(slab(6, kDeck + 8, 6).at(half, 0, 0).mirror_x(), 0xe4e0d8);
+  bridge.add(quad(3, kDeck + 4).at(half, kDeck / 2 + 2, -3.1).mirror_x().mirror_z(), night_lamp(0x40607c));
+  const Model banner = sign_board(random.pick(kSlogans), 32, 4.6, {.background = 0xf6f2e4, .ink = 0x14509c});
+  for (const double side : {-1, 1}) bridge.add(banner, {0, kDeck + 3.2, side * 3}, side > 0 ? 180 : 0);
+  verge.scenery.add(bridge, verge.scenery.on_ground(middle), yaw, Sight::kShort);
+}
+
 void furnish_street(Verge verge) {
   const bool avenue = verge.link.width > 40;
   const Plant tree = street_tree(verge.point(0));
+  const RoadGraph::Link& link = verge.link;
+  const int stops = static_cast<int>(link.length / kStreetStep);
+  const double mouth = link.mouths[link.nodes[0] == verge.node];
+  const int signal = avenue && mouth > 0 ? stops - 2 - static_cast<int>(mouth / kStreetStep) : -1;
   verge.walk(kStreetStep, [&](int stop, Random& random) {
+    if (stop == signal) return verge.put(traffic_signal(), 1.6);
+    if (stop == stops / 2 && verge.node == link.nodes[0] && stops > 6) {
+      if (avenue && random.chance(0.3)) return add_footbridge(verge, random);
+      const auto has_wall = [&](double aside) { return touches_a_house(Area::rectangle(verge.point(aside), Vec2(2))); };
+      if (!avenue && has_wall(kPavementWidth + 2) && has_wall(-link.width - kPavementWidth - 2) && random.chance(0.5))
+        verge.scenery.put(bunting(), verge.scenery.on_ground(verge.point(-link.width / 2)),
+                          yaw_along(link.direction) + 90);
+    }
     if (stop % 4 == 1 && (avenue || stop % 8 == 1)) return verge.put(street_lamp(), 2);
     if (stop % 2 == 0 && random.chance(avenue ? 0.95 : 0.6))
       return verge.put(plant(tree), 3.2, 2, random.real(0.8, 1.1) * (tree == Plant::kSnowyPine ? 0.6 : 1),
@@ -81,8 +119,12 @@ void furnish_country_road(Verge verge) {
     if (highway && stop % 2 == 0) return verge.put(street_lamp(), 3);
     if (!ruined) verge.put(marker_post(), 1.5, 0.5);
     if (first_side && !highway && stop % 3 == 0 && !(ruined && random.chance(0.5))) verge.put(power_pole(), 16, 2);
+    // Woods come right up to the road.
+    const Region& region = region_at(verge.point(0));
+    if (region.plants_to_a_cell >= kWooded)
+      verge.put(plant(random.pick(region.plants)), random.real(9, 14), 3, random.real(1, 1.5), random.real(0, 360));
     // Avenues of poplars come and go.
-    if (region_at(verge.point(0)).farmed && (stop / 6 + verge.node) % 3 != 0)
+    if (region.farmed && (stop / 6 + verge.node) % 3 != 0)
       verge.put(plant(Plant::kPoplar), 27, 4, random.real(0.8, 1.15), random.real(0, 360));
     if (ruined && random.chance(0.7)) verge.put(plant(Plant::kBush), random.real(1.5, 6), 1, random.real(0.4, 0.9));
   });

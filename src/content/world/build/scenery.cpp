@@ -84,7 +84,8 @@ void Scenery::cast_shadow(const Area& footprint, double height) {
   constexpr double kLongest = 1.6;  // times the height
   const Vec3 sun = root_.direction_to_local(environment().to_sun);
   const Vec2 fall = on_map(clamp_length(flat(sun) / -std::max(sun.y, 0.01), kLongest)) * height;
-  const Outline shadow = shadow_limits_.inside(Area(joined({footprint.corners(), moved(footprint.corners(), fall)})).corners());
+  const Outline shadow =
+      shadow_limits_.inside(Area(joined({footprint.corners(), moved(footprint.corners(), fall)})).corners());
   if (shadow.size() > 2) shadows_.emplace_back(shadow);
 }
 

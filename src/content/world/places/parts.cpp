@@ -144,7 +144,7 @@ void add_gateway(Scenery& scenery, Vec2 middle, double width, std::string_view t
         slab(2, kHeadroom + kBoard + 1, 2).at(flat_at(middle + right_of(heading(yaw)) * (side * (width / 2 + 1)))),
         Color(kConcrete));
   style.depth = 0.5;
-  
+
   for (const double turn : {0, 180})
     scenery.add(sign_board(text, width, kBoard, style),
                 at_level(middle - heading(yaw + turn) * 0.6, kHeadroom + kBoard / 2), yaw + turn);
@@ -152,7 +152,7 @@ void add_gateway(Scenery& scenery, Vec2 middle, double width, std::string_view t
 
 void add_name(Scenery& scenery, Vec3 middle, Vec2 size, std::string_view text, SignStyle style) {
   style.depth = 0.6;
-  
+
   scenery.add(sign_board(text, size.x, size.y, style), middle - kForward * style.depth);
 }
 

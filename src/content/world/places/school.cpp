@@ -28,6 +28,8 @@ void add_outer_wall(Scenery& scenery, Vec2 from, Vec2 to, double bottom = 0) {
   scenery.add(wall.where([](Vec3, Vec3 normal) { return normal.z > 0.5; }).posed(pose), floodlit(kInnerWall));
   const int count = static_cast<int>(length / 14);
   for (const double floor : {kGround, kUpper}) {
+    if (floor >= bottom)
+      scenery.add(slab(length - 1, 2.2, 0.2).at(0, floor, 0.6).posed(pose), Color(kDado), Sight::kNear);
     if (floor < bottom || count == 0) continue;
     const auto row = [&](const Shape& shape) {
       return shape.spread(count, {length / count, 0, 0}).at(0, floor + 5.4, 0).posed(pose);
@@ -67,16 +69,21 @@ void add_classroom(Scenery& scenery, double x, double floor, std::string_view le
 }  // namespace
 
 void build_school(Scenery& scenery) {
-  const Finish tiles = floodlit(kFloorTiles);
+  const Finish tiles = floodlit(coat_material(Coat::kPaving));
+  const auto lay = [&](const Shape& shape) {
+    scenery.floor(shape.uv_tiled(kCoatTile, kCoatTile).colored(kFloorTiles), tiles);
+  };
   const auto storey = [&](double top, double thickness) {
     return level({kWest, kFront}, {kEast, kBack}, top, thickness) +
            level({kWingWest, kWingFront}, {kEast, kFront}, top, thickness);
   };
-  scenery.floor(storey(kGround, kGround) + level({kWest, -20}, {kWingWest, kFront}, kGround, kGround), tiles);
-  scenery.floor(level({kWest, 24}, {kEast, kBack}, kUpper) + level({kWest, kFront}, {kStairwell, 24}, kUpper) +
-                    level({kWingWest, kWingFront}, {kStairwell, kFront}, kUpper),
-                tiles);
+  lay(storey(kGround, kGround) + level({kWest, -20}, {kWingWest, kFront}, kGround, kGround));
+  lay(level({kWest, 24}, {kEast, kBack}, kUpper) + level({kWest, kFront}, {kStairwell, 24}, kUpper) +
+      level({kWingWest, kWingFront}, {kStairwell, kFront}, kUpper));
   scenery.floor(storey(kRoof, 0.8), floodlit(kMarble));
+  const Shape ceiling = level({kWest, 24}, {kEast, kBack}, kUpper - 0.1) +
+                        level({kWest, kFront}, {kStairwell, 24}, kUpper - 0.1) + storey(kRoof - 0.1, 0.8);
+  scenery.add(ceiling.where([](Vec3, Vec3 normal) { return normal.y < -0.5; }), lamp(kWhite, 0.7), Sight::kNear);
   scenery.cast_shadow(Area::between({kWest, kFront}, {kEast, kBack}), kRoof);
   scenery.cast_shadow(Area::between({kWingWest, kWingFront}, {kEast, kFront}), kRoof);
 
@@ -93,17 +100,20 @@ void build_school(Scenery& scenery) {
                 Color(kPavingBeige));
   const Vec2 first = normalized(kHalfway - kStairFoot), second = normalized(kStairHead - kHalfway);
   add_stairs(scenery, at_level(kStairFoot + first * 28, kGround), at_level(kHalfway - first * 9, kLanding), 11);
-  scenery.floor(
-      cylinder(11, 0.8, 12).at(at_level(kHalfway, kLanding - 0.4)) + post(1.5, kLanding - 1).at(flat_at(kHalfway)),
-      tiles);
+  lay(cylinder(11, 0.8, 12).at(at_level(kHalfway, kLanding - 0.4)) + post(1.5, kLanding - 1).at(flat_at(kHalfway)));
   add_stairs(scenery, at_level(kHalfway + second * 9, kLanding), at_level(kStairHead - second * 15, kUpper), 11);
-  scenery.floor(box(11, 0.8, 15).turned(0, yaw_along(second), 0).at(at_level(kStairHead - second * 7.5, kUpper - 0.41)),
-                tiles);
+  lay(box(11, 0.8, 15).turned(0, yaw_along(second), 0).at(at_level(kStairHead - second * 7.5, kUpper - 0.41)));
 
   add_classroom(scenery, 20, kGround, "بابا آب داد");
   add_classroom(scenery, 58, kGround, "۲ + ۲ = ۴");
   add_classroom(scenery, 20, kUpper, "الف ب پ ت");
   add_classroom(scenery, 58, kUpper, "علوم تجربی");
+  for (const double floor : {kGround, kUpper}) {
+    for (int i = 0; i < 12; ++i)
+      scenery.block(slab(2, 4.4, 2.4).at(kWest + 1.8, floor, 40 + i * 2.5), hsv(i * 0.08, 0.55, 0.9), Sight::kNear);
+    for (const double x : {-38, -8, 50}) scenery.put(bench(), {x, floor, 70});
+    for (const double x : {-45, -15, 57}) scenery.put(plant(Plant::kCypress), {x, floor, 70}, 0, 0.25);
+  }
   scenery.add(sign_board("توانا بود هر که دانا بود", 30, 5), {-28, kUpper + 5, kBack - 1.4}, 0, Sight::kNear);
 
   add_wall(scenery, {{-66, -150}, {125, -150}, {125, 165}, {-125, 165}, {-125, -150}, {-116, -150}}, 6, 1.2,

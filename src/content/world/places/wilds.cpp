@@ -4,7 +4,7 @@
 namespace content {
 namespace {
 
-constexpr Tint kRock = 0x9c8c78;
+constexpr Tint kRock = 0xb8a080;
 
 Shape crag(Vec3 size, int seed) {
   return dome(0.5, 12)
@@ -112,6 +112,10 @@ void build_cave(Scenery& scenery) {
     return kWhite.shaded(point.z < 0 ? 1 : 0.2);
   }),
             0x8c7050);
+  for (int i = 0; i < 9; ++i) {
+    const Vec2 spot = Vec2{0, 50} + heading(i * 32 - 128) * 165;
+    scenery.shell(crag({150, 190 - 24.0 * std::abs(i - 4) + i % 2 * 30, 150}, i).at(flat_at(spot)), {});
+  }
   Random random(11);
   for (int i = 0; i < 26; ++i) {
     const double z = random.real(kMouth + 8, 120), length = random.real(8, 20), side = i % 2 ? 1 : -1;

@@ -116,6 +116,7 @@ class TownPlan {
                 .shops = bustle * manner_.shops};
     const bool painted = house.facade == Facade::kPlaster || house.facade == Facade::kSheetMetal;
     house.tint = painted ? Color(random_.pick(manner_.plasters)) : kWhite.shaded(random_.real(0.86, 1));
+    if (house.facade == Facade::kYellowBrick && size.x > 30 && random_.chance(0.03)) house.roof = Roof::kShrine;
     house.blind_sides = bustle > 0 && manner_.gap == 0 && manner_.roof == Roof::kFlat && random_.chance(0.6);
     for (int side = 0; side < 4 && bustle > 0 && manner_.shops > 0; ++side) {
       const Vec2 outside = center - heading(yaw + 90 * side) * (size[1 - side % 2] / 2 + 5);

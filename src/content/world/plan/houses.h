@@ -7,7 +7,7 @@ namespace content {
 
 inline constexpr double kStorey = 7, kGroundFloor = 8.6;
 
-enum class Roof { kFlat, kPitched, kDomed };
+enum class Roof { kFlat, kPitched, kDomed, kShrine };
 
 /// An ordinary building. Its front is towards its own −z.
 struct House {

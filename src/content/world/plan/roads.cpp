@@ -62,7 +62,7 @@ std::vector<Road> round_the_town() {
       {kCountry, kTwoLanes, {{-2992, 440}, {-3734, 440}, {-3734, 710}}},                        // to the wrestling ring
       {kCountry, kTwoLanes, {{-2992.3, 1429.6}, {-3500, 1750}, {-3840, 1850}, {-3840, 2000}}},  // to the barracks
       {kCountry, kTwoLanes, {{-2992.3, 52}, {-3500, -300}, {-4237, -961}}},                     // to the launch site
-      {kStreet, kTwoLanes, {{-925, 3536}, {-1530, 3536}}},                                     // to the north station
+      {kStreet, kTwoLanes, {{-925, 3536}, {-1530, 3536}}},                                      // to the north station
       {kService, kTwoLanes, {{-2610, -470}, {-2560, -783}, {-2500, -1160}}},                    // past the helipad
       {kCountry, kTwoLanes, {{-1878, -1279}, {-2290, -1279}}},                                  // to the terminal
       {kCountry, kAvenue, {{-1266, -1300}, {-2329.3, -2512}}},
@@ -130,7 +130,7 @@ std::vector<Road> north() {
 std::vector<Road> east() {
   return {
       {kStreet, kTwoLanes, {{-925, 2400}, {-560, 2400}}},
-{kCountry, kTwoLanes, joined({{{-560, 2400}}, along("Pos_Drift", 2)})},
+      {kCountry, kTwoLanes, joined({{{-560, 2400}}, along("Pos_Drift", 2)})},
       {kCountry, kTwoLanes, joined({{{1400, 1032}}, along("Pos_qare", 2, 3), {{6700, 1926}}})},
       {kStreet, kAvenue, {{6700, 1926}, {7300.7, 2005.2}, {8000, 2005.9}}},
       {kCountry, kTwoLanes, joined({{{8000, 2005.9}}, along("Pos_qare", 5, 12)})},

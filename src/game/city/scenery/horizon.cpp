@@ -15,7 +15,7 @@ void Horizon::after_frame() {
   object().set_position({eye.x, lerp(ground_level, eye.y, 0.35), eye.z}).set_local_scale(kRadius);
   const Fog& haze = environment().fog;
   MeshRenderer& renderer = object().require<MeshRenderer>();
-  renderer.tint.a = haze.on ? inverse_lerp(1200, 2300, haze.end) : 1;
+  renderer.tint.a = (haze.on ? inverse_lerp(700, 1500, haze.end) : 1) * inverse_lerp(1, 0.7, environment().sky.clouds);
   renderer.set_enabled(renderer.tint.a > 0);
 }
 

@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// Keeps scenery of unit radius round the camera, beyond the haze, where it can never be reached. It fades as the
-/// haze thickens.
+/// Keeps scenery of unit radius round the camera, beyond the haze, where it can never be reached. Fog and cloud
+/// hide it.
 class Horizon final : public Component {
  public:
   double ground_level = 0;

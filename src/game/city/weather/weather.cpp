@@ -9,7 +9,7 @@ namespace {
 /// Of `Environment::night`: enough for street lamps and windows to show under any sky.
 constexpr double kLampsLit = 0.7;
 /// Between these two heights the view opens by that much, or a pilot would see no land.
-constexpr double kHazeTop = 160, kClearAir = 1000, kMostClearing = 1600;
+constexpr double kHazeTop = 160, kClearAir = 1000, kMostClearing = 2200;
 
 }  // namespace
 
