@@ -22,17 +22,13 @@ bool differ(const Image& a, const Image& b) {
   return count == kLeastPixels;
 }
 
-bool has_models(const game::SelectorRow& row) {
-  return item_model(row.name, 1).triangle_count() + item_model(row.name, 2).triangle_count() > 0;
-}
-
 class AccessoryLooks : public GameTest, public testing::WithParamInterface<int> {};
 
 /// The stock car is among the pictures, so an item that cannot be seen fails too.
 TEST_P(AccessoryLooks, ItemsThatShowDifferentSlotsLookDifferentFromTheirPanelsView) {
   for (const Accessory& offer : accessories()) {
     const game::SelectorRow& row = game::selector_row(offer.name);
-    if (static_cast<int>(offer.category) != GetParam() || !has_models(row)) continue;
+    if (static_cast<int>(offer.category) != GetParam()) continue;
     Object& car = create_object("Car");
     build([&] {
       add_car_model(car, CarKind::kSaloon, rgb(0xdfe3e8));

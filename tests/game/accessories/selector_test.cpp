@@ -3,6 +3,7 @@
 #include "engine/device/preferences.h"
 #include "engine/net/room_player.h"
 #include "game/accessories/fitting_sound.h"
+#include "game/accessories/light_effects.h"
 #include "game/accessories/special_selectors.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/multiplayer/local_player_scene.h"
@@ -65,6 +66,46 @@ TEST_F(Selectors, AFreshProfileShowsTheStockCarAndTheFewDefaults) {
                            "Saloon roof", "Rear glass"}) {
     EXPECT_TRUE(car.descendant(part).require<MeshRenderer>().running()) << part;
   }
+}
+
+TEST_F(Selectors, TheRainbowStripCyclesOnlyForItsSavedItemsInSinglePlayer) {
+  const struct {
+    int saved;
+    bool shared, cycles;
+  } cases[] = {{6, false, true}, {14, false, true}, {5, false, false}, {15, false, false}, {10, true, false}};
+  for (const auto& [saved, shared, cycles] : cases) {
+    SCOPED_TRACE(saved);
+    save("Lightbacktruck", saved);
+    SaveRuntTime::MultiPlayer_Is = shared;
+    Object& strip = slots_on(new_car(), "Lightbacktruck")->slot_object(8)->descendant("Rainbow");
+    strip.set_parent(nullptr);
+    const MaterialPtr light = strip.require<MeshRenderer>().material();
+    light->emission = kBlack;
+    const auto pass = [](double time) {
+      for (; time > 0.01; time -= 0.1) run_frame(0.1, Draw::kNo);
+    };
+    pass(3.8);
+    EXPECT_EQ(light->emission, kBlack);
+    pass(5);
+    EXPECT_EQ(light->emission.g > 0.9 && light->emission.r < 0.1, cycles) << "a third of the wheel is green";
+    EXPECT_EQ(strip.get<Back_Light_Rgb>() != nullptr, cycles);
+    strip.set_active(false);
+  }
+}
+
+TEST_F(Selectors, TheFederalLightFlashesItsHalvesInTurn) {
+  save("Fedralllight", 2);
+  Object& car = new_car();
+  for (int i = 0; i < 12; ++i) run_frame(0.1, Draw::kNo);
+  const Object &left = car.descendant("Left flash"), &right = car.descendant("Right flash");
+  int changes = 0;
+  for (int i = 0; i < 100; ++i) {
+    const bool was_lit = left.active();
+    run_frame(kStepTime, Draw::kNo);
+    changes += left.active() != was_lit;
+    ASSERT_NE(left.active(), right.active());
+  }
+  EXPECT_NEAR(changes, 10, 1);
 }
 
 TEST_F(Selectors, EachReadsAfterItsDelayAndSomeThenLeaveTheirItemBehind) {

@@ -7,6 +7,12 @@ void register_families() {
   register_front_bumpers();
   register_hood_fittings();
   register_spot_and_marker_lamps();
+  register_front_lamp_lines();
+  register_side_and_rear_lamp_lines();
+  register_signal_lamps();
+  register_signs_and_balloons();
+  register_cloths();
+  register_dashboard_ornaments();
   register_mud_flaps();
   register_flags();
   register_glass_dressing();

@@ -37,6 +37,12 @@ Shape stroke(Vec2 from, Vec2 to, double thickness, int layer) {
   return patch({from - aside, to - aside, to + aside, from + aside}, 0, 0, layer);
 }
 
+Shape polyline(const Outline& points, double thickness, int layer) {
+  Shape shape;
+  for (std::size_t i = 1; i < points.size(); ++i) shape += stroke(points[i - 1], points[i], thickness, layer);
+  return shape;
+}
+
 Shape block(double width, double height, double depth) { return box(width, height, depth).standing().bottomless(); }
 
 Shape bent_tube(const Path& corners, double radius, double bend, int sides) {

@@ -18,6 +18,7 @@ Model lamp_unit(LensShape shape, double size, Tint light, const Finish& housing 
 Shape patch(const Outline& outline, double x = 0, double y = 0, int layer = 0);
 /// The same, from one point to another.
 Shape stroke(Vec2 from, Vec2 to, double thickness, int layer = 0);
+Shape polyline(const Outline& points, double thickness, int layer = 0);
 
 /// A box that stands on y = 0 and has no underside.
 Shape block(double width, double height, double depth);

@@ -8,11 +8,7 @@ namespace {
 constexpr int kLens = 3;  ///< the layer of lenses
 constexpr std::uint32_t kIce = 0xdff0ff, kAmber = 0xff9a1e, kRuby = 0xf01c24;
 
-Shape lines(const Outline& points, double thickness = 0.035) {
-  Shape shape;
-  for (std::size_t i = 1; i < points.size(); ++i) shape += stroke(points[i - 1], points[i], thickness, kLens);
-  return shape;
-}
+Shape lines(const Outline& points, double thickness = 0.035) { return polyline(points, thickness, kLens); }
 
 /// One of 19 figures, about 0.6 by 0.2.
 Shape lens_figure(int design) {

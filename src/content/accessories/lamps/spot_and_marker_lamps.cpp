@@ -34,11 +34,7 @@ Shape daylight_figure(int slot) {
   const auto row = [](LensShape shape, int count, double size) {
     return patch(lens_outline(shape, size), 0, 0, 1).spread(count, {0.66 / count, 0, 0});
   };
-  const auto line = [](const Outline& points) {
-    Shape shape;
-    for (std::size_t i = 1; i < points.size(); ++i) shape += stroke(points[i - 1], points[i], 0.035, 1);
-    return shape;
-  };
+  const auto line = [](const Outline& points) { return polyline(points, 0.035, 1); };
   switch (slot) {
     case 2: return line({{-0.32, 0}, {0.32, 0}});
     case 3: return row(LensShape::kRound, 5, 0.1);
