@@ -28,7 +28,7 @@ constexpr struct {
   Color trim;
   Stand stand;
 } kAirplanes[] = {
-    {"Town plane", AirplaneKind::kLight, rgb(0xf2b71c), {"start pad", {25, 0, -70}, 0}},
+    {"Town plane", AirplaneKind::kLight, rgb(0xf2b71c), {"start pad", {25, 0, -70}, 25}},
     {"Light plane", AirplaneKind::kLight, rgb(0xd9201f), {"apron", {-170, 0, -700}, 270}},
     {"Airliner", AirplaneKind::kAirliner, rgb(0x14509c), {"apron", {-170, 0, -570}, 270}},
     {"Jet", AirplaneKind::kJet, rgb(0x2f3a48), {"apron", {-170, 0, -645}, 270}},

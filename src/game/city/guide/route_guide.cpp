@@ -134,8 +134,9 @@ void GuideArrow::after_frame() {
 
   const Object& eye = camera->object();
   const double bearing = yaw_of(guide->Target_Loc->position() - guide->object().position()) - yaw_of(eye.forward());
-  const double half_view = kDialDistance * std::tan(radians(camera->field_of_view / 2));
-  arrow->set_pose({eye.to_world({0, kDialHeight * half_view, kDialDistance}),
+  const double ahead = std::max(kDialDistance, camera->near_clip * 1.5);
+  const double half_view = ahead * std::tan(radians(camera->field_of_view / 2));
+  arrow->set_pose({eye.to_world({0, kDialHeight * half_view, ahead}),
                    eye.rotation() * euler(-kDialLean, 0, 0) * euler(0, bearing, 0)});
   arrow->set_local_scale(kArrowSize * half_view);
 }
