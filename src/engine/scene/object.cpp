@@ -44,7 +44,8 @@ Object& Object::set_active(bool active) {
   active_self_ = active;
   const bool was_active = active_;
   update_active();
-  if (active_ != was_active) stage().settle(*this);
+  // An ancestor that is being switched off just now would pass this object by from here on.
+  if (active_ != was_active || !active) stage().settle(*this);
   return *this;
 }
 

@@ -39,6 +39,18 @@ class Plain final : public Component {};
 
 using LifeCycle = EngineTest;
 
+TEST_F(LifeCycle, AChildThatItsParentHidesOnTheWayOutIsStillDisabled) {
+  class Tidier final : public Component {
+    void on_disable() override { object().children()[0]->set_active(false); }
+  };
+  Object& root = create_object("root");
+  root.add<Tidier>();
+  root.add_child("child").add<Teller>();
+  told();
+  root.set_active(false);
+  EXPECT_EQ(told(), "disable ");
+}
+
 TEST_F(LifeCycle, CreationWaitsForTheBuilderAndTheFirstActivation) {
   Object& root = create_object("root");
   Object& hidden = root.add_child("hidden").set_active(false);
