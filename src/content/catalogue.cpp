@@ -3,6 +3,7 @@
 #include "content/accessories/accessories.h"
 #include "content/city/aircraft/parked_aircraft.h"
 #include "content/city/bikes/parked_bikes.h"
+#include "content/city/missions/missions.h"
 #include "content/city/player/player_setup.h"
 #include "content/garage/panels/equipment_panels.h"
 #include "content/garage/panels/look_panels.h"
@@ -39,6 +40,7 @@ void register_content() {
   register_city_bikes();
   register_pickers();
   register_player();
+  register_missions();
   register_group();
   register_phone();
   register_sample_content();

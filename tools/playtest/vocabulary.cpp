@@ -15,6 +15,7 @@ Vocabulary gather() {
   add_ride_journeys(words);
   add_follow_journeys(words);
   add_random_play(words);
+  add_mission_journeys(words);
   return words;
 }
 

@@ -15,5 +15,6 @@ void add_fit_journey(Vocabulary& words);
 void add_ride_journeys(Vocabulary& words);
 void add_follow_journeys(Vocabulary& words);
 void add_random_play(Vocabulary& words);
+void add_mission_journeys(Vocabulary& words);
 
 }  // namespace playtest

@@ -19,7 +19,8 @@ Model arrow_model() {
       .add(extrude_up(inset(plan, -0.05), 0.08).at(0, -0.04, 0), matte(0x2a1a04));
 }
 
-/// A column of light over the next waypoint, in the trigger's own scale.
+}  // namespace
+
 Model beacon_model() {
   const MaterialPtr glow = make_material({.blend = Blend::kAlpha, .unlit = true, .double_sided = true});
   const Shape wall = lathe({{1.6, 0}, {1.6, 6}}, 14);
@@ -29,8 +30,6 @@ Model beacon_model() {
 AudioClipPtr waypoint_tone() {
   return synth::clip("waypoint", [] { return synth::bell(392, 0.9).mix(synth::bell(523, 1.1), 1, 0.2); });
 }
-
-}  // namespace
 
 Object& add_route_guide() {
   Object& waypoint = create_object("Waypoint").set_layer(kPassedLayer).set_active(false);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "content/content.h"
+#include "content/kit/model.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/object.h"
 
 namespace content {
@@ -8,5 +9,9 @@ namespace content {
 /// The route guide with its arrow, its distance and its waypoint trigger. It is inactive, and wants hanging under a
 /// camera.
 Object& add_route_guide();
+
+/// The column of light over a waypoint, and the sound of reaching one.
+Model beacon_model();
+AudioClipPtr waypoint_tone();
 
 }  // namespace content

@@ -2,6 +2,7 @@
 #include "content/city/bikes/parked_bikes.h"
 #include "content/city/gated_villa.h"
 #include "content/city/media/screens_in_town.h"
+#include "content/city/missions/missions.h"
 #include "content/city/player/player_setup.h"
 #include "content/city/weather.h"
 #include "content/scenes/scenes.h"
@@ -26,6 +27,7 @@ void build_city() {
   add_garage_exit_panel();
   ManagePlayercontroler& modes = add_player();
   add_city_hud(modes);
+  add_missions(modes);
   add_flight_screens(modes);
   add_city_aircraft();
   add_city_media();

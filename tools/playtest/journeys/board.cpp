@@ -8,6 +8,7 @@
 #include "game/player/mode_controller.h"
 #include "game/vehicle/car.h"
 #include "playtest/conditions/body.h"
+#include "playtest/journeys/follow.h"
 #include "playtest/vocabulary.h"
 
 namespace playtest {
@@ -95,8 +96,12 @@ void board(Driver& player, const BoardingTrigger& vehicle) {
 void board(Driver& player) {
   const auto* guide = find<Map_Maniger>();
   const Object* target = guide && guide->is_guiding() ? guide->Target_Loc.get() : nullptr;
-  if (const auto* trigger = target ? target->get_in_children<BoardingTrigger>() : nullptr)
+  if (const auto* trigger = target ? target->get_in_children<BoardingTrigger>() : nullptr) {
+    const auto is_near = [&] { return distance(walker().position(), target->position()) < 40; };
+    follow_guide(player, Pilot::kUsualSpeed, is_near);
+    if (player.reachable("@ClosePhone")) player.tap("@ClosePhone");
     return board(player, *trigger);
+  }
   player.until(15, "the own car", own_car);
   board(player, *own_car());
 }

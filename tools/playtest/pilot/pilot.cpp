@@ -75,6 +75,13 @@ void Pilot::head_along(const Leg& whole_leg) {
   player_.frame();
 }
 
+void Pilot::drive_on(double top_speed) {
+  top_speed_ = top_speed;
+  if (top_speed == 0) moving_at_ = now();
+  drive(*Ref(controlled_body()), {.to = way_.back()});
+  player_.frame();
+}
+
 Pilot::Leg Pilot::by_the_streets(const Object& body, const Leg& leg) {
   const Vec3 place = body.position();
   if (!streets_.empty() && distance(streets_.back(), leg.to) > 10) streets_.clear();
@@ -123,11 +130,32 @@ double Pilot::safe_speed(Vec3 place, const Leg& leg) const {
   return most;
 }
 
+/// Along the ring's axis, from the side that the airplane is on. Too near to line up, it first flies out again.
+Vec3 Pilot::aim_through(const Object& ring, const Object& airplane) {
+  constexpr double kRunIn = 900, kLead = 260, kLeastHeight = 12;  // units
+  const Vec3 place = ring.to_local(airplane.position());
+  const double out = std::abs(place.z), side = sign(place.z);
+  const double middle = std::max(0.0, content::ground_height(content::on_map(ring.position())) + kLeastHeight - ring.position().y);
+  const bool inbound = dot(airplane.forward(), ring.forward()) * side < -0.7;
+  const bool in_funnel = std::abs(place.x) < 14 + out * 0.35 && std::abs(place.y - middle) < 14 + out * 0.25;
+  if (out > kRunIn) going_round_ = false;
+  if (out < kRunIn * 0.5 && !(inbound && in_funnel)) going_round_ = true;
+  if (going_round_) return ring.to_world({sign(place.x) * 200, middle + 110, side * kRunIn * 1.5});
+  if (out > kRunIn * 1.5 || std::abs(place.x) > kRunIn) return ring.to_world({0, middle + 60, side * kRunIn});
+  return ring.to_world({0, middle + std::max(0.0, out - 2 * kLead) * 0.08, side * (out - kLead)});
+}
+
 /// It keeps above the roofs until it is nearly there.
 void Pilot::fly(const Object& body, Vec3 goal) {
   constexpr double kAboveRoofs = 150;  // y
   const bool winged = controlled_mode() == PlayerTypeSelected::airplane;
-  if (length(flat(goal - body.position())) > (winged ? 400 : 25)) goal.y = std::max(goal.y, kAboveRoofs);
+  const std::vector<Object*> rings = find_all_named("Ring");
+  const auto ring = std::ranges::find(rings, goal, &Object::position);
+  if (ring != rings.end()) {
+    goal = aim_through(**ring, body);
+  } else if (length(flat(goal - body.position())) > (winged ? 400 : 25)) {
+    goal.y = std::max(goal.y, kAboveRoofs);
+  }
   if (player_.reachable("@ClosePhone")) player_.tap("@ClosePhone");
   if (!player_.reachable("@Up")) return;
   winged ? fly_airplane_towards(player_, goal) : fly_helicopter_towards(player_, goal);

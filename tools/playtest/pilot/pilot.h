@@ -24,6 +24,9 @@ class Pilot {
 
   /// Sets the controls for one frame, and lets it pass.
   void head_along(const Leg& leg);
+  /// For a car that must keep to a line whatever stands on it: `drive_on` then does a frame of that, at most that fast.
+  void take_line(std::vector<Vec3> line) { way_ = std::move(line); }
+  void drive_on(double top_speed);
   /// While it goes round by the streets.
   std::optional<Vec3> next_corner() const { return streets_.empty() ? std::nullopt : std::optional(streets_[1]); }
   /// Brakes until the vehicle stands.
@@ -38,6 +41,7 @@ class Pilot {
   /// In units/s: what still lets it brake for every corner.
   double safe_speed(Vec3 place, const Leg& leg) const;
   void fly(const Object& body, Vec3 goal);
+  Vec3 aim_through(const Object& ring, const Object& airplane);
   void walk(const Object& body);
   void drive(const Object& body, const Leg& leg);
   void steer(const Object& body, double wheel_angle);
@@ -52,6 +56,7 @@ class Pilot {
   double next_plan_ = 0;  ///< seconds, as are the two below
   double moving_at_ = now(), back_until_ = 0;
   bool accelerating_ = false;
+  bool going_round_ = false;  ///< for a new run at a ring
   std::set<std::string> held_;
 };
 

@@ -23,16 +23,16 @@ constexpr double kDialLean = 62;                         // degrees
 constexpr double kDialDistance = 1.5;                    // units ahead of the camera
 constexpr double kDialHeight = 0.58, kArrowSize = 0.19;  // of half the view's height
 
-std::size_t Calucate_Minum_Root(const std::vector<Vec3>& points, Vec3 from) {
-  return std::ranges::min_element(points, {}, [&](Vec3 point) { return distance(point, from); }) - points.begin();
-}
-
 void Show_pm_recived() {
   Tools_projects::Show_ToastMessage("به مقصد رسیدی.");
   if (Show_Mobile_Btn* phone_button = find<Show_Mobile_Btn>(Inactive::kInclude)) phone_button->Hide_Mobile();
 }
 
 }  // namespace
+
+std::size_t Calucate_Minum_Root(const std::vector<Vec3>& points, Vec3 from) {
+  return std::ranges::min_element(points, {}, [&](Vec3 point) { return distance(point, from); }) - points.begin();
+}
 
 void Map_Maniger::Set_Locate_and_Start_Q(int id) {
   MSGBOX_TAZO::Show_Msg_2(

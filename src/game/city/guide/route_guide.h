@@ -13,6 +13,9 @@ class Text;
 
 namespace game {
 
+/// The index of the nearest point; the earlier one wins a tie.
+std::size_t Calucate_Minum_Root(const std::vector<Vec3>& points, Vec3 from);
+
 /// The arrow that leads to a destination of the phone, point by point, or to a mission's target. Its object is active
 /// only while it guides or asks, and hangs under the camera in use.
 class Map_Maniger final : public Component {
