@@ -67,6 +67,12 @@ void Words::finish() const {
   if (!empty()) throw Failure(words_.front() + " is one word too many");
 }
 
+std::function<bool()> early_end(Words& line) {
+  if (line.empty()) return [] { return false; };
+  if (line.text() != "until") throw Failure("only \"until\" and a condition may follow");
+  return [condition = std::exchange(line, Words(""))] { return evaluate(condition); };
+}
+
 bool evaluate(Words condition) {
   const std::string first = condition.text();
   if (first == "not") return !evaluate(condition);

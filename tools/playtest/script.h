@@ -37,5 +37,7 @@ struct Vocabulary {
 const Vocabulary& vocabulary();
 /// Whether the condition that the words spell holds now.
 bool evaluate(Words condition);
+/// Takes the rest of a line, which is nothing or "until COND". What it gives tells whether that holds.
+std::function<bool()> early_end(Words& line);
 
 }  // namespace playtest

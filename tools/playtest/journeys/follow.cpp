@@ -62,7 +62,9 @@ void follow_guide(Driver& player, double top_speed, const std::function<bool()>&
   Pilot pilot(player, top_speed);
   Progress progress;
   Pilot::Leg leg{.to = guide->Target_Loc->position()};
-  while (guiding() && !(enough && enough())) {
+  // A mission names its next point a frame after the last was reached.
+  const auto goes_on = [&] { return guiding() || (SaveRuntTime::Is_Level_Run && player.wait_for(0.05, guiding)); };
+  while (goes_on() && !(enough && enough())) {
     const Vec3 target = guide->Target_Loc->position();
     // A target that moves by itself is chased; one that jumps begins a new leg.
     if (target != leg.to) leg.from = distance(target, leg.to) > 10 ? std::optional(leg.to) : std::nullopt;
@@ -88,7 +90,7 @@ void add_follow_journeys(Vocabulary& words) {
   const auto speed_in = [](Words& line) { return line.empty() ? Pilot::kUsualSpeed : line.number(); };
   words.lines.insert({
       {"navigate", [](Driver& player, Words& line) { navigate_to(player, line.whole()); }},
-      {"follow", [=](Driver& player, Words& line) { follow_guide(player, speed_in(line)); }},
+      {"follow", [=](Driver& player, Words& line) { const double speed = speed_in(line); follow_guide(player, speed, early_end(line)); }},
       {"go_to",
        [=](Driver& player, Words& line) {
          const Vec3 point{line.number(), Ref(controlled_body())->position().y, line.number()};

@@ -1,7 +1,10 @@
+#include <ranges>
+
 #include "content/city/missions/test_lanes.h"
 #include "content/world/places/proving_ground.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
+#include "game/city/missions/mission_runner.h"
 #include "game/city/missions/mission_targets.h"
 #include "game/city/ride/level_list.h"
 #include "game/foundation/tools.h"
@@ -18,7 +21,7 @@ Object& car() { return *Ref(controlled_body()); }
 
 bool is_held() { return car().require<Rigidbody>().freeze() == kFreezeAll; }
 
-bool has_result(Driver& player) { return player.holds("text \"عالی\"") || player.holds("text \":(\""); }
+bool has_result() { return Ref(find<Level_Maniger>())->status() != Statuse_Level_Game::None; }
 
 /// Whether a fireball will hang in the car's way when the car gets to it at that speed, in units/s.
 class FireballWatch {
@@ -46,7 +49,7 @@ class FireballWatch {
 };
 
 /// After the countdown, along the mission's lane or round the race track, until it is won or lost.
-void drive_course(Driver& player, double top_speed) {
+void drive_course(Driver& player, double top_speed, const std::function<bool()>& enough) {
   const int mission = static_cast<int>(WhatherSetUI::LE_A);
   const bool in_lane = mission == 3 || mission == 5 || mission == 10 || mission == 21 || mission == 24;
   content::Path line = in_lane ? content::way_through_lane(mission) : content::race_course().line;
@@ -55,7 +58,7 @@ void drive_course(Driver& player, double top_speed) {
   Pilot pilot(player, top_speed);
   pilot.take_line(line);
   FireballWatch fireballs;
-  for (const double end = now() + 120; !has_result(player) && distance(car().position(), line.back()) > 150;) {
+  for (const double end = now() + 120; !has_result() && !enough() && distance(car().position(), line.back()) > 150;) {
     if (now() > end) throw Failure("the course did not end");
     const double speed = std::max(speed_of(car()), top_speed / 2) / 3.6;
     pilot.drive_on(fireballs.threatens(speed) ? 0 : top_speed);
@@ -74,14 +77,19 @@ void push_rocks(Driver& player) {
     }
     if (++tries > 20) throw Failure(fmt::format("rock {} stays on the road", number));
     const Vec3 from = rock.position();
-    travel_to(player, from - to_pad * 40, 30);
+    if (tries == 1) travel_to(player, from - to_pad * 36 - pad->object().forward() * 25, 30);
     Pilot pilot(player);
     pilot.take_line({from - to_pad * 60, from + to_pad * 200});
     const auto pushing = [&] { return !pad->has_counted(rock) && dot(rock.position() - car().position(), to_pad) > 0; };
     for (const double end = now() + 30; pushing() && now() < end;) pilot.drive_on(16);
     pilot.halt();
-    if (has_result(player)) return;
-    player.run("hold @Brake\nwait 2.5\nrelease @Brake");
+    player.release_all();
+    player.until(40, "the way back", [&] {
+      if (has_result()) return true;
+      speed_of(car()) < 20 ? player.hold("@Brake") : player.release("@Brake");
+      return dot(car().position() - pad->object().position(), to_pad) < -76;
+    });
+    player.release_all();
   }
 }
 
@@ -125,7 +133,7 @@ void add_mission_journeys(Vocabulary& words) {
   words.seeds["reach"] = [](Driver&, Words& line) { WhatherSetUI::Set_1_L(protected_progress(static_cast<float>(line.number())), true); };
   words.conditions["reached"] = [](Words& line) { return WhatherSetUI::Get_1_L() == static_cast<float>(line.number()); };
   words.lines.insert({
-      {"drive_course", [](Driver& player, Words& line) { drive_course(player, line.number()); }},
+      {"drive_course", [](Driver& player, Words& line) { const double speed = line.number(); drive_course(player, speed, early_end(line)); }},
       {"push_rocks", [](Driver& player, Words&) { push_rocks(player); }},
       {"shoot_balloons", [](Driver& player, Words& line) { shoot_balloons(player, line.whole()); }},
       {"accept_win", [](Driver& player, Words&) { accept_win(player); }},

@@ -154,8 +154,15 @@ void Pilot::fly(const Object& body, Vec3 goal) {
   if (ring != rings.end()) {
     goal = aim_through(**ring, body);
   } else if (length(flat(goal - body.position())) > (winged ? 400 : 25)) {
-    goal.y = std::max(goal.y, kAboveRoofs);
+    goal.y = std::max(goal.y + (winged ? 0 : 25), kAboveRoofs);
   }
+  const Vec3 place = body.position();
+  for (double ahead = 100; ahead < std::min(length(flat(goal - place)) - 300, 900.0); ahead += 100) {
+    const double hill = content::ground_height(content::on_map(move_towards(place, goal, ahead)));
+    if (hill > content::kGroundLevel + 20) goal.y = std::max(goal.y, hill + 50);
+  }
+  const bool taking_off = winged && place.y < content::kGroundLevel + 25 && goal.y > content::kGroundLevel + 60;
+  if (taking_off) goal = place + normalized(flat(body.forward())) * 300 + kUp * 80;
   if (player_.reachable("@ClosePhone")) player_.tap("@ClosePhone");
   if (!player_.reachable("@Up")) return;
   winged ? fly_airplane_towards(player_, goal) : fly_helicopter_towards(player_, goal);
@@ -185,7 +192,8 @@ void Pilot::drive(const Object& body, const Leg& leg) {
 
   // The arc through the point ahead.
   const double wheel_angle = degrees(std::atan(2 * kWheelbase * sin_degrees(clamp(error, -90, 90)) / reach));
-  steer(body, speed < -0.5 ? -30 * sign(error) : wheel_angle);
+  if (speed > kCrawl && std::abs(error) < 15) pull_ = clamp(pull_ + 0.15 * error * frame_time(), -8, 8);
+  steer(body, speed < -0.5 ? -30 * sign(error) : wheel_angle + pull_);
 }
 
 /// The arrows ease in and out, so pressing them in pulses holds any angle.

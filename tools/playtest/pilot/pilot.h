@@ -55,6 +55,7 @@ class Pilot {
   Vec3 planned_for_;
   double next_plan_ = 0;  ///< seconds, as are the two below
   double moving_at_ = now(), back_until_ = 0;
+  double pull_ = 0;  ///< degrees of steering that it has learnt to hold against a car that pulls to one side
   bool accelerating_ = false;
   bool going_round_ = false;  ///< for a new run at a ring
   std::set<std::string> held_;

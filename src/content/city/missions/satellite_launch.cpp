@@ -84,7 +84,7 @@ Object& add_satellite_launch() {
 
   const Vec3 seat = stand.point({0, 5, 8});
   auto& view = add_film_camera(site, seat, "پرتاب ماهواره",
-                               {{rocket.add_child("Middle", kUp * 45), "rocket", "ماهواره‌بر"}, {site.add_child("Pad", kUp * 40), "tower-beach", "سکو"}});
+                               {{rocket.add_child("Middle", kUp * 45), "rocket", "ماهواره‌بر"}, {site.add_child("Pad", kUp * 40), "radio-tower", "سکو"}});
   view.framing = 230;
   view.set_enabled(false);
   view.Camera_Iner->set_active(false);

@@ -192,7 +192,7 @@ void add_finish(const Course& course, int id) {
 /// By the gate; it has other advice each time that somebody walks up to it.
 void build_advice_board(Object& board) {
   Model(box(20, 6, 0.4).at(0, 7, 0), 0x14402c).add(post(0.3, 5).at(8, 0, 0).mirror_x(), Color(kDarkSteel)).attach(board);
-  board.add<BoxCollider>(Vec3{30, 6, 30}, {0, 3, -12}).set_trigger();
+  board.add<BoxCollider>(Vec3{30, 6, 30}, Vec3{0, 3, -12}).set_trigger();
   auto& advice = board.add<text_show_rnd_single>();
   advice.Text = {"سرعت فقط داخل پیست", "قبل از پیچ ترمز کن، نه وسط پیچ", "خط آبی بهترین مسیر است", "روی برف آرام گاز بده"};
   advice.sign = board.add_child("Advice", {0, 7, -0.3}).add<TextMesh>(advice.Text[0], TextMeshStyle{.size = 2, .box = {18, 5}});

@@ -13,6 +13,7 @@
 #include "game/city/missions/scene_switches.h"
 #include "game/player/aircraft/airplane.h"
 #include "game/player/mode_controller.h"
+#include "game/vehicle/car.h"
 
 namespace content {
 namespace {
@@ -24,8 +25,8 @@ constexpr std::string_view kShowroomCar = "Shahin", kPatrolCar = "Patrol car", k
 
 Pose on_road(Vec2 point, double yaw) { return {at_level(point), euler(0, yaw, 0)}; }
 
-/// On the apron's edge, facing the runway.
-Pose airplane_stand() { return place("apron").pose_at({-60, 0, 660}, 270); }
+/// Lined up, with half the runway ahead.
+Pose airplane_stand() { return place("runway").pose_at({0, 0, 250}, 0); }
 
 AudioClipPtr alarm_chirps() {
   return synth::clip("car alarm", [] {
@@ -98,7 +99,13 @@ Object& add_broken_car() {
 
 Object& add_township_car() { return add_parked_car(kTownshipCar, on_road({-1933.9, -198.3}, 90)); }
 
-Object& add_fire_engine() { return add_parked_car(kFireEngine, on_road({1148.5, 503.65}, 0)); }
+/// An airport tender: an ordinary fire engine could not get there in time.
+Object& add_fire_engine() {
+  Object& engine = add_parked_car(kFireEngine, on_road({1148.5, 503.65}, 0));
+  engine.require<Car>().maxspeed = 270;
+  engine.require<Car>().engineTorque = 4200;
+  return engine;
+}
 
 Object& add_ambulance() { return add_parked_car(kAmbulance, place("hospital").pose_at({0, 0, -8}, 180)); }
 

@@ -54,7 +54,8 @@ void Level_Maniger::on_create() {
   own_sliding_throttle_ = SaveRuntTime::Status_Keshoi;
   Car::on_any_contact.connect(*this, [this](Car&, const Collision& contact) {
     const int level = static_cast<int>(Get_Main_L());
-    if (const auto id = game_over_by_contact(level, Curent_level_Iner, contact.other.object().name())) Game_over_Level(*id);
+    const std::string& name = contact.other.object().name();
+    if (const auto id = game_over_by_contact(level, Curent_level_Iner, name)) Game_over_Level(*id);
   });
 }
 
