@@ -26,14 +26,17 @@ class Missions : public GameTest {
   void start_timed_drive() { player.run("board\nfollow\nuntil 5 text \"شروع\"\nwait 0.5\ntap \"شروع\"\nwait 3"); }
   void back_to_garage() {
     Tools_projects::Get_Garaje();
-    player.run("until 10 scene 1");
+    player.run("until 10 scene 1\nwait 0.5");
   }
 };
 
 TEST_F(Missions, AMissingPrerequisiteStopsAtTheFirstStepWithItsText) {
   player.run("unlock\nset Spoilernuber int 15\nset Spoifjilernuber int 1\nset Forks int 3\nset Launcherapps int 3");
-  for (const auto& [mission, item] : {std::pair(7, "باله عقب روی ماشین نصب نیست"), {9, "گزینه چراغ پلیسی"}, {16, "گزینه جام لودر"},
-                                      {21, "سرعت ماشینت کم هست"}, {26, "تانک نیست"}}) {
+  for (const auto& [mission, item] : {std::pair(7, "باله عقب روی ماشین نصب نیست"),
+                                      {9, "گزینه چراغ پلیسی"},
+                                      {16, "گزینه جام لودر"},
+                                      {21, "سرعت ماشینت کم هست"},
+                                      {26, "تانک نیست"}}) {
     player.run(fmt::format("mission {}\nuntil 25 text \"{}\"\nexpect tidy", mission, item));
     player.run("tap @ClosePhone\nboard\nwait 2");
     EXPECT_THAT(Level_Maniger::txt_toz_level, HasSubstr(item));
@@ -46,7 +49,9 @@ TEST_F(Missions, AMissingPrerequisiteStopsAtTheFirstStepWithItsText) {
 TEST_F(Missions, AMissionPlaysItsTrackUnlessTheListsSwitchIsOff) {
   player.run("unlock\nmission 2\nuntil 3 hears \"3m19.mp3\"");
   back_to_garage();
-  player.run("expect not hears \".mp3\"\ntap @Missions\nwait 0.5\ntap @MissionMusic\ntap @2\nuntil 10 scene 2\nwait 4");
+  player.run(
+      "expect not hears \".mp3\"\ntap @Missions\nwait 0.5\ntap \"پخش موسیقی هنگام مراحل\"\ntap @2\nuntil 10 scene "
+      "2\nwait 4");
   EXPECT_FALSE(player.holds("hears \".mp3\""));
 }
 

@@ -90,7 +90,11 @@ void add_follow_journeys(Vocabulary& words) {
   const auto speed_in = [](Words& line) { return line.empty() ? Pilot::kUsualSpeed : line.number(); };
   words.lines.insert({
       {"navigate", [](Driver& player, Words& line) { navigate_to(player, line.whole()); }},
-      {"follow", [=](Driver& player, Words& line) { const double speed = speed_in(line); follow_guide(player, speed, early_end(line)); }},
+      {"follow",
+       [=](Driver& player, Words& line) {
+         const double speed = speed_in(line);
+         follow_guide(player, speed, early_end(line));
+       }},
       {"go_to",
        [=](Driver& player, Words& line) {
          const Vec3 point{line.number(), Ref(controlled_body())->position().y, line.number()};

@@ -111,7 +111,8 @@ void shoot_balloons(Driver& player, int most) {
       return straight + kUp * (kGravity / 2 * std::pow(length(straight) / kShellSpeed, 2));
     };
     for (int shot = 0; shot < 3 && !balloon->Kiled; ++shot) {
-      turn("@Set_Tank_Rotatel", "@Set_Tank_Rotater", [&] { return delta_angle(yaw_of(turret.forward()), yaw_of(way())); });
+      turn("@Set_Tank_Rotatel", "@Set_Tank_Rotater",
+           [&] { return delta_angle(yaw_of(turret.forward()), yaw_of(way())); });
       turn("@Set_Tank_Rotated", "@Set_Tank_Rotateu", [&] { return degrees(normalized(way()).y - turret.forward().y); });
       player.tap("@Shoot_tank");
       player.wait(1);
@@ -125,15 +126,24 @@ void accept_win(Driver& player) {
   player.wait(0.5);
   player.tap("باشه");
   player.until(30, "the garage", Tools_projects::IS_MENU_SCENE);
+  player.wait(0.5);
 }
 
 }  // namespace
 
 void add_mission_journeys(Vocabulary& words) {
-  words.seeds["reach"] = [](Driver&, Words& line) { WhatherSetUI::Set_1_L(protected_progress(static_cast<float>(line.number())), true); };
-  words.conditions["reached"] = [](Words& line) { return WhatherSetUI::Get_1_L() == static_cast<float>(line.number()); };
+  words.seeds["reach"] = [](Driver&, Words& line) {
+    WhatherSetUI::Set_1_L(protected_progress(static_cast<float>(line.number())), true);
+  };
+  words.conditions["reached"] = [](Words& line) {
+    return WhatherSetUI::Get_1_L() == static_cast<float>(line.number());
+  };
   words.lines.insert({
-      {"drive_course", [](Driver& player, Words& line) { const double speed = line.number(); drive_course(player, speed, early_end(line)); }},
+      {"drive_course",
+       [](Driver& player, Words& line) {
+         const double speed = line.number();
+         drive_course(player, speed, early_end(line));
+       }},
       {"push_rocks", [](Driver& player, Words&) { push_rocks(player); }},
       {"shoot_balloons", [](Driver& player, Words& line) { shoot_balloons(player, line.whole()); }},
       {"accept_win", [](Driver& player, Words&) { accept_win(player); }},

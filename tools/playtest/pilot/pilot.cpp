@@ -135,7 +135,8 @@ Vec3 Pilot::aim_through(const Object& ring, const Object& airplane) {
   constexpr double kRunIn = 900, kLead = 260, kLeastHeight = 12;  // units
   const Vec3 place = ring.to_local(airplane.position());
   const double out = std::abs(place.z), side = sign(place.z);
-  const double middle = std::max(0.0, content::ground_height(content::on_map(ring.position())) + kLeastHeight - ring.position().y);
+  const double middle =
+      std::max(0.0, content::ground_height(content::on_map(ring.position())) + kLeastHeight - ring.position().y);
   const bool inbound = dot(airplane.forward(), ring.forward()) * side < -0.7;
   const bool in_funnel = std::abs(place.x) < 14 + out * 0.35 && std::abs(place.y - middle) < 14 + out * 0.25;
   if (out > kRunIn) going_round_ = false;

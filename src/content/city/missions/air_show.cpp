@@ -23,9 +23,17 @@ struct Figure {
 };
 
 constexpr Figure kProgramme[] = {
-    {5.5}, {.duration = 10, .pull = 360}, {3}, {.duration = 6, .turn = -180}, {.duration = 6, .roll = 720},
-    {.duration = 6, .turn = -180}, {.duration = 3, .roll = 360}, {.duration = 12, .turn = -360}, {1.5},
-    {.duration = 7, .pull = 450}, {.duration = 30, .roll = 540},
+    {5.5},
+    {.duration = 10, .pull = 360},
+    {3},
+    {.duration = 6, .turn = -180},
+    {.duration = 6, .roll = 720},
+    {.duration = 6, .turn = -180},
+    {.duration = 3, .roll = 360},
+    {.duration = 12, .turn = -360},
+    {1.5},
+    {.duration = 7, .pull = 450},
+    {.duration = 30, .roll = 540},
 };
 
 /// Of the leader.
@@ -37,7 +45,8 @@ Pose formation_at(double time) {
     const double flown = std::min(time, figure.duration), share = flown / figure.duration;
     for (double done = 0; done < flown; done += kStep) {
       const double step = std::min(kStep, flown - done);
-      const Quat half_turn = euler(-figure.pull * step / figure.duration / 2, figure.turn * step / figure.duration / 2, 0);
+      const Quat half_turn =
+          euler(-figure.pull * step / figure.duration / 2, figure.turn * step / figure.duration / 2, 0);
       path.position += path.rotation * half_turn * kForward * (kSpeed * step);
       path.rotation = path.rotation * half_turn * half_turn;
     }
@@ -53,13 +62,20 @@ Object& add_show_jet(Object& formation, Color color) {
   add_airplane_looks(jet, AirplaneKind::kJet, color);
   for (const char* gear : {"Nose gear", "Main gear"}) jet.descendant(gear).set_active(false);
   add_particles(jet, "Smoke",
-                {.rate = 45, .max_particles = 240, .lifetime = 5, .speed = 2, .size = 4, .color = color.with_alpha(0.7), .growth = 3},
+                {.rate = 45,
+                 .max_particles = 240,
+                 .lifetime = 5,
+                 .speed = 2,
+                 .size = 4,
+                 .color = color.with_alpha(0.7),
+                 .growth = 3},
                 -kForward * 12, -kForward);
   return jet;
 }
 
 void build_stand(Object& stand) {
-  Model model(box(0.2, 0.2, 70).at(-22, 2.2, 0) + post(0.15, 2.2).at(-22, 0, 0).spread(11, {0, 0, 7}), Color(kSignalRed));
+  Model model(box(0.2, 0.2, 70).at(-22, 2.2, 0) + post(0.15, 2.2).at(-22, 0, 0).spread(11, {0, 0, 7}),
+              Color(kSignalRed));
   model.add(sign_board("نمایش هوایی", 22, 4, {.icon = "airplane", .depth = 0.3}), {-23, 9, 24}, -90)
       .add(post(0.25, 8).at(-23.3, 0, 14).repeat(2, {0, 0, 20}), Color(kDarkSteel));
   for (const double z : {-36, 38}) model.add(flag_pole().model, {-22, 0, z});
@@ -73,15 +89,17 @@ Object& add_air_show() {
   add_while_near("Air show stand", {kStand}, 600, build_stand);
   Object& show = create_object("Air show").set_active(false);
   Object& formation = show.add_child("Formation");
-  const std::array jets{&add_show_jet(formation, rgb(0x1fb050)), &add_show_jet(formation, kWhite), &add_show_jet(formation, rgb(0xe8281e))};
+  const std::array jets{&add_show_jet(formation, rgb(0x1fb050)), &add_show_jet(formation, kWhite),
+                        &add_show_jet(formation, rgb(0xe8281e))};
   AudioSource& roar = add_craft_sound(formation, sounds::jet_engine().Work_Engin_Sound, true);
   roar.play_on_enable = true;
   roar.min_distance = 220;
   roar.max_distance = 2500;
   roar.doppler = 1;
 
-  auto& view = add_film_camera(show, kStand + Vec3{6, 5, 0}, "نمایش هوایی",
-                               {{formation, "airplane", "گروه"}, {*jets[0], "airplane", "سبز"}, {*jets[2], "airplane", "قرمز"}});
+  auto& view =
+      add_film_camera(show, kStand + Vec3{6, 5, 0}, "نمایش هوایی",
+                      {{formation, "airplane", "گروه"}, {*jets[0], "airplane", "سبز"}, {*jets[2], "airplane", "قرمز"}});
   show.add<Choreography>().arrange = [&formation, jets, &view](double time) {
     formation.set_pose(formation_at(time));
     const double burst = std::pow(std::max(0.0, time - kBurstTime), 2);

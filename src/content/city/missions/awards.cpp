@@ -42,7 +42,8 @@ constexpr struct {
 } kBalloonBunches[] = {{32, -61}, {30, -37}, {27, 26}, {33, 38}, {34, 62}};
 
 void build_trophy(Object& stand, std::string_view text) {
-  const Shape cup = lathe({{0, 0}, {1.2, 0}, {1.1, 0.4}, {0.3, 0.8}, {0.3, 1.8}, {1.3, 2.6}, {1.7, 4.4}, {1.5, 4.4}, {0, 3}}, 12);
+  const Shape cup =
+      lathe({{0, 0}, {1.2, 0}, {1.1, 0.4}, {0.3, 0.8}, {0.3, 1.8}, {1.3, 2.6}, {1.7, 4.4}, {1.5, 4.4}, {0, 3}}, 12);
   const Shape handles = torus(0.7, 0.13, 10, 5).turned(90, 0, 0).at(1.8, 3.4, 0).mirror_x();
   Model(bevel_box(9, 7, 3, 0.2).standing(), matte(0xf4f0e6))
       .add((cup + handles).at(0, 7, 0), gold())
@@ -55,8 +56,17 @@ void build_trophy(Object& stand, std::string_view text) {
   Object& confetti = welcome.add_child("Confetti", kUp * 12).set_active(false);
   for (const std::uint32_t color : {0xffd21f, 0xff4f8b, 0x3cc8ff}) {
     add_particles(confetti, "Shower",
-                  {.sprite = Sprite::kChip, .rate = 18, .looping = false, .duration = 20, .lifetime = 5, .speed = 3, .size = 0.3,
-                   .spread = 40, .area = {22, 22, 2}, .color = rgb(color)}, {}, -kUp);
+                  {.sprite = Sprite::kChip,
+                   .rate = 18,
+                   .looping = false,
+                   .duration = 20,
+                   .lifetime = 5,
+                   .speed = 3,
+                   .size = 0.3,
+                   .spread = 40,
+                   .area = {22, 22, 2},
+                   .color = rgb(color)},
+                  {}, -kUp);
   }
   welcome.add<Detector_ShowGame>().Obj = confetti;
 }

@@ -44,7 +44,9 @@ Object& add_scrape(Object& airliner) {
   sparks.speed = 24;
   add_particles(scrape, "Sparks", sparks, {}, {0, 0.4, -1});
   add_fire(scrape, 3);
-  const AudioClipPtr grinding = synth::clip("scraping metal", [] { return synth::noise(2).band_pass(2400, 5).mix(synth::noise(2, 2).low_pass(300), 1.5).drive(4).looped(); });
+  const AudioClipPtr grinding = synth::clip("scraping metal", [] {
+    return synth::noise(2).band_pass(2400, 5).mix(synth::noise(2, 2).low_pass(300), 1.5).drive(4).looped();
+  });
   AudioSource& sound = add_craft_sound(scrape, grinding, true);
   sound.play_on_enable = true;
   sound.min_distance = 80;
@@ -79,11 +81,16 @@ Object& add_emergency_landing() {
   engines.play_on_enable = true;
   engines.min_distance = 150;
   engines.max_distance = 2000;
-  Object& tyre_smoke = add_particles(airliner, "Tyre smoke", {.rate = 40, .size = 4, .area = {12, 1, 1}, .color = rgb(0xffffff, 0.6), .growth = 3}, {0, -5.5, -2}).object();
+  Object& tyre_smoke =
+      add_particles(airliner, "Tyre smoke",
+                    {.rate = 40, .size = 4, .area = {12, 1, 1}, .color = rgb(0xffffff, 0.6), .growth = 3},
+                    {0, -5.5, -2})
+          .object();
   Object& scrape = add_scrape(airliner);
   Object& smoulder = add_particles(airliner, "Smoulder", kBlackSmoke, {2, -1, 21}).object();
-  const std::array responders{add_responder(scene, CarKind::kFireEngine, {32, 0, 34}), add_responder(scene, CarKind::kFireEngine, {-32, 0, 36}),
-                              add_responder(scene, CarKind::kAmbulance, {44, 0, 12}), add_responder(scene, CarKind::kPolice, {-46, 0, 14})};
+  const std::array responders{
+      add_responder(scene, CarKind::kFireEngine, {32, 0, 34}), add_responder(scene, CarKind::kFireEngine, {-32, 0, 36}),
+      add_responder(scene, CarKind::kAmbulance, {44, 0, 12}), add_responder(scene, CarKind::kPolice, {-46, 0, 14})};
 
   auto& view = add_film_camera(scene, camera_at(0), "فرود اضطراری بدون چرخ جلو", {{airliner}});
   view.framing = 62;

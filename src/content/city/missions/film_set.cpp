@@ -23,7 +23,9 @@ Follow_Camera_Rotation_With_Array& add_film_camera(Object& scene, Vec3 position,
     const int index = std::ssize(view.Targets_Selected);
     view.Targets_Selected.push_back(target.object);
     if (targets.size() > 1) {
-      buttons.push_back(button(target.icon, target.label, calls(view, &Follow_Camera_Rotation_With_Array::Chenge_Target, index)).height(48));
+      buttons.push_back(
+          button(target.icon, target.label, calls(view, &Follow_Camera_Rotation_With_Array::Chenge_Target, index))
+              .height(48));
     }
   }
   const auto bar = [](Vec2 edge) { return swatch(kBlack, kFill, 64).radius(0).at(edge, {0, 0}); };
@@ -38,7 +40,8 @@ void add_onlookers(Object& parent, const Pose& pose, int count) {
   Object& crowd = parent.add_child("Onlookers").set_pose(pose);
   for (int i = 0; i < count; ++i) {
     const Vec3 spot{(i - (count - 1) / 2.0) * 3.4, 0, random.real(-2, 2)};
-    Object& figure = crowd.add_child("Onlooker", spot, {0, random.real(-20, 20), 0}).set_local_scale(random.real(1.9, 2.2));
+    Object& figure =
+        crowd.add_child("Onlooker", spot, {0, random.real(-20, 20), 0}).set_local_scale(random.real(1.9, 2.2));
     add_person(figure, {.jacket = hsv(random.value(), 0.6, 0.75), .trousers = hsv(random.value(), 0.3, 0.3)});
     const std::string_view name = i % 3 ? "Clap" : "Wave";
     AnimationClip cheer = std::ranges::find(tricks(), name, &Trick::name)->clip(name);

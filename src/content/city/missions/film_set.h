@@ -11,8 +11,8 @@ struct FilmTarget {
   std::string_view icon, label;
 };
 
-/// Gives `scene` a camera that stands at `position` and follows the first target, with black bars and a caption over its
-/// picture. If there are several targets, each has a button.
+/// Gives `scene` a camera that stands at `position` and follows the first target, with black bars and a caption over
+/// its picture. If there are several targets, each has a button.
 Follow_Camera_Rotation_With_Array& add_film_camera(Object& scene, Vec3 position, std::string_view caption,
                                                    const std::vector<FilmTarget>& targets);
 

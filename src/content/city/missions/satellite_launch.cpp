@@ -17,13 +17,15 @@ constexpr double kLiftOff = 3, kCameraRises = 20, kSeparation = 36;
 
 void build_pad(Object& site) {
   const Vec3 tower{20, kPadHeight, 0};
-  const Shape brace = beam({-5, 0, 5}, {5, 14, 5}, 0.5, 0.5) + beam({-5, 14, 5}, {5, 14, 5}, 0.7, 0.7) + slab(1, 14, 1).at(5, 0, 5);
+  const Shape brace =
+      beam({-5, 0, 5}, {5, 14, 5}, 0.5, 0.5) + beam({-5, 14, 5}, {5, 14, 5}, 0.7, 0.7) + slab(1, 14, 1).at(5, 0, 5);
   Model model(frustum(46, 38, kPadHeight, 8).standing().faceted(), Color(kConcrete));
   model.add(disc(13).facing(kUp).at(0, kPadHeight + 0.1, 0), 0x2a2a2e)
       .add(brace.ring(4).repeat(8, kUp * 14).at(tower), Color(kSignalRed))
       .add(box(12, 1.6, 4).at(-9, 40, 0).repeat(3, kUp * 20).at(tower), Color(kDarkSteel))
       .add((slab(12, 4, 12) + post(0.4, 22)).at(tower + kUp * kTowerHeight), Color(kMarble))
-      .add(sphere(13, 12).at(-100, 14, 60).repeat(2, {0, 0, 34}) + post(9, 6, 8).at(-100, 0, 60).repeat(2, {0, 0, 34}), Color(kMarble))
+      .add(sphere(13, 12).at(-100, 14, 60).repeat(2, {0, 0, 34}) + post(9, 6, 8).at(-100, 0, 60).repeat(2, {0, 0, 34}),
+           Color(kMarble))
       .add(frustum(1.4, 0.3, 130, 4).standing().at(75, 0, 75).ring(4), Color(kConcrete))
       .add(sign_board("پایگاه فضایی Velmora", 60, 9, {.icon = "rocket", .depth = 0.5}), {-70, 12, -140})
       .add(post(0.6, 9).at(-95, 0, -139.5).repeat(2, {50, 0, 0}), Color(kDarkSteel));
@@ -42,7 +44,8 @@ Model first_stage() {
 }
 
 Model upper_stage() {
-  return Model(lathe({{0, 0}, {5, 0}, {3.8, 5}, {3.8, 20}, {4.8, 23}, {4.8, 31}, {3, 38}, {0, 43}}, 16, 60), paint(0xf4f6f8))
+  return Model(lathe({{0, 0}, {5, 0}, {3.8, 5}, {3.8, 20}, {4.8, 23}, {4.8, 31}, {3, 38}, {0, 43}}, 16, 60),
+               paint(0xf4f6f8))
       .add(post(3.9, 2, 16).at(0, 6, 0), 0x24282e)
       .add(sign_board("", 5, 5, {.icon = "satellite-variant", .border = false}), {0, 27, -4.9});
 }
@@ -50,9 +53,27 @@ Model upper_stage() {
 Object& add_plume(Object& stage, double size) {
   Object& plume = stage.add_child("Plume").set_active(false);
   add_particles(plume, "Flame",
-                {.sprite = Sprite::kGlow, .additive = true, .rate = 90, .lifetime = 0.5, .speed = size * 7, .size = size * 1.5, .spread = 5,
-                 .color = rgb(0xffc060), .end_tint = rgb(0xff4010), .growth = 0.5, .local = true}, {}, -kUp);
-  add_particles(plume, "Smoke", {.rate = 14, .max_particles = 130, .lifetime = 9, .speed = 10, .size = size * 1.3, .color = rgb(0xf4f0ea, 0.7), .growth = 3, .drag = 0.6},
+                {.sprite = Sprite::kGlow,
+                 .additive = true,
+                 .rate = 90,
+                 .lifetime = 0.5,
+                 .speed = size * 7,
+                 .size = size * 1.5,
+                 .spread = 5,
+                 .color = rgb(0xffc060),
+                 .end_tint = rgb(0xff4010),
+                 .growth = 0.5,
+                 .local = true},
+                {}, -kUp);
+  add_particles(plume, "Smoke",
+                {.rate = 14,
+                 .max_particles = 130,
+                 .lifetime = 9,
+                 .speed = 10,
+                 .size = size * 1.3,
+                 .color = rgb(0xf4f0ea, 0.7),
+                 .growth = 3,
+                 .drag = 0.6},
                 -kUp * (size * 3), -kUp);
   return plume;
 }
@@ -69,7 +90,8 @@ void add_launch_pad() { add_while_near("Launch pad", place("launch site").pose()
 
 Object& add_satellite_launch() {
   const Place& stand = place("launch view");
-  add_while_near("Guests", stand.pose(), 600, [&stand](Object& root) { add_onlookers(root, stand.pose_at({0, 0, 38}, 0), 12); });
+  add_while_near("Guests", stand.pose(), 600,
+                 [&stand](Object& root) { add_onlookers(root, stand.pose_at({0, 0, 38}, 0), 12); });
 
   Object& site = create_object("Satellite launch", place("launch site").pose()).set_active(false);
   site.add<AudioSource>(sounds::air_raid_siren()).volume = 0.5;
@@ -78,13 +100,24 @@ Object& add_satellite_launch() {
   Object& lower = first_stage().attach_child(rocket, "First stage");
   Object& upper = upper_stage().attach_child(rocket, "Upper stage", kUp * kStageHeight);
   Object &blast = add_plume(lower, 13), &second_blast = add_plume(upper, 7);
-  auto& clouds = add_particles(site, "Clouds", {.rate = 16, .max_particles = 110, .lifetime = 7, .speed = 34, .size = 24, .spread = 88,
-                                                .color = rgb(0xf0ece4, 0.8), .growth = 2.6, .gravity = 0.15, .drag = 0.5}, kUp * 8);
+  auto& clouds = add_particles(site, "Clouds",
+                               {.rate = 16,
+                                .max_particles = 110,
+                                .lifetime = 7,
+                                .speed = 34,
+                                .size = 24,
+                                .spread = 88,
+                                .color = rgb(0xf0ece4, 0.8),
+                                .growth = 2.6,
+                                .gravity = 0.15,
+                                .drag = 0.5},
+                               kUp * 8);
   clouds.emitting = false;
 
   const Vec3 seat = stand.point({0, 5, 8});
   auto& view = add_film_camera(site, seat, "پرتاب ماهواره",
-                               {{rocket.add_child("Middle", kUp * 45), "rocket", "ماهواره‌بر"}, {site.add_child("Pad", kUp * 40), "radio-tower", "سکو"}});
+                               {{rocket.add_child("Middle", kUp * 45), "rocket", "ماهواره‌بر"},
+                                {site.add_child("Pad", kUp * 40), "radio-tower", "سکو"}});
   view.framing = 230;
   view.set_enabled(false);
   view.Camera_Iner->set_active(false);

@@ -15,11 +15,14 @@ namespace {
 void build_wreck(Object& site) {
   // On its roof, and shorter than it was.
   Model wreck;
-  wreck.add(simple_car_model(CarKind::kSaloon, rgb(0xb02424)), Pose{{0, 2.05, 0}, euler(7, 65, 171)}, {1, 0.8, 0.88}, rgb(0xb8b0a8))
+  wreck
+      .add(simple_car_model(CarKind::kSaloon, rgb(0xb02424)), Pose{{0, 2.05, 0}, euler(7, 65, 171)}, {1, 0.8, 0.88},
+           rgb(0xb8b0a8))
       .add(blob_shadow(8, 9, 0.8))
       .add(tyre_model(0.55, 0.4), Pose{{-5.5, 0.2, -4}, euler(0, 0, 90)})
       .add(tube({{4.6, 0, 1.6}, {4.4, 1.5, 1.6}, {3, 6, 2.6}, {-1, 8, 3}}, 0.22, 6), metal())
-      .add(ribbon(spline({{-30, 0, -22}, {-16, 0, -12}, {-4, 0, -2}}), 0.5).repeat(2, {0, 0, 2.6}), marking(0x18181a, 2))
+      .add(ribbon(spline({{-30, 0, -22}, {-16, 0, -12}, {-4, 0, -2}}), 0.5).repeat(2, {0, 0, 2.6}),
+           marking(0x18181a, 2))
       .add(simple_car_model(CarKind::kAmbulance, usual_color(CarKind::kAmbulance)), {-14, 0, 7}, 75)
       .add(simple_car_model(CarKind::kPolice, usual_color(CarKind::kPolice)), {15, 0, 6}, -50);
   Random random(4);
@@ -39,7 +42,9 @@ void build_wreck(Object& site) {
 AudioClipPtr evening_air(std::string_view name, const char* notes) {
   return synth::clip(name, [notes] {
     const auto reed = [](double pitch, double length) {
-      const auto wavering = [pitch](double time) { return pitch * (1 + 0.008 * std::min(time, 1.0) * std::sin(time * 33)); };
+      const auto wavering = [pitch](double time) {
+        return pitch * (1 + 0.008 * std::min(time, 1.0) * std::sin(time * 33));
+      };
       return synth::harmonics(wavering, {1, 0.5, 0.35, 0.12}, length)
           .mix(synth::noise(length).band_pass(pitch * 2, 6), 0.5)
           .fade(0.08, 0.15);
@@ -52,7 +57,8 @@ AudioClipPtr evening_air(std::string_view name, const char* notes) {
 
 const Model& traffic_cone() {
   return shared_model("traffic cone", [] {
-    return Model(frustum(0.5, 0.1, 1.6, 8).standing() + slab(1.2, 0.1, 1.2), 0xff6414).add(frustum(0.34, 0.25, 0.36, 8).at(0, 0.9, 0), kWhite);
+    return Model(frustum(0.5, 0.1, 1.6, 8).standing() + slab(1.2, 0.1, 1.2), 0xff6414)
+        .add(frustum(0.34, 0.25, 0.36, 8).at(0, 0.9, 0), kWhite);
   });
 }
 
@@ -73,7 +79,8 @@ Object& add_loudspeaker() {
   speaker.add<PlayAudioMulti>()._AudioClips = {
       evening_air("loudspeaker, morning", "G4 Ap4 Bb4:2 Ap4:0.5 G4:0.5 F4 G4:3 -"),
       evening_air("loudspeaker, noon", "D4 G4:2 F4:0.5 Ep4:0.5 F4 Ep4 D4:3 -"),
-      evening_air("loudspeaker, evening", "D4 A4:3 G4:0.5 A4:0.5 Bb4 A4:2 - G4 A4:0.5 G4:0.5 F4 Ep4:2 F4:0.5 G4:0.5 F4 Ep4 D4:3 -:2")};
+      evening_air("loudspeaker, evening",
+                  "D4 A4:3 G4:0.5 A4:0.5 Bb4 A4:2 - G4 A4:0.5 G4:0.5 F4 Ep4:2 F4:0.5 G4:0.5 F4 Ep4 D4:3 -:2")};
   return speaker;
 }
 

@@ -32,7 +32,10 @@ void add_rock_pad(Object& site) {
   Model model(plane(kSize.x, kSize.y), marking(kSignalYellow));
   model.add(rim(rectangle(kSize.x, kSize.y), 1, 0.02).turned(90, 0, 0), marking(0x24242a, 2));
   for (double z = -kSize.y / 2; z <= kSize.y / 2; z += 11) model.add(traffic_cone(), {kSize.x / 2, 0, z});
-  model.add(sign_board("محل جمع‌آوری سنگ‌ها", 22, 4.5, {.background = kSignalYellow, .ink = kBlack, .depth = 0.3}), {kSize.x / 2 + 2, 8, 0}, 90)
+  model
+      .add(sign_board("محل جمع‌آوری سنگ‌ها", 22, 4.5,
+                      {.background = kSignalYellow, .ink = kBlack, .depth = 0.3}),
+           {kSize.x / 2 + 2, 8, 0}, 90)
       .add(post(0.3, 7).at(kSize.x / 2 + 2.3, 0, 9).mirror_z(), Color(kDarkSteel));
   Object& pad = model.attach_child(site, "Rock pad", {22 + kSize.x / 2, 0, 0});
   pad.add<BoxCollider>(Vec3{kSize.x - 3, 4, kSize.y - 3}, kUp * 2).set_trigger();
@@ -43,7 +46,8 @@ void add_rock_pad(Object& site) {
 void add_balloon(Object& set, Vec3 spot, Tint color) {
   constexpr double kScale = 4.5;
   Object& balloon = set.add_child("Balloon", spot);
-  const Shape rings = disc(3.2).colored(kWhite) + disc(2.2).at(0, 0, -0.05).colored(kSignalRed) + disc(1).at(0, 0, -0.1).colored(kWhite);
+  const Shape rings = disc(3.2).colored(kWhite) + disc(2.2).at(0, 0, -0.05).colored(kSignalRed) +
+                      disc(1).at(0, 0, -0.1).colored(kWhite);
   Object& skin = Model()
                      .add(balloon_model(color), {0, -1.4 * kScale, 0}, 0, kScale)
                      .add(rings.at(0, 0, -kScale), lamp(kWhite, 0.3))
@@ -58,16 +62,27 @@ void add_balloon(Object& set, Vec3 spot, Tint color) {
   target.bang = sounds::explosion();
   target.burst = balloon.add_child("Burst").set_active(false);
   add_particles(*target.burst, "Shreds",
-                {.sprite = Sprite::kChip, .rate = 0, .burst = 60, .looping = false, .lifetime = 2.5, .speed = 22, .size = 1.4,
-                 .spread = 180, .color = color, .gravity = 0.8, .drag = 1.2});
+                {.sprite = Sprite::kChip,
+                 .rate = 0,
+                 .burst = 60,
+                 .looping = false,
+                 .lifetime = 2.5,
+                 .speed = 22,
+                 .size = 1.4,
+                 .spread = 180,
+                 .color = color,
+                 .gravity = 0.8,
+                 .drag = 1.2});
 }
 
 void add_red_zone(Object& set) {
   constexpr Vec3 kSize{60, 8, 20};
   const MaterialPtr glow = make_material({.blend = Blend::kAlpha, .unlit = true, .double_sided = true});
-  Object& zone = Model(plane(kSize.x, kSize.z), marking(kSignalRed, 2))
-                     .add(quad(kSize.x, kSize.y).at(0, kSize.y / 2, -kSize.z / 2).gradient(rgb(0xff2010, 0.4), rgb(0xff2010, 0)), glow)
-                     .attach_child(set, "Red zone", {0, 0, -36}, {0, 180, 0});
+  Object& zone =
+      Model(plane(kSize.x, kSize.z), marking(kSignalRed, 2))
+          .add(quad(kSize.x, kSize.y).at(0, kSize.y / 2, -kSize.z / 2).gradient(rgb(0xff2010, 0.4), rgb(0xff2010, 0)),
+               glow)
+          .attach_child(set, "Red zone", {0, 0, -36}, {0, 180, 0});
   zone.add<BoxCollider>(kSize, kUp * kSize.y / 2).set_trigger();
   zone.add<Detect_R_GameoverOrWin>(false, 26);
 }
@@ -92,13 +107,18 @@ void add_ring(const Pose& pose, bool solid) {
 }  // namespace
 
 Model balloon_model(Tint color) {
-  return {lathe({{0, 0.1}, {0.14, 0}, {0.06, 0.18}, {0.55, 0.6}, {0.92, 1.1}, {1, 1.5}, {0.86, 1.95}, {0.5, 2.28}, {0, 2.4}}, 12, 70), glossy(color, 0.6)};
+  return {
+      lathe(
+          {{0, 0.1}, {0.14, 0}, {0.06, 0.18}, {0.55, 0.6}, {0.92, 1.1}, {1, 1.5}, {0.86, 1.95}, {0.5, 2.28}, {0, 2.4}},
+          12, 70),
+      glossy(color, 0.6)};
 }
 
 Object& add_fallen_rocks() {
   Object& site = create_object("Fallen rocks", place("rockfall").pose()).set_active(false);
   int number = 0;
-  for (const Vec2& spot : {Vec2{-3, -38}, {5, -23}, {-6, -8}, {2, 7}, {-2, 22}, {6, 37}}) add_rock(site, ++number, spot);
+  for (const Vec2& spot : {Vec2{-3, -38}, {5, -23}, {-6, -8}, {2, 7}, {-2, 22}, {6, 37}})
+    add_rock(site, ++number, spot);
   add_rock_pad(site);
 
   Model rubble;
@@ -114,7 +134,8 @@ Object& add_fallen_rocks() {
 
 Object& add_balloon_targets() {
   const Path& lane = test_lane(26).line;
-  Object& set = create_object("Balloon targets", {lane.front(), look_rotation(lane.back() - lane.front())}).set_active(false);
+  Object& set =
+      create_object("Balloon targets", {lane.front(), look_rotation(lane.back() - lane.front())}).set_active(false);
   set.add<Targets_Maniger_Level26>();
   add_balloon(set, {-52, 14, 95}, 0xe82828);
   add_balloon(set, {-24, 24, 120}, 0xffc81e);

@@ -35,18 +35,52 @@ struct Lane {
 const std::vector<Lane>& lanes() {
   using enum Bar;
   static const std::vector<Lane> all{
-      {3, 1, "آزمون رانندگی",
-       {{70, 0, kCones, 13}, {160, -6, kCones, 13}, {250, 6, kCones, 13}, {340, -7, kBarriers, 12}, {430, 7, kBarriers, 12},
-        {520, 0, kTyres}, {560, 0, kTyres}, {600, 0, kTyres}, {690, -7, kBarrels}, {770, 7, kBarrels}, {850, -7, kBarrels},
-        {940, 5, kBarriers, 10}, {1030, 0, kCones, 9}}},
+      {3,
+       1,
+       "آزمون رانندگی",
+       {{70, 0, kCones, 13},
+        {160, -6, kCones, 13},
+        {250, 6, kCones, 13},
+        {340, -7, kBarriers, 12},
+        {430, 7, kBarriers, 12},
+        {520, 0, kTyres},
+        {560, 0, kTyres},
+        {600, 0, kTyres},
+        {690, -7, kBarrels},
+        {770, 7, kBarrels},
+        {850, -7, kBarrels},
+        {940, 5, kBarriers, 10},
+        {1030, 0, kCones, 9}}},
       {5, 2, "چالش تعادل", {{50, 0}, {190, 0}, {290, 4}, {400, -4}, {500, 0}, {660, 0}}},
-      {10, 10, "عبور از موانع",
-       {{70, 0, kBarriers}, {160, 5, kBarrels}, {250, -4, kTyres}, {345, 5, kBarriers}, {440, -4, kBarrels}, {530, 0, kCones, 10}}},
-      {21, 21, "مسابقه سرعت",
-       {{80, 0, kTyres, 10}, {170, 1.5, kBarriers, 10}, {270, 3, kTyres, 10}, {380, 0, kBarriers, 9}, {490, -2, kTyres, 9}}},
-      {24, 24, "توپ‌های آتشین",
-       {{110, 0, kBarriers}, {190, 6, kBarrels, 10}, {270, -5, kTyres, 10}, {380, 6, kBarriers, 10}, {450, -6, kBarriers, 10},
-        {520, 6, kBarrels, 9}, {590, -6, kTyres, 9}, {670, 0, kCones, 8}, {720, 0, kCones, 8}}},
+      {10,
+       10,
+       "عبور از موانع",
+       {{70, 0, kBarriers},
+        {160, 5, kBarrels},
+        {250, -4, kTyres},
+        {345, 5, kBarriers},
+        {440, -4, kBarrels},
+        {530, 0, kCones, 10}}},
+      {21,
+       21,
+       "مسابقه سرعت",
+       {{80, 0, kTyres, 10},
+        {170, 1.5, kBarriers, 10},
+        {270, 3, kTyres, 10},
+        {380, 0, kBarriers, 9},
+        {490, -2, kTyres, 9}}},
+      {24,
+       24,
+       "توپ‌های آتشین",
+       {{110, 0, kBarriers},
+        {190, 6, kBarrels, 10},
+        {270, -5, kTyres, 10},
+        {380, 6, kBarriers, 10},
+        {450, -6, kBarriers, 10},
+        {520, 6, kBarrels, 9},
+        {590, -6, kTyres, 9},
+        {670, 0, kCones, 8},
+        {720, 0, kCones, 8}}},
   };
   return all;
 }
@@ -75,7 +109,8 @@ Vec3 point_of(const Lane& lane, double along) {
     before = gate;
   }
   const Pose middle = pose_along(test_lane(lane.mission).line, along);
-  return middle.position + middle.rotation * kRight * lerp(before.offset, after.offset, smooth_step(before.along, after.along, along));
+  return middle.position +
+         middle.rotation * kRight * lerp(before.offset, after.offset, smooth_step(before.along, after.along, along));
 }
 
 Path way_between(const Lane& lane, double from, double to) {
@@ -89,14 +124,18 @@ const Model& piece_of(Bar bar) {
   if (bar == Bar::kCones) return traffic_cone();
   return shared_model(fmt::format("lane bar {}", static_cast<int>(bar)), [bar] {
     if (bar == Bar::kBarrels) {
-      return Model(cylinder(0.85, 2.4, 8).standing().bottomless(), 0x1c64c8).add(post(0.88, 0.35, 8).at(0, 0.6, 0).repeat(2, kUp), kWhite);
+      return Model(cylinder(0.85, 2.4, 8).standing().bottomless(), 0x1c64c8)
+          .add(post(0.88, 0.35, 8).at(0, 0.6, 0).repeat(2, kUp), kWhite);
     }
     if (bar == Bar::kTyres) {
       const Shape tyre = lathe({{0.7, 0}, {0.95, 0.15}, {0.95, 0.45}, {0.7, 0.6}, {0.4, 0.5}}, 7);
-      return Model(tyre.repeat(2, kUp * 1.2), 0x26262a).add(tyre.at(0, 0.6, 0).repeat(2, kUp * 1.2), Color(kSignalYellow));
+      return Model(tyre.repeat(2, kUp * 1.2), 0x26262a)
+          .add(tyre.at(0, 0.6, 0).repeat(2, kUp * 1.2), Color(kSignalYellow));
     }
     const Shape board = box(1, 0.7, 0.2).at(0, 1.1, 0).repeat(2, kUp * 1.1);
-    return Model(board.at(-0.5, 0, 0), Color(kSignalRed)).add(board.at(0.5, 0, 0), kWhite).add(slab(0.2, 2.4, 0.9).at(0, 0, 0.6), Color(kDarkSteel));
+    return Model(board.at(-0.5, 0, 0), Color(kSignalRed))
+        .add(board.at(0.5, 0, 0), kWhite)
+        .add(slab(0.2, 2.4, 0.9).at(0, 0, 0.6), Color(kDarkSteel));
   });
 }
 
@@ -128,12 +167,15 @@ void add_causeway(Object& root, const Lane& lane) {
   for (const Geometry::Point& point : solid.points) points.push_back(point.position);
   root.add_child("Causeway").add<MeshCollider>(points, solid.indices);
 
-  Model model(deck.two_sided().faces_colored_by([](Vec3 center, Vec3) { return rgb(static_cast<int>(-center.z / 5) % 2 ? 0xc89a5c : 0xb4864c); }), kWhite);
+  Model model(deck.two_sided().faces_colored_by(
+                  [](Vec3 center, Vec3) { return rgb(static_cast<int>(-center.z / 5) % 2 ? 0xc89a5c : 0xb4864c); }),
+              kWhite);
   for (const double side : {-1, 1}) {
     Path rail;
     for (double along = kFrom; along <= kTo; along += 5) rail.push_back(edge(along, side));
     model.add(tube(rail, 0.14, 3), Color(kSignalYellow));
-    for (std::size_t i = 6; i + 6 < rail.size(); i += 3) model.add(rod(rail[i], flat(rail[i]), 0.25, 4), wood(0x80582e));
+    for (std::size_t i = 6; i + 6 < rail.size(); i += 3)
+      model.add(rod(rail[i], flat(rail[i]), 0.25, 4), wood(0x80582e));
   }
   model.attach_child(root, "Planks");
 
@@ -147,18 +189,22 @@ void add_causeway(Object& root, const Lane& lane) {
 /// It swings across the lane on a chain from a gantry.
 void add_fireball(Object& root, const Pose& pose, double phase) {
   constexpr double kHeight = 30, kChain = 27.2, kRadius = 2.2;
-  Object& gantry = Model(slab(1, kHeight, 1).at(17, 0, 0).mirror_x() + box(35, 1.2, 1.2).at(0, kHeight, 0), Color(kDarkSteel))
-                       .attach_child(root, "Gantry");
+  Object& gantry =
+      Model(slab(1, kHeight, 1).at(17, 0, 0).mirror_x() + box(35, 1.2, 1.2).at(0, kHeight, 0), Color(kDarkSteel))
+          .attach_child(root, "Gantry");
   gantry.set_pose(pose);
   Object& pivot = Model(rod({}, -kUp * kChain, 0.12, 4), metal()).attach_child(gantry, "Chain", kUp * kHeight);
-  Object& ball = Model(boulder(Vec3(2 * kRadius), 3).gradient(0xffd040, 0xe83808), lamp(kWhite)).attach_child(pivot, "Fireball detector_e1", -kUp * kChain);
+  Object& ball = Model(boulder(Vec3(2 * kRadius), 3).gradient(0xffd040, 0xe83808), lamp(kWhite))
+                     .attach_child(pivot, "Fireball detector_e1", -kUp * kChain);
   ball.add<SphereCollider>(kRadius);
   ball.add<Rigidbody>(500).set_kinematic(true);
   ParticleStyle flames = kFlames;
   flames.size = 4;
   flames.rate = 24;
   add_particles(ball, "Flames", flames, kUp);
-  gantry.add<Choreography>().arrange = [&pivot, phase](double time) { pivot.set_local_euler({0, 0, 25 * std::sin(time * 1.1 + phase)}); };
+  gantry.add<Choreography>().arrange = [&pivot, phase](double time) {
+    pivot.set_local_euler({0, 0, 25 * std::sin(time * 1.1 + phase)});
+  };
 }
 
 void add_banner(Object& root, const Pose& pose, std::string_view text, Tint color) {
@@ -191,11 +237,15 @@ void add_finish(const Course& course, int id) {
 
 /// By the gate; it has other advice each time that somebody walks up to it.
 void build_advice_board(Object& board) {
-  Model(box(20, 6, 0.4).at(0, 7, 0), 0x14402c).add(post(0.3, 5).at(8, 0, 0).mirror_x(), Color(kDarkSteel)).attach(board);
+  Model(box(20, 6, 0.4).at(0, 7, 0), 0x14402c)
+      .add(post(0.3, 5).at(8, 0, 0).mirror_x(), Color(kDarkSteel))
+      .attach(board);
   board.add<BoxCollider>(Vec3{30, 6, 30}, Vec3{0, 3, -12}).set_trigger();
   auto& advice = board.add<text_show_rnd_single>();
-  advice.Text = {"سرعت فقط داخل پیست", "قبل از پیچ ترمز کن، نه وسط پیچ", "خط آبی بهترین مسیر است", "روی برف آرام گاز بده"};
-  advice.sign = board.add_child("Advice", {0, 7, -0.3}).add<TextMesh>(advice.Text[0], TextMeshStyle{.size = 2, .box = {18, 5}});
+  advice.Text = {"سرعت فقط داخل پیست", "قبل از پیچ ترمز کن، نه وسط پیچ", "خط آبی بهترین مسیر است",
+                 "روی برف آرام گاز بده"};
+  advice.sign =
+      board.add_child("Advice", {0, 7, -0.3}).add<TextMesh>(advice.Text[0], TextMeshStyle{.size = 2, .box = {18, 5}});
 }
 
 }  // namespace
@@ -204,7 +254,8 @@ void add_test_lanes() {
   for (const Lane& lane : lanes()) {
     const Course& course = test_lane(lane.mission);
     add_finish(course, lane.finish);
-    add_while_near("Test lane", {(course.line.front() + course.line.back()) / 2}, 1000, [&lane](Object& root) { build_lane(root, lane); });
+    add_while_near("Test lane", {(course.line.front() + course.line.back()) / 2}, 1000,
+                   [&lane](Object& root) { build_lane(root, lane); });
   }
   add_finish(race_course(), 7);
   add_while_near("Advice board", {at_level({-700, -1352}), euler(0, 50, 0)}, 500, build_advice_board);

@@ -30,21 +30,32 @@ Pose airplane_stand() { return place("runway").pose_at({0, 0, 250}, 0); }
 
 AudioClipPtr alarm_chirps() {
   return synth::clip("car alarm", [] {
-    return synth::tone(synth::Wave::kSquare, {1500, 2300}, 0.14).fade(0.01, 0.03).then(synth::Sound(0.08)).repeated(2).then(synth::Sound(1.6));
+    return synth::tone(synth::Wave::kSquare, {1500, 2300}, 0.14)
+        .fade(0.01, 0.03)
+        .then(synth::Sound(0.08))
+        .repeated(2)
+        .then(synth::Sound(1.6));
   });
 }
 
 AudioClipPtr loose_parts_rattle() {
   return synth::clip("rattle", [] {
-    return synth::noise(1.5).band_pass(1100, 4).tremolo(14).gain({1, 0.3, 0.8, 0.2, 1}).mix(synth::thump(90, 0.2), 0.6, 0.4);
+    return synth::noise(1.5)
+        .band_pass(1100, 4)
+        .tremolo(14)
+        .gain({1, 0.3, 0.8, 0.2, 1})
+        .mix(synth::thump(90, 0.2), 0.6, 0.4);
   });
 }
 
 Model crate(Vec3 size) {
   const Shape battens = box(size.x + 0.06, 0.12, size.z + 0.06).spread(2, kUp * (size.y - 0.12)) +
                         box(0.12, size.y, 0.12).at(size.x / 2 - 0.02, 0, size.z / 2 - 0.02).mirror_x().mirror_z();
-  const Model mark = sign_board("شکستنی", size.x * 0.7, size.y * 0.45, {.background = 0xf4ead2, .ink = 0xc02020, .lit = false});
-  return Model(box(size.x, size.y, size.z), wood(0xc89a5c)).add(battens, wood(0x80582e)).add(mark, {0, 0, -size.z / 2 - 0.02});
+  const Model mark =
+      sign_board("شکستنی", size.x * 0.7, size.y * 0.45, {.background = 0xf4ead2, .ink = 0xc02020, .lit = false});
+  return Model(box(size.x, size.y, size.z), wood(0xc89a5c))
+      .add(battens, wood(0x80582e))
+      .add(mark, {0, 0, -size.z / 2 - 0.02});
 }
 
 }  // namespace
@@ -128,7 +139,8 @@ Object& add_stunt_airplane() {
 }
 
 Object& add_cargo() {
-  const Shape rack = box(0.1, 0.1, 2.9).at(1, 0.1, 0).mirror_x() + box(2.2, 0.08, 0.1).at(0, 0.1, 0).spread(4, {0, 0, 0.9});
+  const Shape rack =
+      box(0.1, 0.1, 2.9).at(1, 0.1, 0).mirror_x() + box(2.2, 0.08, 0.1).at(0, 0.1, 0).spread(4, {0, 0, 0.9});
   const Shape rope = tube({{-1, 0.1, 0}, {-0.93, 1.2, 0}, {0.93, 1.2, 0}, {1, 0.1, 0}}, 0.04, 4);
   Model load(rack, metal(0x30343a));
   load.add(crate({1.8, 1, 1.3}), {0, 0.65, -0.7})

@@ -196,7 +196,8 @@ Routine Level_Maniger::congratulate(std::string text) {
 }
 
 void Level_Maniger::show_Win_Or_Gameover(bool IsWin, bool is_delete_txt) {
-  if (auto* phone = find<Mobile_Maniger>(Inactive::kInclude)) phone->Show_Toast_WG(nullptr, IsWin, kBanner, is_delete_txt);
+  if (auto* phone = find<Mobile_Maniger>(Inactive::kInclude))
+    phone->Show_Toast_WG(nullptr, IsWin, kBanner, is_delete_txt);
 }
 
 }  // namespace game

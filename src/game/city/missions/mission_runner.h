@@ -26,15 +26,16 @@ struct Trial {
 /// gives it the phone, the guide and the result boxes, and judges it.
 class Level_Maniger final : public Component {
  public:
-  static constexpr std::string_view kWinText = "این مرحله رو با موفقیت تموم کردی آفرین\nحالا میتونی بری به گاراژ و مرحله بعدی رو انتخاب کنی.";
+  static constexpr std::string_view kWinText =
+      "این مرحله رو با موفقیت تموم کردی آفرین\nحالا میتونی بری به گاراژ و مرحله بعدی رو انتخاب کنی.";
 
   /// What the phone types out.
   static inline std::string txt_toz_level;
 
   std::map<std::string, std::vector<Vec3>, std::less<>> routes;
-  Ref<Object> Flash;     ///< the arrow over a vehicle that is to be boarded
-  Ref<Object> detector;  ///< the arrival trigger
-  Ref<Object> beacon;    ///< shows where that is
+  Ref<Object> Flash;          ///< the arrow over a vehicle that is to be boarded
+  Ref<Object> detector;       ///< the arrival trigger
+  Ref<Object> beacon;         ///< shows where that is
   int Curent_level_Iner = 0;  ///< the step
 
   static float Get_Main_L();

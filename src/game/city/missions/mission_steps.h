@@ -12,7 +12,7 @@ struct Boarding {
   LevelObject vehicle = kPlayersCar;
   std::string_view text;
   std::string_view toast = "سوار ماشین خودتون بشوید.";  ///< on coming near
-  double arrow = 4;                                      ///< units above the vehicle
+  double arrow = 4;                                     ///< units above the vehicle
 };
 
 /// Leads to a vehicle, and ends when the player is in it.

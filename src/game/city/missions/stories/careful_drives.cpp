@@ -11,7 +11,9 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kScratched = "نتونستی این مرحله رو انجام بدی نباید ماشین کوچک ترین برخوردی به جایی داشته باشه حتی زیر ماشین.\nمیتونی دوباره تلاش کنی شاید تونستی";
+constexpr std::string_view kScratched =
+    "نتونستی این مرحله رو انجام بدی نباید ماشین کوچک ترین برخوردی به جایی داشته باشه حتی زیر ماشین.\nمیتونی دوباره "
+    "تلاش کنی شاید تونستی";
 
 struct SpeedLimit {
   int mission;
@@ -31,14 +33,21 @@ Routine check_speed(Level_Maniger& run, SpeedLimit limit) {
 
 Routine drive_within(Level_Maniger& run, SpeedLimit limit) {
   constexpr std::string_view kStay = "برو به سمت جهت نما";
-  const std::string out = limit.in("حالا هر جا که جهت نما میگه , برو , فقط یادت باشه سرعت مجاز x5sdfs کیلومتر بر ساعت هست بیشتر از x5sdfs تا بری میبازی. راستی پدال گاز کشویی شد تا بهتر بتونی سرعت رو مدیریت کنی."), back = limit.in("خوب تا اینجا موفق بودی و سرعتت بیشتر از x5sdfs تا نشد حالا برو سمت جایی که جهت نما بهت نشون میده تا ی چیزی بگم بهت فقط سرعتت بیشتر از x5sdfs تا نشه");
+  const std::string out = limit.in(
+                        "حالا هر جا که جهت نما میگه , برو , فقط یادت باشه سرعت مجاز x5sdfs کیلومتر بر ساعت هست بیشتر "
+                        "از x5sdfs تا بری میبازی. راستی پدال گاز کشویی شد تا بهتر بتونی سرعت رو مدیریت کنی."),
+                    back = limit.in(
+                        "خوب تا اینجا موفق بودی و سرعتت بیشتر از x5sdfs تا نشد حالا برو سمت جایی که جهت نما بهت نشون "
+                        "میده تا ی چیزی بگم بهت فقط سرعتت بیشتر از x5sdfs تا نشه");
   Set_Freeze_Active_Car(false);
   force_sliding_throttle();
   const RoutineId check = run.start(check_speed(run, limit));
   co_await follow(run, {.table = "Pos_Leve4_1", .text = out, .stay_in_car = kStay, .from_nearest = true});
   co_await follow(run, {.table = "Pos_Leve4_2", .text = back, .stay_in_car = kStay, .from_nearest = true});
   run.stop(check);
-  run.tell("این ماشین کناریت که تصادف کرده به خاطر رفتن سرعت خیلی زیاد این طور شده هم ضرر مالی خورده هم ضرر جانی , پس هیچ موقع سرعت غیر مجاز نرو به خاطر خودت میگم , خوب این تمرین هم تموم شد موفق باشی");
+  run.tell(
+      "این ماشین کناریت که تصادف کرده به خاطر رفتن سرعت خیلی زیاد این طور شده هم ضرر مالی خورده هم ضرر جانی , پس هیچ "
+      "موقع سرعت غیر مجاز نرو به خاطر خودت میگم , خوب این تمرین هم تموم شد موفق باشی");
   co_await seconds(25);
   run.win();
 }
@@ -65,9 +74,21 @@ Routine climb_to_village(Level_Maniger& run) {
     set_up_for_care();
   });
   const auto advise = [&run](int point) {
-    if (point == 2) run.tell("خوب به سر بالای ها رسیدی اینجاست که راننده واقعی معلوم میشه :) زمین لیزه و پر از ناهمواری ها از مسیری برو سمت جهت نما که کف ماشین برخورد نکنه به زمین در ضمن لاستیک مداوم لیز میخوره با گاز زیاد چون زمین لیزه اون جا های که مطمن هستی کف ماشین نمی خورده دور خیز کن با سرعت , سربالای رو برو بالا.موفق باشی ");
+    if (point == 2)
+      run.tell(
+          "خوب به سر بالای ها رسیدی اینجاست که راننده واقعی معلوم میشه :) زمین لیزه و پر از ناهمواری ها از مسیری برو "
+          "سمت جهت نما که کف ماشین برخورد نکنه به زمین در ضمن لاستیک مداوم لیز میخوره با گاز زیاد چون زمین لیزه اون جا "
+          "های که مطمن هستی کف ماشین نمی خورده دور خیز کن با سرعت , سربالای رو برو بالا.موفق باشی ");
   };
-  co_await follow(run, {.table = "Pos_Leve6_1", .text = "حالا برو به سمت جهتی که فلش زرد رنگ بهت نشون میده.فقط با سرعت کم برو , گاز کشویی هم فعال شد , چون ماشین نباید به جایی بخوره حتی کف ماشین و مواظب باش چپ هم نشه ماشین, میتونی مقداری به ماشین ارتفاع بدی تا کف ماشین جایی نخوره ولی خوب با این کار ممکنه سریع تر چپ بشه.موفق باشی", .stay_in_car = kDeliverTheCar, .from_nearest = true}, advise);
+  co_await follow(
+      run,
+      {.table = "Pos_Leve6_1",
+       .text = "حالا برو به سمت جهتی که فلش زرد رنگ بهت نشون میده.فقط با سرعت کم برو , گاز کشویی هم فعال شد , چون "
+               "ماشین نباید به جایی بخوره حتی کف ماشین و مواظب باش چپ هم نشه ماشین, میتونی مقداری به ماشین ارتفاع بدی "
+               "تا کف ماشین جایی نخوره ولی خوب با این کار ممکنه سریع تر چپ بشه.موفق باشی",
+       .stay_in_car = kDeliverTheCar,
+       .from_nearest = true},
+      advise);
   free_to_leave_car();
   run.win();
 }
@@ -75,7 +96,13 @@ Routine climb_to_village(Level_Maniger& run) {
 Routine drive_to_township(Level_Maniger& run) {
   set_out(run, {-1933.904, 60.84304, -198.3095}, 90);
   run.call_after("set_up_car", 2, set_up_for_care);
-  co_await follow(run, {.table = "Pos_Leve18_1", .text = "حالا برو به سمت جهتی که مکان نما بهت نشون میده.فقط با سرعت کم برو , چون ماشین نباید به جایی بخوره حتی کف ماشین و مواظب باش چپ هم نشه ماشین , گاز هم حالت کشوی شد تا بهتر کنترل کنی ماشین رو ,موفق باشی", .stay_in_car = kDeliverTheCar, .small_points = 2});
+  co_await follow(
+      run,
+      {.table = "Pos_Leve18_1",
+       .text = "حالا برو به سمت جهتی که مکان نما بهت نشون میده.فقط با سرعت کم برو , چون ماشین نباید به جایی بخوره حتی "
+               "کف ماشین و مواظب باش چپ هم نشه ماشین , گاز هم حالت کشوی شد تا بهتر کنترل کنی ماشین رو ,موفق باشی",
+       .stay_in_car = kDeliverTheCar,
+       .small_points = 2});
   free_to_leave_car();
   run.win();
 }
@@ -100,7 +127,12 @@ Routine break_down() {
 Routine limp_to_repair_shop(Level_Maniger& run) {
   set_out(run, {-2383.208, 60.6, 1395.451}, 269.93);
   const RoutineId faults = run.start(break_down());
-  co_await follow(run, {.table = "Pos_Leve11_1", .text = "حالا برو به سمت جهتی که فلش زرد رنگ بهت نشون میده تا ماشین رو بزاری تعمیر گاه , این ماشین سیستم فرمانش خرابه و گاهی به سمت راست میکشه مواظب باش تو راه تصادف نکنی  چون ماموریت  با شکست مواجه میشه با سرعت مجاز برو البته زیاد هم سرعت نمیره چون خرابه :) ولی خوب مواظب باش به جایی نخوری حتی کف ماشین چون مشتری حساس روی ماشینش.تشکر", .stay_in_car = kDeliverTheCar});
+  co_await follow(run, {.table = "Pos_Leve11_1",
+                        .text = "حالا برو به سمت جهتی که فلش زرد رنگ بهت نشون میده تا ماشین رو بزاری تعمیر گاه , این "
+                                "ماشین سیستم فرمانش خرابه و گاهی به سمت راست میکشه مواظب باش تو راه تصادف نکنی  چون "
+                                "ماموریت  با شکست مواجه میشه با سرعت مجاز برو البته زیاد هم سرعت نمیره چون خرابه :) "
+                                "ولی خوب مواظب باش به جایی نخوری حتی کف ماشین چون مشتری حساس روی ماشینش.تشکر",
+                        .stay_in_car = kDeliverTheCar});
   run.stop(faults);
   free_to_leave_car();
   run.tell("دستت درد نکنه , ماشین سالم به تعمیرگاه تحویل داده شد و مشتری خیلی راضی بود.");
@@ -113,8 +145,15 @@ Routine race_the_airliner(Level_Maniger& run) {
   constexpr int kTimer = 9870354;
   Set_Pos_And_RotEuler_Active_Car({1148.521, 60.6, 503.6475}, 0);
   run.start_timer(kTimer, 120);
-  co_await follow(run, {.table = "Pos_Leve14_1", .text = "برو به جهتی که مکان نما بهت میگه.فقط سریع برو چون وقت کم داری. کمتر از 120 ثانیه فرصت داری اگر دیر بشه به ماموریت نمیرسی و میبازی.", .stay_in_car = "باید بری به فرودگاه", .reversed = true, .small_points = 0});
-  run.tell("سریع تر برو فرودگاه هواپیما ها از مسیری که تابلو بالاش نوشته فرودگاه Velmora برو تا سریع تر برسی مسیر اشتباه بری دیر میرسی.....عجله کن...برو به جهتی که مکان نما میگه");
+  co_await follow(run, {.table = "Pos_Leve14_1",
+                        .text = "برو به جهتی که مکان نما بهت میگه.فقط سریع برو چون وقت کم داری. کمتر از 120 ثانیه فرصت "
+                                "داری اگر دیر بشه به ماموریت نمیرسی و میبازی.",
+                        .stay_in_car = "باید بری به فرودگاه",
+                        .reversed = true,
+                        .small_points = 0});
+  run.tell(
+      "سریع تر برو فرودگاه هواپیما ها از مسیری که تابلو بالاش نوشته فرودگاه Velmora برو تا سریع تر برسی مسیر اشتباه "
+      "بری دیر میرسی.....عجله کن...برو به جهتی که مکان نما میگه");
   co_await go_to(run, {-2329.3, 59.31, -2512}, false);
 
   run.stop_judging();
@@ -134,36 +173,80 @@ Routine race_the_airliner(Level_Maniger& run) {
 
 Routine keep_the_speed_limit(Level_Maniger& run) {
   const SpeedLimit limit = Level_Maniger::Get_Main_L() == kTownLimit.mission ? kTownLimit : kRoadLimit;
-  co_await board(run, {.text = "امروز تمرین سرعت مجاز داری ! همون طور که میدونی سالانه تعداد زیادی از تصادف ماشین ها به خاطر رفتن سرعت غیر مجاز هست , تمرین امروز این هست که مسیر های رو باید بری منتها با سرعت مجاز , اول برو سوار ماشین خودت بشو ", .arrow = 5});
-  run.begin_trial({.id = limit.mission, .lose_text = limit.in("باختی , نباید بیشتر از x5sdfs کیلومتر بر ساعت بری\nاشکال نداره میتونی دوباره تلاش کنی."), .retry_box = 6481,
-                   .play = [&run, limit] { return drive_within(run, limit); }, .freezes_car = true});
+  co_await board(
+      run,
+      {.text =
+           "امروز تمرین سرعت مجاز داری ! همون طور که میدونی سالانه تعداد زیادی از تصادف ماشین ها به خاطر رفتن سرعت غیر "
+           "مجاز هست , تمرین امروز این هست که مسیر های رو باید بری منتها با سرعت مجاز , اول برو سوار ماشین خودت بشو ",
+       .arrow = 5});
+  run.begin_trial(
+      {.id = limit.mission,
+       .lose_text = limit.in("باختی , نباید بیشتر از x5sdfs کیلومتر بر ساعت بری\nاشکال نداره میتونی دوباره تلاش کنی."),
+       .retry_box = 6481,
+       .play = [&run, limit] { return drive_within(run, limit); },
+       .freezes_car = true});
 }
 
 Routine deliver_to_village(Level_Maniger& run) {
-  co_await board(run, {kVillageCar, "سلام وقت بخیر fdfdfr امروز باید ماشین Lumo رو از نمایشگاه ببری روستا فقط همونطور که میبینی برف میاد و جاده لیزه هست که باعث میشه دید کم باشه و از طرفی ماشین نباید به جای بخوره حتی دست اندازه ها هم با سرعت خیلی کم برو تا کف ماشین جایی نخوره. مرسی", "سوار ماشین Lumo بشوید."});
-  run.begin_trial({.id = 6, .lose_text = std::string(kScratched), .retry_box = 604587,
-                   .play = [&run] { return climb_to_village(run); }, .freezes_car = true});
+  co_await board(run, {kVillageCar,
+                       "سلام وقت بخیر fdfdfr امروز باید ماشین Lumo رو از نمایشگاه ببری روستا فقط همونطور که میبینی برف "
+                       "میاد و جاده لیزه هست که باعث میشه دید کم باشه و از طرفی ماشین نباید به جای بخوره حتی دست "
+                       "اندازه ها هم با سرعت خیلی کم برو تا کف ماشین جایی نخوره. مرسی",
+                       "سوار ماشین Lumo بشوید."});
+  run.begin_trial({.id = 6,
+                   .lose_text = std::string(kScratched),
+                   .retry_box = 604587,
+                   .play = [&run] { return climb_to_village(run); },
+                   .freezes_car = true});
 }
 
 Routine deliver_to_township(Level_Maniger& run) {
-  co_await board(run, {kTownshipCar, "سلام وقت بخیر fdfdfr امروز باید ماشین بنز C200 رو از نمایشگاه ببری شهرک فقط ماشین نباید به جای بخوره حتی دست اندازه ها هم با سرعت خیلی کم برو تا کف ماشین جایی نخوره.الان به سمت مکان نما برو تا سوار بنز c200 بشی.مرسی", "سوار ماشین بنز C200 بشوید."});
-  run.begin_trial({.id = 18, .lose_text = std::string(kScratched), .retry_box = 604587,
-                   .play = [&run] { return drive_to_township(run); }, .freezes_car = true});
+  co_await board(
+      run,
+      {kTownshipCar,
+       "سلام وقت بخیر fdfdfr امروز باید ماشین بنز C200 رو از نمایشگاه ببری شهرک فقط ماشین نباید به جای بخوره حتی دست "
+       "اندازه ها هم با سرعت خیلی کم برو تا کف ماشین جایی نخوره.الان به سمت مکان نما برو تا سوار بنز c200 بشی.مرسی",
+       "سوار ماشین بنز C200 بشوید."});
+  run.begin_trial({.id = 18,
+                   .lose_text = std::string(kScratched),
+                   .retry_box = 604587,
+                   .play = [&run] { return drive_to_township(run); },
+                   .freezes_car = true});
 }
 
 Routine nurse_broken_car(Level_Maniger& run) {
-  co_await board(run, {kBrokenCar, "سلام وقت بخیر , امروز باید یک ماشین خراب رو ببری تعمیرگاه. کار ساده ای هست , اول برو به جهتی که فلش زرد رنگ نشون میده و سوارش بشو.", "سوار ماشین بشوید."});
-  run.begin_trial({.id = 11, .lose_text = "باختی متاسفانه باید حواست باشه ماشین به جایی برخورد نکنه از طرفی ماشین مشکلات فنی داره باید با سرعت کم بری تا اگر فرمون ماشین خراب شد بتونی ماشین کنترل کنی و به جایی نخوری.\nمیتونی دوباره تلاش کنی شاید تونستی", .retry_box = 1801,
-                   .play = [&run] { return limp_to_repair_shop(run); }, .freezes_car = true});
+  co_await board(run, {kBrokenCar,
+                       "سلام وقت بخیر , امروز باید یک ماشین خراب رو ببری تعمیرگاه. کار ساده ای هست , اول برو به جهتی "
+                       "که فلش زرد رنگ نشون میده و سوارش بشو.",
+                       "سوار ماشین بشوید."});
+  run.begin_trial(
+      {.id = 11,
+       .lose_text =
+           "باختی متاسفانه باید حواست باشه ماشین به جایی برخورد نکنه از طرفی ماشین مشکلات فنی داره باید با سرعت کم بری "
+           "تا اگر فرمون ماشین خراب شد بتونی ماشین کنترل کنی و به جایی نخوری.\nمیتونی دوباره تلاش کنی شاید تونستی",
+       .retry_box = 1801,
+       .play = [&run] { return limp_to_repair_shop(run); },
+       .freezes_car = true});
 }
 
 Routine rush_to_the_airport(Level_Maniger& run) {
-  co_await board(run, {.text = "سلام خبر دادن که امروز یک هواپیما چرخ جلوش باز نشده موقع فرود و چاره ای نداره جز این که فرود اضطراری انجام بده تیم های آمبولانس و آتش نشانی به فرودگاه اعزام شدند شما هم باید هر چه سریع تر یک ماشین آتش نشانی رو ببری به محل فرود فقط زمان کمه اول سوار ماشین خودت بشو و سریع برو به مکانی که جهت نما میگه.مرسی", .arrow = 5});
-  co_await follow(run, {.table = "Pos_Leve14_1", .text = "برو به جهتی که مکان نما بهت میگه.فقط سریع برو", .stay_in_car = "باید بری به سمت ماشین آتش نشانی", .small_points = 0});
+  co_await board(
+      run,
+      {.text =
+           "سلام خبر دادن که امروز یک هواپیما چرخ جلوش باز نشده موقع فرود و چاره ای نداره جز این که فرود اضطراری انجام "
+           "بده تیم های آمبولانس و آتش نشانی به فرودگاه اعزام شدند شما هم باید هر چه سریع تر یک ماشین آتش نشانی رو "
+           "ببری به محل فرود فقط زمان کمه اول سوار ماشین خودت بشو و سریع برو به مکانی که جهت نما میگه.مرسی",
+       .arrow = 5});
+  co_await follow(run, {.table = "Pos_Leve14_1",
+                        .text = "برو به جهتی که مکان نما بهت میگه.فقط سریع برو",
+                        .stay_in_car = "باید بری به سمت ماشین آتش نشانی",
+                        .small_points = 0});
   free_to_leave_car();
   co_await board(run, {kFireEngine, "برو به سمت مکان نما تا سوار ماشین آتش نشانی بشی.", "", 6});
   sound_siren(run);
-  run.begin_trial({.id = 14, .lose_text = "باختی متاسفانه باید حواست به زمان باشه دیر نرسی\nمیتونی دوباره تلاش کنی شاید تونستی", .retry_box = 95407,
+  run.begin_trial({.id = 14,
+                   .lose_text = "باختی متاسفانه باید حواست به زمان باشه دیر نرسی\nمیتونی دوباره تلاش کنی شاید تونستی",
+                   .retry_box = 95407,
                    .play = [&run] { return race_the_airliner(run); }});
 }
 
