@@ -130,6 +130,18 @@ void furnish_country_road(Verge verge) {
   });
 }
 
+/// Where a road is edged by a wide paved apron, its trees and lamps stand along the far side of that.
+void furnish_apron(Scenery& scenery, const Area& square, const Outline& edge) {
+  for (std::size_t i = 0; i < edge.size(); ++i) {
+    const Vec2 from = edge[i], to = edge[(i + 1) % edge.size()], way = normalized(to - from);
+    for (int stop = 1; stop * 2 * kStreetStep < distance(from, to); ++stop) {
+      const Vec2 spot = from + way * (stop * 2 * kStreetStep) - right_of(way) * 6;
+      if (!square.contains(spot) || !is_free(spot, 2)) continue;
+      scenery.put(stop % 2 ? plant(Plant::kPlane) : street_lamp(), scenery.on_ground(spot), yaw_along(right_of(way)) + stop % 2 * stop * 50);
+    }
+  }
+}
+
 /// Beside the last stretch of the way to each destination.
 void add_name_boards(Scenery& scenery, const Area& square) {
   for (const Destination& destination : destinations()) {
@@ -153,6 +165,7 @@ void add_name_boards(Scenery& scenery, const Area& square) {
 
 void furnish_roads(Scenery& scenery, const CellGround& ground) {
   for (const Plot* plot : ground.plots()) {
+    if (plot->place && !plot->place->outline.empty()) furnish_apron(scenery, ground.square(), plot->area.corners());
     if (plot->use != Plot::Use::kRoad) continue;
     const RoadGraph::Link& link = road_graph().links()[plot->link];
     for (const int node : link.nodes) {

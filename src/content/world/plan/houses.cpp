@@ -65,6 +65,10 @@ class TownPlan {
         if (link.kind == RoadKind::kStreet) line_street(link, node);
       }
     }
+    for (const Place& place : places()) {
+      const Outline edge = Area(place.outline).corners();
+      for (std::size_t i = 0; i < edge.size(); ++i) line_front(edge[i], edge[(i + 1) % edge.size()], 1);
+    }
     fill_yards();
   }
 
@@ -73,17 +77,23 @@ class TownPlan {
 
  private:
   void line_street(const RoadGraph::Link& link, int node) {
-    const Vec2 start = road_graph().nodes()[node].position, way = link.direction_from(node), back = right_of(way);
-    const auto span = limits_.span_of(start, start + way * link.length);
+    const Vec2 way = link.direction_from(node);
+    const Vec2 start = road_graph().nodes()[node].position + right_of(way) * (link.width / 2 + kPavementWidth);
+    const double mouth = link.mouths[link.nodes[1] == node];
+    line_front(start + way * (mouth > 0 ? mouth + kPavementWidth + 0.2 : 0), start + way * link.length, link.width > 40 ? 1 : 0.45);
+  }
+
+  /// The houses stand to the right of the line, and face it.
+  void line_front(Vec2 from, Vec2 to, double bustle) {
+    const auto span = limits_.span_of(from, to);
     if (!span) return;
-    const double mouth = link.mouths[link.nodes[1] == node], setback = link.width / 2 + kPavementWidth + 0.1;
-    double along = std::max(span->from * link.length, mouth > 0 ? mouth + kPavementWidth + 0.2 : 0);
-    while (along < span->to * link.length) {
+    const Vec2 way = normalized(to - from), back = right_of(way);
+    for (double along = span->from * distance(from, to); along < span->to * distance(from, to);) {
       const double depth = random_.real(26, 34) + (manner_.fewest_bays - 2) * 5;
       int bays = random_.whole(manner_.fewest_bays, manner_.most_bays + 1);
       const auto build = [&] {
-        const Vec2 center = start + way * (along + bays * kBayWidth / 2) + back * (setback + depth / 2);
-        return try_house(center, {bays * kBayWidth, depth}, yaw_along(back), link.width > 40 ? 1 : 0.45);
+        const Vec2 center = from + way * (along + bays * kBayWidth / 2) + back * (0.1 + depth / 2);
+        return try_house(center, {bays * kBayWidth, depth}, yaw_along(back), bustle);
       };
       while (bays >= manner_.fewest_bays && !build()) --bays;
       along += bays >= manner_.fewest_bays ? bays * kBayWidth + manner_.gap : 6;

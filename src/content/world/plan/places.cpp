@@ -81,8 +81,8 @@ std::vector<Place> north_road() {
   return {
       {.name = "east apron",
        .cover = kTiles,
-       .outline = {{-885, 1230}, {-765, 2900}, {-765, 4620}, {-800, 5330}, {-885, 5330}}},
-      {.name = "west apron", .cover = kTiles, .outline = {{-965, 1080}, {-975, 1080}, {-1002, 4540}, {-965, 4540}}},
+       .outline = {{-885, 1230}, {-757, 2900}, {-757, 4620}, {-800, 5330}, {-885, 5330}}},
+      {.name = "west apron", .cover = kTiles, .outline = {{-965, 1080}, {-984, 1080}, {-1012, 4540}, {-965, 4540}}},
       {"showroom 38", {-795, 1826}, {150, 112}, kFacingWest, kAsphalt, Showroom{"نمایشگاه ۳۸", 0x0f8a5f}},
       {"showroom 40", {-715, 2997}, {150, 112}, kFacingWest, kAsphalt, Showroom{"نمایشگاه ۴۰", 0xd86810}},
       {"showroom 42", {-715, 4082}, {150, 112}, kFacingWest, kAsphalt, Showroom{"نمایشگاه ۴۲", 0x1468c8}},
