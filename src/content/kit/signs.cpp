@@ -42,18 +42,20 @@ class Atlas {
  private:
   Spot reserve(glm::ivec2 size) {
     const int width = size.x + 2 * kMargin, height = std::bit_ceil(static_cast<unsigned>(size.y + 2 * kMargin));
-    Spot& shelf = shelves_[height];
-    if (!shelf.page || shelf.corner.x + width > kPageSize.x) {
+    if (!shelves_.contains(height) || shelves_[height].corner.x + width > kPageSize.x) {
       if (!page_ || page_used_ + height > kPageSize.y) start_page();
-      shelf = {page_, {0, page_used_}};
+      shelves_[height] = {page_, {0, page_used_}};
       page_used_ += height;
     }
+    Spot& shelf = shelves_[height];
     const Spot spot{shelf.page, shelf.corner + kMargin, size};
     shelf.corner.x += width;
     return spot;
   }
 
   void start_page() {
+    if (page_) page_->texture->keep_only_on_gpu();
+    shelves_.clear();
     page_ = make_material({.name = "signs",
                            .texture = make_texture([] { return Image(kPageSize.x, kPageSize.y, rgb(0x808080, 0)); }),
                            .blend = blend_,

@@ -37,7 +37,10 @@ void Texture::bind() {
   const Image& picture = image();
   const bool fresh = !texture_.made();
   glBindTexture(GL_TEXTURE_2D, texture_.id());
-  if (!changed_ && !fresh) return;
+  if (!changed_ && !fresh) {
+    if (only_on_gpu_) image_.pixels = std::vector<Rgba>();
+    return;
+  }
   changed_ = false;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -49,7 +52,6 @@ void Texture::bind() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options_.mipmaps ? between_levels : GL_LINEAR);
   if (options_.mipmaps && !picture.empty()) glGenerateMipmap(GL_TEXTURE_2D);
-  if (options_.only_on_gpu) image_.pixels = std::vector<Rgba>();
 }
 
 void Texture::bind_as_target() {

@@ -9,9 +9,8 @@
 namespace engine {
 
 struct TextureOptions {
-  bool repeat = false;       ///< tiles outside 0..1, instead of stretching its edge
-  bool mipmaps = true;       ///< off for pictures that change every frame or are shown at their own size
-  bool only_on_gpu = false;  ///< for a large picture that is only ever drawn: `image` reads as empty from then on
+  bool repeat = false;  ///< tiles outside 0..1, instead of stretching its edge
+  bool mipmaps = true;  ///< off for pictures that change every frame or are shown at their own size
 };
 
 /// A picture for drawing with; uv (0, 0) is its top left corner. It reaches the GPU when it is first drawn.
@@ -31,6 +30,9 @@ class Texture {
   /// Changes the picture when it is next needed.
   void edit_later(std::function<void(Image&)> edit);
 
+  /// For a picture that is finished and only ever drawn: once the GPU has it, `image` keeps its size but no pixels.
+  void keep_only_on_gpu() { only_on_gpu_ = true; }
+
   /// Binds it to the active texture unit, uploading it if need be. Needs the context.
   void bind();
   /// Makes it, with a depth buffer, what is drawn into. Needs the context.
@@ -42,6 +44,7 @@ class Texture {
   mutable std::vector<std::function<void(Image&)>> edits_;
   TextureOptions options_;
   bool changed_ = true;
+  bool only_on_gpu_ = false;
   gl::Name texture_{gl::Name::kTexture};
   gl::Name framebuffer_{gl::Name::kFramebuffer};
   gl::Name depth_{gl::Name::kRenderbuffer};

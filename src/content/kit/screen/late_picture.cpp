@@ -2,8 +2,17 @@
 
 #include <map>
 
+#include "engine/scene/system.h"
+
 namespace content::screen {
 namespace {
+
+/// Thousands may be made in the garage, so they do not outlast their scene.
+struct MadePictures final : System {
+  void scene_cleared() override { by_name.clear(); }
+
+  std::map<std::string, TexturePtr> by_name;
+};
 
 class LatePicture final : public Component {
  public:
@@ -17,7 +26,6 @@ class LatePicture final : public Component {
   }
 
  private:
-  static inline std::map<std::string, TexturePtr> made_;
   static inline std::uint64_t busy_frame_ = 0;
 
   void on_frame() override {
@@ -36,6 +44,7 @@ class LatePicture final : public Component {
     if (ready) make_ = {};
   }
 
+  std::map<std::string, TexturePtr>& made_ = system<MadePictures>().by_name;
   std::string name_;
   PictureMaker make_;
 };

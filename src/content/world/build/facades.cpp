@@ -8,8 +8,6 @@ namespace {
 
 constexpr int kBay = 128;  ///< pixels across one window's share of a storey
 
-constexpr TextureOptions kLargeSheet{.repeat = true, .only_on_gpu = true};
-
 struct WindowStyle {
   Patch opening;
   Tint frame = 0xf4f1ea;
@@ -200,6 +198,12 @@ Image paint_shopfronts() {
   return sheet;
 }
 
+TexturePtr large_sheet(Image (*paint)()) {
+  const TexturePtr texture = make_texture(paint, {.repeat = true});
+  texture->keep_only_on_gpu();
+  return texture;
+}
+
 MaterialPtr pattern(std::function<void(Painter&)> paint) {
   return textured(painted_texture(128, 128, std::move(paint), {.repeat = true}));
 }
@@ -207,14 +211,14 @@ MaterialPtr pattern(std::function<void(Painter&)> paint) {
 }  // namespace
 
 const MaterialPtr& facade_material() {
-  static const MaterialPtr material = make_material(
-      {.name = "facades", .window_light = rgb(0xf0b860), .texture = make_texture(paint_facades, kLargeSheet)});
+  static const MaterialPtr material =
+      make_material({.name = "facades", .window_light = rgb(0xf0b860), .texture = large_sheet(paint_facades)});
   return material;
 }
 
 const MaterialPtr& shopfront_material() {
   static const MaterialPtr material =
-      make_material({.name = "shopfronts", .texture = make_texture(paint_shopfronts, kLargeSheet), .decal = 1});
+      make_material({.name = "shopfronts", .texture = large_sheet(paint_shopfronts), .decal = 1});
   return material;
 }
 

@@ -104,7 +104,7 @@ const Prop& plant(Plant kind) {
       broadleaf({24, 6, 0.05, 0x1c4828, 0x3c7840, kBark, 3}),
       broadleaf({29, 27, 0.24, 0x285a28, 0x68a03c}),
       conifer(0x1e4a30, 0x48844c),
-      conifer(0x38604e, 0xffffff),
+      conifer(0x6c9c88, 0xffffff),
       broadleaf({28, 24, 0.25, 0xa02c14, 0xf08428}),
       broadleaf({31, 18, 0.3, 0xc88818, 0xf8d848, 0xe4e0d4}),
       broadleaf({18, 20, 0.28, 0xe078a4, 0xffe0ec, 0x584038}),

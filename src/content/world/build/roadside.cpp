@@ -137,7 +137,8 @@ void furnish_apron(Scenery& scenery, const Area& square, const Outline& edge) {
     for (int stop = 1; stop * 2 * kStreetStep < distance(from, to); ++stop) {
       const Vec2 spot = from + way * (stop * 2 * kStreetStep) - right_of(way) * 6;
       if (!square.contains(spot) || !is_free(spot, 2)) continue;
-      scenery.put(stop % 2 ? plant(Plant::kPlane) : street_lamp(), scenery.on_ground(spot), yaw_along(right_of(way)) + stop % 2 * stop * 50);
+      scenery.put(stop % 2 ? plant(Plant::kPlane) : street_lamp(), scenery.on_ground(spot),
+                  yaw_along(right_of(way)) + stop % 2 * stop * 50);
     }
   }
 }

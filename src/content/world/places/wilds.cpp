@@ -113,7 +113,7 @@ void build_cave(Scenery& scenery) {
   }),
             0x8c7050);
   for (int i = 0; i < 9; ++i) {
-    const Vec2 spot = Vec2{0, 50} + heading(i * 32 - 128) * 165;
+    const Vec2 spot = Vec2{0, 70} + heading(i * 32 - 128) * Vec2{170, 200};
     scenery.shell(crag({150, 190 - 24.0 * std::abs(i - 4) + i % 2 * 30, 150}, i).at(flat_at(spot)), {});
   }
   Random random(11);

@@ -80,7 +80,8 @@ class TownPlan {
     const Vec2 way = link.direction_from(node);
     const Vec2 start = road_graph().nodes()[node].position + right_of(way) * (link.width / 2 + kPavementWidth);
     const double mouth = link.mouths[link.nodes[1] == node];
-    line_front(start + way * (mouth > 0 ? mouth + kPavementWidth + 0.2 : 0), start + way * link.length, link.width > 40 ? 1 : 0.45);
+    line_front(start + way * (mouth > 0 ? mouth + kPavementWidth + 0.2 : 0), start + way * link.length,
+               link.width > 40 ? 1 : 0.45);
   }
 
   /// The houses stand to the right of the line, and face it.
