@@ -78,7 +78,7 @@ void build_stand(Object& stand) {
               Color(kSignalRed));
   model.add(sign_board("نمایش هوایی", 22, 4, {.icon = "airplane", .depth = 0.3}), {-23, 9, 24}, -90)
       .add(post(0.25, 8).at(-23.3, 0, 14).repeat(2, {0, 0, 20}), Color(kDarkSteel));
-  for (const double z : {-36, 38}) model.add(flag_pole().model, {-22, 0, z});
+  for (const double z : {-36, 38}) model.add(flag_pole().model, {20, 0, z});
   model.attach(stand);
   add_onlookers(stand, {kStand + Vec3{-17, 0, 0}, euler(0, 270, 0)}, 10);
 }
@@ -104,10 +104,10 @@ Object& add_air_show() {
     formation.set_pose(formation_at(time));
     const double burst = std::pow(std::max(0.0, time - kBurstTime), 2);
     for (int side = -1; side <= 1; ++side) {
-      jets[side + 1]->set_local_position({side * (22 + 2.5 * burst), 0, -14 * std::abs(side)});
+      jets[side + 1]->set_local_position({side * (22 + burst), 0, -14 * std::abs(side)});
     }
     // It opens on the crowd, and widens again for the burst.
-    view.framing = lerp(420, 120, smooth_step(4, 9, time)) + 5 * burst;
+    view.framing = lerp(420, 120, smooth_step(4, 9, time)) + 1.6 * burst;
   };
   return show;
 }

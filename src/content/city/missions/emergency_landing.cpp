@@ -25,7 +25,7 @@ double left_at(double time) {
 
 Pose airliner_at(double time) {
   const double flare = std::max(0.0, kTouchdown - time), height = 7 * flare * flare / (flare + 4);
-  const double pitch = lerp(-6, 10.5, smooth_step(kNoseDown - 3, kNoseDown, time));
+  const double pitch = lerp(-6, 8.5, smooth_step(kNoseDown - 3, kNoseDown, time));
   return {kStop + Vec3{0, airplane_height(AirplaneKind::kAirliner) - 0.3 + height, -left_at(time)}, euler(pitch, 0, 0)};
 }
 

@@ -19,7 +19,7 @@ namespace {
 constexpr Tint kStone = 0x9c8c78;
 
 void add_rock(Object& site, int number, Vec2 spot) {
-  constexpr double kRadius = 1.45;
+  constexpr double kRadius = 1.9;
   Object& rock = Model(boulder(Vec3(2.25 * kRadius), number), matte(kStone))
                      .attach_child(site, fmt::format("R{}", number), at_level(spot, kRadius + 0.05))
                      .set_layer(kPropLayer);
@@ -137,11 +137,11 @@ Object& add_balloon_targets() {
   Object& set =
       create_object("Balloon targets", {lane.front(), look_rotation(lane.back() - lane.front())}).set_active(false);
   set.add<Targets_Maniger_Level26>();
-  add_balloon(set, {-52, 14, 95}, 0xe82828);
-  add_balloon(set, {-24, 24, 120}, 0xffc81e);
-  add_balloon(set, {0, 13, 85}, 0x2a7cf0);
-  add_balloon(set, {30, 26, 130}, 0x2cc058);
-  add_balloon(set, {50, 15, 90}, 0xc040e0);
+  add_balloon(set, {-58, 11, 100}, 0xe82828);
+  add_balloon(set, {-50, 21, 125}, 0xffc81e);
+  add_balloon(set, {-22, 11, 90}, 0x2a7cf0);
+  add_balloon(set, {-14, 22, 135}, 0x2cc058);
+  add_balloon(set, {8, 12, 105}, 0xc040e0);
   add_red_zone(set);
   return set;
 }
