@@ -108,9 +108,13 @@ Routine Mobile_Maniger::Start_Ani_text2() {
   AudioSource& typing = _Text_Levely->object().require<AudioSource>();
   _Text_Levely->text.clear();
   typing.set_enabled(true);
+  double overflow = 0;
   for (const std::string_view character : characters) {
     _Text_Levely->text += character;
     co_await seconds(0.1);
+    // A driver has no hand free to scroll to a new line.
+    auto* page = _Text_Levely->object().get_in_parents<ui::ScrollView>();
+    if (page && page->max_scroll() > overflow) page->set_scroll(overflow = page->max_scroll());
   }
   typing.set_enabled(false);
   _Text_Levely->color = kWhite;

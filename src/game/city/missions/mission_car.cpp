@@ -57,7 +57,7 @@ void Set_Gaz_Active_Car(bool statuse) {
   if (Car* car = driven_car()) car->Gaz_pressed = statuse;
 }
 
-void force_sliding_throttle() { Ref(find<gazkeshoi_ui>(Inactive::kInclude))->Set_Statuse_Force_Keshoei(true); }
+void Set_Gaz_Keshoi(bool statuse) { Ref(find<gazkeshoi_ui>(Inactive::kInclude))->Set_Statuse_Force_Keshoei(statuse); }
 
 void Set_Behvior_Race(int type_b) {
   Behvior_Set_Ui::Click_menu_Select_Behvior(type_b);

@@ -15,7 +15,8 @@ void Set_CameraCar(int Number_Camer);
 /// The hazard lights.
 void Set_Rahnama(bool Statuse);
 void Set_Gaz_Active_Car(bool statuse);
-void force_sliding_throttle();
+/// The sliding throttle.
+void Set_Gaz_Keshoi(bool statuse);
 
 // These three also take the choice away from the player.
 void Set_Behvior_Race(int type_b);

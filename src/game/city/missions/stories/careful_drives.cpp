@@ -40,7 +40,7 @@ Routine drive_within(Level_Maniger& run, SpeedLimit limit) {
                         "خوب تا اینجا موفق بودی و سرعتت بیشتر از x5sdfs تا نشد حالا برو سمت جایی که جهت نما بهت نشون "
                         "میده تا ی چیزی بگم بهت فقط سرعتت بیشتر از x5sdfs تا نشه");
   Set_Freeze_Active_Car(false);
-  force_sliding_throttle();
+  Set_Gaz_Keshoi(true);
   const RoutineId check = run.start(check_speed(run, limit));
   co_await follow(run, {.table = "Pos_Leve4_1", .text = out, .stay_in_car = kStay, .from_nearest = true});
   co_await follow(run, {.table = "Pos_Leve4_2", .text = back, .stay_in_car = kStay, .from_nearest = true});
@@ -60,7 +60,7 @@ void set_out(Level_Maniger& run, Vec3 start, double yaw) {
 }
 
 void set_up_for_care() {
-  force_sliding_throttle();
+  Set_Gaz_Keshoi(true);
   Set_Ertefah(0.4, 0.4);
   Set_Rahnama(true);
 }

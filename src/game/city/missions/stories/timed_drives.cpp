@@ -151,7 +151,8 @@ constexpr TimedDrive kDrives[] = {
 
 constexpr int kChaseView = 0, kRoadsideView = 1, kCirclingView = 2;
 
-Routine drive(Level_Maniger& run, const TimedDrive& rules) {
+/// One try, from the grid to the finish.
+Routine Start_Test_Drive_inpist_1(Level_Maniger& run, const TimedDrive& rules) {
   Set_Pos_And_RotEuler_Active_Car(rules.start.place, rules.start.yaw);
   Set_Freeze_Active_Car(true);
   close_phone();
@@ -205,7 +206,7 @@ Routine drive_against_the_clock(Level_Maniger& run) {
   run.begin_trial({.id = rules.loss,
                    .lose_text = std::string(rules.lose_text),
                    .retry_box = rules.boxes.retry,
-                   .play = [&run, &rules] { return drive(run, rules); },
+                   .play = [&run, &rules] { return Start_Test_Drive_inpist_1(run, rules); },
                    .freezes_car = rules.mission == 10});
 }
 
