@@ -12,7 +12,7 @@
 namespace content {
 namespace {
 
-constexpr double kSightRanges[] = {1e30, 1450, 750, 380};
+constexpr double kSightRanges[] = {1e30, 1400, 640, 320};
 
 }  // namespace
 
