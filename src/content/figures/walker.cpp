@@ -102,7 +102,10 @@ void build_walker(Object& walker) {
   add_animator(walker);
   add_wearables(walker, control.Change_Color_Colahe);
   add_salute(walker);
-  blob_shadow(0.6, 0.6, 0.5).attach_child(walker, "Shadow").add<ShadowMove>();
+  auto& shadow = blob_shadow(0.6, 0.6, 0.5).attach_child(walker, "Shadow").add<ShadowMove>();
+  // It goes up hills, stairs and roofs with the walker.
+  shadow.Shib_Action = std::numeric_limits<double>::infinity();
+  shadow.Is_Shadowe_SetJust_PosY_Tag_land = false;
 
   Object& feet = walker.add_child("Feet", {0, 0.25, 0.2});
   feet.add<SphereCollider>(0.35).set_trigger();

@@ -10,7 +10,7 @@ namespace content {
 
 void add_common_features(CarBuild& car) {
   add_colliders(car);
-  add_wheels(car);
+  CreateWheelColliders(car);
   add_shadow(car);
   add_lamps(car);
   add_exhaust(car);
@@ -40,6 +40,7 @@ void add_main_car_features(CarBuild& car) {
   add_work_tools(car);
   add_fitted_weapons(car);
   add_extra_axle(car);
+  add_canopy_view(car);
 }
 
 void add_city_car_features(CarBuild& car) {

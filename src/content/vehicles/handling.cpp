@@ -1,6 +1,7 @@
 #include "content/vehicles/handling.h"
 
 #include "content/kit/effects.h"
+#include "content/sounds/car_equipment.h"
 #include "content/sounds/car_noises.h"
 #include "engine/scene/templates.h"
 #include "game/vehicle/ground_materials.h"
@@ -114,6 +115,7 @@ void register_handling() {
                         .windClip = sounds::wind_rush(),
                         .brakeClip = sounds::brake_squeal(),
                         .indicatorClip = sounds::indicator_tick(),
+                        .NOSClip = sounds::nitro_hiss(),
                         .turboClip = sounds::turbo_whistle(),
                         .maxGearShiftingSoundVolume = 0.6,
                         .maxWindSoundVolume = 1,

@@ -14,14 +14,33 @@
 namespace engine {
 namespace {
 
+void draw_into(Texture& target, const Camera& camera) {
+  View view = view_of(camera, {target.width(), target.height()});
+  view.top_row_first = true;
+  view.target = &target;
+  target.bind_as_target();
+  draw_scene(view);
+}
+
 void draw_to_target(const Camera& camera) {
   const bool due = game_clock.frame % std::max(camera.frames_per_redraw, 1) == 0;
-  if (!due && camera.target->drawn_into()) return;
-  View view = view_of(camera, {camera.target->width(), camera.target->height()});
-  view.top_row_first = true;
-  view.target = camera.target.get();
-  camera.target->bind_as_target();
-  draw_scene(view);
+  if (due || !camera.target->drawn_into()) draw_into(*camera.target, camera);
+}
+
+void stretch_over_screen(const TexturePtr& picture) {
+  static const MeshPtr square = std::make_shared<Mesh>(std::vector<Vertex>{{.position = {-1, 1, 1}, .uv = {0, 0}},
+                                                                           {.position = {1, 1, 1}, .uv = {1, 0}},
+                                                                           {.position = {1, -1, 1}, .uv = {1, 1}},
+                                                                           {.position = {-1, -1, 1}, .uv = {0, 1}}},
+                                                       std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+  const View view{.lens = {.orthographic_size = 1, .clear = Lens::Clear::kDepthOnly}, .size = window::size()};
+  const MeshParts parts{{square, make_material({.texture = picture, .unlit = true})}};
+  Mat3 widening(1);
+  widening[0][0] = view.aspect();
+  DrawList list(view);
+  list.add(parts, widening, {});
+  gl::bind_screen();
+  draw_view(view, list);
 }
 
 void draw_to_screen(const Camera& camera) {
@@ -34,6 +53,10 @@ void draw_to_screen(const Camera& camera) {
 
 /// Draws every camera's view, under the screens.
 class Renderer final : public System {
+ public:
+  int quality = kBestQuality;
+
+ private:
   SystemOrder order() const override { return SystemOrder::kRender; }
 
   void draw() override {
@@ -48,10 +71,20 @@ class Renderer final : public System {
     glClear(GL_COLOR_BUFFER_BIT);
     // Whatever comes before the main camera would be painted over.
     for (auto camera = std::ranges::find(cameras, main_camera()); camera != cameras.end(); ++camera) {
-      draw_to_screen(**camera);
+      quality < kBestQuality && *camera == main_camera() ? draw_coarsely(**camera) : draw_to_screen(**camera);
     }
     gl::bind_screen();
   }
+
+  void draw_coarsely(const Camera& camera) {
+    const glm::ivec2 size = glm::max(Vec2(window::size()) * (quality + 3.0) / (kBestQuality + 3.0), 1.0);
+    if (!coarse_ || size != glm::ivec2(coarse_->width(), coarse_->height()))
+      coarse_ = make_render_target(size.x, size.y);
+    draw_into(*coarse_, camera);
+    stretch_over_screen(coarse_);
+  }
+
+  TexturePtr coarse_;
 };
 
 /// One speck for every way of drawing. A software renderer compiles anew for each kind of texture and blending too.
@@ -90,6 +123,10 @@ void warm_up_renderer() {
   }
   finish_drawing();
 }
+
+int quality_level() { return system<Renderer>().quality; }
+
+void set_quality_level(int level) { system<Renderer>().quality = std::clamp(level, 0, kBestQuality); }
 
 void finish_drawing() {
   if (window::is_open()) glFinish();

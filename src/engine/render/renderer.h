@@ -10,6 +10,11 @@ void warm_up_renderer();
 /// Waits until all that was drawn is finished: for timing a frame.
 void finish_drawing();
 
+/// From 0 to the best, with which it starts. Below that the world is drawn with fewer pixels; the screens stay sharp.
+inline constexpr int kBestQuality = 5;
+int quality_level();
+void set_quality_level(int level);
+
 /// What the cameras drew in the last drawn frame.
 struct RenderStats {
   int draw_calls = 0;

@@ -14,7 +14,7 @@ inline constexpr int kWalkerLayer = 10;
 inline constexpr int kPropLayer = 11;  ///< loose things that can be kicked or pushed
 inline constexpr int kToolLayer = 12;  ///< the blades of work tools, which pass through the world
 
-inline constexpr int kOtherWalkerLayer = 12;  ///< other players' walkers, which vehicles pass through
+inline constexpr int kOtherWalkerLayer = 13;  ///< other players' walkers, which vehicles pass through
 inline constexpr std::uint32_t kEveryLayer = ~0u;
 constexpr std::uint32_t mask_of(auto... layers) { return ((1u << layers) | ...); }
 

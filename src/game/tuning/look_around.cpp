@@ -67,6 +67,10 @@ void UU::glide_to(Vec3 target, double yaw, double pitch, double from_distance) {
   desiredDistance = from_distance;
 }
 
+void UU::hold_distance(double wanted, double rate_out, double rate_in) {
+  held_distance_ = lerp(currentDistance, wanted, (wanted > currentDistance ? rate_out : rate_in) * frame_time());
+}
+
 void UU::on_enable() {
   LookAround::on_enable();
   target_ = desired_target_ = object().position() + object().forward() * distance;
@@ -78,6 +82,7 @@ void UU::after_frame() {
   desiredDistance *= 1 - wheel() * kOrbitZoomPerNotch;
   ease_rotation();
   ease_distance();
+  if (held_distance_) currentDistance = desiredDistance = *std::exchange(held_distance_, std::nullopt);
   target_ = lerp(target_, desired_target_, damping());
   shift_ = lerp(shift_, side_shift, damping());
   const Vec3 place = target_ + (object().right() * shift_ - object().forward()) * currentDistance;

@@ -52,7 +52,8 @@ class UU final : public LookAround {
 
   /// Glides to look at `target` with that yaw and pitch, from that far.
   void glide_to(Vec3 target, double yaw, double pitch, double from_distance);
-  void hold_distance(double wanted) { desiredDistance = wanted; }
+  /// For this frame it eases to that distance, at those rates (1/s), and takes no zoom.
+  void hold_distance(double wanted, double rate_out, double rate_in);
   void ApplyPan(Vec3 offset) { desired_target_ += offset; }
 
  private:
@@ -62,6 +63,7 @@ class UU final : public LookAround {
 
   Vec3 target_, desired_target_;
   double shift_ = 0;
+  std::optional<double> held_distance_;
 };
 
 }  // namespace game

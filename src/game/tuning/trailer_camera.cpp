@@ -17,7 +17,8 @@ void Triler_camera_garaj::on_frame() {
   }
   if (!target || !enableRearDistanceBehavior()) return;
   const double off_behind = angle_between(flat(object().forward()), target->forward());
-  orbit.hold_distance(lerp(rearNormalDistance, rearMaxDistance, smooth_step(rearStartAngle, 0, off_behind)));
+  orbit.hold_distance(lerp(rearNormalDistance, rearMaxDistance, smooth_step(rearStartAngle, 0, off_behind)),
+                      rearDistanceSmooth, rearReturnSmooth);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@ class Triler_camera_garaj final : public Component {
   std::vector<Ref<Object>> Triler;                       ///< where the car's trailers hang
   double rearNormalDistance = 30, rearMaxDistance = 65;  ///< units
   double rearStartAngle = 50;                            ///< degrees from straight behind
+  double rearDistanceSmooth = 5, rearReturnSmooth = 7;   ///< 1/s
   double panSpeed = 10;
 
  private:

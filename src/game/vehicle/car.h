@@ -89,6 +89,8 @@ class Mavik_CarControllerV3 final : public net::Behaviour {
   double _brakeInput() const;
   double _boostInput() const;
   double _steerInput() const { return steerInput + (applyCounterSteering ? driftAngle * counterSteeringFactor : 0); }
+  /// Holds the car on the spot at full throttle, to show its exhaust off.
+  void PreviewSmokeParticle(bool state);
   /// Holds the handbrake for that many seconds.
   Routine HandbrakeTimerRoutine(double duration);
 
@@ -117,7 +119,7 @@ class Mavik_CarControllerV3 final : public net::Behaviour {
   double clutchInput = 0, clutchInertia = 0.25;
   bool useTurbo = false, useNOS = false;
   double turboBoost = 0;
-  double NoS = 100;  ///< per cent; it never drains
+  double NoS = 100;  ///< per cent; only `NOS1` drains it
   bool useFuelConsumption = false, useEngineHeat = false;
   double fuelTankCapacity = 62, fuelTank = 62, fuelConsumptionRate = 0.1;  ///< litres
   double engineHeat = 15, engineCoolingWaterThreshold = 60;                ///< °C
@@ -130,6 +132,8 @@ class Mavik_CarControllerV3 final : public net::Behaviour {
   void ChangeGear(int gear);
   void GearShiftUp();
   void GearShiftDown();
+  /// One step of a nitrous bottle that runs out and refills. The car does not take it by itself.
+  void NOS1();
 
   // Steering and assists. The behaviour preset overwrites most of the settings.
   double steerAngle = 40;  ///< the lock at rest until the car is set up, then the lock at its speed
@@ -154,6 +158,11 @@ class Mavik_CarControllerV3 final : public net::Behaviour {
   double PosCom_Defult_fana = 0, PosCom_NarmFanar = 0, PosCom_khiliNarmFanar = 0;  ///< local y
   int State_Fanar = 0;
   WheelType Defult_wheelTypeChoise = WheelType::FWD;
+  /// The main car's saved stance.
+  static double Get_Camber_Front();
+  static double Get_Camber_Rear();
+  static double Get_Height_Front();
+  static double Get_Height_Rear();
   void ChangeSpeed(bool IS_Set_RuningMode);
   void Set_Camber_And_Ertefah(double Camber_Front, double Camber_Rear, double Height_Front, double Height_Rear,
                               bool Is_save_main_car, bool Is_update_multiplayer);
@@ -262,6 +271,8 @@ class Mavik_CarControllerV3 final : public net::Behaviour {
   void Audio();
   void reversing_sound();
   void turbo_sound();
+  void nitrous_sound(bool flowing);
+  void blow_off();
   void sound_horn(bool play, int number);
   // damage.cpp
   void dent(const Collision& collision);
@@ -285,13 +296,14 @@ class Mavik_CarControllerV3 final : public net::Behaviour {
 
   bool ISAwakeRun = false;
   double fuelInput = 0, idleInput = 0, rawEngineRPM = 0, launched = 0;
-  bool cutGas = false, canGoReverseNow = false;
+  bool cutGas = false, permanentGas = false, canGoReverseNow = false;
+  double NoSRegenerateTime = 10;  ///< seconds since the last boost
   double orgMaxSpeed = 0, orgGearShiftingThreshold = 0, orgSteerAngle = 0;
   double velocityAngle = 0, oldRotation = 0;
   double resetTime = 0;  ///< seconds spent overturned, over all tip-overs since the last righting
   Quat orgSteeringWheelRot;
-  Ref<AudioSource> reversingSound, windSound, turboSound, blowSound, _audioSource_Horn;
-  Ref<ParticleSystem> contact_sparks_;
+  Ref<AudioSource> reversingSound, windSound, turboSound, NOSSound, blowSound, _audioSource_Horn;
+  Ref<ParticleSystem> allContactParticles;
   Ref<Car_synce_var> _carSynce;
   bool is_set_once_in_multiplayer = false;
   RoutineId Dance_Ertefah_Coroutine{};

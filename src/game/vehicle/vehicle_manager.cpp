@@ -7,6 +7,7 @@
 #include "game/vehicle/camera/driving_camera.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle/dashboard/dashboard.h"
+#include "game/vehicle/driverless/recorder.h"
 #include "game/vehicle/vehicle_settings.h"
 
 namespace game {
@@ -41,11 +42,16 @@ void Mavik_SceneManager::ChangeCamera() {
 void Mavik_SceneManager::on_create() {
   if (!activePlayerCamera) activePlayerCamera = find<Mavik_Camera>(Inactive::kInclude);
   activePlayerCanvas = find<Mavik_UIDashboardDisplay>(Inactive::kInclude);
+  recorder = object().get_or_add<Mavik_Recorder>();
   Car::OnMavikPlayerSpawned.connect(*this, [this](Car& car) {
-    if (std::ranges::find(allVehicles, Ref<Car>(car)) == allVehicles.end()) allVehicles.emplace_back(car);
+    add_vehicle(car);
     if (registerFirstVehicleAsPlayer) RegisterPlayer(car);
   });
   Car::OnMavikPlayerDestroyed.connect(*this, [this](Car& car) { std::erase(allVehicles, Ref<Car>(car)); });
+}
+
+void Mavik_SceneManager::add_vehicle(Car& car) {
+  if (std::ranges::find(allVehicles, Ref<Car>(car)) == allVehicles.end()) allVehicles.emplace_back(car);
 }
 
 void Mavik_SceneManager::RegisterPlayer(Car& car) {

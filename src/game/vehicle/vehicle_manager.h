@@ -10,6 +10,7 @@ namespace game {
 
 class Mavik_Camera;
 class Mavik_CarControllerV3;
+class Mavik_Recorder;
 class Mavik_UIDashboardDisplay;
 enum class ControllerType;
 
@@ -32,11 +33,13 @@ class Mavik_SceneManager final : public Component {
   Ref<Mavik_CarControllerV3> activePlayerVehicle;
   Ref<Mavik_Camera> activePlayerCamera;
   Ref<Mavik_UIDashboardDisplay> activePlayerCanvas;
+  Ref<Mavik_Recorder> recorder;
   std::vector<Ref<Mavik_CarControllerV3>> allVehicles;
   bool registerFirstVehicleAsPlayer = true;  ///< every car that is switched on becomes the player's
   bool disableUIWhenNoPlayerVehicle = false;
   bool ForecDisableCheckCanvas = false;
 
+  void add_vehicle(Mavik_CarControllerV3& car);
   void RegisterPlayer(Mavik_CarControllerV3& car);
   void RegisterPlayer(Mavik_CarControllerV3& car, bool isControllable);
   void RegisterPlayer(Mavik_CarControllerV3& car, bool isControllable, bool engineState);

@@ -62,7 +62,7 @@ struct Mavik_Settings {
   bool dontUseAnyParticleEffects = false, dontUseSkidmarks = false;
 
   std::vector<AudioClipPtr> gearShiftingClips, crashClips, blowoutClip, exhaustFlameClips;
-  AudioClipPtr reversingClip, windClip, brakeClip, indicatorClip, turboClip;
+  AudioClipPtr reversingClip, windClip, brakeClip, indicatorClip, NOSClip, turboClip;
   double maxGearShiftingSoundVolume = 0.25, maxCrashSoundVolume = 1, maxWindSoundVolume = 0.1;
   double maxBrakeSoundVolume = 0.1;
 };

@@ -117,7 +117,7 @@ TEST_F(Work, TheCaravanCouplesByItself) {
   Object& caravan = find<Mavik_TruckTrailer>()->object();
   back_up_to(caravan, -kForward * 4, "@Unhitch");
   tow_about(caravan.require<Rigidbody>());
-  player.run("tap @Unhitch\nhold \"گاز\"\nwait 6");
+  player.run("key T\nhold \"گاز\"\nwait 6");
   EXPECT_GT(distance(place(), caravan.position()), 50);
 }
 

@@ -68,6 +68,12 @@ TEST_F(Drawing, ThingsShowWhereTheCameraSaysAndHideWhatIsBehind) {
   EXPECT_TRUE(shows(frame, 75, 75, kBlue)) << "seen from its back";
   EXPECT_TRUE(shows(frame, 25, 75, {0, 0.5, 0.5}));
 
+  set_quality_level(1);
+  const Image coarse = capture_frame();
+  set_quality_level(kBestQuality);
+  EXPECT_TRUE(shows(coarse, 75, 25, kRed));
+  EXPECT_TRUE(shows(coarse, 75, 75, kBlue));
+
   const Image tiled = capture_camera(camera, 2400, 1200);
   EXPECT_TRUE(shows(tiled, 1500, 300, kRed));
   EXPECT_TRUE(shows(tiled, 900, 900, {0, 0.5, 0.5}));

@@ -14,6 +14,7 @@
 #include "game/tuning/menu_search.h"
 #include "playtest/journeys/fit.h"
 #include "support/game_test.h"
+#include "support/unheard_controls.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ TEST(Garage, EverySelectorIsReachedShowsItsItemsAndKeepsTheSavedOne) {
 
 TEST_F(GarageTest, EveryPageHasAStateOfItsOwnAndAWayHome) {
   player.run("garage");
+  EXPECT_EQ(unheard_controls(), "");
   std::set<MenuState> states;
   for (const content::TuningPanel& entry : content::tuning_panels()) {
     SCOPED_TRACE(entry.name);
@@ -77,6 +79,7 @@ TEST_F(GarageTest, EveryPageHasAStateOfItsOwnAndAWayHome) {
     EXPECT_TRUE(ui::is_text_visible(entry.label));
     EXPECT_TRUE(player.reachable("@Dock " + entry.name));
     EXPECT_TRUE(player.reachable("@Home"));
+    EXPECT_EQ(unheard_controls(), "");
     EXPECT_TRUE(find_selector_row(entry.name) || player.holds("tidy"));
   }
 }

@@ -1,11 +1,14 @@
 #include "support/driving_test.h"
 
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/vehicle/controls/pedal.h"
+#include "game/vehicle/dashboard/dashboard_widgets.h"
 #include "game/vehicle/vehicle_settings.h"
 #include "game/vehicle/wheels/skidmarks.h"
 #include "game/vehicle/wheels/wheel.h"
+#include "support/unheard_controls.h"
 
 namespace game {
 namespace {
@@ -187,14 +190,32 @@ TEST_F(Driving, AParkedCarLosesItsDriveAndStops) {
   }
 }
 
-TEST_F(Driving, BothScreensAreTidyWithAnyTrayOpen) {
+TEST_F(Driving, TheGearButtonsShiftAndTheDisplayBoxSetsQualityAndDialColour) {
+  take_the_wheel();
+  press("GearUp");
+  player.until(1, "second gear", [&] { return car->currentGear == 1; });
+  press("Display");
+  player.run("expect tidy\ntap @LowQuality");
+  EXPECT_LT(quality_level(), kBestQuality);
+  player.tap("@HighQuality");
+  EXPECT_EQ(quality_level(), kBestQuality);
+  player.run("drag @DialRed -400 0\ndrag @DialGreen 400 0");
+  const Color tint = find<Mavik_DashboardColors>()->huds.at(0)->color;
+  EXPECT_NEAR(std::abs(tint.r - tint.g), 1, 0.01);
+}
+
+TEST_F(Driving, BothScreensAreTidyAndWiredWithAnyTrayOpen) {
   for (const std::optional<CarKind> kind : {std::optional<CarKind>(), std::optional(CarKind::kPolice)}) {
     take_the_wheel(kind);
+    for (Object* wired_by_the_city : find_all_named("FullScreen", Inactive::kInclude)) {
+      wired_by_the_city->require<ui::Button>().clicked.connect(*car, [] {});
+    }
     player.run("expect tidy");
     for (Object* drawer : find_all_named("Tray", Inactive::kInclude)) {
       if (!drawer->parent()->active()) continue;
       player.tap(*drawer->parent());
       player.run("expect tidy");
+      EXPECT_EQ(unheard_controls(), "");
     }
   }
 }

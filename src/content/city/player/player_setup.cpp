@@ -48,7 +48,7 @@ void add_driving(ManagePlayercontroler& modes) {
   modes.Btn_TrafficCar_YadakKesh_Cut = rig.city_car_screen.descendant(kUnhitchButton);
   rig.camera.add_child("Map_pos_Loc", kGuidePlace);
   rig.camera.add<AudioSource>().volume = 0.8;
-  rig.camera.add<NumberAudioClip_StartCar>().clips = {sounds::engine_start()};
+  rig.camera.add<NumberAudioClip_StartCar>().NumberAudioClip_StarSound = {sounds::engine_start()};
 }
 
 /// Its group is what a late or skipped loading hides. In a shared game the host makes each player's.

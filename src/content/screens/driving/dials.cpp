@@ -29,8 +29,8 @@ void paint_face(Painter& face, const DialScale& scale) {
 }
 
 /// Shown only for a car that has the thing.
-Node small_gauge(std::string_view icon_name, Ref<Object>& gauge, Ref<Object>& needle) {
-  return dial({270, 4, 0, 3.5}, 64, needle).add({icon(icon_name, 20)}).hidden().ref(gauge);
+Node small_gauge(Node sign, Ref<Object>& gauge, Ref<Object>& needle) {
+  return dial({270, 4, 0, 3.5}, 64, needle).add({sign}).hidden().ref(gauge);
 }
 
 Node warning_lamp(std::string_view name, Ref<ui::Icon>& lamp) { return icon(name, 24).ref(lamp); }
@@ -42,7 +42,7 @@ Node dial(const DialScale& scale, double size, Ref<Object>& needle) {
   const Node rest = stack({stack({pointer}).size(size, size).ref(needle)}).size(size, size);
   rest.object().set_local_euler({0, 0, scale.sweep / 2});
   const auto face = painted_texture(kFacePixels, kFacePixels, [scale](Painter& made) { paint_face(made, scale); });
-  return stack({picture(face, size, size), rest}).size(size, size);
+  return stack({picture(face, size, size).named("Face"), rest}).size(size, size);
 }
 
 Node dials(Mavik_UIDashboardDisplay& display) {
@@ -55,17 +55,20 @@ Node dials(Mavik_UIDashboardDisplay& display) {
       dial({9000 / Mavik_DashboardInputs::kRpmPerDegree, 9, 1, 7}, kDialSize, needles.RPMNeedle)
           .add({label("N").font_size(36).bold().ink(theme::kAccent).named("Gear").ref(display.GearLabel),
                 label("0").font_size(14).ink(theme::kMutedText).at(kBottom, {0, 22}).ref(display.RPMLabel)});
-  const Node small_gauges = row({small_gauge("fan", needles.turboGauge, needles.turboNeedle),
-                                 small_gauge("gas-cylinder", needles.NOSGauge, needles.NoSNeedle),
-                                 small_gauge("thermometer", needles.heatGauge, needles.heatNeedle),
-                                 small_gauge("gas-station", needles.fuelGauge, needles.fuelNeedle)});
+  const Node small_gauges =
+      row({small_gauge(icon("fan", 20), needles.turboGauge, needles.turboNeedle),
+           small_gauge(icon("gas-cylinder", 20), needles.NOSGauge, needles.NoSNeedle),
+           small_gauge(warning_lamp("thermometer", display.heatIndicator), needles.heatGauge, needles.heatNeedle),
+           small_gauge(warning_lamp("gas-station", display.fuelIndicator), needles.fuelGauge, needles.fuelNeedle)});
   const Node lamps =
       chip({warning_lamp("arrow-right-bold", display.rightIndicator),
             warning_lamp("spotlight-beam", display.Headlights), warning_lamp("parking", display.Park),
             warning_lamp("disk-alert", display.ABS), warning_lamp("sign-caution", display.ESP),
             warning_lamp("gauge", display.rpmIndicator), warning_lamp("arrow-left-bold", display.leftIndicator)});
-  return layer("Dials", {speedometer.at(kBottomRight, {304, 12}), rev_counter.at(kBottomLeft, {304, 12}),
-                         small_gauges.gap(4).at(kBottomLeft, {280, 180}), lamps.padding(14, 5).at(kBottom, {0, 12})})
+  const Node recording = title("").shadowed().hidden().ref(display.recordingLabel);
+  return layer("Dials", {recording.at(kBottom, {0, 56}), speedometer.at(kBottomRight, {304, 12}),
+                         rev_counter.at(kBottomLeft, {304, 12}), small_gauges.gap(4).at(kBottomLeft, {280, 180}),
+                         lamps.padding(14, 5).at(kBottom, {0, 12})})
       .pass_through();
 }
 

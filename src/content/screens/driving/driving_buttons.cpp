@@ -1,4 +1,5 @@
 #include "content/kit/screen/keys.h"
+#include "content/screens/driving/display_box.h"
 #include "content/screens/driving/driving_screen.h"
 #include "content/screens/driving/equipment_buttons.h"
 #include "content/screens/driving/look_buttons.h"
@@ -50,11 +51,14 @@ void add_driving_buttons(DrivingScreen& screen) {
   add_lamp_switches(screen);
   add_driving_switches(screen);
   add_repair_button(screen);
+  add_display_box(screen);
   add_engine_switches(screen);
   add_option_panel(screen);
   add_option_buttons(screen);
   add_work_buttons(screen);
   screen.main_car ? add_main_car_buttons(screen) : add_city_car_buttons(screen);
+  add_gear_buttons(screen);
+  add_recorder_buttons(screen);
 }
 
 void add_posing_buttons(DrivingScreen& screen) {

@@ -5,6 +5,7 @@
 #include "game/vehicle/controls/driving_buttons.h"
 #include "game/vehicle/dashboard/dashboard.h"
 #include "game/vehicle_features/buttons/car_panels.h"
+#include "game/vehicle_features/buttons/option_buttons.h"
 
 namespace content {
 namespace {
@@ -18,12 +19,12 @@ struct TrayLook {
 };
 
 constexpr TrayLook kTopTrays[] = {
-    {Tray::kSettings, "DrivingTray", "tune", "رانندگی", 5},
+    {Tray::kSettings, "DrivingTray", "tune", "رانندگی", 7},
     {Tray::kCabin, "CabinTray", "seat-recline-normal", "کابین", 3},
     {Tray::kWindows, "WindowsTray", "window-open", "شیشه‌ها", 4},
     {Tray::kDoors, "DoorsTray", "car", "درها", 4},
     {Tray::kLamps, "LampsTray", "lightbulb", "چراغ‌ها", 4},
-    {Tray::kBoosts, "BoostsTray", "fire", "شتاب", 3},
+    {Tray::kBoosts, "BoostsTray", "fire", "شتاب", 5},
 };
 
 void press(const Ref<Object>& button, std::string_view action, std::string_view value) {
@@ -39,6 +40,7 @@ Node trays_of(DrivingScreen& screen) {
   for (const TrayLook& look : kTopTrays) {
     if (screen.buttons.contains(look.tray)) top.add({fold_out(look, kBottomRight, screen.buttons[look.tray])});
   }
+  if (Object* lamps = top.object().find_child("LampsTray")) lamps->add<Pnl_Light_Buttons_Script>();
   // Under the trays, which fold out over them.
   const Node quick =
       grid(2, screen.buttons[Tray::kQuick]).left_to_right().gap(8).at(kBottomLeft, {theme::kMargin, 260});
@@ -56,6 +58,11 @@ Node trays_of(DrivingScreen& screen) {
 void DrivingScreen::offer(Tray tray, Node button, std::function<bool(Mavik_CarControllerV3&)> suits) {
   add(tray, button.hidden());
   root.object().require<CarButtonPanel>().offers.push_back({button.object(), std::move(suits)});
+}
+
+Node DrivingScreen::add_side_box(std::string_view icon, std::string_view title, Node content) const {
+  const Node box = panel().width(400).at(kTopRight, {110, 104}).hidden().into(root.object());
+  return box.add({header(icon, title, [box] { box.hidden(); }), content});
 }
 
 Object& add_driving_screen(bool main_car) {

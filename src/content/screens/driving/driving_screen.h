@@ -20,6 +20,8 @@ struct DrivingScreen {
   void add(Tray tray, screen::Node button) { buttons[tray].push_back(button); }
   /// The button shows only for a car that `suits` it.
   void offer(Tray tray, screen::Node button, std::function<bool(Mavik_CarControllerV3&)> suits);
+  /// A hidden panel with a close button, at the right so that the car stays in view.
+  screen::Node add_side_box(std::string_view icon, std::string_view title, screen::Node content) const;
   /// For a button with a place of its own, which an open tray may cover.
   void add_under_trays(screen::Node button) const { button.into(root.object().descendant("Trays")); }
 };

@@ -112,8 +112,8 @@ void add_smoke_button(DrivingScreen& screen) {
 void add_horn_button(DrivingScreen& screen) {
   const Node button = round_button("bullhorn", "بوق").named("Horn").on_hold(Horn_Maniger::hold);
   auto& horns = button.object().add<Horn_Maniger>();
-  horns.Horns_clips = sounds::clips_of(sounds::horns());
-  horns.Booq_Aval_CityCar = sounds::city_car_horn();
+  horns._Horns_clips = sounds::clips_of(sounds::horns());
+  horns._Booq_Aval_CityCar = sounds::city_car_horn();
   screen.add(Tray::kQuick, held_by_keys(KeyRole::kOption1, button));
 }
 

@@ -9,17 +9,8 @@
 #include "game/vehicle_features/rims/traffic_rims.h"
 
 namespace content {
-namespace {
 
 using namespace screen;
-
-/// At the right, so that the car stays in view.
-Node side_box(DrivingScreen& screen, std::string_view icon_name, std::string_view text, Node content) {
-  const Node box = panel().width(400).at(kTopRight, {110, 104}).hidden().into(screen.root.object());
-  return box.add({header(icon_name, text, [box] { box.hidden(); }), content});
-}
-
-}  // namespace
 
 void add_lamp_group_buttons(DrivingScreen& screen) {
   screen.add(Tray::kLamps, action_button("lightbulb-outline", "نور پایین", "Down_Light"));
@@ -29,14 +20,14 @@ void add_lamp_group_buttons(DrivingScreen& screen) {
 
 void add_city_car_look_buttons(DrivingScreen& screen) {
   const Node picker = color_picker(rgb(0xd01418)).size(kFill, 220).with<Detect_colorchageinselectorcolor>();
-  const Node paint_box = side_box(screen, "palette", "رنگ ماشین", picker);
+  const Node paint_box = screen.add_side_box("palette", "رنگ ماشین", picker);
 
-  const Node chips = grid(5).gap(8), rim_box = side_box(screen, "disk", "رنگ رینگ", chips);
+  const Node chips = grid(5).gap(8), rim_box = screen.add_side_box("disk", "رنگ رینگ", chips);
   auto& rims = chips.object().add<Change_Rim_TraficeCar_manage>();
   chips.object().add<AudioSource>(sounds::clock_tick());
-  rims.materials = materials_of(rim_materials());
-  for (int number = 0; number < std::ssize(rims.materials); ++number) {
-    chips.add({color_chip(rims.materials[number]->color)
+  rims._material = materials_of(rim_materials());
+  for (int number = 0; number < std::ssize(rims._material); ++number) {
+    chips.add({color_chip(rims._material[number]->color)
                    .named(fmt::format("Alloy {}", number))
                    .on_click(calls(rims, &Change_Rim_TraficeCar_manage::Change_Rim_TraficeCar_Click, number))});
   }

@@ -26,7 +26,7 @@ void add_option_panel(DrivingScreen& screen) {
   auto& rules = sheet.object().add<Pnl_Option_Car_Scripts>();
   auto& menu = sheet.object().add<manage_ui_onsortalai>();
   const auto opens = [&](int page) { return calls(menu, &manage_ui_onsortalai::Click_Open, page); };
-  const auto flip_plates = [] { Pnl_Option_Car_Scripts::Start_Work_Rotate_things_inCity_Id(kPlatesId); };
+  const auto flip_plates = [] { Btn_Open_Pnl_Option_Car_Script::Start_Work_Rotate_things_inCity_Id(kPlatesId); };
   const Nodes pages{drive_page(), stance_sliders().gap(4)};
   for (const Node& page : pages) menu._Objs.emplace_back(page.object());
   sheet
@@ -37,14 +37,13 @@ void add_option_panel(DrivingScreen& screen) {
                 .ref(menu.Panel_Sports)})
       .add(pages);
   screen.root.add({sheet});
-  screen.add(Tray::kOptions,
-             round_button("settings", "تنظیم ماشین", calls(rules, &Pnl_Option_Car_Scripts::Open_Pnl_Option_Car))
-                 .named("CarOptions")
-                 .ref(rules._btnOpen));
+  const Node open = round_button("settings", "تنظیم ماشین").named("CarOptions").ref(rules._btnOpen);
+  auto& opener = open.object().add<Btn_Open_Pnl_Option_Car_Script>();
+  opener._pnlOptionCarScripts = rules;
+  screen.add(Tray::kOptions, open.on_click(calls(opener, &Btn_Open_Pnl_Option_Car_Script::Open_Pnl_Option_Car)));
   // The panel lies where the tray unfolds.
-  Node(*rules._btnOpen).on_click([root = Ref(screen.root.object())] {
-    root->descendant("OptionsTray").descendant("Tray").set_active(false);
-  });
+  open.on_click(
+      [root = Ref(screen.root.object())] { root->descendant("OptionsTray").descendant("Tray").set_active(false); });
 }
 
 }  // namespace content

@@ -15,8 +15,8 @@ using namespace screen;
 
 void add_tow_buttons(DrivingScreen& driving) {
   const auto add = [&](std::string_view name, const char* icon, const char* text, const char* action) {
-    driving.add_under_trays(
-        action_button(icon, text, action).named(name).width(110).hidden().at(kTopRight, {108, 112}));
+    const Node button = action_button(icon, text, action).named(name).key("T");
+    driving.add_under_trays(button.width(110).hidden().at(kTopRight, {108, 112}));
   };
   add(kHitchButton, "link-variant", "وصل یدک", TowHitch::kConnect);
   add(kUnhitchButton, "link-variant-off", "قطع یدک", TowHitch::kCut);

@@ -84,7 +84,7 @@ void add_opening_doors(CarBuild& car, std::string_view option) {
 /// Gauges for heat and fuel, air brakes and a reverse beeper.
 void add_lorry_equipment(CarBuild& car) {
   car.rules.useEngineHeat = car.rules.useFuelConsumption = true;
-  car.rules.fuelConsumptionRate = 0.004;  // a tank lasts many hours, since nothing fills it
+  car.rules.fuelConsumptionRate = 0.02;  // a tank lasts some hours
   auto& brakes = car.root.add<Mavik_AirBrakeSystem>();
   brakes.airReleaseSound = add_sound(car.root, "Air release", {sounds::air_puff(1), false, 0.8, 400});
   brakes.parkingOffSound = add_sound(car.root, "Parking brake", {sounds::air_puff(3), false, 0.8, 400});

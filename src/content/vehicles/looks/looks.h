@@ -15,6 +15,8 @@ void add_paintwork(CarBuild& car);
 void add_lamp_groups(CarBuild& car);
 void add_plates(CarBuild& car);
 void add_rims(CarBuild& car);
+/// Lets a further wheel wear the chosen rim too.
+void add_rims_to(CarBuild& car, Object& wheel);
 void add_own_pictures_and_words(CarBuild& car);
 
 /// A child of that part, whose axes are car space while the part is shut.

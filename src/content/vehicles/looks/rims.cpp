@@ -60,15 +60,17 @@ void add_rims(CarBuild& car) {
   rules.Save_Name = kRimKey;
   rules.Bady = materials_of(rim_materials());
   rules.own_material = alloy_rim(0).parts()[0].material;
-  for (Object* wheel : car.model.wheels) {
-    Object& stock = wheel->descendant("Rim");
-    Object& rims = stock.parent()->add_child("Rims", stock.local_position()).set_local_rotation(stock.local_rotation());
-    rims.set_sibling_index(0);
-    stock.set_parent(&rims);
-    for (int number = 1; number < kRimCount; ++number)
-      add_hidden_model(rims, fmt::format("Rim {}", number), [number] { return alloy_rim(number); });
-    rules.wheels.push_back(rims);
-  }
+  for (Object* wheel : car.model.wheels) add_rims_to(car, *wheel);
+}
+
+void add_rims_to(CarBuild& car, Object& wheel) {
+  Object& stock = wheel.descendant("Rim");
+  Object& rims = stock.parent()->add_child("Rims", stock.local_position()).set_local_rotation(stock.local_rotation());
+  rims.set_sibling_index(0);
+  stock.set_parent(&rims);
+  for (int number = 1; number < kRimCount; ++number)
+    add_hidden_model(rims, fmt::format("Rim {}", number), [number] { return alloy_rim(number); });
+  car.root.require<Car_rim_replacement>().wheels.push_back(rims);
 }
 
 }  // namespace content

@@ -93,6 +93,13 @@ void add_cabin_view(CarBuild& car) {
   dials.speedDial = {.multiplier = 0.32, .dial = car.part("Right needle")};
 }
 
+void add_canopy_view(CarBuild& car) {
+  CarView& view = car.part("Pickup canopy").add<Change_ViewCam_Car_WithOnenable>();
+  view = car.root.require<playertypeobj>();
+  view.HightCameera += 0.7;
+  view.DistanceCameera += 0.7;
+}
+
 void add_breakable_parts(CarBuild& car) {
   auto& damage = car.root.add<Destroy_car_body_maniger>();
   damage.Object_Destroy = {{std::string(kFrontBumperName), car.part("Front bumper"), 300},

@@ -6,7 +6,7 @@
 namespace content {
 
 void add_colliders(CarBuild& car);
-void add_wheels(CarBuild& car);
+void CreateWheelColliders(CarBuild& car);
 /// The canopied pickup form of the own car has a third axle.
 void add_extra_axle(CarBuild& car);
 void add_shadow(CarBuild& car);
@@ -14,6 +14,8 @@ void add_lamps(CarBuild& car);
 void add_exhaust(CarBuild& car);
 /// The driver's eye, and the needles that it sees.
 void add_cabin_view(CarBuild& car);
+/// The camera follows the canopied pickup from higher up, to see the road over it.
+void add_canopy_view(CarBuild& car);
 /// Bumpers that fall off, and the airbag.
 void add_breakable_parts(CarBuild& car);
 /// Lets a driver choose a city car's colour.

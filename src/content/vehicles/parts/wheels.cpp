@@ -1,3 +1,4 @@
+#include "content/vehicles/looks/looks.h"
 #include "content/vehicles/parts/parts.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -5,6 +6,7 @@
 #include "game/foundation/layers_and_tags.h"
 #include "game/vehicle/wheels/running_gear.h"
 #include "game/vehicle/wheels/wheel.h"
+#include "game/vehicle_features/rims/own_rims.h"
 
 namespace content {
 namespace {
@@ -35,6 +37,23 @@ void add_caliper(CarBuild& car, Mavik_WheelCollider& wheel) {
   caliper.attach_child(car.root, "Caliper", hub).add<Mavik_Caliper>().wheelCollider = wheel;
 }
 
+/// A wishbone from under the floor to the hub, which shows when the car stands high.
+void add_suspension_arm(Object& holder, Mavik_WheelCollider& wheel) {
+  constexpr double kLength = 0.8, kBelowHub = 0.2;
+  const Vec3 hub = wheel.wheelModel->local_position();
+  const double side = sign(hub.x);
+  const Model& wishbone = shared_model(
+      "wishbone", [] { return Model(rod(kForward * 0.26, kRight * kLength, 0.04, 4).mirror_z(), metal(0x4a4e56)); });
+  const Vec3 hinge = hub - Vec3{side * (kLength + 0.1), kBelowHub, 0};
+  auto& arm =
+      wishbone.attach_child(holder, "Suspension arm", hinge, {0, side < 0 ? 180 : 0, 0}).add<Mavik_SuspensionArm>();
+  arm.wheelcollider = wheel;
+  arm.suspensionType = Mavik_SuspensionArm::SuspensionType::Rotation;
+  arm.axis = kForward;
+  arm.offsetAngle = 0;
+  arm.angleFactor = degrees(1 / kLength);
+}
+
 void build_extra_axle(CarBuild& car, Object& axle) {
   const CarLayout& layout = car.layout;
   for (const double side : {-1, 1}) {
@@ -44,7 +63,9 @@ void build_extra_axle(CarBuild& car, Object& axle) {
     rim_model(layout.wheel_radius, layout.wheel_width).attach_child(wheel, "Rim", {}, outwards);
     car.rules.ExtraRearWheelsTransform.emplace_back(wheel);
     car.rules.ExtraRearWheelsCollider.emplace_back(add_wheel(car, axle, wheel));
+    add_rims_to(car, wheel);
   }
+  car.root.require<Car_rim_replacement>().Load_Save_Last();
 }
 
 }  // namespace
@@ -61,10 +82,11 @@ void add_extra_axle(CarBuild& car) {
     for (const auto& wheel : std::exchange(rules.ExtraRearWheelsCollider, {}))
       std::erase(rules.allWheelColliders, wheel);
     rules.ExtraRearWheelsTransform.clear();
+    car.root.require<Car_rim_replacement>().wheels.resize(car.model.wheels.size());
   });
 }
 
-void add_wheels(CarBuild& car) {
+void CreateWheelColliders(CarBuild& car) {
   Car& rules = car.rules;
   Object& holder = car.root.add_child("Wheel Colliders");
   const std::vector<Object*>& models = car.model.wheels;
@@ -73,7 +95,10 @@ void add_wheels(CarBuild& car) {
   rules.RearLeftWheelCollider = add_wheel(car, holder, *(rules.RearLeftWheelTransform = models[2]));
   rules.RearRightWheelCollider = add_wheel(car, holder, *(rules.RearRightWheelTransform = models[3]));
   if (!car.is_main()) return;
-  for (const auto& wheel : rules.allWheelColliders) add_caliper(car, *wheel);
+  for (const auto& wheel : rules.allWheelColliders) {
+    add_caliper(car, *wheel);
+    add_suspension_arm(holder, *wheel);
+  }
 }
 
 }  // namespace content

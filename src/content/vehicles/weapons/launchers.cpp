@@ -80,6 +80,9 @@ void arm_missile(Object& launcher, Object& missile) {
                     .Timer_Destroy_tarkesh = 250};
 
   rules.Level_Satart_Shelike_On = add_rocket_exhaust(missile);
+  rules.Level_Sherje_Off = rules.Level_Satart_Shelike_On->descendant("Flame");
+  // The dive is watched from hundreds of units away.
+  rules.Sherje_scale_change_missile_renderer = Vec3(2);
   rules.Level_Sherje_Ta_Enfejare = halo(5, 0xff5020).attach_child(missile, "Glow").set_active(false);
   add_particles(*rules.Level_Sherje_Ta_Enfejare, "Sparks", kSparks, {}, -kForward);
   rules.Detector_colider_Enfejare = missile.add_child("Fuse").set_active(false);

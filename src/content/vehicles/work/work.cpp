@@ -15,6 +15,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/accessories/accessory_slots.h"
 #include "game/foundation/layers_and_tags.h"
+#include "game/vehicle/fuel_station.h"
 #include "game/vehicle_features/buttons/work_actions.h"
 #include "game/vehicle_features/tools/tricks.h"
 #include "game/vehicle_features/tools/work_tools.h"
@@ -112,6 +113,10 @@ void register_work_equipment() {
 void add_work_equipment() {
   add_city_trailers();
   for (const auto& car : kArmyCars) add_parked_car(car.name, place("barracks").pose_at(car.spot, 180));
+  add_while_near("Fuel pumps", place("fuel station").pose_at({0, 4, 12}, 0), 200, [](Object& forecourt) {
+    forecourt.add<BoxCollider>(Vec3{96, 8, 50}).set_trigger();
+    forecourt.add<Mavik_FuelStation>();
+  });
   add_while_near("Stadium ball", place("stadium").pose(), 120, build_stadium_ball);
 }
 

@@ -7,7 +7,7 @@ namespace content {
 
 /// The actions, the templates and the vehicles.
 void register_work_equipment();
-/// The trailers that stand about the city, the army's cars and the stadium's ball.
+/// The trailers that stand about the city, the army's cars, the fuel pumps and the stadium's ball.
 void add_work_equipment();
 
 void add_tow_hitch(CarBuild& car);

@@ -40,10 +40,12 @@ class active_obj_withview final : public Component {
   void on_disable() override { set_active(obj, false); }
 };
 
-/// Lets a button close the panel that this is on.
+/// Lets a button close the panel that this is on, or one or two levels below.
 class closeui final : public Component {
  public:
   void CloseUi_Click() { object().set_active(false); }
+  void CloseUi1parent_Click() { object().parent()->set_active(false); }
+  void CloseUi2parent_Click() { object().parent()->parent()->set_active(false); }
 };
 
 /// Lets a button open a panel.

@@ -63,7 +63,7 @@ void GettingonCars::setpropertiscar() const {
 
   const auto* sounds = camera().object().get<NumberAudioClip_StartCar>();
   if (!starter() || !sounds) return;
-  starter()->clip = sounds->clips.at(view.Sound_NumberAudioClip_StartCar);
+  starter()->clip = sounds->NumberAudioClip_StarSound.at(view.Sound_NumberAudioClip_StartCar);
   starter()->pitch = view.Sound_Pitch_StartCar;
 }
 

@@ -8,7 +8,7 @@ namespace game {
 /// On the driving camera, beside its audio source: the sounds of an engine starting.
 class NumberAudioClip_StartCar final : public Component {
  public:
-  std::vector<AudioClipPtr> clips;
+  std::vector<AudioClipPtr> NumberAudioClip_StarSound;
 };
 
 /// Boards a car and starts its engine: the controller is switched on once the start sound has ended.

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/casts.h"
+#include "engine/render/camera.h"
 #include "game/vehicle/car.h"
 
 namespace game {
@@ -53,6 +54,12 @@ void Change_ViewCam_Car_WithOnenable::on_enable() {
   record->DistanceCameera = DistanceCameera;
   record->Fixed__MaxDistanceCameera = Fixed__MaxDistanceCameera;
   record->use_CinematicCameraMode = use_CinematicCameraMode;
+}
+
+void Camobjectkrook::Chek_camera() {
+  const bool inside = object().require<Camera>().enabled();
+  Isactive_intrnalcamera->set_active(inside);
+  Isactive_widecamera->set_active(!inside);
 }
 
 void Mavik_CameraCarSelection::on_start() {

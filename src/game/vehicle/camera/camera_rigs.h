@@ -55,6 +55,14 @@ class Change_ViewCam_Car_WithOnenable final : public Component, public CarView {
   void on_enable() override;
 };
 
+/// Beside a camera: shows one object while that is enabled, and another while it is not.
+class Camobjectkrook final : public Component {
+ public:
+  Ref<Object> Isactive_intrnalcamera, Isactive_widecamera;
+
+  void Chek_camera();
+};
+
 /// Circles a car on show by itself; a drag takes over for a second.
 class Mavik_CameraCarSelection final : public Component {
  public:

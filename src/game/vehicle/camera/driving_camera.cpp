@@ -141,9 +141,9 @@ void Mavik_Camera::on_frame() {
   if (!isRendering || !playerCar) return;
   if (target_ != playerCar) GetTarget();
 
-  if (key_bindings().change_camera.pressed()) ChangeCamera();
-  orbitX += key_bindings().look_right.value() * orbitXSpeed * 0.01;
-  orbitY -= key_bindings().look_up.value() * orbitYSpeed * 0.01;
+  if (key_bindings().changeCameraKB.pressed()) ChangeCamera();
+  orbitX += key_bindings().mouseXInput.value() * orbitXSpeed * 0.01;
+  orbitY -= key_bindings().mouseYInput.value() * orbitYSpeed * 0.01;
 
   playerSpeed = lerp(playerSpeed, playerCar->speed, 5 * frame_time());
   index = move_towards(index, 0, 5 * frame_time());
@@ -205,7 +205,7 @@ void Mavik_Camera::TPS(const Chase& chase) {
     direction = car.direction;
     orbitX = orbitY = 0;
   }
-  const bool look_back = !chase.high_and_far && key_bindings().look_back.held();
+  const bool look_back = !chase.high_and_far && key_bindings().lookBackKB.held();
   const Quat wanted = body.rotation() * angle_axis((direction == -1) != look_back ? 180 : 0, kUp);
   currentRotation =
       chase.steady ? wanted : lerp(currentRotation, wanted, 1 - std::exp(-TPSRotationDamping * frame_time()));

@@ -49,12 +49,12 @@ void Car::dent(const Collision& collision) {
 void Car::CollisionParticles(Vec3 contactPoint) {
   const std::string& sparks = vehicle_settings().contactParticles;
   if (sparks.empty()) return;
-  if (!contact_sparks_) {
-    contact_sparks_ = instantiate(sparks, object()).set_name("All Contact Particles").get<ParticleSystem>();
+  if (!allContactParticles) {
+    allContactParticles = instantiate(sparks, object()).set_name("All Contact Particles").get<ParticleSystem>();
   }
-  if (contact_sparks_->playing()) return;
-  contact_sparks_->object().set_position(contactPoint);
-  contact_sparks_->play();
+  if (allContactParticles->playing()) return;
+  allContactParticles->object().set_position(contactPoint);
+  allContactParticles->play();
 }
 
 void Car::Repair() {

@@ -147,6 +147,16 @@ void Car::Turbo() {
   turbo_sound();
 }
 
+void Car::NOS1() {
+  constexpr double NoSConsumption = 25;  // per cent a second
+  if (!useNOS) return;
+  const bool flowing = boostInput >= 0.8 && _gasInput() >= 0.8 && NoS > 5;
+  if (flowing) NoS -= NoSConsumption * kStepTime;
+  if (!flowing && NoSRegenerateTime > 3) NoS = move_towards(NoS, 100, NoSConsumption / 1.5 * kStepTime);
+  NoSRegenerateTime = flowing ? 0 : NoSRegenerateTime + kStepTime;
+  nitrous_sound(flowing);
+}
+
 void Car::Fuel() {
   fuelTank = clamp(fuelTank - engineRPM / 10000 * fuelConsumptionRate * kStepTime, 0, fuelTankCapacity);
 }

@@ -3,20 +3,21 @@
 #include "game/vehicle/car.h"
 #include "game/vehicle/controls/key_bindings.h"
 #include "game/vehicle/input_sync.h"
+#include "game/vehicle_features/towing/tow_hitch.h"
 
 namespace game {
 namespace {
 
 void read_indicators(const KeyBindings& keys, Car& car) {
-  if (keys.right_indicator.pressed()) car.toggle_indicators(IndicatorsOn::Right);
-  if (keys.left_indicator.pressed()) car.toggle_indicators(IndicatorsOn::Left);
-  if (keys.hazard_lights.pressed()) car.toggle_indicators(IndicatorsOn::All);
-  if (keys.indicator_axis.name.empty()) return;
-  const double turn = keys.indicator_axis.value();
-  car.indicatorsOn = keys.hazard_axis.value() >= 0.5 ? IndicatorsOn::All
-                     : turn >= 0.5                   ? IndicatorsOn::Right
-                     : turn <= -0.5                  ? IndicatorsOn::Left
-                                                     : IndicatorsOn::Off;
+  if (keys.rightIndicatorKB.pressed()) car.toggle_indicators(IndicatorsOn::Right);
+  if (keys.leftIndicatorKB.pressed()) car.toggle_indicators(IndicatorsOn::Left);
+  if (keys.hazardIndicatorKB.pressed()) car.toggle_indicators(IndicatorsOn::All);
+  if (keys.Xbox_indicatorKB.name.empty()) return;
+  const double turn = keys.Xbox_indicatorKB.value();
+  car.indicatorsOn = keys.Xbox_hazardIndicatorKB.value() >= 0.5 ? IndicatorsOn::All
+                     : turn >= 0.5                              ? IndicatorsOn::Right
+                     : turn <= -0.5                             ? IndicatorsOn::Left
+                                                                : IndicatorsOn::Off;
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ void Car::take_inputs() {
       handbrakeInput = 1;
     }
   }
-  if (Gaz_pressed) gasInput = 1;
+  if (Gaz_pressed || permanentGas) gasInput = 1;
 }
 
 void Car::Inputs() {
@@ -43,22 +44,29 @@ void Car::Inputs() {
   if (keys.gas.name.empty()) return;
   gasInput = clamp01(keys.gas.value());
   brakeInput = clamp01(keys.brake.value());
-  steerInput = keys.steer.value();
-  handbrakeInput = keys.handbrake.held();
-  boostInput = keys.boost.held();
+  steerInput = keys.horizontalInput.value();
+  handbrakeInput = keys.handbrakeKB.held();
+  boostInput = keys.boostKB.held();
 
-  if (keys.low_beam.pressed()) lowBeamHeadLightsOn = !lowBeamHeadLightsOn;
-  if (keys.high_beam.pressed() || keys.high_beam.released()) highBeamHeadLightsOn = keys.high_beam.held();
-  if (keys.neutral.pressed() || keys.neutral.released()) NGear = keys.neutral.held();
-  if (keys.start_engine.pressed()) KillOrStartEngine();
-  if (!automaticGear && keys.shift_up.pressed()) GearShiftUp();
-  if (!automaticGear && keys.shift_down.pressed()) GearShiftDown();
+  if (keys.lowBeamHeadlightsKB.pressed()) lowBeamHeadLightsOn = !lowBeamHeadLightsOn;
+  if (keys.highBeamHeadlightsKB.pressed() || keys.highBeamHeadlightsKB.released())
+    highBeamHeadLightsOn = keys.highBeamHeadlightsKB.held();
+  if (keys.NGear.pressed() || keys.NGear.released()) NGear = keys.NGear.held();
+  if (keys.startEngineKB.pressed()) KillOrStartEngine();
+  if (!automaticGear && keys.shiftGearUp.pressed()) GearShiftUp();
+  if (!automaticGear && keys.shiftGearDown.pressed()) GearShiftDown();
+  if (keys.trailerAttachDetach.pressed()) object().require<TowHitch>().DetachTrailer();
   read_indicators(keys, *this);
 }
 
 void Car::toggle_indicators(IndicatorsOn which) {
   indicatorsOn = indicatorsOn == which ? IndicatorsOn::Off : which;
   Synce_propertis_Car_ToAll_Client();
+}
+
+void Car::PreviewSmokeParticle(bool state) {
+  canControl = permanentGas = state;
+  rigid->set_kinematic(state);
 }
 
 Routine Car::HandbrakeTimerRoutine(double duration) {

@@ -8,6 +8,7 @@
 #include "game/player/body_markers.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle/dashboard/cabin_dials.h"
+#include "game/vehicle/driverless/ai_driver.h"
 #include "game/vehicle/input_sync.h"
 #include "game/vehicle/parts/lamp.h"
 #include "game/vehicle/vehicle_manager.h"
@@ -125,6 +126,7 @@ void Car::Statuse_Light(bool b) {
 }
 
 void Car::show_own_buttons(bool shown) {
+  if (object().get<Mavik_AICarController>()) return;
   const std::vector<Mavik_Light*> lamps = object().all_in_children<Mavik_Light>(Inactive::kInclude);
   show_all<Pnl_Light_Buttons_Script>(std::ranges::count(lamps, LightType::Indicator, &Mavik_Light::lightType) > 0);
   if (!is_main_car() && Tools_projects::IS_City_SCENE()) show_all<script_btn_Change_Rim>(shown && Is_Changeable_Rim);
@@ -132,7 +134,7 @@ void Car::show_own_buttons(bool shown) {
 }
 
 void Car::Set_AllParticle_Statuse(bool s) {
-  if (contact_sparks_) contact_sparks_->object().set_active(s);
+  if (allContactParticles) allContactParticles->object().set_active(s);
   if (!FrontLeftWheelCollider) return;
   const Object& wheels = *FrontLeftWheelCollider->object().parent();
   for (auto* particles : wheels.all_in_children<ParticleSystem>(Inactive::kInclude)) particles->object().set_active(s);

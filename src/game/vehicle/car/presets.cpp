@@ -107,14 +107,17 @@ void Car::Set_Camber_And_Ertefah(double Camber_Front, double Camber_Rear, double
   }
 }
 
+double Car::Get_Camber_Front() { return prefs::get_float(kCamberFrontKey, 0); }
+double Car::Get_Camber_Rear() { return prefs::get_float(kCamberRearKey, 0); }
+double Car::Get_Height_Front() { return prefs::get_float(kHeightFrontKey, kStockHeight); }
+double Car::Get_Height_Rear() { return prefs::get_float(kHeightRearKey, kStockHeight); }
+
 void Car::Chek_Camber_And_Ertefah_Onenable() {
   if (!driven_here()) return;
   if (!is_main_car()) {
     Set_Camber_And_Ertefah(kKeep, kKeep, kKeep, kKeep, false, true);
   } else if (!MultiPlayer_Is) {
-    Set_Camber_And_Ertefah(prefs::get_float(kCamberFrontKey, 0), prefs::get_float(kCamberRearKey, 0),
-                           prefs::get_float(kHeightFrontKey, kStockHeight),
-                           prefs::get_float(kHeightRearKey, kStockHeight), false, false);
+    Set_Camber_And_Ertefah(Get_Camber_Front(), Get_Camber_Rear(), Get_Height_Front(), Get_Height_Rear(), false, false);
   } else if (!std::exchange(is_set_once_in_multiplayer, true)) {
     Set_Camber_And_Ertefah(0, 0, kStockHeight, kStockHeight, false, true);
   }

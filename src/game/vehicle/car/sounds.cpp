@@ -103,14 +103,27 @@ void Car::reversing_sound() {
 
 void Car::turbo_sound() {
   const double pressure = turboBoost / kFullTurboBoost;
-  const std::vector<AudioClipPtr>& blow_offs = vehicle_settings().blowoutClip;
   // The whistle lags the pressure, so it is the louder of the two only while the pressure falls.
-  if (turboBoost >= 25 && pressure < turboSound->volume && !blowSound->playing() && !blow_offs.empty()) {
-    blowSound->clip = rng().pick(blow_offs);
-    blowSound->play();
-  }
+  if (turboBoost >= 25 && pressure < turboSound->volume) blow_off();
   turboSound->volume = lerp(turboSound->volume, pressure, 5 * kStepTime);
   turboSound->pitch = lerp(clamp(turboSound->pitch, 2, 3), 2 * pressure, 5 * kStepTime);
+}
+
+void Car::nitrous_sound(bool flowing) {
+  if (!NOSSound) {
+    NOSSound = NewAudioSource(object(), {"NOS Sound AudioSource", vehicle_settings().NOSClip, 5, 20, 1, /*loop=*/true});
+  }
+  if (flowing == NOSSound->playing()) return;
+  if (flowing) return NOSSound->play();
+  NOSSound->stop();
+  blow_off();
+}
+
+void Car::blow_off() {
+  const std::vector<AudioClipPtr>& clips = vehicle_settings().blowoutClip;
+  if (blowSound->playing() || clips.empty()) return;
+  blowSound->clip = rng().pick(clips);
+  blowSound->play();
 }
 
 void Car::Statuse_Horn(bool Is_play_Horn_F, int Number) {
@@ -124,8 +137,8 @@ void Car::sound_horn(bool play, int number) {
   }
   const auto* horns = find<Horn_Maniger>(Inactive::kInclude);
   if (!horns) return;
-  const bool city_horn = number == 0 && horns->Booq_Aval_CityCar && !is_main_car();
-  const AudioClipPtr clip = city_horn ? horns->Booq_Aval_CityCar : horns->Get_AudioClip(number);
+  const bool city_horn = number == 0 && horns->_Booq_Aval_CityCar && !is_main_car();
+  const AudioClipPtr clip = city_horn ? horns->_Booq_Aval_CityCar : horns->Get_AudioClip(number);
   if (!clip) return;
   if (!_audioSource_Horn) {
     _audioSource_Horn = NewAudioSource(

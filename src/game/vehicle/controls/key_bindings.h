@@ -21,12 +21,12 @@ struct KeyBindings {
     double factor = 1;
   };
 
-  Axis gas, brake, steer;
-  Key handbrake, boost, start_engine, low_beam, high_beam, shift_up, shift_down, neutral;
-  Key right_indicator, left_indicator, hazard_lights;
-  Axis indicator_axis, hazard_axis;
-  Key change_camera, look_back;
-  Axis look_right, look_up;
+  Axis gas, brake, horizontalInput;
+  Key handbrakeKB, boostKB, startEngineKB, lowBeamHeadlightsKB, highBeamHeadlightsKB, shiftGearUp, shiftGearDown, NGear;
+  Key rightIndicatorKB, leftIndicatorKB, hazardIndicatorKB;
+  Axis Xbox_indicatorKB, Xbox_hazardIndicatorKB;
+  Key changeCameraKB, lookBackKB, trailerAttachDetach;
+  Axis mouseXInput, mouseYInput;
 };
 
 /// Those of the controller type in force. With on-screen controls only the camera has a key of its own.

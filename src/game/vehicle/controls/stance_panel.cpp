@@ -3,6 +3,7 @@
 #include "engine/ui/controls/slider.h"
 #include "game/foundation/tools.h"
 #include "game/vehicle/car.h"
+#include "game/vehicle/customization.h"
 #include "game/vehicle/vehicle_manager.h"
 #include "game/vehicle/wheels/wheel.h"
 
@@ -18,8 +19,41 @@ void Set_Camber_And_Ertefah_Ui(double camber_front, double camber_rear, double h
 
 }  // namespace
 
+void Mavik_CustomizerExample::OpenMenu(Object& menu) {
+  const bool was_shown = menu.active_self();
+  CloseAllMenus();
+  menu.set_active(!was_shown);
+}
+
+void Mavik_CustomizerExample::CloseAllMenus() {
+  for (const Ref<Object>& menu : {wheelsMenu, configurationMenu, steeringAssistancesMenu, colorsMenu})
+    set_active(menu, false);
+}
+
+void Mavik_CustomizerExample::SetCustomizationMode(bool state) {
+  if (Car* car = Mavik_SceneManager::player_vehicle()) Mavik_Customization::SetCustomizationMode(car, state);
+}
+
+void Mavik_CustomizerExample::ChangeWheelsBySlider(double number) {
+  const std::vector<std::string>& wheels = Mavik_ChangableWheels::wheels;
+  if (number < 0 || number >= std::ssize(wheels)) return;
+  Mavik_Customization::ChangeWheels(Mavik_SceneManager::player_vehicle(), wheels[static_cast<std::size_t>(number)]);
+}
+
+void Mavik_CustomizerExample::SetFrontSuspensionTargetsBySlider(double target) {
+  Mavik_Customization::SetFrontSuspensionsTargetPos(Mavik_SceneManager::player_vehicle(), target);
+}
+
+void Mavik_CustomizerExample::SetRearSuspensionTargetsBySlider(double target) {
+  Mavik_Customization::SetRearSuspensionsTargetPos(Mavik_SceneManager::player_vehicle(), target);
+}
+
+void Mavik_CustomizerExample::SetAllSuspensionTargetsByButton(double strength) {
+  Mavik_Customization::SetAllSuspensionsTargetPos(Mavik_SceneManager::player_vehicle(), strength);
+}
+
 void Mavik_CustomizerExample::RepairCar() {
-  if (Car* car = Mavik_SceneManager::player_vehicle()) car->repairNow = true;
+  if (Car* car = Mavik_SceneManager::player_vehicle()) Mavik_Customization::Repair(car);
 }
 
 void Mavik_CustomizerExample::on_create() {

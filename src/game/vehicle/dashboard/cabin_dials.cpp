@@ -1,12 +1,14 @@
 #include "game/vehicle/dashboard/cabin_dials.h"
 
 #include "engine/render/light.h"
+#include "engine/render/text_mesh.h"
 #include "game/vehicle/car.h"
 
 namespace game {
 
 void Mavik_DashboardObjects::Dial::show(double value) const {
   if (dial) dial->set_local_rotation(dialOrgRotation * angle_axis(-multiplier * value, rotateAround));
+  if (text) text->set_text(std::to_string(round_to_int(value)));
 }
 
 void Mavik_DashboardObjects::on_create() {

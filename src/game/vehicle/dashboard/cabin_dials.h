@@ -8,7 +8,8 @@
 
 namespace engine {
 class Light;
-}
+class TextMesh;
+}  // namespace engine
 
 namespace game {
 
@@ -20,6 +21,7 @@ class Mavik_DashboardObjects final : public Component {
 
     double multiplier = 1;  ///< degrees for each unit of the value
     Ref<Object> dial;       ///< optional
+    Ref<TextMesh> text;     ///< optional: shows the value
     Vec3 rotateAround = kForward;
     Quat dialOrgRotation;
   };

@@ -1,9 +1,11 @@
 #include "game/vehicle/dashboard/dashboard.h"
 
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics.h"
 #include "game/foundation/tools.h"
 #include "game/vehicle/camera/driving_camera.h"
 #include "game/vehicle/car.h"
+#include "game/vehicle/driverless/recorder.h"
 #include "game/vehicle/vehicle_manager.h"
 #include "game/vehicle/vehicle_settings.h"
 
@@ -32,6 +34,13 @@ void write(const Ref<ui::Text>& label, std::string text) {
 
 void light(const Ref<ui::Icon>& lamp, bool lit, Color color) {
   if (lamp) lamp->color = lit ? color : kUnlit;
+}
+
+void show_record_mode(ui::Text& label) {
+  const RecordMode mode = Mavik_SceneManager::Instance().recorder->mode();
+  label.text = mode == RecordMode::Record ? "Recording" : mode == RecordMode::Play ? "Playing" : "";
+  label.color = mode == RecordMode::Record ? kRed : kGreen;
+  label.object().set_active(mode != RecordMode::Neutral);
 }
 
 std::string gear_name(const Car& car) {
@@ -64,6 +73,7 @@ void Mavik_UIDashboardDisplay::on_frame() {
       car && car->is_main_car() && Tools_projects::_Get_MavikCamera()->cameraMode == CameraMode::FPS;
   set_active(gauges, full && !own_figures);
   set_active(customizationMenu, displayType == DisplayType::Customization);
+  if (mobileControllers) mobileControllers->interactable = vehicle_settings().controllerType == ControllerType::Mobile;
 }
 
 void Mavik_UIDashboardDisplay::after_frame() {
@@ -73,6 +83,7 @@ void Mavik_UIDashboardDisplay::after_frame() {
   write(KMHLabel, std::to_string(round_to_int(shown_speed(*car))));
   write(unit_label, in_kilometres() ? "KMH" : "MPH");
   write(GearLabel, gear_name(*car));
+  if (recordingLabel) show_record_mode(*recordingLabel);
 
   const auto signals = [&](IndicatorsOn side) {
     return car->indicatorsOn == side || car->indicatorsOn == IndicatorsOn::All;

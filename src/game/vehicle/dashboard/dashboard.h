@@ -4,6 +4,7 @@
 #include "game/game.h"
 
 namespace engine::ui {
+class Button;
 class Icon;
 class Text;
 }  // namespace engine::ui
@@ -35,8 +36,11 @@ class Mavik_UIDashboardDisplay final : public Component {
  public:
   DisplayType displayType = DisplayType::Full;
   Ref<Object> topButtons, controllerButtons, gauges, customizationMenu;
-  Ref<ui::Text> RPMLabel, KMHLabel, unit_label, GearLabel;
+  Ref<ui::Text> RPMLabel, KMHLabel, unit_label, GearLabel, recordingLabel;
   Ref<ui::Icon> ABS, ESP, Park, Headlights, leftIndicator, rightIndicator, heatIndicator, fuelIndicator, rpmIndicator;
+  Ref<ui::Button> mobileControllers;  ///< picks the steering style
+
+  void SetDisplayType(DisplayType type) { displayType = type; }
 
  private:
   void on_frame() override;

@@ -1,9 +1,12 @@
 #include "game/vehicle/dashboard/dashboard_button.h"
 
+#include "engine/render/renderer.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics.h"
+#include "game/foundation/tools.h"
 #include "game/vehicle/camera/driving_camera.h"
 #include "game/vehicle/car.h"
+#include "game/vehicle/vehicle_calls.h"
 #include "game/vehicle/vehicle_manager.h"
 
 namespace game {
@@ -29,6 +32,15 @@ bool* flag_of(ButtonType type, Car& car) {
   }
 }
 
+int quality_of(ButtonType type) { return type == ButtonType::Low ? 1 : type == ButtonType::Med ? 3 : kBestQuality; }
+
+const Mavik_Recorder& recorder() { return *Mavik_SceneManager::Instance().recorder; }
+
+void replay_or_say_why_not() {
+  Mavik::StartStopReplay();
+  if (recorder().records.empty()) Tools_projects::Show_ToastMessage("اول با دکمه ضبط حرکت کمی رانندگی کنید.");
+}
+
 bool is_on(ButtonType type, Car& car) {
   switch (type) {
     case ButtonType::Start: return car.engineRunning;
@@ -36,7 +48,12 @@ bool is_on(ButtonType type, Car& car) {
     case ButtonType::LeftIndicator: return car.indicatorsOn == IndicatorsOn::Left;
     case ButtonType::RightIndicator: return car.indicatorsOn == IndicatorsOn::Right;
     case ButtonType::HazardLights: return car.indicatorsOn == IndicatorsOn::All;
+    case ButtonType::Low:
+    case ButtonType::Med:
+    case ButtonType::High: return quality_level() == quality_of(type);
     case ButtonType::SlowMo: return time_scale() == kSlowMotion;
+    case ButtonType::Record: return recorder().mode() == RecordMode::Record;
+    case ButtonType::Replay: return recorder().mode() == RecordMode::Play;
     default: return flag_of(type, car) && *flag_of(type, car);
   }
 }
@@ -57,6 +74,12 @@ void Mavik_UIDashboardButton::OnClicked() {
     case ButtonType::LeftIndicator: return car->toggle_indicators(IndicatorsOn::Left);
     case ButtonType::RightIndicator: return car->toggle_indicators(IndicatorsOn::Right);
     case ButtonType::HazardLights: return car->toggle_indicators(IndicatorsOn::All);
+    case ButtonType::Low:
+    case ButtonType::Med:
+    case ButtonType::High: return set_quality_level(quality_of(_buttonType));
+    case ButtonType::Record: return Mavik::StartStopRecord();
+    case ButtonType::Replay: return replay_or_say_why_not();
+    case ButtonType::Neutral: return Mavik::StopRecordReplay();
     case ButtonType::GearUp: return car->GearShiftUp();
     case ButtonType::GearDown: return car->GearShiftDown();
     case ButtonType::SlowMo: return set_time_scale(time_scale() == kSlowMotion ? 1 : kSlowMotion);

@@ -21,9 +21,15 @@ enum class ButtonType {
   LeftIndicator,
   RightIndicator,
   HazardLights,
+  Low,  ///< the picture's quality, as are the next two
+  Med,
+  High,
   GearUp,
   GearDown,
   SlowMo,
+  Record,
+  Replay,
+  Neutral,  ///< ends either
   ChangeCamera,
 };
 

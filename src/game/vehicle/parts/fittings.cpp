@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/foundation/layers_and_tags.h"
 #include "game/vehicle/car.h"
+#include "game/vehicle/driverless/ai_driver.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void Mavik_PoliceSiren::on_frame() {
   };
   ease(redLights, flash && red_turn);
   ease(blueLights, flash && !red_turn);
+  if (const auto* AI = object().get_in_parents<Mavik_AICarController>()) sirenMode = static_cast<bool>(AI->targetChase);
 }
 
 void Mavik_ShadowRotConst::after_frame() {

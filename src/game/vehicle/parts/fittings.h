@@ -23,7 +23,7 @@ class Mavik_Mirror final : public Component {
   Ref<Mavik_CarControllerV3> carController;
 };
 
-/// A police light bar: a second of red flashes, then a second of blue.
+/// A police light bar: a second of red flashes, then a second of blue. A computer's driver has it on in a chase.
 class Mavik_PoliceSiren final : public Component {
  public:
   std::vector<Ref<Flare>> redLights, blueLights;

@@ -9,9 +9,9 @@
 
 namespace game {
 
-void Pnl_Option_Car_Scripts::Open_Pnl_Option_Car() {
-  object().set_active(true);
-  _btnOpen->set_active(false);
+void Btn_Open_Pnl_Option_Car_Script::Open_Pnl_Option_Car() {
+  _pnlOptionCarScripts->object().set_active(true);
+  object().set_active(false);
 }
 
 void Pnl_Option_Car_Scripts::Close_Menu_OptionCar() {
@@ -19,7 +19,7 @@ void Pnl_Option_Car_Scripts::Close_Menu_OptionCar() {
   _btnOpen->set_active(true);
 }
 
-void Pnl_Option_Car_Scripts::Start_Work_Rotate_things_inCity_Id(std::string_view id) {
+void Btn_Open_Pnl_Option_Car_Script::Start_Work_Rotate_things_inCity_Id(std::string_view id) {
   if (!Tools_projects::IS_City_SCENE()) return Rotate_things_inCity_Id::toggle_all(id);
   if (Car* car = driven_car()) car->act("Start_Work_Rotate_things_inCity_Id", id);
 }

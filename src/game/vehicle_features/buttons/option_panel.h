@@ -18,8 +18,14 @@ class Pnl_Option_Car_Scripts final : public Component {
  public:
   Ref<Object> _btnOpen;
 
-  void Open_Pnl_Option_Car();
   void Close_Menu_OptionCar();
+};
+
+class Btn_Open_Pnl_Option_Car_Script final : public Component {
+ public:
+  Ref<Pnl_Option_Car_Scripts> _pnlOptionCarScripts;
+
+  void Open_Pnl_Option_Car();
   /// Turns the driven car's parts of that id, or outside the city the scene's.
   static void Start_Work_Rotate_things_inCity_Id(std::string_view id);
 };

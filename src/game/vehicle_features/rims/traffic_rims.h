@@ -11,13 +11,13 @@ namespace game {
 /// The rims that a boarded city car can be given.
 class Change_Rim_TraficeCar_manage final : public Component {
  public:
-  std::vector<MaterialPtr> materials;
+  std::vector<MaterialPtr> _material;
 
   /// Puts that one on the driven car, on every screen, and plays its own audio source.
   void Change_Rim_TraficeCar_Click(int number);
   /// Null for a number that names none.
   MaterialPtr Get_Matrial_With_Nubmer(int N) const {
-    return N >= 0 && N < std::ssize(materials) ? materials[N] : nullptr;
+    return N >= 0 && N < std::ssize(_material) ? _material[N] : nullptr;
   }
 };
 

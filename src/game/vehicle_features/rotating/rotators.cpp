@@ -55,7 +55,8 @@ void Rotate_Darges_spoiler::on_step() {
   const Car* car = object().get_in_parents<Car>();
   if (!car || is_calling("CloseOrOpen_Click")) return;
   const double brake = car->enabled() ? car->_brakeInput() : 0;
-  if ((brake == 1 && Statuse() == CLOSED) || (brake == 0 && Statuse() == OPEND)) CloseOrOpen_Click();
+  if (brake == 1) Open();
+  if (brake == 0) Close();
 }
 
 void RotateBySpeed::on_step() {

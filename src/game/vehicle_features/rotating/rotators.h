@@ -67,6 +67,13 @@ class Rotate_Darges_spoiler final : public ToggleRotator {
  public:
   Rotate_Darges_spoiler() : ToggleRotator("", false, CLOSED) { rotateTime = 1; }
 
+  void Open() {
+    if (Statuse() == CLOSED) CloseOrOpen_Click();
+  }
+  void Close() {
+    if (Statuse() == OPEND) CloseOrOpen_Click();
+  }
+
  private:
   void on_enable() override;
   void on_disable() override;

@@ -22,7 +22,7 @@ void MavikTurboTazo::on_frame() {
   if (!car.enabled()) return;
   const bool lets_up = car.gasInput < gasReleaseLimit || (car.changingGear && !lastChangingGear);
   if (lastGas > minGas && lets_up && car.engineRPM > minRPM && now() - lastPlayTime > cooldown) {
-    play_unless_playing(object().require<AudioSource>(), rng().real(0.9, 1.2));
+    play_unless_playing(object().require<AudioSource>(), rng().real(Min_Rnd_Sound, Max_Rnd_Sound));
     lastPlayTime = now();
   }
   lastGas = car.gasInput;
@@ -32,15 +32,16 @@ void MavikTurboTazo::on_frame() {
 void changingGear_Sound::on_frame() {
   const Car& car = car_of(*this);
   if (!car.enabled() || !car.Is_Brevik_Feoosound || !car.changingGear || car.currentGear < Min_Gear_Work ||
-      car.currentGear > Max_Gear_Work || now() - lastPlayTime <= cooldown) {
+      car.currentGear > Max_Gear_Work || now() - lastPlayTime <= cooldown ||
+      (Ehtemal_Play > 0 && rng().whole(0, Ehtemal_Play) != 0)) {
     return;
   }
   lastPlayTime = now();
   AudioSource& source = object().require<AudioSource>();
   if (source.playing()) return;
   source.clip = rng().pick(Clips);
-  source.volume = rng().real(0.01, 0.7);
-  play_unless_playing(source, rng().real(0.9, 1.2));
+  source.volume = rng().real(Min_Rnd_Volome_Sound, Max_Rnd_Volome_Sound);
+  play_unless_playing(source, rng().real(Min_Rnd_Pich_Sound, Max_Rnd_Pich_Sound));
 }
 
 void Mavik_AirBrakeSystem::on_step() {

@@ -15,7 +15,8 @@ namespace game {
 class MavikTurboTazo final : public Component {
  public:
   double minRPM = 3000, minGas = 0.6, gasReleaseLimit = 0.2;
-  double cooldown = 0.2;  ///< seconds
+  double Min_Rnd_Sound = 0.9, Max_Rnd_Sound = 1.2;  ///< pitch
+  double cooldown = 0.2;                            ///< seconds
 
  private:
   void on_frame() override;
@@ -29,6 +30,9 @@ class changingGear_Sound final : public Component {
  public:
   std::vector<AudioClipPtr> Clips;
   int Min_Gear_Work = 2, Max_Gear_Work = 4;
+  double Min_Rnd_Pich_Sound = 0.9, Max_Rnd_Pich_Sound = 1.2;
+  double Min_Rnd_Volome_Sound = 0.01, Max_Rnd_Volome_Sound = 0.7;
+  int Ehtemal_Play = -1;  ///< it tries in one frame out of so many; −1 is always
   double cooldown = 0.2;  ///< seconds
 
  private:

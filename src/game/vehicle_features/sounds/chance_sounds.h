@@ -11,12 +11,15 @@ namespace game {
 class Soundperson final : public Component {
  public:
   std::vector<AudioClipPtr> DyalogsAudioClip;
-  double Dealy = 1;  ///< seconds
+  double Dealy = 1;                 ///< seconds
+  bool Destroy_Gameobject = false;  ///< ten seconds after it has spoken
 
  private:
   void on_enable() override {
-    call_after("PlayDialog", Dealy,
-               [this] { object().require<AudioSource>().play_one_shot(rng().pick(DyalogsAudioClip)); });
+    call_after("PlayDialog", Dealy, [this] {
+      object().require<AudioSource>().play_one_shot(rng().pick(DyalogsAudioClip));
+      if (Destroy_Gameobject) object().destroy(10);
+    });
   }
   void on_disable() override { cancel_calls(); }
 };

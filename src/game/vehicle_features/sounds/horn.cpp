@@ -7,7 +7,7 @@
 namespace game {
 
 AudioClipPtr Horn_Maniger::Get_AudioClip(int Number) const {
-  return Number >= 0 && Number < std::ssize(Horns_clips) ? Horns_clips[Number] : nullptr;
+  return Number >= 0 && Number < std::ssize(_Horns_clips) ? _Horns_clips[Number] : nullptr;
 }
 
 void Horn_Maniger::hold(bool held) {

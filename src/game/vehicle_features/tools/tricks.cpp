@@ -51,8 +51,10 @@ void Refsh::on_frame() {
 }
 
 void Ramze_Add_Rigibodyco::Start_add() {
+  Object* carrier = object().parent();
   Rigidbody* body = being_destroyed() ? nullptr : break_loose(object(), 10);
   if (!body) return;
+  if (!Is_Null_Parent) object().set_parent(carrier);
   body->set_gravity(Is_useGravity);
   if (Force_Up_Power != -1) body->add_force(kUp * Force_Up_Power, ForceMode::kImpulse);
   if (Time_Destroy != -1) object().destroy(Time_Destroy);

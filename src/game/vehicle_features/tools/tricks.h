@@ -47,6 +47,7 @@ class Refsh final : public JumpButton {
 class Ramze_Add_Rigibodyco final : public Component {
  public:
   bool Is_useGravity = true;
+  bool Is_Null_Parent = true;  ///< otherwise it falls, but still goes when the car does
   double Time_Destroy = -1;    ///< seconds; −1 is never
   double Force_Up_Power = -1;  ///< N·s; −1 is none
 

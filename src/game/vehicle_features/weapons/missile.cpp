@@ -115,7 +115,9 @@ void shelik_misle::Main_Shelike() {
 void shelik_misle::begin_dive(Vec3 Main_Target) {
   State_Shelike = kDiving;
   if (IS_Red_While_Sherje) pivot_Missle->require<MeshRenderer>().tint = rgb(0xff3020);
+  if (Sherje_scale_change_missile_renderer) pivot_Missle->set_local_scale(*Sherje_scale_change_missile_renderer);
   Level_Sherje_Ta_Enfejare->set_active(true);
+  set_active(Level_Sherje_Off, false);
   const double x = rng().whole(10, 400), y = rng().whole(20, 400), z = rng().whole(10, 400);
   _camera_2->set_position(Main_Target + Vec3{x, y, z});
   show_through(_camera_2);

@@ -25,6 +25,8 @@ class shelik_misle final : public Component {
   double Ertefah_Target_Bala_sare = 200;                                  ///< units over the target
   double Speed_Move_Target_Bala_sare = 15, Speed_Rotate_Bala_sare = 150;  ///< units/s; degrees/s
   double Speed_Move_Main_Target = 15, Speed_Rotate_Main_Target = 700;
+  std::optional<Vec3> Sherje_scale_change_missile_renderer;  ///< its size in the dive
+  Ref<Object> Level_Sherje_Off;                              ///< hidden from the dive on
   Shrapnel shrapnel;
 
   // Each of these starts inactive.
