@@ -1,5 +1,7 @@
 #include "game/foundation/tools.h"
 
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -68,7 +70,7 @@ Object* Play_Audio_Online(std::string_view address, int id, bool loop, double vo
 }
 
 int adad_use(std::string_view key, bool count_this_use) {
-  if (count_this_use) prefs::set_int(key, prefs::get_int(key) + 1);
+  if (count_this_use) prefs::set_int(key, std::min(prefs::get_int(key), std::numeric_limits<int>::max() - 1) + 1);
   return prefs::get_int(key);
 }
 

@@ -8,6 +8,8 @@
 #include "engine/scene/find.h"
 #include "game/accessories/accessory_slots.h"
 #include "game/foundation/layers_and_tags.h"
+#include "game/foundation/saved/run_time.h"
+#include "game/vehicle/car.h"
 #include "playtest/journeys/garage.h"
 #include "playtest/vocabulary.h"
 
@@ -28,7 +30,9 @@ bool shows(Words& words) {
 
 Object& tuned_car() {
   for (Object* body : find_all_tagged(kPlayerTag, Inactive::kInclude)) {
-    if (body->find_child(kAccessoriesName)) return *body;
+    if (!body->find_child(kAccessoriesName)) continue;
+    // In a shared game every player's car has the tag until somebody boards it.
+    if (!SaveRuntTime::MultiPlayer_Is || body->require<Car>().IsCar_Cereted_This_System()) return *body;
   }
   throw Failure("the player's car is not in this scene");
 }

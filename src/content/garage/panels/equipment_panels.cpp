@@ -103,7 +103,10 @@ Node cut_off_panel(Object& car) {
   const auto choose = [&car](int index) {
     part_of<CutOff_Sound_Car>(car).Set_Save_Ui_Click(index + CutOff_Sound_Car::kNone);
   };
-  const auto current = [] { return prefs::get_int(CutOff_Sound_Car::kKey) - CutOff_Sound_Car::kNone; };
+  const auto current = [count = std::ssize(tiles)] {
+    const int saved = prefs::get_int(CutOff_Sound_Car::kKey);
+    return saved < count ? saved - CutOff_Sound_Car::kNone : -1;
+  };
   return column({note("با ترمز دستی و گاز کامل شنیده می‌شود."),
                  choices("CutOff", 3, tiles, choose, current)});
 }

@@ -110,9 +110,12 @@ Node glass_glow_panel(Object& car) {
   Nodes tiles{tile("block-helper", "خاموش").height(96)};
   for (const TexturePtr& pattern : glass_patterns()) tiles.push_back(pattern_tile(pattern));
   const auto choose = [&glow = part_of<Chenge_Emission>(car)](int tile) { glow.save_click_Ui(tile - 1); };
+  const auto current = [count = std::ssize(tiles)] {
+    const int saved = prefs::get_int(kGlassGlowKey, Chenge_Emission::kNoGlow);
+    return saved < count ? saved + 1 : -1;
+  };
   return column(
-      {choices("Pattern", 3, tiles, choose, [] { return prefs::get_int(kGlassGlowKey, Chenge_Emission::kNoGlow) + 1; }),
-       note("در بازی چند نفره دیده نمی‌شود.")});
+      {choices("Pattern", 3, tiles, choose, current), note("در بازی چند نفره دیده نمی‌شود.")});
 }
 
 Node shadow_panel(Object& car) {

@@ -25,7 +25,7 @@ Node style_panel(Object& car) {
   }
   const Node list = choices(
       "Style", 2, tiles, [&styles](int tile) { styles.pick(tile + 1); },
-      [&styles] { return (styles.SbeAr ? styles.SbeAr : Plakw::kCustomStyle) - 1; });
+      [&styles] { return (styles.SbeAr > 0 ? styles.SbeAr : Plakw::kCustomStyle) - 1; });
   const auto is_saved = [&styles] { return prefs::get_int(Plakw::kKey, -1) == styles.SbeAr; };
   return column({scroll(kFill, {list}), save_button(calls(styles, &Plakw::Save), is_saved)}).height(kFill);
 }

@@ -89,7 +89,7 @@ class ItemList final : public Component {
 
   int current() const { return row_.has_item(selector_->item()) ? selector_->item() : stock_item(row_.name); }
   /// Those that store at once count from 0.
-  int stored() const { return prefs::get_int(row_.key, -1) + selector_->stores_at_once(); }
+  std::int64_t stored() const { return std::int64_t{prefs::get_int(row_.key, -1)} + selector_->stores_at_once(); }
 
   Ref<Selector> selector_;
   const SelectorRow& row_;

@@ -2,6 +2,7 @@
 
 #include "engine/device/preferences.h"
 #include "engine/ui/graphics.h"
+#include "game/foundation/tools.h"
 
 namespace game {
 namespace {
@@ -14,7 +15,7 @@ constexpr int kShift = 45;  // seconds
 void work_script::Incrase() {
   if (sh_work++ == kShift) {
     sh_work = 0;
-    prefs::set_int(kWorkKey, prefs::get_int(kWorkKey) + 1);
+    Tools_projects::adad_use(kWorkKey, true);
   }
   show();
 }

@@ -106,8 +106,7 @@ Routine AA::TakeScreenShot() {
   const glm::ivec2 size = screenShotResolution == SelectResolution::Custom
                               ? glm::ivec2(resWidth, resHeight)
                               : kResolutions[static_cast<int>(screenShotResolution)];
-  const int number = prefs::get_int(kCounterKey) + 1;
-  prefs::set_int(kCounterKey, number);
+  const int number = Tools_projects::adad_use(kCounterKey, true);
   bool saved = false;
   co_await save_png(capture_camera(*camera, size.x, size.y), screenshotPath / fmt::format("ScreenShot{}.png", number),
                     saved);
