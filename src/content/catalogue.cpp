@@ -21,6 +21,10 @@
 #include "content/vehicles/looks/looks.h"
 #include "content/vehicles/weapons/guns.h"
 #include "content/vehicles/work/work.h"
+#include "content/city/traffic/traffic.h"
+#include "content/city/hazards/hazards.h"
+#include "content/city/props/town_props.h"
+#include "content/city/zoo/zoo.h"
 
 namespace content {
 
@@ -38,6 +42,10 @@ void register_content() {
   register_work_equipment();
   register_city_aircraft();
   register_city_bikes();
+  register_traffic();
+  register_animals();
+  register_hazards();
+  register_town_props();
   register_pickers();
   register_player();
   register_missions();

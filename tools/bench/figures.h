@@ -22,6 +22,7 @@ double drawn_frame();
 
 /// `launch` is the milliseconds that it took to load the program and open its session.
 void measure_garage(playtest::Driver& player, double launch);
+void measure_traffic(playtest::Driver& player);
 /// Starts a ride of its own, and so goes last.
 void measure_accessories(playtest::Driver& player);
 

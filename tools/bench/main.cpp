@@ -40,6 +40,7 @@ int main() {
     const double launch = loading + bench::milliseconds_of([&] { player.emplace(); });
     bench::measure_garage(*player, launch);
     bench::measure_city(*player);
+    bench::measure_traffic(*player);
     bench::measure_accessories(*player);
   } catch (const std::exception& failure) {
     fmt::print(stderr, "bench: {}\n", failure.what());

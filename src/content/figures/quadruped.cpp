@@ -1,9 +1,24 @@
 #include "content/figures/quadruped.h"
+#include "content/kit/shapes/cutting.h"
 
 namespace content {
 namespace {
 
 constexpr const char* kLegs[] = {"FL", "FR", "BL", "BR"};
+
+/// A part of the body in its coat. Stripes lie across its `length`.
+Model coated(const QuadrupedPlan& plan, const Shape& part, Vec3 length) {
+  constexpr double kStripe = 0.13;
+  if (plan.markings) {
+    const Shape fine = part.subdivided(part.triangle_count() < 100 ? 2 : 1);
+    return Model(fine.faces_colored_by([&](Vec3 center, Vec3) { return plan.markings(center); }), plan.coat);
+  }
+  Model model(part, plan.coat);
+  const Bounds bounds = part.bounds();
+  for (double at = dot(bounds.min, length); plan.stripes && at < dot(bounds.max, length); at += 2 * kStripe)
+    model.add(Region().beyond(length * at, length).beyond(length * (at + kStripe), -length).of(part).inflated(0.008), *plan.stripes);
+  return model;
+}
 
 Model trunk_model(const QuadrupedPlan& plan) {
   constexpr struct {
@@ -15,7 +30,7 @@ Model trunk_model(const QuadrupedPlan& plan) {
     sections.push_back(
         {along * plan.trunk.z, squircle(plan.trunk.x * size, plan.trunk.y * size, 2.3, 12), {0, lift * plan.trunk.y}});
   }
-  Model trunk(loft(sections, {.steps = 2, .crease = 80}), plan.coat);
+  Model trunk = coated(plan, loft(sections, {.steps = 2, .crease = 80}), kForward);
   if (plan.on_trunk) trunk.add(plan.on_trunk());
   return trunk;
 }
@@ -24,7 +39,7 @@ Model neck_model(const QuadrupedPlan& plan) {
   const double length = plan.neck_length, radius = plan.neck_radius;
   const Outline profile{
       {0, -radius}, {radius * 1.25, 0}, {radius, length * 0.4}, {radius * 0.68, length}, {0, length + radius * 0.5}};
-  Model neck(lathe(profile, 10, 80).scaled(0.78, 1, 1), plan.coat);
+  Model neck = coated(plan, lathe(profile, 10, 80).scaled(0.78, 1, 1), kUp);
   if (plan.on_neck) neck.add(plan.on_neck());
   return neck;
 }
@@ -59,7 +74,7 @@ Object& add_quadruped(Object& parent, const QuadrupedPlan& plan) {
     const bool front = i < 2;
     const Vec3 place{(i % 2 ? 0.3 : -0.3) * size.x, -hip, size.z * (front ? 0.31 : -0.31)};
     Object& leg = attach(trunk, "Leg " + side, front ? "foreleg" : "haunch", place, [&] {
-      return Model(limb(half * 1.06, thick * 1.9, thick).scaled(1, 1, front ? 1.15 : 1.45), plan.coat);
+      return coated(plan, limb(half * 1.06, thick * 1.9, thick).scaled(1, 1, front ? 1.15 : 1.45), kUp);
     });
     Object& shank = attach(leg, "Shank " + side, "shank", -kUp * (half * 1.06), [&] {
       return Model(limb(half * 0.94 - foot, thick * 0.95, thick * 0.8), plan.lower_legs)

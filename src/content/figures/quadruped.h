@@ -19,6 +19,8 @@ struct QuadrupedPlan {
   /// Each is drawn about its joint: the head and the trunk's extras looking along +z, the neck's standing along +y, and
   /// the tail trailing along −z.
   std::function<Model()> head, tail, on_trunk, on_neck;
+  std::function<Tint(Vec3)> markings;  ///< multiplies the coat at each point of the trunk, the neck and the thighs
+  std::optional<Tint> stripes;
 };
 
 /// Stands on its parent's origin, facing +z. Its joints are "Trunk" > "Neck" > "Skull", "Trunk" > "Tail", and for each

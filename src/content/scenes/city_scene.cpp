@@ -14,6 +14,11 @@
 #include "content/world/world.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/tools.h"
+#include "content/city/traffic/traffic.h"
+#include "content/city/hazards/hazards.h"
+#include "content/city/metro/metro.h"
+#include "content/city/props/town_props.h"
+#include "content/city/zoo/zoo.h"
 
 namespace content {
 namespace {
@@ -34,6 +39,13 @@ void build_city() {
   add_riding_screen(modes);
   add_city_bikes();
   add_work_equipment();
+  add_traffic(modes);
+  add_airliners();
+  add_metro();
+  add_wildlife();
+  add_town_props();
+  add_hazards();
+  add_roadside_attractions();
 }
 
 }  // namespace

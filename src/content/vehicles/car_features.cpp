@@ -23,6 +23,7 @@ void add_common_features(CarBuild& car) {
 
 void add_main_car_features(CarBuild& car) {
   add_breakable_parts(car);
+  add_scraping_sparks(car);
   add_accessories(car.root);
   add_looks(car);
   add_doors(car);

@@ -11,6 +11,7 @@
 #include "game/player/boarding/boarding_trigger.h"
 #include "game/player/boarding/craft.h"
 #include "game/vehicle/car.h"
+#include "game/city/props/culling.h"
 
 // Boarding and leaving in a shared game.
 namespace game {
@@ -56,7 +57,7 @@ void Local_Player_Scene::grant_vehicle(const Text& name, const Text& driver, Mod
   const BoardingTrigger* shared = BoardingTrigger::spawned_with_name(name);
   const BoardingTrigger* trigger = shared ? shared : BoardingTrigger::in_scene_with_name(name);
   const bool of_that_kind = trigger && (is_car(mode) ? is_car(trigger->mode()) : trigger->mode() == mode);
-  if (!of_that_kind || !trigger->vehicle().active_self()) throw net::BadMessage("no such vehicle");
+  if (!of_that_kind || !(trigger->vehicle().active_self() || optimizecar::named(name))) throw net::BadMessage("no such vehicle");
   const auto has_it = [&](const Self* player) { return player->vehicle_ == &trigger->vehicle(); };
   if (vehicle_ || std::ranges::any_of(find_all<Self>(), has_it)) {
     log_info("No Acces Cmd_Crate {}", name);

@@ -51,8 +51,8 @@ TEST_F(Options, TrafficIsSwitchedOnAtTheFirstTwoOpeningsOfAStrongMachine) {
     EXPECT_EQ(Setting_qulity_Game::device_class(megabytes), kind);
   }
   const bool strong = !Setting_qulity_Game::GetDeviceStatus_power().ends_with("Weak");
-  player.run("garage");
-  for (const bool expected : {strong, strong, false}) {
+  player.run("garage");  // which counts as the first
+  for (const bool expected : {strong, false}) {
     Setting_qulity_Game::Set_Statuse_Traffic(false);
     player.run("tap @Settings\nkey Escape");
     EXPECT_EQ(Setting_qulity_Game::Get_Save_TrafficStatus(), expected);

@@ -10,6 +10,7 @@
 #include "playtest/conditions/body.h"
 #include "playtest/journeys/follow.h"
 #include "playtest/vocabulary.h"
+#include "game/city/props/culling.h"
 
 namespace playtest {
 namespace {
@@ -63,6 +64,8 @@ void walk_to(Driver& player, Vec3 point, const std::function<bool()>& arrived) {
 }
 
 BoardingTrigger& vehicle_named(std::string_view name) {
+  if (optimizecar* placeholder = optimizecar::named(name); placeholder && !BoardingTrigger::spawned_with_name(name))
+    placeholder->show_vehicle(true);
   for (BoardingTrigger* trigger : find_all<BoardingTrigger>()) {
     if (trigger->Prefab_Name_obj == name) return *trigger;
   }
@@ -116,7 +119,11 @@ void leave(Driver& player) {
 void add_boarding_journeys(Vocabulary& words) {
   words.lines["walk_to"] = [](Driver& player, Words& line) { walk_to(player, Vec3{line.number(), 0, line.number()}); };
   words.lines["board"] = [](Driver& player, Words& line) {
-    line.empty() ? board(player) : board(player, vehicle_named(line.text()));
+    if (line.empty()) return board(player);
+    const std::string name = line.text();
+    if (const Ref placeholder = optimizecar::named(name))
+      walk_to(player, placeholder->object().position(), [&] { return !placeholder || placeholder->shows_vehicle(); });
+    board(player, vehicle_named(name));
   };
   words.lines["leave"] = [](Driver& player, Words&) { leave(player); };
 }

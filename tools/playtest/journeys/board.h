@@ -7,7 +7,7 @@ namespace playtest {
 
 /// By the walking stick, round whatever is in the way. It stops early once `arrived` holds.
 void walk_to(Driver& player, Vec3 point, const std::function<bool()>& arrived = {});
-/// The trigger of the vehicle with that `Prefab_Name_obj`.
+/// The trigger of the vehicle with that `Prefab_Name_obj`. One that is only a placeholder is woken for a moment.
 BoardingTrigger& vehicle_named(std::string_view name);
 /// The trigger of this player's own car; null while there is none.
 BoardingTrigger* own_car();

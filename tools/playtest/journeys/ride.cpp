@@ -4,6 +4,7 @@
 #include "game/foundation/tools.h"
 #include "playtest/journeys/garage.h"
 #include "playtest/vocabulary.h"
+#include "game/foundation/options/traffic_option.h"
 
 namespace playtest {
 namespace {
@@ -15,8 +16,18 @@ void await_city(Driver& player) {
 
 }  // namespace
 
-void go_for_a_ride(Driver& player, std::string_view time, std::string_view weather) {
+void switch_traffic(Driver& player, bool on) {
   go_to_garage(player);
+  if (Setting_qulity_Game::Get_Save_TrafficStatus() == on) return;
+  player.tap("@Settings");
+  // Their first opening may have switched it on.
+  if (Setting_qulity_Game::Get_Save_TrafficStatus() != on) player.tap("@Traffic");
+  if (player.reachable("@BoxOk")) player.tap("@BoxOk");
+  player.press("Escape");
+}
+
+void go_for_a_ride(Driver& player, std::string_view time, std::string_view weather, bool traffic) {
+  switch_traffic(player, traffic);
   player.tap("@Play");
   player.tap("@SinglePlayer");
   player.tap(fmt::format("@{}", weather));
@@ -36,7 +47,8 @@ void add_ride_journeys(Vocabulary& words) {
   words.seeds["unlock"] = [](Driver&, Words&) { WhatherSetUI::Set_1_L(protected_progress(kAllMissionsWon), true); };
   words.lines["ride"] = [](Driver& player, Words& line) {
     const std::string time = line.empty() ? "Morning" : line.text();
-    go_for_a_ride(player, time, line.empty() ? "Sun" : line.text());
+    const std::string weather = line.empty() ? "Sun" : line.text();
+    go_for_a_ride(player, time, weather, !line.empty() && line.text() == "Traffic");
   };
   words.lines["mission"] = [](Driver& player, Words& line) {
     start_mission(player, static_cast<float>(line.number()));

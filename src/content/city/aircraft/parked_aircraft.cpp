@@ -93,8 +93,15 @@ void register_city_aircraft() {
 }
 
 void add_city_aircraft() {
-  for (const auto& airplane : kAirplanes) add_airplane(airplane.name, airplane.kind, airplane.stand.on_ground());
-  for (const auto& helicopter : kHelicopters) add_helicopter(helicopter.name, helicopter.stand.on_ground());
+  constexpr double kSight = 1300;
+  for (const auto& airplane : kAirplanes) {
+    add_placeholder(PlayerTypeSelected::airplane, airplane.name,
+                    raised(airplane.stand.on_ground(), airplane_height(airplane.kind)), kSight);
+  }
+  for (const auto& helicopter : kHelicopters) {
+    add_placeholder(PlayerTypeSelected::helecopter, helicopter.name,
+                    raised(helicopter.stand.on_ground(), kHelicopterHeight), kSight);
+  }
   add_boardable(PlayerTypeSelected::helecopter, kBird, raised(kBirdStand.on_ground(), kBirdHeight));
   add_landing_ring(kHelicopters[0].stand.on_ground());
   add_parked_car(kRotorCar, kRotorCarStand.on_ground());

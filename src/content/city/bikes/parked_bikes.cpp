@@ -38,7 +38,11 @@ void register_city_bikes() {
 }
 
 void add_city_bikes() {
-  for (const auto& bike : kBikes) add_bike(bike.name, place(bike.place).pose_at(bike.spot, 180));
+  constexpr double kSight = 350;
+  for (const auto& bike : kBikes) {
+    add_placeholder(PlayerTypeSelected::motorcycle, bike.name,
+                    place(bike.place).pose_at(bike.spot + kUp * kBikeHeight, 180), kSight);
+  }
 }
 
 }  // namespace content

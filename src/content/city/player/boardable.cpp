@@ -57,4 +57,11 @@ Object& add_boardable(PlayerTypeSelected mode, std::string_view name, const Pose
   return instantiate(path_of(mode, name), pose);
 }
 
+optimizecar& add_placeholder(PlayerTypeSelected mode, std::string_view name, const Pose& pose, double reach) {
+  auto& placeholder = create_object(name, pose).add<optimizecar>();
+  placeholder.reach = reach;
+  placeholder.build_vehicle = [path = path_of(mode, name)](const Pose& at) -> Object& { return instantiate(path, at); };
+  return placeholder;
+}
+
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "content/content.h"
 #include "engine/scene/templates.h"
 #include "game/player/boarding/boarding_trigger.h"
+#include "game/city/props/culling.h"
 
 namespace content {
 
@@ -12,5 +13,7 @@ BoardingTrigger& add_boarding_trigger(Object& vehicle, PlayerTypeSelected mode, 
 /// Makes one vehicle of the city known by a name of its own, under which the host of a shared game builds it again.
 void register_boardable(PlayerTypeSelected mode, std::string_view name, Builder builder);
 Object& add_boardable(PlayerTypeSelected mode, std::string_view name, const Pose& pose);
+/// The same, but it is built and shown only while the player is within `reach`.
+optimizecar& add_placeholder(PlayerTypeSelected mode, std::string_view name, const Pose& pose, double reach);
 
 }  // namespace content

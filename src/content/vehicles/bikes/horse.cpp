@@ -8,6 +8,8 @@
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "game/city/zoo/animals.h"
+#include "content/city/props/parts.h"
 
 namespace content {
 namespace {
@@ -130,6 +132,9 @@ Saddle dress_horse(BikeBuild& bike) {
     horse.Coliders_Joftak.emplace_back(hoof);
   }
   add_solid_part(bike.root).add<CapsuleCollider>(0.6, 4.4, Vec3{0, 0.9, 0.5}, kForward).set_friction(0.2);
+
+  add_sound_at(bike.root, sounds::neigh());
+  bike.root.add<game::Mohafeze_Zarbe_Animals_Controler>()._bikeControl = rules;
 
   rules.Is_Animal = rules.IS_Active_LowSpeed_UiBtn = rules.Is_Active_Btn_1_Option = rules.Is_Active_Btn_2_Option = true;
   rules.Is_Active_Sound_Motor = rules.Is_Show_Work_Ui_ToucheMetter = false;

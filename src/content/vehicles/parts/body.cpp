@@ -11,6 +11,9 @@
 #include "game/vehicle/parts/body_damage.h"
 #include "game/vehicle/parts/fittings.h"
 #include "game/vehicle_features/paint/traffic_paint.h"
+#include "game/city/hazards/roadside.h"
+#include "content/sounds/town.h"
+#include "content/city/props/parts.h"
 
 namespace content {
 namespace {
@@ -73,6 +76,18 @@ void add_colliders(CarBuild& car) {
       add_solid(car, block.name, block.center, block.size);
     }
   }
+}
+
+void add_scraping_sparks(CarBuild& car) {
+  constexpr double kGraze = 0.08;
+  const CarLayout::Block& hull = car.layout.blocks.front();
+  Object& floor = car.root.add_child("Floor pan", hull.center - kUp * (hull.size.y / 2));
+  floor.add<BoxCollider>(Vec3{hull.size.x, 2 * kGraze, hull.size.z}).set_trigger();
+  auto& scrape = floor.add<jaraqe>();
+  scrape._Mavik_CarControllerV3 = car.rules;
+  scrape.obj_jaraqe = floor.add_child("Scrape").set_active(false);
+  add_particles(*scrape.obj_jaraqe, "Sparks", kSparks, -kForward * (hull.size.z / 3), {0, 0.4, -1}).area = {hull.size.x, 0, 1};
+  scrape.sound = add_loop_at(*scrape.obj_jaraqe, sounds::scraping_metal());
 }
 
 void add_shadow(CarBuild& car) {

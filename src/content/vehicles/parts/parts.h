@@ -9,6 +9,7 @@ void add_colliders(CarBuild& car);
 void CreateWheelColliders(CarBuild& car);
 /// The canopied pickup form of the own car has a third axle.
 void add_extra_axle(CarBuild& car);
+void add_scraping_sparks(CarBuild& car);
 void add_shadow(CarBuild& car);
 void add_lamps(CarBuild& car);
 void add_exhaust(CarBuild& car);

@@ -23,6 +23,8 @@
 namespace content {
 namespace {
 
+constexpr Color kArmyGreen = rgb(0x59633c);
+
 constexpr struct {
   std::string_view name;
   CarKind kind;
@@ -104,7 +106,7 @@ void register_work_equipment() {
   for (const auto& car : kArmyCars) {
     register_boardable(PlayerTypeSelected::cartrafic, car.name, [&car](Object& root) {
       build_city_car(root, car.kind);
-      root.require<Car>().Change_Color_carcity(rgb(0x59633c));
+      root.require<Car>().Change_Color_carcity(kArmyGreen);
       arm_city_car(root, car.kind, car.weapon);
     });
   }
@@ -112,11 +114,11 @@ void register_work_equipment() {
 
 void add_work_equipment() {
   add_city_trailers();
-  for (const auto& car : kArmyCars) add_parked_car(car.name, place("barracks").pose_at(car.spot, 180));
   add_while_near("Fuel pumps", place("fuel station").pose_at({0, 4, 12}, 0), 200, [](Object& forecourt) {
     forecourt.add<BoxCollider>(Vec3{96, 8, 50}).set_trigger();
     forecourt.add<Mavik_FuelStation>();
   });
+  for (const auto& car : kArmyCars) add_placeholder_car(car.name, car.kind, kArmyGreen, place("barracks").pose_at(car.spot, 180));
   add_while_near("Stadium ball", place("stadium").pose(), 120, build_stadium_ball);
 }
 

@@ -67,6 +67,14 @@ void build_underground_car_park(Scenery& scenery);
 void build_basement(Scenery& scenery);
 void build_tunnel(Scenery& scenery);
 
+// Beside what lives and moves there, in content/city.
+void build_central_station(Scenery& scenery);
+void build_metro_line(Scenery& scenery);
+void build_north_station(Scenery& scenery);
+void build_zoo(Scenery& scenery);
+void build_zoo_meadow(Scenery& scenery);
+void build_airliner_stands(Scenery& scenery);
+
 // school.cpp
 void build_school(Scenery& scenery);
 

@@ -37,18 +37,6 @@ void add_clock_tower(Scenery& scenery, Vec2 center) {
   add_tiles(scenery, slab(13, 13, 13).at(foot + kUp * 46), 6.5);
   scenery.add((slab(15, 1, 15) + slab(15, 1, 15).at(0, 13.5, 0)).at(foot + kUp * 45.5), floodlit(kMarble));
   add_dome(scenery, foot + kUp * 60, 5.5);
-  const Model dial = painted_panel(
-      "tower clock", disc(5.2, 20),
-      [](Painter& face) {
-        const Vec2 middle = face.whole().center();
-        face.fill(0xfaf6e8).ring(middle, middle.x * 0.96, 6, 0x30281c);
-        for (int hour = 0; hour < 12; ++hour)
-          face.line({middle + heading(hour * 30) * (middle.x * 0.72), middle + heading(hour * 30) * (middle.x * 0.84)},
-                    4, 0x30281c);
-        face.line({middle + Vec2{-22, -16}, middle, middle + Vec2{34, -24}}, 5, 0x30281c);
-      },
-      {.pixels = 128, .lit = true});
-  for (const double yaw : {0, 90, 180, 270}) scenery.add(dial, at_level(center - heading(yaw) * 6.6, 52.5), yaw);
 }
 
 }  // namespace

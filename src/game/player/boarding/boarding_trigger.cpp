@@ -9,6 +9,7 @@
 #include "game/player/aircraft/helicopter.h"
 #include "game/player/bikes/bike.h"
 #include "game/player/mode_controller.h"
+#include "game/city/props/culling.h"
 
 namespace game {
 namespace {
@@ -38,7 +39,10 @@ std::string_view vehicle_folder(PlayerTypeSelected mode) {
 
 BoardingTrigger* BoardingTrigger::spawned_with_name(std::string_view name) { return with_name(name, true); }
 
-BoardingTrigger* BoardingTrigger::in_scene_with_name(std::string_view name) { return with_name(name, false); }
+BoardingTrigger* BoardingTrigger::in_scene_with_name(std::string_view name) {
+  if (optimizecar* placeholder = optimizecar::named(name)) placeholder->prepare();
+  return with_name(name, false);
+}
 
 std::string BoardingTrigger::template_path() const { return std::string(vehicle_folder(mode())) + Prefab_Name_obj; }
 
