@@ -5,6 +5,7 @@
 #include "content/city/bikes/parked_bikes.h"
 #include "content/city/missions/missions.h"
 #include "content/city/player/player_setup.h"
+#include "content/city/traffic/traffic.h"
 #include "content/garage/panels/equipment_panels.h"
 #include "content/garage/panels/look_panels.h"
 #include "content/garage/panels/selector_panels.h"

@@ -4,6 +4,7 @@
 #include "content/city/media/screens_in_town.h"
 #include "content/city/missions/missions.h"
 #include "content/city/player/player_setup.h"
+#include "content/city/traffic/traffic.h"
 #include "content/city/weather.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/flight/flight_screens.h"

@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/text/unicode.h"
+#include "game/city/props/culling.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
 #include "game/multiplayer/lobby/player_name.h"
@@ -11,7 +12,6 @@
 #include "game/player/boarding/boarding_trigger.h"
 #include "game/player/boarding/craft.h"
 #include "game/vehicle/car.h"
-#include "game/city/props/culling.h"
 
 // Boarding and leaving in a shared game.
 namespace game {
@@ -57,7 +57,8 @@ void Local_Player_Scene::grant_vehicle(const Text& name, const Text& driver, Mod
   const BoardingTrigger* shared = BoardingTrigger::spawned_with_name(name);
   const BoardingTrigger* trigger = shared ? shared : BoardingTrigger::in_scene_with_name(name);
   const bool of_that_kind = trigger && (is_car(mode) ? is_car(trigger->mode()) : trigger->mode() == mode);
-  if (!of_that_kind || !(trigger->vehicle().active_self() || optimizecar::named(name))) throw net::BadMessage("no such vehicle");
+  if (!of_that_kind || !(trigger->vehicle().active_self() || optimizecar::named(name)))
+    throw net::BadMessage("no such vehicle");
   const auto has_it = [&](const Self* player) { return player->vehicle_ == &trigger->vehicle(); };
   if (vehicle_ || std::ranges::any_of(find_all<Self>(), has_it)) {
     log_info("No Acces Cmd_Crate {}", name);

@@ -10,8 +10,8 @@
 #include "game/foundation/tools.h"
 #include "playtest/conditions/body.h"
 #include "playtest/journeys/board.h"
-#include "support/game_test.h"
 #include "playtest/journeys/ride.h"
+#include "support/game_test.h"
 
 using namespace playtest;
 
@@ -49,7 +49,8 @@ class CityTraffic : public GameTest {
 bool is_on_asphalt(Vec2 point) {
   const RoadGraph& roads = content::road_graph();
   return std::ranges::any_of(roads.links(), [&](const RoadGraph::Link& link) {
-    const Vec2 middle = nearest_on_segment(roads.nodes()[link.nodes[0]].position, roads.nodes()[link.nodes[1]].position, point);
+    const Vec2 middle =
+        nearest_on_segment(roads.nodes()[link.nodes[0]].position, roads.nodes()[link.nodes[1]].position, point);
     return link.kind != RoadKind::kPath && distance(middle, point) < link.width / 2;
   });
 }
@@ -67,7 +68,8 @@ TEST_F(CityTraffic, ForTenMinutesCarsKeepToTheRoadAndApartAndMoving) {
         SCOPED_TRACE(fmt::format("at {:.0f} {:.0f}", ground.center.x, ground.center.y));
         ASSERT_TRUE(is_on_asphalt(ground.center));
         ASSERT_LT(car->standing_time(), 40);
-        for (const Ref<TrafficCar>& other : traffic.cars()) ASSERT_TRUE(other == car || !other->footprint().overlaps(ground));
+        for (const Ref<TrafficCar>& other : traffic.cars())
+          ASSERT_TRUE(other == car || !other->footprint().overlaps(ground));
         speeds += car->speed();
         ++samples;
       }

@@ -3,6 +3,7 @@
 #include "engine/physics/casts.h"
 #include "engine/scene/find.h"
 #include "game/city/guide/route_guide.h"
+#include "game/city/props/culling.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
 #include "game/player/mode_controller.h"
@@ -10,7 +11,6 @@
 #include "playtest/conditions/body.h"
 #include "playtest/journeys/follow.h"
 #include "playtest/vocabulary.h"
-#include "game/city/props/culling.h"
 
 namespace playtest {
 namespace {

@@ -1,10 +1,10 @@
 #include "playtest/journeys/ride.h"
 
 #include "game/city/ride/level_list.h"
+#include "game/foundation/options/traffic_option.h"
 #include "game/foundation/tools.h"
 #include "playtest/journeys/garage.h"
 #include "playtest/vocabulary.h"
-#include "game/foundation/options/traffic_option.h"
 
 namespace playtest {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "content/content.h"
 #include "engine/scene/templates.h"
-#include "game/player/boarding/boarding_trigger.h"
 #include "game/city/props/culling.h"
+#include "game/player/boarding/boarding_trigger.h"
 
 namespace content {
 

@@ -97,7 +97,8 @@ Object& add_own_car(const Pose& on_road) {
 void add_town_cars() {
   for (const TownCar& car : kTownCars) {
     const Place& lot = place(car.place);
-    add_placeholder_car(car.name, car.kind, car.color.value_or(usual_color(car.kind)), {lot.point({car.x, 0, car.z}), euler(0, lot.yaw + car.yaw, 0)});
+    add_placeholder_car(car.name, car.kind, car.color.value_or(usual_color(car.kind)),
+                        {lot.point({car.x, 0, car.z}), euler(0, lot.yaw + car.yaw, 0)});
   }
 }
 

@@ -63,8 +63,9 @@ void add_moving_car(Object& root, const Motorist& motorist) {
   root.set_layer(kVehicleLayer).add<Rigidbody>(motorist.mass).set_kinematic(true).set_center_of_mass(kUp * 0.6);
   const double height = layout.bounds.max.y + kCarOriginHeight;
   root.add<BoxCollider>(Vec3{size.x, height, size.z}, kUp * (height / 2)).set_friction(0.5);
-  simple_car_model(motorist.kind, motorist.paint()).attach(root.add_child("Looks", flat(lift_of(layout)))).max_distance =
-      TrafficSystem::kSight;
+  simple_car_model(motorist.kind, motorist.paint())
+      .attach(root.add_child("Looks", flat(lift_of(layout))))
+      .max_distance = TrafficSystem::kSight;
   shared_model(fmt::format("traffic shadow {}", size.z), [&] { return blob_shadow(size.x, size.z); })
       .attach(root)
       .max_distance = 160;
@@ -149,9 +150,8 @@ void add_scripted_car(Object& group, const Motorist& motorist, const Outline& bl
   rules._ani->states = {{"Round", {{0, share(drive_round(round_of(block), kSpeed))}}}};
   rules._Rotate = AniTrafick::RotateTire::z;
   rules.SpeedRotateTire = round_to_int(degrees(kSpeed / layout.wheel_radius));
-  const Model& spokes = shared_model("wheel spokes", [] {
-    return Model(box(0.12, 0.5, 0.04).at(0, 0.34, 0).ring(5, kForward), plastic());
-  });
+  const Model& spokes = shared_model(
+      "wheel spokes", [] { return Model(box(0.12, 0.5, 0.04).at(0, 0.34, 0).ring(5, kForward), plastic()); });
   for (const Vec3& hub : {layout.front_wheel, layout.rear_wheel}) {
     for (const double side : {-1, 1}) {
       const Vec3 face{side * (hub.x + layout.wheel_width / 2 + 0.08), hub.y, hub.z};

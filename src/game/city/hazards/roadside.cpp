@@ -12,7 +12,9 @@
 namespace game {
 namespace {
 
-bool is_driven_car(const Collider& collider) { return is_player(collider) && ManagePlayercontroler::ISActiveCar(collider); }
+bool is_driven_car(const Collider& collider) {
+  return is_player(collider) && ManagePlayercontroler::ISActiveCar(collider);
+}
 
 bool is_tagged_player(const Collision& collision) { return collision.other_object().tag() == kPlayerTag; }
 

@@ -15,13 +15,15 @@ void ParentFollow::Add_child_work(Object& rider) {
 }
 
 void ParentFollow::mq() {
-  if (!parent) return log_error("Parent reference is missing! in script ParentFollow in gameobject: {}", object().name());
+  if (!parent)
+    return log_error("Parent reference is missing! in script ParentFollow in gameobject: {}", object().name());
   last_ = parent->pose();
 }
 
 void ParentFollow::after_frame() {
   std::erase_if(children, [](const Ref<Object>& rider) { return !rider || !rider->active(); });
-  if (children.empty() || !parent || (parent->position() == last_.position && parent->rotation() == last_.rotation)) return;
+  if (children.empty() || !parent || (parent->position() == last_.position && parent->rotation() == last_.rotation))
+    return;
   const Quat turn = parent->rotation() * inverse(last_.rotation);
   for (const Ref<Object>& rider : children) {
     // A body's object shows where it was a moment ago; starting from there would undo its own steps.

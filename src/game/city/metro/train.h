@@ -20,9 +20,9 @@ class PingPongMover final : public Component {
   std::string Name_pointA, Name_pointB;
   Ref<TextMesh> Txt_Vagon, Txt_Salon_Metro_pointA, Txt_Salon_Metro_pointB;  ///< in the carriage, and in the halls
   double speed = 50;                                                        ///< units/s
-  double waitTime = 15;        ///< seconds from arrival to departure
-  int Timer_Close_Doors = 10;  ///< seconds from opening to closing
-  double accelerationTime = 3, decelerationTime = 3;  ///< seconds
+  double waitTime = 15;                                                     ///< seconds from arrival to departure
+  int Timer_Close_Doors = 10;                                               ///< seconds from opening to closing
+  double accelerationTime = 3, decelerationTime = 3;                        ///< seconds
   Ref<Object> Door_L, Door_R;
   double minVolume = 0.1, maxVolume = 1, minPitch = 0.5, maxPitch = 1.2;
   double audioSmoothSpeed = 5;  ///< a second

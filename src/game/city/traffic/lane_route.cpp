@@ -35,7 +35,8 @@ struct Bend {
 
   Vec2 at(double t) const {
     const double s = 1 - t;
-    return points[0] * (s * s * s) + points[1] * (3 * s * s * t) + points[2] * (3 * s * t * t) + points[3] * (t * t * t);
+    return points[0] * (s * s * s) + points[1] * (3 * s * s * t) + points[2] * (3 * s * t * t) +
+           points[3] * (t * t * t);
   }
 
   std::array<Vec2, 4> points;

@@ -7,7 +7,8 @@ namespace game {
 
 class TrafficCar;
 
-/// Honks (`booq`) and flashes the high beam (`noorbala`) at a player who comes into a traffic car's trigger or bumps it.
+/// Honks (`booq`) and flashes the high beam (`noorbala`) at a player who comes into a traffic car's trigger or bumps
+/// it.
 class Traffic_Options_System final : public PlayerZone {
  public:
   static constexpr double kNone = -1;

@@ -12,11 +12,11 @@ namespace game {
 namespace {
 
 constexpr double kSpacing = LaneRoute::kSpacing;
-constexpr double kAcceleration = 7, kBraking = 11;  // units/s²
-constexpr Vec2 kRoom{0.5, 1.8};                     ///< kept clear beside it, and before and behind
-constexpr double kObstacleGap = 10;                 ///< which leaves room to steer round
-constexpr double kPatience = 3, kPatienceAtJunction = 10;                     ///< seconds
-constexpr double kRammingSpeed = 12;                ///< units/s
+constexpr double kAcceleration = 7, kBraking = 11;         // units/s²
+constexpr Vec2 kRoom{0.5, 1.8};                            ///< kept clear beside it, and before and behind
+constexpr double kObstacleGap = 10;                        ///< which leaves room to steer round
+constexpr double kPatience = 3, kPatienceAtJunction = 10;  ///< seconds
+constexpr double kRammingSpeed = 12;                       ///< units/s
 constexpr int kStepsBetweenPlans = 5;
 
 /// The speed from which it can slow to `goal` within that distance.
@@ -108,7 +108,8 @@ void TrafficCar::extend_claim() {
 }
 
 bool TrafficCar::must_wait() const {
-  return std::ranges::any_of(traffic_->cars(), [&](const Ref<TrafficCar>& other) { return must_wait_for(other.get()); });
+  return std::ranges::any_of(traffic_->cars(),
+                             [&](const Ref<TrafficCar>& other) { return must_wait_for(other.get()); });
 }
 
 bool TrafficCar::must_wait_for(const TrafficCar* other) const {

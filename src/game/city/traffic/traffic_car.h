@@ -17,8 +17,8 @@ class TrafficSystem;
 /// overlap, so no two cars do. A junction is claimed in one piece, with room to stand beyond it, so none is blocked.
 class TrafficCar final : public Component {
  public:
-  Vec2 size{3, 7};        ///< width and length
-  double eagerness = 1;   ///< the share of a road's speed that it drives at
+  Vec2 size{3, 7};       ///< width and length
+  double eagerness = 1;  ///< the share of a road's speed that it drives at
   Ref<Object> brake_lamps;
 
   /// Gives it a route that begins at its tail, and puts it there. False if that is in another's way.
@@ -56,12 +56,12 @@ class TrafficCar final : public Component {
   double mark_ = 0;  ///< where its middle is on the route
   Footprint here_;
   std::deque<Footprint> claim_;  ///< one for each mark from `claim_start_`
-  std::deque<Footprint> wish_;  ///< what it would claim next
+  std::deque<Footprint> wish_;   ///< what it would claim next
   int claim_start_ = 0;
-  double stop_mark_ = 0;                    ///< the claim's end, or short of an obstacle
-  double speed_ = 0, allowed_speed_ = 0;    ///< units/s
-  double standing_time_ = 0;  ///< seconds
-  double last_choice_ = 0;  ///< the standing time at which it last chose another way
+  double stop_mark_ = 0;                  ///< the claim's end, or short of an obstacle
+  double speed_ = 0, allowed_speed_ = 0;  ///< units/s
+  double standing_time_ = 0;              ///< seconds
+  double last_choice_ = 0;                ///< the standing time at which it last chose another way
   int steps_to_plan_ = 0;
 };
 

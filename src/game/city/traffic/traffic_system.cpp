@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kMostCars = 48;
 constexpr double kFarthest = TrafficSystem::kSight + 90;
-constexpr double kNearest = 70;         ///< within which none comes or goes, seen or not
-constexpr double kFarthestBehind = 300;  ///< out of view, cars are kept only this near
+constexpr double kNearest = 70;                                    ///< within which none comes or goes, seen or not
+constexpr double kFarthestBehind = 300;                            ///< out of view, cars are kept only this near
 constexpr double kTownLaneToACar = 150, kCountryLaneToACar = 800;  // units
 constexpr double kLongestWait = 15;                                ///< seconds, out of view
 constexpr double kRoomToSetOut = 30, kCarReach = 12;
@@ -24,7 +24,8 @@ void TrafficSystem::on_start() {
   random_ = Random(rng().bits());
   refresh(true);
   call_every("refresh", 0.25, 0.25, [this] {
- if (running()) refresh(false); });
+    if (running()) refresh(false);
+  });
 }
 
 void TrafficSystem::refresh(bool afresh) {
@@ -79,11 +80,13 @@ std::vector<TrafficSystem::Stretch> TrafficSystem::stretches_nearby() const {
 }
 
 void TrafficSystem::try_to_add_car(const std::vector<Stretch>& stretches, bool afresh) {
-  const Stretch& stretch = *std::ranges::lower_bound(stretches, random_.real(0, stretches.back().weight), {}, &Stretch::weight);
+  const Stretch& stretch =
+      *std::ranges::lower_bound(stretches, random_.real(0, stretches.back().weight), {}, &Stretch::weight);
   const RoadGraph::Link& link = roads->links()[stretch.link];
   const double along = random_.real(stretch.from, stretch.to);
   const bool back = random_.chance(0.5);
-  const LaneSpot spot{stretch.link, link.nodes[back], random_.whole(0, link.lanes()), back ? link.length - along : along};
+  const LaneSpot spot{stretch.link, link.nodes[back], random_.whole(0, link.lanes()),
+                      back ? link.length - along : along};
   if (spot.room_behind(*roads) < 0 || spot.room_ahead(*roads) < kRoomToSetOut) return;
 
   const Vec3 place = on_road(spot.point(*roads));

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/find.h"
+#include "game/city/props/culling.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
 #include "game/multiplayer/local_player_scene.h"
@@ -9,7 +10,6 @@
 #include "game/player/aircraft/helicopter.h"
 #include "game/player/bikes/bike.h"
 #include "game/player/mode_controller.h"
-#include "game/city/props/culling.h"
 
 namespace game {
 namespace {
