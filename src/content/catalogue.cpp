@@ -3,9 +3,12 @@
 #include "content/accessories/accessories.h"
 #include "content/city/aircraft/parked_aircraft.h"
 #include "content/city/bikes/parked_bikes.h"
+#include "content/city/hazards/hazards.h"
 #include "content/city/missions/missions.h"
 #include "content/city/player/player_setup.h"
+#include "content/city/props/town_props.h"
 #include "content/city/traffic/traffic.h"
+#include "content/city/zoo/zoo.h"
 #include "content/garage/panels/equipment_panels.h"
 #include "content/garage/panels/look_panels.h"
 #include "content/garage/panels/selector_panels.h"
@@ -22,10 +25,6 @@
 #include "content/vehicles/looks/looks.h"
 #include "content/vehicles/weapons/guns.h"
 #include "content/vehicles/work/work.h"
-#include "content/city/traffic/traffic.h"
-#include "content/city/hazards/hazards.h"
-#include "content/city/props/town_props.h"
-#include "content/city/zoo/zoo.h"
 
 namespace content {
 

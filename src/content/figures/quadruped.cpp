@@ -10,13 +10,14 @@ constexpr const char* kLegs[] = {"FL", "FR", "BL", "BR"};
 Model coated(const QuadrupedPlan& plan, const Shape& part, Vec3 length) {
   constexpr double kStripe = 0.13;
   if (plan.markings) {
-    const Shape fine = part.subdivided(part.triangle_count() < 100 ? 2 : 1);
+    const Shape fine = part.subdivided(part.bounds().size().y > 3 ? 2 : 1);
     return Model(fine.faces_colored_by([&](Vec3 center, Vec3) { return plan.markings(center); }), plan.coat);
   }
   Model model(part, plan.coat);
   const Bounds bounds = part.bounds();
   for (double at = dot(bounds.min, length); plan.stripes && at < dot(bounds.max, length); at += 2 * kStripe)
-    model.add(Region().beyond(length * at, length).beyond(length * (at + kStripe), -length).of(part).inflated(0.008), *plan.stripes);
+    model.add(Region().beyond(length * at, length).beyond(length * (at + kStripe), -length).of(part).inflated(0.008),
+              *plan.stripes);
   return model;
 }
 

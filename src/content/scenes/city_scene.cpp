@@ -1,11 +1,15 @@
 #include "content/city/aircraft/parked_aircraft.h"
 #include "content/city/bikes/parked_bikes.h"
 #include "content/city/gated_villa.h"
+#include "content/city/hazards/hazards.h"
 #include "content/city/media/screens_in_town.h"
+#include "content/city/metro/metro.h"
 #include "content/city/missions/missions.h"
 #include "content/city/player/player_setup.h"
+#include "content/city/props/town_props.h"
 #include "content/city/traffic/traffic.h"
 #include "content/city/weather.h"
+#include "content/city/zoo/zoo.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/flight/flight_screens.h"
 #include "content/screens/ride/city_hud.h"
@@ -15,11 +19,6 @@
 #include "content/world/world.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/tools.h"
-#include "content/city/traffic/traffic.h"
-#include "content/city/hazards/hazards.h"
-#include "content/city/metro/metro.h"
-#include "content/city/props/town_props.h"
-#include "content/city/zoo/zoo.h"
 
 namespace content {
 namespace {

@@ -26,11 +26,18 @@ AudioClipPtr bleat() {
 }
 
 AudioClipPtr bray() {
-  return clip("bray", [] { return cry({750, 950, 900}, 2400, 0.3, 0.5).then(cry({260, 230, 190}, 950, 0.42, 0.4)).repeated(3).drive(2); }, 0.7);
+  return clip(
+      "bray",
+      [] {
+        return cry({750, 950, 900}, 2400, 0.3, 0.5).then(cry({260, 230, 190}, 950, 0.42, 0.4)).repeated(3).drive(2);
+      },
+      0.7);
 }
 
 AudioClipPtr zebra_bark() {
-  return clip("zebra's bark", [] { return with_rest(cry({450, 720, 380}, {900, 1700, 800}, 0.2, 0.3), 0.09).repeated(5); }, 0.7);
+  return clip(
+      "zebra's bark", [] { return with_rest(cry({450, 720, 380}, {900, 1700, 800}, 0.2, 0.3), 0.09).repeated(5); },
+      0.7);
 }
 
 AudioClipPtr camel_groan() {
@@ -42,30 +49,39 @@ AudioClipPtr giraffe_hum() {
 }
 
 AudioClipPtr trumpeting() {
-  return clip("trumpeting", [] { return cry({330, 560, 600, 580, 440}, {1400, 3200, 2400}, 1.5, 0.3).tremolo(38, 0.4).drive(3).reverb(0.6); });
+  return clip("trumpeting", [] {
+    return cry({330, 560, 600, 580, 440}, {1400, 3200, 2400}, 1.5, 0.3).tremolo(38, 0.4).drive(3).reverb(0.6);
+  });
 }
 
 AudioClipPtr roar() {
   return clip("roar", [] {
-    return cry({70, 150, 130, 90, 60}, {300, 900, 600, 250}, 1.7, 1.6).tremolo(31, 0.6).drive(3)
+    return cry({70, 150, 130, 90, 60}, {300, 900, 600, 250}, 1.7, 1.6)
+        .tremolo(31, 0.6)
+        .drive(3)
         .then(with_rest(cry({85, 60}, {450, 250}, 0.35, 1.2), 0.2).repeated(2));
   });
 }
 
 AudioClipPtr cackle() {
-  return clip("cackle", [] {
-    return with_rest(cry({420, 330}, 1300, 0.08), 0.13).repeated(4).then(cry({450, 800, 760, 600}, 2000, 0.4));
-  }, 0.6);
+  return clip(
+      "cackle",
+      [] {
+        return with_rest(cry({420, 330}, 1300, 0.08), 0.13).repeated(4).then(cry({450, 800, 760, 600}, 2000, 0.4));
+      },
+      0.6);
 }
 
 AudioClipPtr peacock_cry() {
-  return clip("peacock's cry", [] { return with_rest(cry({700, 1150, 1100, 800}, {2600, 1500}, 0.6), 0.2).repeated(2); }, 0.6);
+  return clip(
+      "peacock's cry", [] { return with_rest(cry({700, 1150, 1100, 800}, {2600, 1500}, 0.6), 0.2).repeated(2); }, 0.6);
 }
 
 AudioClipPtr cawing() {
-  return clip("cawing", [] {
-    return with_rest(with_rest(cry({480, 520, 380}, 1500, 0.32, 0.7).tremolo(70, 0.8), 0.18).repeated(3), 3);
-  }, 0.7);
+  return clip(
+      "cawing",
+      [] { return with_rest(with_rest(cry({480, 520, 380}, 1500, 0.32, 0.7).tremolo(70, 0.8), 0.18).repeated(3), 3); },
+      0.7);
 }
 
 }  // namespace content::sounds

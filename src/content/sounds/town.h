@@ -15,7 +15,6 @@ AudioClipPtr waterfall();
 AudioClipPtr train_whistle();
 /// A chime of the station's own, and a voice with no words in it.
 AudioClipPtr station_announcement(bool north);
-AudioClipPtr clock_tick();
 AudioClipPtr car_alarm();
 /// An engine against its limiter for eight seconds, and then running down.
 AudioClipPtr limiter_show();

@@ -1,6 +1,7 @@
 #include "content/city/hazards/hazards.h"
 #include "content/city/zoo/zoo.h"
 #include "content/world/plan/places.h"
+#include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/device/wall_clock.h"
 #include "engine/physics/rigidbody.h"
@@ -17,7 +18,6 @@
 #include "game/city/zoo/animals.h"
 #include "game/foundation/tools.h"
 #include "game/vehicle/car.h"
-#include "engine/animation/animation.h"
 #include "playtest/conditions/body.h"
 #include "playtest/journeys/board.h"
 #include "support/game_test.h"
@@ -93,7 +93,8 @@ TEST_F(CityLife, RammingAnAnimalEndsTheGameAndANudgeDoesNot) {
   board(player);
   for (const double speed : {5, 25}) {
     go({kOpenGround + kRight * speed});
-    const Object& cow = instantiate(content::animal_template(content::Animal::kCow), {body().position() + Vec3{0, -1.3, 8}});
+    const Object& cow =
+        instantiate(content::animal_template(content::Animal::kCow), {body().position() + Vec3{0, -1.3, 8}});
     cow.require<Roaming>().set_enabled(false);
     const double from = cow.position().z;
     roll(speed);
@@ -178,7 +179,8 @@ TEST_F(CityLife, TheRoadPlaysItsTuneWhereTheCarIs) {
   board(player);
   go(place("musical road").pose_at({0, 0, -480}, 0));
   player.run("hold \"گاز\"\n until 10 hears \"road tune\"");
-  player.until(30, "the middle", [] { return dot(body().position() - place("musical road").point(), body().forward()) > 0; });
+  player.until(30, "the middle",
+               [] { return dot(body().position() - place("musical road").point(), body().forward()) > 0; });
   const AudioSource& music = *Ref(find<MusicSeekRoad>())->music;
   EXPECT_NEAR(music.time() / music.clip->length(), 0.5, 0.02);
   player.run("halt\n wait 0.3\n expect not hears \"road tune\"");
@@ -210,8 +212,8 @@ TEST_F(CityLife, OnlyACarThatTouchesTheRoadThrowsSparks) {
   go({kOpenGround});
   player.hold("گاز");
   EXPECT_FALSE(player.wait_for(5, [&] { return player.holds("hears scraping"); }));
-  body().require<Rigidbody>().add_force(-kUp * 12, ForceMode::kVelocityChange);
-  player.run("until 0.5 hears scraping\n until 3 not hears scraping");
+  body().set_pose({body().position() + kUp, euler(0, 0, 180)});
+  player.run("until 2 hears scraping\n until 60 not hears scraping");
 }
 
 TEST_F(CityLife, ClocksShowTheDevicesTime) {

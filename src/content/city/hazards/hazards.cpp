@@ -19,7 +19,8 @@
 namespace content {
 namespace {
 
-constexpr std::string_view kBarrelTemplate = "Hazards/Barrel", kShellTemplate = "Hazards/Shell", kMineTemplate = "Hazards/Mine";
+constexpr std::string_view kBarrelTemplate = "Hazards/Barrel", kShellTemplate = "Hazards/Shell",
+                           kMineTemplate = "Hazards/Mine";
 constexpr Tint kOlive = 0x59633c, kSoot = 0x26262a;
 
 /// The tank heads for the middle of what it chases; its hull keeps to the ground meanwhile.
@@ -34,13 +35,15 @@ class OnTheGround final : public Component {
 void build_blast(Object& blast) {
   add_loud_explosion(blast, 10);
   add_fire(blast, 2);
-  const Model& shard = shared_model("barrel shard", [] { return Model(box(1.4, 1.3, 0.1).subdivided().bent(1.1), kSignalRed); });
+  const Model& shard =
+      shared_model("barrel shard", [] { return Model(box(1.4, 1.3, 0.1).subdivided().bent(1.1), kSignalRed); });
   auto& scatter = blast.add<OnEnable_Add_rigibodys>();
   scatter.Mass_Rb = 2;
   scatter.Force_Rb = 34;
   scatter.Destroy_Time = 8;
   for (int i = 0; i < 5; ++i) {
-    Object& piece = shard.attach_child(blast, "Shard", at_level(heading(i * 72) * 1.4, 1 + 0.5 * i), {20.0 * i, i * 72.0, 0});
+    Object& piece =
+        shard.attach_child(blast, "Shard", at_level(heading(i * 72) * 1.4, 1 + 0.5 * i), {20.0 * i, i * 72.0, 0});
     piece.set_layer(kPropLayer).add<BoxCollider>(Vec3{1.4, 1.3, 0.3});
     scatter.Objcts_add_rigibodys.emplace_back(piece);
   }
@@ -48,9 +51,11 @@ void build_blast(Object& blast) {
 
 void build_barrel(Object& root) {
   const Model& drum = shared_model("explosive barrel", [] {
-    const Shape body = lathe({{1.1, 0}, {1.1, 0.9}, {1.2, 1}, {1.1, 1.1}, {1.1, 2.3}, {1.2, 2.4}, {1.1, 2.5}, {1.1, 3.3}, {0, 3.2}}, 12);
+    const Shape body = lathe(
+        {{1.1, 0}, {1.1, 0.9}, {1.2, 1}, {1.1, 1.1}, {1.1, 2.3}, {1.2, 2.4}, {1.1, 2.5}, {1.1, 3.3}, {0, 3.2}}, 12);
     Model model(body, paint(kSignalRed));
-    const Model label = sign_board("", 1.1, 1.1, {.background = kSignalYellow, .ink = kBlack, .icon = "fire", .border = false});
+    const Model label =
+        sign_board("", 1.1, 1.1, {.background = kSignalYellow, .ink = kBlack, .icon = "fire", .border = false});
     for (const double yaw : {0, 120, 240}) model.add(label, at_level(-heading(yaw) * 1.13, 1.7), yaw);
     return model.add(blob_shadow(2.4, 2.4));
   });
@@ -88,10 +93,15 @@ void build_mine(Object& root) {
 
 Model tank_model() {
   const Shape track = extrude_x(rounded({{-5.6, 0}, {5.2, 0}, {6.8, 2.2}, {-6.6, 2.2}}, 0.8, 2), 1.6);
-  const Shape barrel = cylinder(0.28, 8, 8).at(0, 4, 0) + cylinder(0.45, 1.2, 8).at(0, 7.6, 0) + cylinder(0.55, 1.6, 8).at(0, 0.6, 0);
-  return Model(extrude_x({{-6.4, 1}, {5.6, 1}, {6.9, 2.3}, {4, 3.4}, {-6.2, 3.4}}, 5.4, 0.15) + box(7.6, 0.3, 13).at(0, 2.45, 0), kOlive)
-      .add(bevel_box(4.8, 1.8, 6, 0.4).tapered(0.75, 0.7).at(0, 4.3, -0.6) + cylinder(0.8, 0.5, 8).at(0.7, 5.3, -1), kOlive.shaded(1.15))
-      .add(barrel.along_z().turned(-5, 0, 0).at(0, 4.3, 1.6) + rod({-1.2, 5, -2.4}, {-1.2, 9, -3}, 0.04, 3), kOlive.shaded(0.7))
+  const Shape barrel =
+      cylinder(0.28, 8, 8).at(0, 4, 0) + cylinder(0.45, 1.2, 8).at(0, 7.6, 0) + cylinder(0.55, 1.6, 8).at(0, 0.6, 0);
+  return Model(extrude_x({{-6.4, 1}, {5.6, 1}, {6.9, 2.3}, {4, 3.4}, {-6.2, 3.4}}, 5.4, 0.15) +
+                   box(7.6, 0.3, 13).at(0, 2.45, 0),
+               kOlive)
+      .add(bevel_box(4.8, 1.8, 6, 0.4).tapered(0.75, 0.7).at(0, 4.3, -0.6) + cylinder(0.8, 0.5, 8).at(0.7, 5.3, -1),
+           kOlive.shaded(1.15))
+      .add(barrel.along_z().turned(-5, 0, 0).at(0, 4.3, 1.6) + rod({-1.2, 5, -2.4}, {-1.2, 9, -3}, 0.04, 3),
+           kOlive.shaded(0.7))
       .add(track.at(2.9, 0, 0).mirror_x(), kSoot)
       .add(cylinder(0.8, 1.8, 10).along_x().at(2.9, 1.05, -0.1).spread(6, {0, 0, 1.9}).mirror_x(), kOlive.shaded(0.85))
       .add(sphere(0.3, 6).at(2, 2.8, 5.7).mirror_x(), lamp(0xfff0b0))

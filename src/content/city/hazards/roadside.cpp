@@ -23,7 +23,8 @@ void build_musical_stretch(Object& root) {
   constexpr double kHalfLength = 441;
   auto& road = make_zone(root, {32, 12, 2 * kHalfLength}).add<MusicSeekRoad>();
   road.music = root.add<AudioSource>(sounds::road_tune());
-  for (const double z : {-kHalfLength - 10, 0.0, kHalfLength + 10}) road.points.emplace_back(root.add_child("Point", kForward * z));
+  for (const double z : {-kHalfLength - 10, 0.0, kHalfLength + 10})
+    road.points.emplace_back(root.add_child("Point", kForward * z));
 }
 
 /// A striped pad, with a board at its far end.
@@ -70,7 +71,9 @@ void build_road_works(Object& root) {
   Model(sheet(ellipse(8, 6, 9)).facing(kUp), marking(0x3a2c20, 2))
       .add(boulder({5, 3, 4}, 2).at(2, 0, 2), 0x8a6844)
       .add(post(0.15, 4).at(-2, 0, 3.3), kDarkSteel)
-      .add(sign_board("کارگران مشغول کارند", 9, 2.2, {.background = kSignalYellow, .ink = kBlack, .icon = "alert", .depth = 0.2}), {-2, 5, 3})
+      .add(sign_board("کارگران مشغول کارند", 9, 2.2,
+                      {.background = kSignalYellow, .ink = kBlack, .icon = "alert", .depth = 0.2}),
+           {-2, 5, 3})
       .attach(root);
   for (int i = 0; i < 6; ++i) add_warning_lamp(root, flat_at(heading(i * 60) * 8));
 }

@@ -31,23 +31,33 @@ Model running_gear(double length) {
 
 /// A stretch of the right-hand wall, with windows between pillars.
 Model side_wall(double from, double to) {
-  const auto band = [&](double bottom, double top) { return box_between({kSide - 0.3, bottom, from}, {kSide, top, to}); };
+  const auto band = [&](double bottom, double top) {
+    return box_between({kSide - 0.3, bottom, from}, {kSide, top, to});
+  };
   const int windows = round_to_int((to - from) / 5.8);
   const Shape pillar = box_between({kSide - 0.3, kSill, from}, {kSide, kLintel, from + 1});
-  return Model(band(kFloor - 0.4, kSill - 0.9) + band(kLintel, kCeiling) + pillar.repeat(windows + 1, {0, 0, (to - from - 1) / windows}), lit(kLivery))
+  return Model(band(kFloor - 0.4, kSill - 0.9) + band(kLintel, kCeiling) +
+                   pillar.repeat(windows + 1, {0, 0, (to - from - 1) / windows}),
+               lit(kLivery))
       .add(band(kSill - 0.9, kSill), lit(kStripe))
-      .add(quad(to - from, kLintel - kSill).facing(kRight).at(kSide - 0.15, (kSill + kLintel) / 2, (from + to) / 2), glass(0x88b8d8, 0.15));
+      .add(quad(to - from, kLintel - kSill).facing(kRight).at(kSide - 0.15, (kSill + kLintel) / 2, (from + to) / 2),
+           glass(0x88b8d8, 0.15));
 }
 
 Model seats(double from, double to) {
   return Model(box_between({kSide - 1.7, kFloor, from}, {kSide - 0.3, kFloor + 0.9, to}) +
-                   box_between({kSide - 0.7, kFloor, from}, {kSide - 0.3, kFloor + 2.1, to}), lit(0x2868c0));
+                   box_between({kSide - 0.7, kFloor, from}, {kSide - 0.3, kFloor + 2.1, to}),
+               lit(0x2868c0));
 }
 
 /// The one that is boarded. Its doorway is in the middle of its right-hand wall.
 Model carriage_model() {
-  Model carriage = side_wall(kDoorHalf, kEnd).add(side_wall(-kEnd, -kDoorHalf)).add(seats(6, kEnd - 2)).add(seats(2 - kEnd, -6));
-  carriage.add(rod({2, kCeiling - 1, -kEnd}, {2, kCeiling - 1, kEnd}, 0.07, 5) + rod({2.6, kFloor, 5.5}, {2.6, kCeiling, 5.5}, 0.09, 6).mirror_z(), 0xf0c020)
+  Model carriage =
+      side_wall(kDoorHalf, kEnd).add(side_wall(-kEnd, -kDoorHalf)).add(seats(6, kEnd - 2)).add(seats(2 - kEnd, -6));
+  carriage
+      .add(rod({2, kCeiling - 1, -kEnd}, {2, kCeiling - 1, kEnd}, 0.07, 5) +
+               rod({2.6, kFloor, 5.5}, {2.6, kCeiling, 5.5}, 0.09, 6).mirror_z(),
+           0xf0c020)
       .add(box_between({kSide - 0.3, kLintel + 1, -kDoorHalf}, {kSide, kCeiling, kDoorHalf}), lit(kLivery))
       .mirror_x();
   return carriage.add(side_wall(-kDoorHalf, kDoorHalf), {}, 180)
@@ -68,7 +78,8 @@ Model cab_model() {
                            section(kNose - 3.5, 8.6, kHeight - 1), section(kNose, 7.4, 3.2)});
   const auto between = [&](double bottom, double top) { return Region().above(bottom).below(top); };
   Shape windows = between(kSill + 1.2, kLintel + 1.4).ahead_of(kNose - 4.4).of(body);
-  for (double z = 2 - kNose; z < kNose - 10; z += 5.8) windows += between(kSill, kLintel).ahead_of(z).behind(z + 4.8).of(body);
+  for (double z = 2 - kNose; z < kNose - 10; z += 5.8)
+    windows += between(kSill, kLintel).ahead_of(z).behind(z + 4.8).of(body);
   return Model(body, lit(kLivery))
       .add(between(kSill - 0.9, kSill).of(body).inflated(0.03), lit(kStripe))
       .add(windows.inflated(0.04), night_lamp(0x24384a, 0xe8d8a0))
@@ -97,10 +108,13 @@ void add_body(Object& train) {
   for (const double end : {-1, 1}) {
     add_solid(train, {kSide - 0.3, kFloor, end * kDoorHalf}, {kSide, kCeiling, end * kEnd});
     add_solid(train, {-kSide, 0.5, end * (kEnd - 0.2)}, {kSide, kCeiling + 1, end * (kEnd + 2 + kCabLength)});
-    for (const double side : {-1, 1}) add_solid(train, {side * (kSide - 1.7), kFloor, end * 6}, {side * kSide, kFloor + 0.9, end * (kEnd - 2)});
+    for (const double side : {-1, 1})
+      add_solid(train, {side * (kSide - 1.7), kFloor, end * 6}, {side * kSide, kFloor + 0.9, end * (kEnd - 2)});
   }
   const Model& strap = shared_model("metro strap", [] {
-    return Model((rod({}, -kUp * 1.2, 0.04, 4) + torus(0.25, 0.05, 8, 4).along_z().at(0, -1.45, 0)).spread(9, {0, 0, 5}), kStripe);
+    return Model(
+        (rod({}, -kUp * 1.2, 0.04, 4) + torus(0.25, 0.05, 8, 4).along_z().at(0, -1.45, 0)).spread(9, {0, 0, 5}),
+        kStripe);
   });
   for (const double x : {-2, 2}) {
     Object& straps = strap.attach_child(train, "Straps", {x, kCeiling - 1, 0});
@@ -112,7 +126,9 @@ void add_body(Object& train) {
 Object& add_door(Object& train, double z) {
   constexpr double kHeight = kLintel + 1 - kFloor;
   const Model& leaf = shared_model("metro door", [] {
-    return Model(rim(rectangle(kDoorHalf - 0.05, kHeight), 0.5, 0.2) + box(kDoorHalf - 0.3, 2.4, 0.18).at(0, 1.2 - kHeight / 2, 0), lit(kStripe))
+    return Model(rim(rectangle(kDoorHalf - 0.05, kHeight), 0.5, 0.2) +
+                     box(kDoorHalf - 0.3, 2.4, 0.18).at(0, 1.2 - kHeight / 2, 0),
+                 lit(kStripe))
         .add(quad(kDoorHalf - 0.5, kHeight - 0.5), glass(0x88b8d8, 0.2));
   });
   Object& door = leaf.attach_child(train, "Door", {kSide + 0.12, kFloor + kHeight / 2, z}, {0, 90, 0});
@@ -121,7 +137,8 @@ Object& add_door(Object& train, double z) {
 }
 
 TextMesh& add_board(Object& parent, Vec3 position, Vec2 size) {
-  Object& board = Model(bevel_box(size.x + 0.6, size.y + 0.6, 0.4, 0.1).at(0, 0, 0.3), 0x101418).attach_child(parent, "Board", position);
+  Object& board = Model(bevel_box(size.x + 0.6, size.y + 0.6, 0.4, 0.1).at(0, 0, 0.3), 0x101418)
+                      .attach_child(parent, "Board", position);
   return board.add_child("Text").add<TextMesh>("", TextMeshStyle{.size = size.y / 8, .box = size});
 }
 

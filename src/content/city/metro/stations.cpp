@@ -13,17 +13,20 @@ void lay_track(Scenery& scenery, double from, double to) {
   static const Prop sleepers{Model(slab(8, 0.2, 0.9).bottomless().spread(8, {0, 0, kTrackPanel / 8}), 0x6a5844), 240};
   add_paint(scenery, plane(12, to - from).at(0, 0, (from + to) / 2), 0x7c7872);
   scenery.add(slab(0.35, 0.45, to - from).at(2.6, 0, (from + to) / 2).mirror_x(), 0xb4b8c0);
-  add_row(scenery, sleepers, {0, from + kTrackPanel / 2}, {0, to - kTrackPanel / 2}, round_to_int((to - from) / kTrackPanel));
+  add_row(scenery, sleepers, {0, from + kTrackPanel / 2}, {0, to - kTrackPanel / 2},
+          round_to_int((to - from) / kTrackPanel));
 }
 
 void build_station(Scenery& scenery, const MetroStation& station) {
   constexpr double kEdge = kCarriageHalfWidth + 0.35, kWall = 32, kFront = -42, kBack = 108, kRamp = 24;
-  const double side = station.side, middle = side * (kEdge + kWall) / 2, length = kBack - kFront, center = (kFront + kBack) / 2;
+  const double side = station.side, middle = side * (kEdge + kWall) / 2, length = kBack - kFront,
+               center = (kFront + kBack) / 2;
   lay_track(scenery, kFront - 4, 112);
   scenery.block(slab(8, 3, 2).at(0, 0, kFront - 4), Color(kSignalRed));
 
   const Shape platform = slab(kWall - kEdge, kPlatformHeight, length).at(middle, 0, center);
-  scenery.floor(platform + wedge(kWall - kEdge, kPlatformHeight, kRamp).standing().at(middle, 0, kFront - kRamp / 2), floodlit(0xd8d4cc));
+  scenery.floor(platform + wedge(kWall - kEdge, kPlatformHeight, kRamp).standing().at(middle, 0, kFront - kRamp / 2),
+                floodlit(0xd8d4cc));
   add_paint(scenery, plane(1.2, length).at(side * (kEdge + 1.2), kPlatformHeight, center), kSignalYellow);
   scenery.block(slab(1, kCanopyHeight, length).at(side * (kWall + 0.5), 0, center), floodlit(kMarble));
   add_tiles(scenery, slab(1.2, 4, length - 2).at(side * (kWall + 0.5), 4, center), 4);
@@ -36,9 +39,11 @@ void build_station(Scenery& scenery, const MetroStation& station) {
     scenery.add(box(46, 0.8, 0.8).at(side * 10, kCanopyHeight, z), Color(kMarble), Sight::kMiddle);
     if (z == kBack) continue;
     scenery.put(bench(), {side * (kWall - 2), kPlatformHeight, z + 15}, side * 90);
-    scenery.add(sign_board(station.title, 14, 3, {.background = kMetroBlue, .icon = "subway"}), {side * (kWall - 0.2), 11, z + 15}, side * 90, Sight::kNear);
+    scenery.add(sign_board(station.title, 14, 3, {.background = kMetroBlue, .icon = "subway"}),
+                {side * (kWall - 0.2), 11, z + 15}, side * 90, Sight::kNear);
   }
-  add_gateway(scenery, {0, -92}, 70, fmt::format("مترو ـ {}", station.title), {.background = kMetroBlue, .icon = "subway"});
+  add_gateway(scenery, {0, -92}, 70, fmt::format("مترو ـ {}", station.title),
+              {.background = kMetroBlue, .icon = "subway"});
   add_row(scenery, park_lamp(), {-30, -75}, {38, -75}, 2);
 }
 

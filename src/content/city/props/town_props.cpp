@@ -2,7 +2,7 @@
 
 #include "content/city/props/parts.h"
 #include "content/kit/signs.h"
-#include "content/sounds/town.h"
+#include "content/sounds/counters.h"
 #include "content/world/build/props.h"
 #include "content/world/plan/places.h"
 #include "content/world/world.h"
@@ -18,7 +18,8 @@ namespace {
 constexpr Tint kIron = 0x24302c;
 constexpr double kSight = 500;
 
-Object& attach_seen_near(const Model& model, Object& parent, std::string_view name, Vec3 position = {}, double yaw = 0) {
+Object& attach_seen_near(const Model& model, Object& parent, std::string_view name, Vec3 position = {},
+                         double yaw = 0) {
   Object& shown = model.attach_child(parent, name, position, kUp * yaw);
   shown.require<MeshRenderer>().max_distance = kSight;
   return shown;
@@ -26,7 +27,10 @@ Object& attach_seen_near(const Model& model, Object& parent, std::string_view na
 
 void build_street_clock(Object& root) {
   constexpr double kHeight = 13, kRadius = 2.2;
-  Model(lathe({{1, 0}, {0.9, 1.6}, {0.4, 2.4}, {0.28, kHeight - kRadius}}, 8) + cylinder(kRadius + 0.25, 1, 20).along_z().at(0, kHeight, 0), kIron).attach(root);
+  Model(lathe({{1, 0}, {0.9, 1.6}, {0.4, 2.4}, {0.28, kHeight - kRadius}}, 8) +
+            cylinder(kRadius + 0.25, 1, 20).along_z().at(0, kHeight, 0),
+        kIron)
+      .attach(root);
   root.add<BoxCollider>(Vec3{1.4, kHeight, 1.4}, kUp * (kHeight / 2));
   for (const double side : {-1, 1}) add_clock_face(root, {0, kHeight, side * 0.55}, side < 0 ? 0 : 180, kRadius);
   add_digital_clock(root, {0, 8, -0.8});
@@ -43,7 +47,8 @@ void build_police_beacon(Object& root) {
                       .add(sphere(0.7, 8).at(-0.7, 0, 0), lamp(0x2060ff))
                       .attach_child(root.add_child("Head", kUp * 16, {90, 0, 0}), "Lamps");
   for (const double side : {-1, 1})
-    lamps.add_child("Glare", kRight * (side * 1.5), kUp * (side * 90)).add<Flare>(FlareSettings{.color = rgb(side > 0 ? 0xff2020 : 0x2060ff), .size = 8, .directional = true});
+    lamps.add_child("Glare", kRight * (side * 1.5), kUp * (side * 90))
+        .add<Flare>(FlareSettings{.color = rgb(side > 0 ? 0xff2020 : 0x2060ff), .size = 8, .directional = true});
   lamps.add<Police>();
 }
 
@@ -61,7 +66,8 @@ void build_wind_turbine(Object& root) {
   root.add<CapsuleCollider>(2, kHeight, kUp * (kHeight / 2));
   const Model& blades = shared_model("turbine blades", [] {
     const Shape blade = extrude({{-0.5, 0}, {0.5, 0}, {2.2, 6}, {0.2, 30}, {-0.4, 30}}, 0.4);
-    return Model(blade.ring(3, kForward) + sphere(1.6, 8), 0xf4f4f0).add(box(0.9, 3, 0.5).at(0, 28.6, 0).ring(3, kForward), 0xd03028);
+    return Model(blade.ring(3, kForward) + sphere(1.6, 8), 0xf4f4f0)
+        .add(box(0.9, 3, 0.5).at(0, 28.6, 0).ring(3, kForward), 0xd03028);
   });
   auto& spin = blades.attach_child(root, "Blades", {0, kHeight, -4}).add<Rotate_obj_With_visable>();
   spin._rotate = Rotate_obj_With_visable::Rotate_pareh::Z;
@@ -87,12 +93,15 @@ void build_blackboard(Object& root) {
 
 void add_clock_face(Object& parent, Vec3 position, double yaw, double radius) {
   const Model& dial = shared_model("clock dial", [] {
-    const Shape hours = quad(0.04, 0.13).at(0, 0.82, 0).ring(12, kForward) + quad(0.08, 0.22).at(0, 0.78, 0).ring(4, kForward);
-    return Model(disc(1, 24), night_lamp(0xfaf6e8, 0xe8dcb0)).add(hours.at(0, 0, -0.02) + rim(circle(1.06, 24), 0.1, 0.08), kIron);
+    const Shape hours =
+        quad(0.04, 0.13).at(0, 0.82, 0).ring(12, kForward) + quad(0.08, 0.22).at(0, 0.78, 0).ring(4, kForward);
+    return Model(disc(1, 24), night_lamp(0xfaf6e8, 0xe8dcb0))
+        .add(hours.at(0, 0, -0.02) + rim(circle(1.06, 24), 0.1, 0.08), kIron);
   });
   Object& face = attach_seen_near(dial, parent, "Clock", position, yaw).set_local_scale(radius);
   const auto hand = [&](std::string_view name, double length, double width, Tint color) -> Object& {
-    const Model& model = shared_model(name, [&] { return Model(quad(width, length).at(0, length / 2 - 0.1, -0.06 * length), color); });
+    const Model& model =
+        shared_model(name, [&] { return Model(quad(width, length).at(0, length / 2 - 0.1, -0.06 * length), color); });
     return attach_seen_near(model, face, name);
   };
   auto& clock = face.add<AnalogClock>();
@@ -102,7 +111,8 @@ void add_clock_face(Object& parent, Vec3 position, double yaw, double radius) {
 }
 
 void add_digital_clock(Object& parent, Vec3 position) {
-  const Model& casing = shared_model("digital clock", [] { return Model(bevel_box(6.4, 2.2, 0.5, 0.12).at(0, 0, 0.35), 0x101418); });
+  const Model& casing =
+      shared_model("digital clock", [] { return Model(bevel_box(6.4, 2.2, 0.5, 0.12).at(0, 0, 0.35), 0x101418); });
   Object& digits = attach_seen_near(casing, parent, "Digital clock", position).add_child("Digits");
   digits.add<TextMesh>("", TextMeshStyle{.size = 1.35, .color = rgb(0xff5030)});
   add_sound_at(digits, sounds::clock_tick(), 6, 35).set_enabled(false);
@@ -113,13 +123,17 @@ void add_digital_clock(Object& parent, Vec3 position) {
 }
 
 void add_vent_fan(Object& parent, Vec3 position, double yaw) {
-  const Model& housing = shared_model("vent", [] { return Model(disc(2.2).at(0, 0, 0.2) + rim(circle(2.4), 0.3, 0.7), kIron); });
-  const Model& blades = shared_model("vent blades", [] { return Model(sheet(ellipse(0.9, 2, 8)).at(0, 1, 0).ring(4, kForward), 0xc8ccd2); });
+  const Model& housing =
+      shared_model("vent", [] { return Model(disc(2.2).at(0, 0, 0.2) + rim(circle(2.4), 0.3, 0.7), kIron); });
+  const Model& blades = shared_model(
+      "vent blades", [] { return Model(sheet(ellipse(0.9, 2, 8)).at(0, 1, 0).ring(4, kForward), 0xc8ccd2); });
   attach_seen_near(blades, attach_seen_near(housing, parent, "Vent", position, yaw), "Blades").add<Fan>();
 }
 
 Object& add_opening_sign(Object& parent, Vec3 position) {
-  Object& sign = attach_seen_near(Model(box(10, 3.6, 0.5).at(0, 0, 0.4) + rod({0, 0, 0.4}, {0, -position.y, 0.4}, 0.2, 5), kIron), parent, "Opening sign", position);
+  Object& sign =
+      attach_seen_near(Model(box(10, 3.6, 0.5).at(0, 0, 0.4) + rod({0, 0, 0.4}, {0, -position.y, 0.4}, 0.2, 5), kIron),
+                       parent, "Opening sign", position);
   Object& words = sign.add_child("Words");
   words.add<TextMesh>("باز است", TextMeshStyle{.size = 2.3, .color = rgb(0x50ff80)});
   sign.add<GarageLightControllerOptimized>().lightObject = words;

@@ -23,10 +23,12 @@ AnimationClip flight_from(Vec3 stand, double delay) {
   const Place& field = place("airliner stands");
   const auto on_strip = [&](double z, double height) { return field.point({kStripX, height, z}); };
   const auto over = [](double x, double z) { return Vec3{x, 330, z}; };
-  const Path way = spline({stand, stand - kRight * 90, stand + Vec3{kStripX - kStandX, 0, 70}, on_strip(200, 0), on_strip(600, 0),
-                           on_strip(1300, 70), over(-2900, 300), over(-1700, 450), over(-700, -300), over(-900, -2600),
-                           over(-2200, -4700), on_strip(-2300, 130), on_strip(-1400, 20), on_strip(-1000, 0),
-                           stand + Vec3{kStripX - kStandX, 0, -70}, stand + Vec3{-20, 0, -50}, stand + Vec3{40, 0, -25}, stand + kRight * 25, stand}, 6);
+  const Path way = spline(
+      {stand, stand - kRight * 90, stand + Vec3{kStripX - kStandX, 0, 70}, on_strip(200, 0), on_strip(600, 0),
+       on_strip(1300, 70), over(-2900, 300), over(-1700, 450), over(-700, -300), over(-900, -2600), over(-2200, -4700),
+       on_strip(-2300, 130), on_strip(-1400, 20), on_strip(-1000, 0), stand + Vec3{kStripX - kStandX, 0, -70},
+       stand + Vec3{-20, 0, -50}, stand + Vec3{40, 0, -25}, stand + kRight * 25, stand},
+      6);
   std::vector<Keyframe> places{{0, {}}}, turns{{0, {}}};
   double time = delay, yaw = 0;
   for (std::size_t i = 0; i < way.size(); ++i) {
@@ -69,7 +71,8 @@ void add_airliner(int number) {
 
 void build_airliner_stands(Scenery& scenery) {
   add_paint(scenery, plane(1.6, 30).at(kStripX, 0, 0).spread(36, {0, 0, 60}), kWhite);
-  add_paint(scenery, plane(150, 1).at(kStandX - 45, 0, kFirstStand).repeat(kAirliners, {0, 0, kStandGap}), kSignalYellow);
+  add_paint(scenery, plane(150, 1).at(kStandX - 45, 0, kFirstStand).repeat(kAirliners, {0, 0, kStandGap}),
+            kSignalYellow);
 }
 
 void add_airliners() {

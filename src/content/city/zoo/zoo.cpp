@@ -51,9 +51,11 @@ void furnish_aquarium(Scenery& scenery) {
   scenery.block(slab(kTankSize.x + 2, 1.2, kTankSize.z + 2).at(kTank), Color(kSandstone))
       .block(water_body, glass(0x48b8e8, 0.22))
       .block(slab(kTankSize.x + 2, 1, kTankSize.z + 2).at(kTank + kUp * (kTankSize.y + 1)), Color(kZooGreen))
-      .add(slab(kTankSize.x - 0.4, kTankSize.y, 0.4).gradient(0x0c4880, 0x38a8d8).at(kTank + Vec3{0, 1, 5.6}), lamp(kWhite, 0.6));
+      .add(slab(kTankSize.x - 0.4, kTankSize.y, 0.4).gradient(0x0c4880, 0x38a8d8).at(kTank + Vec3{0, 1, 5.6}),
+           lamp(kWhite, 0.6));
   for (int weed = 0; weed < 11; ++weed)
-    scenery.add(cone(0.5, 3 + weed * 7 % 5, 4).standing().at(kTank + Vec3{weed * 4 - 20, 1, 4.6}), Color(kZooGreen), Sight::kNear);
+    scenery.add(cone(0.5, 3 + weed * 7 % 5, 4).standing().at(kTank + Vec3{weed * 4 - 20, 1, 4.6}), Color(kZooGreen),
+                Sight::kNear);
   add_name(scenery, kTank + Vec3{0, 15, -6}, {20, 4}, "آکواریوم", {.icon = "fish"});
   scenery.shell(boulder({34, 40, 18}, 4).at(kFall + kForward * 7), Color(kRock));
   add_pool(scenery, on_map(kFall) - Vec2{0, 9}, ellipse(30, 20));
@@ -94,7 +96,11 @@ void stock_aquarium(Object& life) {
     fish_model(i).attach_child(shoal, name, kUp * (3 + i * 5 % 8));
     const double reach = 11 + i * 3 % 9, laps = (i % 2 ? 1 : -1) * (1 + i % 3);
     const auto angle = [&](double phase) { return phase * 360 * laps + i * 77; };
-    swim.move(name, swim.cycle([&](double phase) { return Vec3{reach * sin_degrees(angle(phase)), 0, 3.5 * cos_degrees(angle(phase))}; }, 48));
+    swim.move(name, swim.cycle(
+                        [&](double phase) {
+                          return Vec3{reach * sin_degrees(angle(phase)), 0, 3.5 * cos_degrees(angle(phase))};
+                        },
+                        48));
     // It faces along its oval, which differs from a circle's heading by less than a right angle.
     const auto yaw = [&](double phase) {
       const double turn = angle(phase);
@@ -113,8 +119,10 @@ void stock_aquarium(Object& life) {
 }
 
 void add_waterfall(Object& life) {
-  static const MaterialPtr foam = textured(painted_texture(64, 64, [](Painter& sheet) { sheet.fill(Brush::mottled(0x58b4e4, kWhite, 8, 64)); }));
-  const Shape stream = surface(1, 6, [](double u, double v) { return Vec3{(u - 0.5) * (5 + 4 * v), 17 * (1 - v * v), 3.5 - 10 * v}; });
+  static const MaterialPtr foam =
+      textured(painted_texture(64, 64, [](Painter& sheet) { sheet.fill(Brush::mottled(0x58b4e4, kWhite, 8, 64)); }));
+  const Shape stream =
+      surface(1, 6, [](double u, double v) { return Vec3{(u - 0.5) * (5 + 4 * v), 17 * (1 - v * v), 3.5 - 10 * v}; });
   Object& fall = Model(stream.uv_rect({}, {2, 1}), foam).attach_child(life, "Waterfall", kFall);
   auto& flow = fall.add<RotateMaterial_offsetandtiling>();
   flow.targetMaterial = foam;
@@ -154,7 +162,11 @@ void stock_meadow(Object& meadow) {
     Animal kind;
     int count;
     Vec2 middle;
-  } kHerds[] = {{kCow, 4, {-60, -90}}, {kSheep, 6, {50, -80}}, {kDonkey, 2, {0, -30}}, {kChicken, 4, {-5, -115}}, {kCamel, 2, {-70, 0}}};
+  } kHerds[] = {{kCow, 4, {-60, -90}},
+                {kSheep, 6, {50, -80}},
+                {kDonkey, 2, {0, -30}},
+                {kChicken, 4, {-5, -115}},
+                {kCamel, 2, {-70, 0}}};
   for (const auto& [kind, count, middle] : kHerds) {
     for (int i = 0; i < count; ++i) {
       const Vec2 spot = middle + heading(i * 360.0 / count) * (3 * count + facts_of(kind).size.z);
@@ -218,7 +230,8 @@ void register_animals() {
 void add_wildlife() {
   add_zoo();
   add_content_zone("Meadow", place("zoo meadow").pose(), 440, stock_meadow);
-  for (const char* name : {"start square", "start pad", "fountain park", "cinema", "central showroom", "city park", "zoo"})
+  for (const char* name :
+       {"start square", "start pad", "fountain park", "cinema", "central showroom", "city park", "zoo"})
     add_crows(place(name).point());
 }
 

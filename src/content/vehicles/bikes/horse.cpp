@@ -1,5 +1,6 @@
 #include "game/player/bikes/horse.h"
 
+#include "content/city/props/parts.h"
 #include "content/figures/quadruped.h"
 #include "content/sounds/riding.h"
 #include "content/vehicles/aircraft/airframe.h"
@@ -9,7 +10,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "game/city/zoo/animals.h"
-#include "content/city/props/parts.h"
 
 namespace content {
 namespace {

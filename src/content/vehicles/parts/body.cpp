@@ -1,9 +1,12 @@
+#include "content/city/props/parts.h"
 #include "content/kit/effects.h"
 #include "content/sounds/car_noises.h"
+#include "content/sounds/town.h"
 #include "content/vehicles/parts/parts.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/templates.h"
+#include "game/city/hazards/roadside.h"
 #include "game/foundation/layers_and_tags.h"
 #include "game/player/body_markers.h"
 #include "game/vehicle/camera/camera_rigs.h"
@@ -11,9 +14,6 @@
 #include "game/vehicle/parts/body_damage.h"
 #include "game/vehicle/parts/fittings.h"
 #include "game/vehicle_features/paint/traffic_paint.h"
-#include "game/city/hazards/roadside.h"
-#include "content/sounds/town.h"
-#include "content/city/props/parts.h"
 
 namespace content {
 namespace {
@@ -79,14 +79,17 @@ void add_colliders(CarBuild& car) {
 }
 
 void add_scraping_sparks(CarBuild& car) {
-  constexpr double kGraze = 0.08;
-  const CarLayout::Block& hull = car.layout.blocks.front();
-  Object& floor = car.root.add_child("Floor pan", hull.center - kUp * (hull.size.y / 2));
-  floor.add<BoxCollider>(Vec3{hull.size.x, 2 * kGraze, hull.size.z}).set_trigger();
-  auto& scrape = floor.add<jaraqe>();
+  constexpr double kGraze = 0.2;
+  Bounds skin;
+  for (const CarLayout::Block& block : car.layout.blocks)
+    skin.add(Bounds{block.center - block.size / 2 - kGraze, block.center + block.size / 2 + kGraze});
+  Object& sensor = car.root.add_child("Skin", skin.center());
+  sensor.add<BoxCollider>(skin.size()).set_trigger();
+  auto& scrape = sensor.add<jaraqe>();
   scrape._Mavik_CarControllerV3 = car.rules;
-  scrape.obj_jaraqe = floor.add_child("Scrape").set_active(false);
-  add_particles(*scrape.obj_jaraqe, "Sparks", kSparks, -kForward * (hull.size.z / 3), {0, 0.4, -1}).area = {hull.size.x, 0, 1};
+  scrape.obj_jaraqe = sensor.add_child("Scrape").set_active(false);
+  add_particles(*scrape.obj_jaraqe, "Sparks", kSparks, -kForward * (skin.size().z / 3), -kForward).area = {
+      skin.size().x, skin.size().y, 1};
   scrape.sound = add_loop_at(*scrape.obj_jaraqe, sounds::scraping_metal());
 }
 

@@ -118,7 +118,8 @@ void add_work_equipment() {
     forecourt.add<BoxCollider>(Vec3{96, 8, 50}).set_trigger();
     forecourt.add<Mavik_FuelStation>();
   });
-  for (const auto& car : kArmyCars) add_placeholder_car(car.name, car.kind, kArmyGreen, place("barracks").pose_at(car.spot, 180));
+  for (const auto& car : kArmyCars)
+    add_placeholder_car(car.name, car.kind, kArmyGreen, place("barracks").pose_at(car.spot, 180));
   add_while_near("Stadium ball", place("stadium").pose(), 120, build_stadium_ball);
 }
 

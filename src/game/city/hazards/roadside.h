@@ -80,7 +80,7 @@ class MusicSeekRoad final : public Component {
   double totalLength = 0;
 };
 
-/// Sparks (`jaraqe`): a trigger under a car, for when that scrapes the ground.
+/// Sparks (`jaraqe`): a trigger round a car's body, for when that scrapes the ground.
 class jaraqe final : public Component {
  public:
   Ref<Object> obj_jaraqe;

@@ -75,10 +75,10 @@ void Mohafezat_az_animal::on_collision_enter(const Collision& collision) {
 void Mohafeze_Zarbe_Animals_Controler::on_collision_enter(const Collision& collision) {
   constexpr double kHarmfulSpeed = 40;  // units/s
   if (hurt_ || SaveRuntTime::MultiPlayer_Is || _bikeControl->enabled() || !is_player(collision.other)) return;
-  Rigidbody& body = object().require<Rigidbody>();
-  if (length(body.velocity()) < kHarmfulSpeed || Tools_projects::Is_Person_Active()) return;
+  // A parked mount is held where it stands, so it is the blow's speed that counts.
+  if (length(collision.relative_velocity) < kHarmfulSpeed || Tools_projects::Is_Person_Active()) return;
   hurt_ = true;
-  body.add_force(kUp * 300'000);
+  object().require<Rigidbody>().set_freeze(kFreezeNone).add_force(kUp * 300'000);
   send_flying(object());
   start(teach_a_lesson());
 }
