@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/net/identity.h"
