@@ -121,6 +121,14 @@ TEST_F(Work, TheCaravanCouplesByItself) {
   EXPECT_GT(distance(place(), caravan.position()), 50);
 }
 
+TEST_F(Work, TheCanopiedPickupIsFollowedFromHigherUp) {
+  take_the_wheel();
+  const auto& view = car->object().require<playertypeobj>();
+  const double stock = view.HightCameera;
+  part("Pickup canopy").set_active(true);
+  EXPECT_GT(view.HightCameera, stock);
+}
+
 TEST_F(Work, TheBucketScoopsARockAndCarriesIt) {
   fitted_with("Forklift", 2);
   take_the_wheel();

@@ -1,10 +1,11 @@
+#include "content/world/plan/places.h"
 #include "engine/device/preferences.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/templates.h"
 #include "game/vehicle/customization.h"
-#include "game/vehicle/fuel_station.h"
 #include "game/vehicle/vehicle_calls.h"
-#include "game/vehicle/wheels/wheel.h"
+#include "game/vehicle/vehicle_manager.h"
+#include "game/vehicle_features/buttons/plain_buttons.h"
+#include "playtest/journeys/fit.h"
 #include "support/driving_test.h"
 
 namespace game {
@@ -12,18 +13,46 @@ namespace {
 
 using Service = DrivingTest;
 
-TEST_F(Service, TheTankFillsOnlyAtThePumps) {
-  take_the_wheel();
+TEST_F(Service, TheTankFillsOnlyAtTheCitysPumps) {
+  player.run("ride\nboard");
+  car = playtest::tuned_car().require<Car>();
   car->fuelTank = 10;
-  Object& pumps = create_object("Pumps");
-  pumps.add<BoxCollider>(Vec3{20, 8, 20}).set_trigger();
-  pumps.add<Mavik_FuelStation>();
-  player.wait(3);
-  EXPECT_NEAR(car->fuelTank, 13, 0.2);
-  speed_up_to(100);
-  const double filled = car->fuelTank;
-  player.wait(1);
-  EXPECT_EQ(car->fuelTank, filled);
+  const content::Place& station = content::place("fuel station");
+  for (const double x : {0, 70}) {
+    car->object().set_pose(station.pose_at({x, 2, 12}, 0));
+    player.wait(1);
+    const double before = car->fuelTank;
+    player.wait(1);
+    EXPECT_NEAR(car->fuelTank - before, x == 0 ? 1 : 0, 0.1);
+  }
+}
+
+TEST_F(Service, ASpawnedCarCanBecomeThePlayers) {
+  take_the_wheel();
+  const Car& spawned =
+      Mavik::SpawnMavik(content::car_template(content::CarKind::kTaxi), {{20, 2, 0}}, true, true, true);
+  EXPECT_EQ(Mavik_SceneManager::player_vehicle(), &spawned);
+  EXPECT_TRUE(spawned.engineRunning);
+}
+
+TEST_F(Service, PlainButtonsWorkADoorTheWipersAndAHorn) {
+  take_the_wheel();
+  car->object().add<test>().playAni("Hood", false);
+  BtnWipre::ChangeStateWiper_Click();
+  player.wait(2);
+  EXPECT_EQ(part("Hood").require<Opening>().amount(), 1);
+  EXPECT_EQ(find<WiperCar>()->speed(), 1);
+
+  const auto sources = find_all<AudioSource>();
+  Object& button = *player.reachable(kBrake);
+  button.add<AudioSource>((*std::ranges::find_if(sources, &AudioSource::playing))->clip);
+  button.add<Click_boq>();
+  player.hold(kBrake);
+  player.frame();
+  EXPECT_TRUE(button.require<AudioSource>().playing());
+  player.release(kBrake);
+  player.frame();
+  EXPECT_FALSE(button.require<AudioSource>().playing());
 }
 
 TEST_F(Service, CustomisingTakesTheControlsAndChangesSpringsAndWheels) {
