@@ -8,7 +8,6 @@
 #include "game/player/bikes/riding_camera.h"
 #include "playtest/conditions/body.h"
 #include "playtest/journeys/board.h"
-#include "playtest/journeys/ride.h"
 #include "support/game_test.h"
 
 using namespace playtest;
@@ -20,8 +19,8 @@ constexpr Vec3 kOpenGround{-2814, 60.8, -2900};
 class Riding : public GameTest {
  protected:
   /// Mounts it, and has it stand at the start of the runway.
-  BikeControl& mount(std::string_view name) {
-    go_for_a_ride(player);
+  BikeControl& mount(std::string_view name, std::string_view way_to_the_city = "ride") {
+    player.run(way_to_the_city);
     board(player, vehicle_named(name));
     controlled_body()->set_pose({kOpenGround, {}});
     player.wait(1.5);
@@ -104,6 +103,13 @@ TEST_F(Riding, ACrashThrowsTheRiderAndASecondEndsTheRide) {
 TEST_F(Riding, AHardCrashEndsTheRideAtOnce) {
   ride_into_a_wall(mount("Motorbike"), 155);
   player.run("until 4 text \"* مرگ *\"");
+}
+
+TEST_F(Riding, NoCrashEndsASharedRide) {
+  BikeControl& bike = mount("Motorbike", "host 1");
+  ride_into_a_wall(bike, 155);
+  player.run("wait 7\nexpect not text \"مرگ\"\nexpect mode 6");
+  EXPECT_FALSE(bike.crash);
 }
 
 TEST_F(Riding, HelmetsAndColoursShowAndBadValuesChangeNothing) {
