@@ -1,47 +1,63 @@
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
-#include <ctime>
+#include <cstdlib>
 
 #include "bench/figures.h"
-#include "engine/render/renderer.h"
-#include "engine/scene/stage.h"
+#include "engine/device/preferences.h"
 
 namespace bench {
+namespace {
 
-void report(std::string_view name, double value) { fmt::print("{} {:.1f}\n", name, value); }
+constexpr struct {
+  const char* name;
+  void (*measure)(playtest::Driver&);
+} kSections[] = {
+    {"garage", measure_garage},        {"city", measure_city},
+    {"traffic", measure_traffic}, {"drive", measure_long_drive},     {"flight", measure_flight},
+    {"scenes", measure_scene_changes}, {"accessories", measure_accessories},
+};
 
-double milliseconds_of(const std::function<void()>& work) {
-  const auto began = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+/// Loading the libraries is all that the process has done so far.
+const auto kLaunched =
+    std::chrono::steady_clock::now() - std::chrono::microseconds(std::clock() * 1'000'000 / CLOCKS_PER_SEC);
+
+void report_load(std::string_view name) {
+  double load = 0;
+  if (getloadavg(&load, 1) == 1) report(name, load);
 }
 
-double percentile(std::vector<double> values, double share) {
-  std::ranges::sort(values);
-  return values[static_cast<std::size_t>(share * (values.size() - 1))];
+void run(const std::vector<std::string>& wanted) {
+  report_load("machine_load_before");
+  playtest::Driver player;
+  // As for a player who has accepted the terms.
+  engine::prefs::set_int("accept_roles", 1);
+  for (const auto& [name, measure] : kSections) {
+    if (!wanted.empty() && std::ranges::count(wanted, name) == 0) continue;
+    measure(player);
+    report(fmt::format("peak_after_{}_mb", name), peak_megabytes());
+  }
+  report_load("machine_load_after");
 }
 
-double drawn_frame() {
-  return milliseconds_of([] {
-    engine::run_frame(1.0 / 60, engine::Draw::kYes);
-    engine::finish_drawing();
-  });
+}  // namespace
+
+double milliseconds_running() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLaunched).count();
 }
 
 }  // namespace bench
 
-int main() {
+int main(int argc, char** argv) {
+  CLI::App command("Plays the game and prints how fast and how large it is.", "bench");
+  std::vector<std::string> names, wanted;
+  for (const auto& section : bench::kSections) names.emplace_back(section.name);
+  command.add_option("sections", wanted, "Measure only these")->check(CLI::IsMember(names));
+  CLI11_PARSE(command, argc, argv);
   try {
-    std::optional<playtest::Driver> player;
-    // Loading the libraries is all that the process has done so far.
-    const double loading = 1000.0 * std::clock() / CLOCKS_PER_SEC;
-    const double launch = loading + bench::milliseconds_of([&] { player.emplace(); });
-    bench::measure_garage(*player, launch);
-    bench::measure_city(*player);
-    bench::measure_traffic(*player);
-    bench::measure_accessories(*player);
+    bench::run(wanted);
   } catch (const std::exception& failure) {
     fmt::print(stderr, "bench: {}\n", failure.what());
     return 1;

@@ -3,7 +3,6 @@
 
 #include "bench/figures.h"
 #include "content/garage/menu/menu_map.h"
-#include "engine/device/preferences.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
@@ -32,15 +31,11 @@ double longest_frame_opening(MenuState page) {
 
 }  // namespace
 
-void measure_garage(playtest::Driver& player, double launch) {
-  // As for a player who has accepted the terms.
-  prefs::set_int("accept_roles", 1);
-  const double opening = milliseconds_of([] {
-    app::open_start_scene();
-    for (app::FramePacer pacer; scene_index() != kGarageScene;) run_frame(pacer.next_frame(), Draw::kYes);
-    drawn_frame();
-  });
-  report("start_ms", launch + opening);
+void measure_garage(playtest::Driver& player) {
+  app::open_start_scene();
+  for (app::FramePacer pacer; scene_index() != kGarageScene;) run_frame(pacer.next_frame(), Draw::kYes);
+  drawn_frame();
+  report("start_ms", milliseconds_running());
 
   player.wait(2);
   const std::vector<double> resting = drawn_frames(60);

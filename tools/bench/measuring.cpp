@@ -1,0 +1,107 @@
+#include "bench/measuring.h"
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+#include "engine/render/renderer.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/system.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kMegabyte = 1 << 20;
+
+double milliseconds_since(Clock::time_point moment) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - moment).count();
+}
+
+struct Stopwatch final : System {
+  SystemOrder order() const override { return SystemOrder::kNetwork; }
+  void begin_frame() override { frame_began = Clock::now(); }
+
+  Clock::time_point frame_began = Clock::now();
+};
+
+}  // namespace
+
+void report(std::string_view name, double value) {
+  fmt::print("{} {:.1f}\n", name, value);
+  std::fflush(stdout);
+}
+
+double milliseconds_of(const std::function<void()>& work) {
+  const auto began = Clock::now();
+  work();
+  return milliseconds_since(began);
+}
+
+double percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values[static_cast<std::size_t>(share * (values.size() - 1))];
+}
+
+double drawn_frame() {
+  return milliseconds_of([] {
+    run_frame(1.0 / 60, Draw::kYes);
+    finish_drawing();
+  });
+}
+
+void draw_played_frame() {
+  draw_frame();
+  finish_drawing();
+}
+
+FrameLog::FrameLog() {
+  system<Stopwatch>();
+  // After undrawn play, the first picture builds all the scenery at once.
+  draw_played_frame();
+  drawn_frame();
+  began_ = std::clock();
+  run_frame(1.0 / 60, Draw::kNo);
+}
+
+void FrameLog::draw() {
+  draw_played_frame();
+  times_.push_back(milliseconds_since(system<Stopwatch>().frame_began));
+  draws_.push_back(render_stats().draw_calls);
+  triangles_.push_back(render_stats().triangles);
+}
+
+void FrameLog::report_as(std::string_view prefix) const {
+  const std::pair<std::string_view, double> figures[] = {
+      {"frame_ms", percentile(times_)},
+      {"frame_p99_ms", percentile(times_, 0.99)},
+      {"longest_frame_ms", percentile(times_, 1)},
+      // Of all threads together: the one time that other load on the machine leaves nearly alone.
+      {"frame_cpu_ms", (std::clock() - began_) * 1000.0 / CLOCKS_PER_SEC / count()},
+      {"most_draws", percentile(draws_, 1)},
+      {"triangles", percentile(triangles_)},
+      {"most_triangles", percentile(triangles_, 1)}};
+  for (const auto& [name, value] : figures) report(fmt::format("{}_{}", prefix, name), value);
+}
+
+double peak_megabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss * 1024 / kMegabyte;
+}
+
+void report_memory(std::string_view prefix) {
+  double mapped = 0, resident = 0;  // pages
+  std::ifstream("/proc/self/statm") >> mapped >> resident;
+  report(fmt::format("{}_mb", prefix), resident * getpagesize() / kMegabyte);
+  const struct mallinfo2 heap = mallinfo2();
+  report(fmt::format("{}_allocated_mb", prefix), (heap.uordblks + heap.hblkhd) / kMegabyte);
+}
+
+}  // namespace bench
