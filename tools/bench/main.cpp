@@ -15,9 +15,9 @@ constexpr struct {
   const char* name;
   void (*measure)(playtest::Driver&);
 } kSections[] = {
-    {"garage", measure_garage},        {"city", measure_city},
-    {"traffic", measure_traffic}, {"drive", measure_long_drive},     {"flight", measure_flight},
-    {"scenes", measure_scene_changes}, {"accessories", measure_accessories},
+    {"garage", measure_garage},           {"city", measure_city},     {"traffic", measure_traffic},
+    {"drive", measure_long_drive},        {"flight", measure_flight}, {"scenes", measure_scene_changes},
+    {"accessories", measure_accessories},
 };
 
 /// Loading the libraries is all that the process has done so far.
