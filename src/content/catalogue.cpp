@@ -3,6 +3,7 @@
 #include "content/accessories/accessories.h"
 #include "content/city/aircraft/parked_aircraft.h"
 #include "content/city/bikes/parked_bikes.h"
+#include "content/city/dialled/dialled.h"
 #include "content/city/hazards/hazards.h"
 #include "content/city/missions/missions.h"
 #include "content/city/player/player_setup.h"
@@ -51,6 +52,7 @@ void register_content() {
   register_missions();
   register_group();
   register_phone();
+  register_dialled_things();
   register_sample_content();
   register_stereo_panel();
   register_share_card();

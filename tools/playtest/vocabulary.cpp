@@ -14,6 +14,7 @@ Vocabulary gather() {
   add_fit_journey(words);
   add_ride_journeys(words);
   add_follow_journeys(words);
+  add_dial_journey(words);
   add_random_play(words);
   add_mission_journeys(words);
   return words;

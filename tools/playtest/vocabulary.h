@@ -14,6 +14,7 @@ void add_group_journeys(Vocabulary& words);
 void add_fit_journey(Vocabulary& words);
 void add_ride_journeys(Vocabulary& words);
 void add_follow_journeys(Vocabulary& words);
+void add_dial_journey(Vocabulary& words);
 void add_random_play(Vocabulary& words);
 void add_mission_journeys(Vocabulary& words);
 

@@ -4,6 +4,7 @@
 #include "content/garage/panels/look_panels.h"
 #include "content/garage/room/room.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/links/link_screens.h"
 #include "content/screens/photo/photo_screens.h"
 #include "content/screens/ride/ride_screens.h"
 #include "content/screens/settings/settings_screens.h"
@@ -25,6 +26,7 @@ void build_garage() {
   add_reset_button(car);
   add_ride_menus(add_start_button(StartButton::kPlay), add_start_button(StartButton::kMissions));
   add_garage_settings(add_start_button(StartButton::kSettings));
+  add_link_dialogs(add_start_button(StartButton::kShare), add_start_button(StartButton::kHelp));
   add_photo_dialog(add_start_button(StartButton::kPhoto));
 }
 

@@ -33,6 +33,7 @@ class AccessorySlots final : public Component {
   Object* slot_object(int slot) { return objects_of(slot).front().get(); }
 
  private:
+  void carry_over(const Component& source) override { show(static_cast<const AccessorySlots&>(source).shown()); }
   const Objects& objects_of(int slot);
 
   std::function<Objects(int slot)> make_;

@@ -30,6 +30,13 @@ struct Settings {
 
   std::string& content_server = text("content.server");  ///< empty: the built-in samples
 
+  std::string& site = text("links.site");                  ///< with the questions and the social-media page under it
+  std::string& store_page = text("links.store_page");      ///< the store on the web, for the download link
+  std::string& store_scheme = text("links.store_scheme");  ///< what the store's own links begin with: "store://"
+  std::string& store_name = text("links.store_name");      ///< for the support code
+  std::string& support_telegram = text("links.support_telegram");
+  std::string& whatsapp = text("links.whatsapp");            ///< that messenger's web address
+  std::string& support_phone = text("links.support_phone");  ///< in international form
   std::string& channels_page = text("links.channels");
   std::string& multiplayer_trailer = text("links.multiplayer_trailer");
   std::string& multiplayer_tutorial = text("links.multiplayer_tutorial");

@@ -38,14 +38,12 @@ Fitting revolving_light(int slot) {
       .wired([](Object& base) { base.descendant("Beacon").add<game::Rotate_OBJ>(kUp, 400); });
 }
 
+/// The car's lamps make it flash under braking.
 Fitting blinking_brake_light(int) {
   const Vec3 at = on_top(0, saloon_window(CarWindow::kRear).bounds().max.z - 0.1) + Vec3{0, 0.04, -0.1};
-  const Shape lenses = quad(0.13, 0.08).spread(6, {0.15, 0, 0});
-  return Fitting(placed(Model(bevel_box(0.98, 0.14, 0.24, 0.03).at(0, 0, 0.125), plastic()).add(lenses, 0x5a0a10), at),
-                 Mount::kRearGlass)
-      .part("Flash", {at - kForward * 0.006},
-            Model(lenses, lamp(kRedLight, 1.2)).add(night_glow(1, kRedLight), {{}, euler(0, 180, 0)}, {0.8, 0.3, 1}))
-      .wired([](Object& lamp) { lamp.add<game::LightOffOnTimer>(lamp.descendant("Flash"), 0.4); });
+  const Model bar = Model(bevel_box(0.98, 0.14, 0.24, 0.03).at(0, 0, 0.125), plastic())
+                        .add(quad(0.13, 0.08).spread(6, {0.15, 0, 0}), lamp(kRedLight, 0.7));
+  return {placed(bar, at), Mount::kRearGlass};
 }
 
 /// A strobe on the dashboard, whose halves flash in turn.

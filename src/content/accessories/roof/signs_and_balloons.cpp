@@ -48,7 +48,8 @@ Fitting cab_sign(int slot) {
   };
   Model board = painted_panel(fmt::format("cab sign {}", slot), sheet(outline).at(0, 0, -0.045), paint,
                               {.pixels = 120, .lit = true});
-  board.add(extrude(outline, 0.08), plastic()).add(box(0.06, 0.36, 0.06).at(0.6, -0.16, 0).mirror_x(), chrome());
+  board.add(extrude(outline, 0.08), plastic(bright(design)))
+      .add(box(0.06, 0.36, 0.06).at(0.6, -0.16, 0).mirror_x(), chrome());
   if (design / 8 % 3 == 1) {
     for (const Vec2& corner : outline) board.add(bead(0.05).at(corner.x, corner.y, -0.04), lamp(lamp_color(design, 0)));
   }

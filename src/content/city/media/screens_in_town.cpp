@@ -5,6 +5,7 @@
 #include "content/kit/synth.h"
 #include "content/media/films.h"
 #include "content/media/tracks.h"
+#include "content/screens/shell/posters.h"
 #include "content/world/plan/places.h"
 #include "engine/audio/audio_source.h"
 #include "engine/media/video_player.h"
@@ -12,6 +13,8 @@
 #include "engine/render/text_mesh.h"
 #include "engine/render/visibility.h"
 #include "game/foundation/layers_and_tags.h"
+#include "game/foundation/settings.h"
+#include "game/phone_media/links/links.h"
 #include "game/phone_media/online/billboard.h"
 #include "game/phone_media/sayings.h"
 
@@ -47,6 +50,22 @@ Model play_sign() {
       .add(sheet({{-1.5, -2.3}, {2.5, 0}, {-1.5, 2.3}}).at(0, 0, -0.1), lamp(0x201808));
 }
 
+/// A ring beside a hoarding, to step into.
+Object& add_link_spot(Object& hoarding) {
+  Object& spot = Model(pipe(4, 3.2, 0.2, 24), lamp(0x38c0ff))
+                     .add(sign_board("باز کردن پیوند", 7, 1.8, {.icon = "link", .depth = 0.3}), {0, 5, 4})
+                     .add(cylinder(0.15, 4.2).at(0, 2.1, 4.2), metal())
+                     .attach_child(hoarding, "Link", {19, 0.1, -8});
+  spot.add<SphereCollider>(3.5).set_trigger();
+  return spot;
+}
+
+void add_link_billboard(const Pose& pose) {
+  Object& root = add_hoarding("Link billboard", pose, "به کانال ما بپیوندید");
+  add_lit_face(root, "Poster", kFace, kFaceMiddle, poster(1));
+  add_link_spot(root).add<Tablo_just_Open_Broser>().Link = settings().channels_page;
+}
+
 void add_online_billboard(const Pose& pose) {
   Object& root = add_hoarding("Online billboard", pose, "تابلو آنلاین شهر");
   root.add<DownloadAll>();
@@ -59,12 +78,7 @@ void add_online_billboard(const Pose& pose) {
   board.Txt_Tablo = root.add_child("Words", kFaceMiddle)
                         .add<TextMesh>("تابلو آنلاین شهر", TextMeshStyle{.size = 3.6, .box = kFace - 3.0});
 
-  Object& link = Model(pipe(4, 3.2, 0.2, 24), lamp(0x38c0ff))
-                     .add(sign_board("باز کردن پیوند", 7, 1.8, {.icon = "link", .depth = 0.3}), {0, 5, 4})
-                     .add(cylinder(0.15, 4.2).at(0, 2.1, 4.2), metal())
-                     .attach_child(root, "Link", {19, 0.1, -8})
-                     .set_active(false);
-  link.add<SphereCollider>(3.5).set_trigger();
+  Object& link = add_link_spot(root).set_active(false);
   link.add<Detector_open_broser>()._loadTabloRozeShare = board;
   board.Detector_open_broser = link;
 }
@@ -160,6 +174,7 @@ std::shared_ptr<Texture> add_film_player(Object& object) {
 void add_city_media() {
   add_cinema(spot("cinema"));
   add_online_billboard(spot("billboard by the start", {0, 0, 8}));
+  add_link_billboard(spot("start square", {-10, 0, -80}, 180));
   add_video_board(spot("billboard on the boulevard", {0, 0, 15}), 0);
   add_sayings_board(spot("billboard on the boulevard", {22, 0, -15}));
   add_sayings_board(spot("cinema", {-42, 0, -56}));

@@ -46,6 +46,7 @@ Node start_menu() {
                        .gap(10)
                        .at(kTopRight, {12, 12}),
                    row({place(kBackdrop, "Backdrops", round_button("image-filter-hdr", "گاراژ")),
+                        place(kHelp, "Help", round_button("help-circle", "راهنما")),
                         place(kShare, "Share", round_button("share-variant", "معرفی")),
                         place(kSettings, "Settings", round_button("settings", "تنظیمات")),
                         place(kQuit, "QuitGame", round_button("power", "خروج"))})

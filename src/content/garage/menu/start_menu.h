@@ -5,7 +5,7 @@
 namespace content {
 
 /// The buttons that the garage's start menu has a place for.
-enum class StartButton { kPlay, kMissions, kCustomise, kPhoto, kQuit, kSettings, kShare, kBackdrop };
+enum class StartButton { kPlay, kMissions, kCustomise, kPhoto, kQuit, kSettings, kShare, kHelp, kBackdrop };
 
 /// The start menu, with all its buttons hidden.
 screen::Node start_menu();

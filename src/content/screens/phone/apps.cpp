@@ -1,3 +1,4 @@
+#include "content/screens/links/link_screens.h"
 #include "content/screens/phone/basic_apps.h"
 #include "content/screens/phone/media_apps.h"
 #include "content/screens/phone/phone.h"
@@ -6,6 +7,7 @@ namespace content {
 
 void install_apps(Phone& phone) {
   install_navigation(phone);
+  install_dialer(phone);
   install_messages(phone);
   install_mission_text(phone);
   install_camera(phone);
@@ -13,6 +15,7 @@ void install_apps(Phone& phone) {
   install_sayings(phone);
   install_news(phone);
   install_work(phone);
+  install_links(phone);
 }
 
 }  // namespace content

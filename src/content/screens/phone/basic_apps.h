@@ -5,6 +5,7 @@ namespace content {
 class Phone;
 
 void install_navigation(Phone& phone);
+void install_dialer(Phone& phone);
 void install_messages(Phone& phone);
 void install_work(Phone& phone);
 /// Only during a mission.

@@ -17,6 +17,7 @@
 #include "engine/ui/graphics.h"
 #include "game/foundation/options/city_options.h"
 #include "game/foundation/tools.h"
+#include "game/phone_media/links/links.h"
 
 namespace game {
 namespace {
@@ -79,7 +80,9 @@ Routine TakeScreenshot::CaptureIt() {
 
 void TakeScreenshot::Share_image_To_Frends_click() const {
   if (path_last_screnshot.empty()) return log_info("no path_last_screnshot Set.... in code TakeScreenshot ");
-  desktop::set_clipboard(fmt::format("ارسال عکس به دوستان:\n{}", path_last_screnshot.string()));
+  const std::string link = Go::Get_txt_Share();
+  desktop::set_clipboard(
+      fmt::format("ارسال عکس به دوستان:\n{}{}{}", path_last_screnshot.string(), link.empty() ? "" : "\n", link));
   Show_ToastMessage("نشانی عکس کپی شد.");
 }
 
