@@ -28,6 +28,7 @@ void build_city() {
   add_world();
   add_gated_villa();
   add_scene_switch();
+  add_tap_sound();
   add_quit_panel();
   add_garage_exit_panel();
   ManagePlayercontroler& modes = add_player();

@@ -18,6 +18,7 @@ namespace {
 
 void build_garage() {
   add_scene_switch();
+  add_tap_sound();
   add_quit_panel();
   add_garage_room();
   add_fitting_sound();

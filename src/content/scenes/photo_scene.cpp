@@ -10,6 +10,7 @@ namespace {
 
 void build_photo() {
   add_scene_switch();
+  add_tap_sound();
   add_quit_panel();
   add_screenshots();
   add_photo_studio();

@@ -9,6 +9,7 @@ namespace {
 
 void build_room() {
   add_scene_switch();
+  add_tap_sound();
   add_quit_panel();
   add_lobby();
 }

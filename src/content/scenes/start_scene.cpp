@@ -9,6 +9,7 @@ namespace {
 
 void build_start() {
   add_start_screen();
+  add_tap_sound();
   add_quit_panel();
   create_object("Frame rate").add<fps_set>().Fps_Set = 60;
 }

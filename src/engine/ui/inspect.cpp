@@ -16,6 +16,16 @@ constexpr double kSmallestReadable = 10;  ///< canvas units
 using Match = std::function<int(Object&)>;
 constexpr int kPartly = 1, kWholly = 2;
 
+/// A plain button that nothing listens to, and that carries no rule which could watch it.
+bool is_unwired(const Object& object) {
+  const Button* button = object.get<Button>();
+  if (!button || typeid(*button) != typeid(Button) || !button->interactable) return false;
+  return button->clicked.empty() && button->held_changed.empty() &&
+         std::ranges::all_of(object.components(), [&](const auto& each) {
+           return each.get() == button || Object::is<Element>(*each) || Object::is<Image>(*each);
+         });
+}
+
 Screens& laid_out_screens() {
   update_layout();
   return system<Screens>();
@@ -161,6 +171,9 @@ std::vector<std::string> layout_faults() {
     }
     if (text && object.get<Text>()->block().font_size < kSmallestReadable) {
       faults.push_back(fmt::format("\"{}\" is too small to read", object.get<Text>()->text));
+    }
+    if (control && is_unwired(object)) {
+      faults.push_back(fmt::format("{} \"{}\" does nothing", object.name(), label_of(object)));
     }
     if (control && screens.touch_point(object))
       controls.push_back({&object, label_of(object), shown.element->visible_rect()});

@@ -33,7 +33,7 @@ void scroll_into_view(Object& target);
 /// covered.
 std::optional<Vec2> touch_point(Object& target);
 
-/// A line for each control that overlaps another or leaves the screen, and each text shrunk too far to read.
+/// A line for each control that overlaps another, leaves the screen or does nothing, and each text too small to read.
 std::vector<std::string> layout_faults();
 
 }  // namespace engine::ui

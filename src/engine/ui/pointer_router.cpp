@@ -6,6 +6,7 @@
 #include "engine/scene/events.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/taps.h"
 #include "engine/ui/screens.h"
 
 namespace engine::ui {
@@ -15,6 +16,11 @@ constexpr int kSentByCode = -1;
 constexpr double kDragThreshold = 12;  ///< canvas units
 
 Object* parent_on_canvas(const Object& object) { return object.get<Canvas>() ? nullptr : object.parent(); }
+
+bool answers_taps(const PointerHandler& handler) {
+  const auto* button = dynamic_cast<const Button*>(&handler);
+  return button && (typeid(*button) != typeid(Button) || !button->clicked.empty());
+}
 
 }  // namespace
 
@@ -88,7 +94,9 @@ void PointerRouter::tell(const Press& press, Hook hook, Vec2 moved) {
 
 void PointerRouter::click(const Press& press) {
   for (const auto& handler : press.handlers) {
-    if (handler && handler->listens()) guarded(*handler, [&] { handler->on_click(); });
+    if (!handler || !handler->listens()) continue;
+    if (answers_taps(*handler)) system<Taps>().tapped();
+    guarded(*handler, [&] { handler->on_click(); });
   }
 }
 

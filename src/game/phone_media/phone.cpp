@@ -97,7 +97,7 @@ void Mobile_Maniger::Set_Text_Level() {
 
 Routine Mobile_Maniger::Start_Ani_text() {
   for (int blink = 0; blink < 10; ++blink) {
-    _Text_Levely->color = blink % 2 == 0 ? Color{1, 0, 0} : kWhite;
+    _Text_Levely->color = blink % 2 == 0 ? Color{1, 0.36, 0.32} : kWhite;
     co_await seconds(0.3);
   }
 }

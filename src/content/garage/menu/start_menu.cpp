@@ -45,7 +45,7 @@ Node start_menu() {
                        .padding(16, 14)
                        .gap(10)
                        .at(kTopRight, {12, 12}),
-                   row({place(kBackdrop, "Backdrops", round_button("image-filter-hdr", "گاراژ")),
+                   row({place(kBackdrop, "Backdrops", round_button("image-filter-hdr", "محیط")),
                         place(kHelp, "Help", round_button("help-circle", "راهنما")),
                         place(kShare, "Share", round_button("share-variant", "معرفی")),
                         place(kSettings, "Settings", round_button("settings", "تنظیمات")),

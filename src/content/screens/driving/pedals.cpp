@@ -37,7 +37,7 @@ Node pedal(std::string_view name, std::string_view icon, std::string_view text, 
 Node gear_lever() {
   const auto position = [] {
     const Car* car = Mavik_SceneManager::player_vehicle();
-    return !car || !car->semiAutomaticGear ? -1 : car->NGear ? 1 : car->direction == -1 ? 2 : 0;
+    return !car ? -1 : car->NGear ? 1 : car->direction == -1 ? 2 : 0;
   };
   Nodes stops;
   for (const char* letter : {"D", "N", "R"}) stops.push_back(round_button("", letter, {}, 52).font_size(22).bold());

@@ -13,6 +13,8 @@ void register_pickers();
 void add_start_screen();
 /// Lets the scene switch to another behind the loading screen.
 void add_scene_switch();
+/// Makes every button of the scene tick when it is tapped.
+void add_tap_sound();
 /// Escape offers to quit the game.
 void add_quit_panel();
 /// Asks before going back to the garage; a button opens it with `find<Exit_Home>()->Show()`.

@@ -39,6 +39,27 @@ void add_clock_tower(Scenery& scenery, Vec2 center) {
   add_dome(scenery, foot + kUp * 60, 5.5);
 }
 
+/// Tiled paving: a rosette of eight-pointed stars within a ring. Its bands lie side by side, none over another.
+void add_medallion(Scenery& scenery, Vec3 center) {
+  constexpr unsigned kCream = 0xd8cba8, kTurquoise = 0x2f9fa6, kLapis = 0x28508c, kGold = 0xd9a436;
+  const auto add_band = [&](const Outline& outer, const Outline& inner, Tint color) {
+    Shape band;
+    for (std::size_t i = 0; i < outer.size(); ++i) {
+      const std::size_t next = (i + 1) % outer.size();
+      band += sheet({outer[i], outer[next], inner[next], inner[i]});
+    }
+    add_paint(scenery, band.turned(90, 0, 0).at(center), color);
+  };
+  const auto rosette = [](double radius) { return star(8, radius, radius * 0.765); };
+  add_band(circle(31, 32), circle(30, 32), kCream);
+  add_band(circle(30, 32), circle(28.6, 32), kTurquoise);
+  const std::pair<double, unsigned> bands[] = {{27, kCream}, {25.5, kTurquoise}, {22, kLapis}, {20.5, 0xb3a888},
+                                               {12, kLapis}, {10.8, kTurquoise}, {6, kCream},  {5, kGold},
+                                               {0.01, kGold}};
+  for (std::size_t i = 0; i + 1 < std::size(bands); ++i)
+    add_band(rosette(bands[i].first), rosette(bands[i + 1].first), bands[i].second);
+}
+
 }  // namespace
 
 void build_start_square(Scenery& scenery) {
@@ -47,9 +68,7 @@ void build_start_square(Scenery& scenery) {
   add_parking_bays(scenery, {92, 0}, 18, 90);
   add_row(scenery, street_lamp(), {-75, 84}, {85, 84}, 3);
   add_row(scenery, street_lamp(), {-75, -84}, {85, -84}, 3, 180);
-  const Shape emblem = rim(circle(30, 32), 0.8, 0.01) + rim(star(8, 26, 19), 0.8, 0.01);
-  add_paint(scenery, emblem.turned(90, 0, 0).where([](Vec3, Vec3 normal) { return normal.y > 0.5; }).at(-4, 0, 10),
-            kRoadYellow);
+  add_medallion(scenery, {-4, 0, 10});
   scenery.add(light_pool(70, 0xffd8a0, 0.22), {0, 0, 10});
 }
 
