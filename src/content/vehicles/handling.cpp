@@ -81,7 +81,7 @@ void fill_grounds() {
                        .forwardStiffness = 1.75,
                        .sidewaysStiffness = 2,
                        .slip = 0.2,
-                       .groundParticles = effect("Tyre smoke", kTyreSmoke),
+                       .groundParticles = effect("Tyre smoke", kTyreSmoke, rgb(0xf0f0f0, 0.2)),
                        .groundSound = sounds::tyre_squeal(),
                        .skidmark = rgb(0x0c0c0e, 0.85)};
   grounds[kGrass] = loose("Grass", 1.2, 4, rgb(0x8b9460, 0.35), rgb(0x3b3a1c, 0.8));

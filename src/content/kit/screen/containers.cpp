@@ -56,7 +56,8 @@ Node when_shown(std::string_view name, std::function<Node()> content) {
 }
 
 Node panel(const Nodes& children) {
-  const Node node = backed(column(children), kPanel, kPanelRadius).named("Panel").padding(kMargin, kMargin);
+  const Node node =
+      backed(column(children), kPanel.with_alpha(0.96), kPanelRadius).named("Panel").padding(kMargin, kMargin);
   node.get<ui::Image>().shadow = 18;
   return node;
 }
@@ -81,7 +82,7 @@ Node header(std::string_view icon_name, std::string_view text, Action on_close) 
 Node modal(Node content) { return layer("Modal", {content}).with<ui::Image>().color(kVeil).padding(kMargin, kGap); }
 
 Node dialog(std::string_view icon_name, std::string_view text, const Nodes& children, Action on_close, double width) {
-  const Node box = panel().width(width).color(kPanel.with_alpha(0.97));
+  const Node box = panel().width(width).color(kPanel.with_alpha(1));
   const Node veil = modal(box).named("Dialog");
   if (!on_close) on_close = [shown = Ref(veil.object())] { set_active(shown, false); };
   box.add({header(icon_name, text, std::move(on_close))}).add(children);

@@ -32,7 +32,7 @@ void add_main_car_buttons(DrivingScreen& screen) {
   add_speed_warning(screen);
   screen.add(Tray::kCabin,
              screen::round_button("radio", "ضبط", picekMuzik::ShowPrefab_Panelzabt_Click).named("Stereo"));
-  screen.add(Tray::kSettings, screen::round_button("fullscreen", "تمام صفحه").named("FullScreen"));
+  screen.add(Tray::kSettings, screen::round_button("fullscreen", "تمام صفحه").named("FullScreen").hidden());
 }
 
 void add_city_car_buttons(DrivingScreen& screen) {

@@ -56,6 +56,7 @@ void add_full_screen_mode(Object& car_screen, std::vector<Ref<Object>> hidden) {
       .hidden()
       .ref(screens.Canvas_FullScren);
   Node(car_screen.descendant("FullScreen"))
+      .hidden(false)
       .on_click(calls(screens, &Full_screen_Ui::Active_FullScren))
       .on_click(calls(lists, &Fullscreenscript::ShowFullScren_Click));
 }

@@ -42,6 +42,11 @@ void Showroom::operator()(Scenery& scenery) const {
   add_name(scenery, {0, kHeight + 8.4, kFront - 4}, {66, 9}, name, {.background = color, .icon = std::string(icon)});
   scenery.add(sign_board("", 11, 11, {.background = color, .icon = std::string(icon), .border = false}),
               {0, 8, kBack - 2.1});
+  // Its back is seen from the street behind.
+  scenery.add(box(2 * kHalf, 3, 0.4).at(0, 1.5, kBack) + slab(1.6, kHeight, 0.8).at(0, 0, kBack).spread(4, {36, 0, 0}),
+              Color(color));
+  scenery.add(box(28, 5, 0.3).at(36, 9, kBack).mirror_x(), dark_glass());
+  scenery.add(sign_board(name, 30, 6, {.background = color, .icon = std::string(icon)}), {0, 9, kBack + 0.2}, 180);
   add_parking_bays(scenery, {0, -8}, 18);
   if (icon != "car" && icon != "car-connected") return;
   Random random(name.size() + color.r * 255);

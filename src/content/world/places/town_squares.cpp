@@ -41,7 +41,7 @@ void add_clock_tower(Scenery& scenery, Vec2 center) {
 
 /// Tiled paving: a rosette of eight-pointed stars within a ring. Its bands lie side by side, none over another.
 void add_medallion(Scenery& scenery, Vec3 center) {
-  constexpr unsigned kCream = 0xd8cba8, kTurquoise = 0x2f9fa6, kLapis = 0x28508c, kGold = 0xd9a436;
+  constexpr unsigned kCream = 0xc4baa0, kTeal = 0x3c858a, kLapis = 0x304c78, kGold = 0xb89450;
   const auto add_band = [&](const Outline& outer, const Outline& inner, Tint color) {
     Shape band;
     for (std::size_t i = 0; i < outer.size(); ++i) {
@@ -52,10 +52,10 @@ void add_medallion(Scenery& scenery, Vec3 center) {
   };
   const auto rosette = [](double radius) { return star(8, radius, radius * 0.765); };
   add_band(circle(31, 32), circle(30, 32), kCream);
-  add_band(circle(30, 32), circle(28.6, 32), kTurquoise);
-  const std::pair<double, unsigned> bands[] = {{27, kCream}, {25.5, kTurquoise}, {22, kLapis}, {20.5, 0xb3a888},
-                                               {12, kLapis}, {10.8, kTurquoise}, {6, kCream},  {5, kGold},
-                                               {0.01, kGold}};
+  add_band(circle(30, 32), circle(28.6, 32), kTeal);
+  const std::pair<double, unsigned> bands[] = {{27, kCream},     {25.5, kTeal}, {22, kLapis},
+                                               {20.5, 0x948c78}, {12, kLapis},  {10.8, kTeal},
+                                               {6, kCream},      {5, kGold},    {0.01, kGold}};
   for (std::size_t i = 0; i + 1 < std::size(bands); ++i)
     add_band(rosette(bands[i].first), rosette(bands[i + 1].first), bands[i].second);
 }
@@ -66,7 +66,7 @@ void build_start_square(Scenery& scenery) {
   add_parking_bays(scenery, {10, 78}, 24);
   add_parking_bays(scenery, {10, -78}, 24);
   add_parking_bays(scenery, {92, 0}, 18, 90);
-  add_row(scenery, street_lamp(), {-75, 84}, {85, 84}, 3);
+  add_row(scenery, street_lamp(), {-75, 84}, {85, 84}, 4);
   add_row(scenery, street_lamp(), {-75, -84}, {85, -84}, 3, 180);
   add_medallion(scenery, {-4, 0, 10});
   scenery.add(light_pool(70, 0xffd8a0, 0.22), {0, 0, 10});
