@@ -1,4 +1,4 @@
-#include <map>
+#include <set>
 
 #include "content/world/plan/roads.h"
 #include "engine/physics/rigidbody.h"
@@ -12,6 +12,7 @@
 #include "playtest/journeys/board.h"
 #include "playtest/journeys/ride.h"
 #include "support/game_test.h"
+#include "support/group_test.h"
 
 using namespace playtest;
 
@@ -49,6 +50,7 @@ class CityTraffic : public GameTest {
 bool is_on_asphalt(Vec2 point) {
   const RoadGraph& roads = content::road_graph();
   return std::ranges::any_of(roads.links(), [&](const RoadGraph::Link& link) {
+    if (std::abs(turn(link.direction, point - roads.nodes()[link.nodes[0]].position)) > link.width / 2) return false;
     const Vec2 middle =
         nearest_on_segment(roads.nodes()[link.nodes[0]].position, roads.nodes()[link.nodes[1]].position, point);
     return link.kind != RoadKind::kPath && distance(middle, point) < link.width / 2;
@@ -77,6 +79,25 @@ TEST_F(CityTraffic, ForTenMinutesCarsKeepToTheRoadAndApartAndMoving) {
     EXPECT_GE(traffic.cars().size(), 8u);
   }
   EXPECT_GT(speeds / samples, 12);
+}
+
+TEST(LaneRoutes, KeepToTheAsphaltAllOverTheWorld) {
+  const RoadGraph& roads = content::road_graph();
+  std::set<std::pair<int, int>> strays;
+  for (int link = 0; link < std::ssize(roads.links()); ++link) {
+    const RoadGraph::Link& road = roads.links()[link];
+    for (const int node : road.nodes) {
+      LaneSpot spot{link, node, link % 2 ? 0 : road.lanes() - 1};
+      spot.along = spot.room_ahead(roads);
+      if (!road.has_traffic() || spot.room_behind(roads) < 0) continue;
+      LaneRoute route(roads, spot, link + node);
+      for (int mark = 0; mark < 2 || !route[mark].in_lane; mark += 2) {
+        const Vec2 point = route[mark].point;
+        if (!is_on_asphalt(point)) strays.emplace(round_to_int(point.x), round_to_int(point.y));
+      }
+    }
+  }
+  EXPECT_EQ(strays, decltype(strays)());
 }
 
 TEST_F(CityTraffic, ACarStopsForTheWalkerAndThenSteersRound) {
@@ -129,6 +150,13 @@ TEST_F(CityTraffic, WithoutItScriptedCarsGoRoundAndWaitForThePlayer) {
       ASSERT_TRUE(is_on_asphalt(content::on_map(each->object().position()))) << each->object().position().x;
   }
   EXPECT_GT(distance(car.position(), spot), 30);
+}
+
+TEST_F(GroupTest, ASharedCityHasNoTraffic) {
+  switch_traffic(player, true);
+  host(player, 1);
+  EXPECT_FALSE(find<TrafficSystem>());
+  EXPECT_FALSE(find<TrafficCar>());
 }
 
 }  // namespace

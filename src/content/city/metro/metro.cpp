@@ -25,8 +25,8 @@ constexpr Tint kLivery = 0xf0f2f4, kStripe = 0xd02830, kUnderframe = 0x30343a;
 Finish lit(Tint color) { return night_lamp(color, color.shaded(0.55)); }
 
 Model running_gear(double length) {
-  const Shape wheels = cylinder(0.9, 0.4, 10).along_x().at(2.6, 1.3, 0).mirror_x().spread(2, {0, 0, 3.4});
-  return Model(box(7, 1, length - 2).at(0, 1.4, 0) + wheels.spread(2, {0, 0, length - 12}), kUnderframe);
+  const Shape wheels = cylinder(0.7, 0.4, 10).along_x().at(2.6, 1.1, 0).mirror_x().spread(2, {0, 0, 3.4});
+  return Model(box(4.6, 1, length - 2).at(0, 1.3, 0) + wheels.spread(2, {0, 0, length - 12}), kUnderframe);
 }
 
 /// A stretch of the right-hand wall, with windows between pillars.
@@ -146,11 +146,11 @@ TextMesh& add_board(Object& parent, Vec3 position, Vec2 size) {
 TextMesh& equip_station(const MetroStation& station, Ref<Object>& stop) {
   Object& hall = create_object(station.place, place(station.place).pose());
   stop = hall.add_child("Stop", kTrainStop);
-  const Vec3 over_platform{station.side * 19, kCanopyHeight - 7, 18};
-  add_digital_clock(hall, over_platform + Vec3{0, 3, -60});
+  const Vec3 over_platform{station.side * 19, kCanopyHeight - 9, 18};
+  add_digital_clock(hall, over_platform + Vec3{0, 7.5, -60.8});
   add_clock_face(hall, {station.side * 31.6, 14, 18}, station.side * 90, 2.6);
   for (const double z : {-12, 48, 78}) add_vent_fan(hall, {station.side * 31.6, 16, z}, station.side * 90);
-  Model(rod(kUp * 3, kUp * 7, 0.12, 4).at(5, 0, 0.3).mirror_x(), 0x30343a).attach_child(hall, "Hangers", over_platform);
+  Model(rod(kUp * 3, kUp * 9, 0.12, 4).at(5, 0, 0.3).mirror_x(), 0x30343a).attach_child(hall, "Hangers", over_platform);
   return add_board(hall, over_platform, {13, 9});
 }
 

@@ -134,6 +134,7 @@ Object& add_opening_sign(Object& parent, Vec3 position) {
   Object& sign =
       attach_seen_near(Model(box(10, 3.6, 0.5).at(0, 0, 0.4) + rod({0, 0, 0.4}, {0, -position.y, 0.4}, 0.2, 5), kIron),
                        parent, "Opening sign", position);
+  attach_seen_near(sign_board("هر روز از ۶ تا ۱۸", 10, 2, {.depth = 0.3}), sign, "Hours", kUp * 2.9);
   Object& words = sign.add_child("Words");
   words.add<TextMesh>("باز است", TextMeshStyle{.size = 2.3, .color = rgb(0x50ff80)});
   sign.add<GarageLightControllerOptimized>().lightObject = words;

@@ -120,10 +120,10 @@ void stock_aquarium(Object& life) {
 
 void add_waterfall(Object& life) {
   static const MaterialPtr foam =
-      textured(painted_texture(64, 64, [](Painter& sheet) { sheet.fill(Brush::mottled(0x58b4e4, kWhite, 8, 64)); }));
+      textured(painted_texture(64, 64, [](Painter& sheet) { sheet.fill(Brush::mottled(0x3898d8, 0xb8e0f4, 8, 64)); }));
   const Shape stream =
       surface(1, 6, [](double u, double v) { return Vec3{(u - 0.5) * (5 + 4 * v), 17 * (1 - v * v), 3.5 - 10 * v}; });
-  Object& fall = Model(stream.uv_rect({}, {2, 1}), foam).attach_child(life, "Waterfall", kFall);
+  Object& fall = Model(stream.uv_rect({}, {1, 1.5}), foam).attach_child(life, "Waterfall", kFall);
   auto& flow = fall.add<RotateMaterial_offsetandtiling>();
   flow.targetMaterial = foam;
   flow.rotateOffsetY = true;

@@ -9,6 +9,7 @@ constexpr double kTownSpeed = 24, kCountrySpeed = 34, kCrawl = 6;  // units/s
 constexpr double kSidewaysGrip = 9;                                // units/s²
 constexpr double kSetBack = 9;                                     ///< before a junction's mouth, behind its crossing
 constexpr double kLaneChange = 16;                                 ///< the length of one
+constexpr double kWidestTurn = 26;  ///< from a corner, where a turn begins
 constexpr double kSharpestTurn = -0.6;                             ///< as a cosine
 
 double speed_on(const RoadGraph::Link& link) { return link.kind == RoadKind::kStreet ? kTownSpeed : kCountrySpeed; }
@@ -18,19 +19,20 @@ double lanes_start(const RoadGraph::Link& link, int node) {
   return std::min(link.mouths[link.nodes[1] == node] + kSetBack, link.length / 2);
 }
 
-/// A curve that leaves one point and reaches another, each in a given direction.
+/// A curve that leaves one line and joins another. It may begin after `from`, and end before `to`.
 struct Bend {
-  Bend(Vec2 from, Vec2 leaving, Vec2 to, Vec2 arriving) : points{from, from, to, to} {
-    const double span = distance(from, to), sine = turn(leaving, arriving);
-    double lead = span * (dot(leaving, arriving) < -0.9 ? 0.7 : 0.35), tail = lead;
-    // Where the two lines meet at a corner, it keeps near that corner, and so on the asphalt.
+  Bend(Vec2 from, Vec2 leaving, Vec2 to, Vec2 arriving) {
+    const double sine = turn(leaving, arriving);
     const double to_corner = turn(to - from, arriving) / sine, from_corner = turn(leaving, to - from) / sine;
+    // Where the lines meet at a corner, it keeps near that corner, and so on the asphalt.
     if (std::abs(sine) > 0.3 && to_corner > 0 && from_corner > 0) {
-      lead = std::min(0.9 * to_corner, span);
-      tail = std::min(0.9 * from_corner, span);
+      const Vec2 corner = from + leaving * to_corner;
+      const Vec2 lead = leaving * std::min(to_corner, kWidestTurn), tail = arriving * std::min(from_corner, kWidestTurn);
+      points = {corner - lead, corner - lead * 0.1, corner + tail * 0.1, corner + tail};
+      return;
     }
-    points[1] += leaving * lead;
-    points[2] -= arriving * tail;
+    const double lead = distance(from, to) * (dot(leaving, arriving) < -0.9 ? 0.7 : 0.35);
+    points = {from, from + leaving * lead, to - arriving * lead, to};
   }
 
   Vec2 at(double t) const {
@@ -117,9 +119,11 @@ void LaneRoute::lay_curve(const LaneSpot& to) {
   const Vec2 from = end_.point(roads_), goal = to.point(roads_);
   const Bend bend(from, leaving, goal, arriving);
   const double swerve = to.link == end_.link ? 1 : std::acos(clamp(dot(leaving, arriving), -1, 1));  // radians
-  const double radius = distance(from, goal) / std::max(swerve, 0.01);
+  const double radius = distance(bend.at(0), bend.at(1)) / std::max(swerve, 0.01);
   const double speed = clamp(std::sqrt(kSidewaysGrip * radius), kCrawl, speed_on(next));
+  lay_towards({bend.at(0), speed_on(road)});
   for (double piece = 1; piece <= kPieces; ++piece) lay_towards({bend.at(piece / kPieces), speed});
+  lay_towards({goal, speed_on(next)});
   end_ = to;
 }
 
