@@ -1,9 +1,10 @@
 #include <set>
 
 #include "content/world/plan/roads.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/camera.h"
 #include "engine/scene/find.h"
+#include "game/city/traffic/reactions.h"
 #include "game/city/traffic/scripted.h"
 #include "game/city/traffic/traffic_system.h"
 #include "game/foundation/options/traffic_option.h"
@@ -108,6 +109,24 @@ TEST_F(CityTraffic, ACarStopsForTheWalkerAndThenSteersRound) {
   EXPECT_NEAR(distance(car->object().position(), spot), 15, 5);
   player.until(20, "its passing", [&] { return dot(car->object().position() - spot, way) > 10; });
   EXPECT_LT(distance(controlled_body()->position(), spot), 0.5);
+}
+
+TEST_F(CityTraffic, ACarHonksAndFlashesAtAWalkerInItsWay) {
+  TrafficCar& car = cruising_car(enter_city_with_traffic());
+  car.set_enabled(false);
+  const auto& temper = car.object().require<Traffic_Options_System>();
+  const auto step_to = [&](double ahead) {
+    controlled_body()->set_position(car.object().to_world(kForward * ahead));
+    player.wait(0.2);
+  };
+  // Each happens only most of the time.
+  for (int tries = 0; tries < 20 && !(temper._audioSource_Booq->playing() && temper._norbala->active()); ++tries) {
+    step_to(25);
+    step_to(10);
+  }
+  EXPECT_TRUE(temper._audioSource_Booq->playing() && temper._norbala->active());
+  step_to(25);
+  EXPECT_FALSE(temper._audioSource_Booq->playing() || temper._norbala->active());
 }
 
 TEST_F(CityTraffic, ARammedCarIsKnockedLoose) {

@@ -9,7 +9,7 @@ constexpr double kTownSpeed = 24, kCountrySpeed = 34, kCrawl = 6;  // units/s
 constexpr double kSidewaysGrip = 9;                                // units/s²
 constexpr double kSetBack = 9;                                     ///< before a junction's mouth, behind its crossing
 constexpr double kLaneChange = 16;                                 ///< the length of one
-constexpr double kWidestTurn = 26;  ///< from a corner, where a turn begins
+constexpr double kWidestTurn = 26;                                 ///< from a corner, where a turn begins
 constexpr double kSharpestTurn = -0.6;                             ///< as a cosine
 
 double speed_on(const RoadGraph::Link& link) { return link.kind == RoadKind::kStreet ? kTownSpeed : kCountrySpeed; }
@@ -27,7 +27,8 @@ struct Bend {
     // Where the lines meet at a corner, it keeps near that corner, and so on the asphalt.
     if (std::abs(sine) > 0.3 && to_corner > 0 && from_corner > 0) {
       const Vec2 corner = from + leaving * to_corner;
-      const Vec2 lead = leaving * std::min(to_corner, kWidestTurn), tail = arriving * std::min(from_corner, kWidestTurn);
+      const Vec2 lead = leaving * std::min(to_corner, kWidestTurn),
+                 tail = arriving * std::min(from_corner, kWidestTurn);
       points = {corner - lead, corner - lead * 0.1, corner + tail * 0.1, corner + tail};
       return;
     }
