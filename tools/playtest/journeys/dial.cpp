@@ -17,9 +17,9 @@ void dial(Driver& player, std::string_view digits) {
       if (player.reachable(way_home)) player.tap(way_home);
     }
     player.tap("@Dialer");
-    if (const auto* help = MSGBOX_TAZO::Find_MsgBox_WithId(Ra_Maniger::kHelpBox)) {
+    if (const Ref help = MSGBOX_TAZO::Find_MsgBox_WithId(Ra_Maniger::kHelpBox)) {
       player.wait(0.5);
-      player.tap(*help->Btn_1_Msg_1);
+      if (help) player.tap(*help->Btn_1_Msg_1);
     }
   }
   player.tap_when_shown(fmt::format("@Key {}", Ra_Maniger::kClearKey));

@@ -12,6 +12,7 @@
 #include "engine/ui/inspect.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
+#include "game/phone_media/dialer/codes.h"
 #include "playtest/conditions/body.h"
 #include "playtest/journeys/board.h"
 #include "playtest/vocabulary.h"
@@ -104,7 +105,11 @@ class RandomPlayer {
 
   void wait() { player_.wait(random_.real(0.5, 4)); }
 
-  void dial() {}
+  void dial() {
+    if (scene_index() != kCityScene) return;
+    const std::vector<DialCode>& codes = random_.chance(0.5) ? single_player_codes() : any_mode_codes();
+    perform(fmt::format("dial {}", random_.pick(codes).digits));
+  }
 
   /// Whether the walker could be put there, to save the time that the walk would take.
   bool put_walker(Vec3 position) {

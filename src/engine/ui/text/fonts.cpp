@@ -60,7 +60,7 @@ class Fonts {
 
   const std::map<std::string, std::uint16_t, std::less<>>& icons() {
     if (!icons_.empty()) return icons_;
-    for (std::uint16_t index = 1; index < face(kIcons)->num_glyphs; ++index) {
+    for (FT_Long index = 1; index < face(kIcons)->num_glyphs; ++index) {
       std::array<char, 64> name{};
       if (FT_Get_Glyph_Name(face(kIcons), index, name.data(), name.size()) == 0) icons_.emplace(name.data(), index);
     }

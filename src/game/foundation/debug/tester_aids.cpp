@@ -6,6 +6,7 @@
 #include "game/foundation/settings.h"
 #include "game/foundation/tools.h"
 #include "game/foundation/vibration.h"
+#include "game/phone_media/links/links.h"
 #include "game/vehicle/car.h"
 
 namespace game {
@@ -31,7 +32,7 @@ void Test_V_Users_Pm::show() {
 }
 
 void Test_V_Users_Pm::on_message(const Message& message) {
-  if (answer_of(message, kTesterBox) == MSGBOX_TAZO::YES) Tools_projects::OpenBroser(settings().channels_page);
+  if (answer_of(message, kTesterBox) == MSGBOX_TAZO::YES) open_broser::Get_Rubika();
 }
 
 void Exampleusescript::Show_Simple_1_click() {
