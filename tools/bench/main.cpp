@@ -7,6 +7,7 @@
 
 #include "bench/figures.h"
 #include "engine/device/preferences.h"
+#include "game/foundation/options/traffic_option.h"
 
 namespace bench {
 namespace {
@@ -32,8 +33,9 @@ void report_load(std::string_view name) {
 void run(const std::vector<std::string>& wanted) {
   report_load("machine_load_before");
   playtest::Driver player;
-  // As for a player who has accepted the terms.
+  // As for a player who has accepted the terms, and has the traffic on.
   engine::prefs::set_int("accept_roles", 1);
+  game::Setting_qulity_Game::Set_Statuse_Traffic(true);
   for (const auto& [name, measure] : kSections) {
     if (!wanted.empty() && std::ranges::count(wanted, name) == 0) continue;
     measure(player);

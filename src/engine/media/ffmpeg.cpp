@@ -7,9 +7,6 @@ namespace {
 
 constexpr int kBufferSize = 32 << 10;  // bytes
 
-/// Failures come back as results, so its own printing would only repeat them.
-[[maybe_unused]] const bool kQuiet = (av_log_set_level(AV_LOG_QUIET), true);
-
 }  // namespace
 
 int check(int result) {

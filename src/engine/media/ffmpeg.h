@@ -1,14 +1,9 @@
 #pragma once
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
 #include <memory>
 #include <string>
+
+#include "engine/media/ffmpeg_functions.h"
 
 // Owners of FFmpeg's handles, for the decoder and the encoder alone.
 namespace engine::ffmpeg {

@@ -11,7 +11,7 @@ namespace {
 
 GLuint screen_framebuffer = 0;
 
-void attach_shader(GLuint program, GLenum stage, std::string_view source) {
+GLuint attach_shader(GLuint program, GLenum stage, std::string_view source) {
   const std::string text = "#version 300 es\nprecision highp float;\n" + std::string(source);
   const char* start = text.c_str();
   const GLuint shader = glCreateShader(stage);
@@ -26,6 +26,7 @@ void attach_shader(GLuint program, GLenum stage, std::string_view source) {
   }
   glAttachShader(program, shader);
   glDeleteShader(shader);
+  return shader;
 }
 
 }  // namespace
@@ -33,9 +34,11 @@ void attach_shader(GLuint program, GLenum stage, std::string_view source) {
 Program::Program(std::string_view vertex_source, std::string_view fragment_source) {
   window::require_context();
   id_ = glCreateProgram();
-  attach_shader(id_, GL_VERTEX_SHADER, vertex_source);
-  attach_shader(id_, GL_FRAGMENT_SHADER, fragment_source);
+  const GLuint shaders[] = {attach_shader(id_, GL_VERTEX_SHADER, vertex_source),
+                            attach_shader(id_, GL_FRAGMENT_SHADER, fragment_source)};
   glLinkProgram(id_);
+  // The driver keeps each one's parsed source for as long as it is attached.
+  for (const GLuint shader : shaders) glDetachShader(id_, shader);
   GLint linked = 0;
   glGetProgramiv(id_, GL_LINK_STATUS, &linked);
   if (!linked) {

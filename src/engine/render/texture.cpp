@@ -42,16 +42,18 @@ void Texture::bind() {
     return;
   }
   changed_ = false;
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               picture.pixels.data());
+  // The filter comes first, so that the driver knows whether to leave room for the smaller levels.
   const GLint wrap = options_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   const GLint between_levels = window::is_software_renderer() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options_.mipmaps ? between_levels : GL_LINEAR);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               picture.pixels.data());
   if (options_.mipmaps && !picture.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+  if (only_on_gpu_) image_.pixels = std::vector<Rgba>();
 }
 
 void Texture::bind_as_target() {

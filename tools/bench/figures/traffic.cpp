@@ -3,7 +3,6 @@
 #include "bench/figures.h"
 #include "engine/scene/find.h"
 #include "game/city/traffic/traffic_system.h"
-#include "game/foundation/options/traffic_option.h"
 #include "game/foundation/tools.h"
 #include "playtest/journeys/board.h"
 #include "playtest/journeys/follow.h"
@@ -28,7 +27,6 @@ void add_frames(Cost& cost, int frames) {
 // One view down a busy avenue, with the traffic on and off by turns, so that other load weighs on both alike.
 void measure_traffic(Driver& player) {
   constexpr int kTurns = 30, kFramesATurn = 20;
-  Setting_qulity_Game::Set_Statuse_Traffic(true);
   player.enter_scene(kCityScene);
   player.wait(1);
   board(player);

@@ -1,6 +1,8 @@
 #include "content/accessories/frame/fitting.h"
 
 #include <algorithm>
+#include <algorithm>
+#include <list>
 #include <map>
 
 #include "content/vehicles/models/car_parts.h"
@@ -88,12 +90,20 @@ void set_slot_builder(std::string_view selector, SlotBuilder builder) {
   builders[game::selector_row(selector).name] = builder;
 }
 
-const Fitting& fitting_of(std::string_view selector, int slot) {
-  static std::map<std::pair<std::string, int>, Fitting> built;
+Fitting fitting_of(std::string_view selector, int slot) {
+  // The garage pictures thousands, which together would fill the memory. Cars keep the meshes of those that they wear.
+  constexpr std::size_t kMostKept = 48;
+  using Entry = std::pair<std::pair<std::string, int>, Fitting>;
+  static std::list<Entry> recent;
   const std::pair key{std::string(selector), slot};
-  if (const auto found = built.find(key); found != built.end()) return found->second;
-  const auto builder = builders.find(selector);
-  return built[key] = builder == builders.end() ? Fitting() : builder->second(slot);
+  if (const auto found = std::ranges::find(recent, key, &Entry::first); found != recent.end()) {
+    recent.splice(recent.begin(), recent, found);
+  } else {
+    const auto builder = builders.find(selector);
+    recent.emplace_front(key, builder == builders.end() ? Fitting() : builder->second(slot));
+    if (recent.size() > kMostKept) recent.pop_back();
+  }
+  return recent.front().second;
 }
 
 Finish body_paint() { return paint_stand_in(); }

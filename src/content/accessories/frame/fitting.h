@@ -35,7 +35,7 @@ enum class Mount {
 
 enum class Side { kRight, kLeft };
 
-/// What one slot of a selector puts on the car. It is built once and shared by all cars.
+/// What one slot of a selector puts on the car. Copies share their meshes.
 class Fitting {
  public:
   struct Piece {
@@ -89,7 +89,7 @@ using SlotBuilder = Fitting (*)(int slot);
 /// Gives a selector its models.
 void set_slot_builder(std::string_view selector, SlotBuilder builder);
 /// Empty for a selector that has no builder.
-const Fitting& fitting_of(std::string_view selector, int slot);
+Fitting fitting_of(std::string_view selector, int slot);
 
 /// The car's own paint and glass, whatever the player has made of them.
 Finish body_paint();

@@ -110,7 +110,7 @@ void arm_weapons(Object& accessory) {
 }
 
 Object& add_armed_fitting(Object& parent, std::string_view selector, int slot) {
-  const Fitting& fitting = fitting_of(selector, slot);
+  const Fitting fitting = fitting_of(selector, slot);
   Object& whole = parent.add_child(selector);
   for (const Fitting::Piece& piece : fitting.pieces) piece.model.attach_child(whole, "Piece");
   for (const Fitting::Part& part : fitting.parts) {

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t kMostLamps = 16;
 constexpr double kSmallestSize = 2;  ///< pixels across; anything smaller is left out
+constexpr double kNearestEdgeOn = 200;
 constexpr double kLargestLitByDay = 120;
 constexpr double kLast = 1e12;
 
@@ -21,6 +22,15 @@ bool is_lost_in_fog(const View& view, const Bounds& box) {
   const Vec3 ahead = view.eye.rotation * kForward;
   const Fog& fog = view.environment.fog;
   return fog.on && dot(box.center(), ahead) - dot(box.size() / 2, glm::abs(ahead)) > fog.end;
+}
+
+/// Whether it is a level coat on the ground, seen from so low and so far that it covers less than a row of pixels.
+bool is_edge_on(const Bounds& box, const Material& material, double gap, double pixels_per_slope) {
+  constexpr int kBareGround = -3;  // the lowest layer, which shows in its place
+  constexpr double kThickestCoat = 0.5;
+  if (box.size().y > kThickestCoat || material.decal <= kBareGround || material.blend == Blend::kAdditive) return false;
+  const double farthest = length(glm::max(glm::abs(box.min), glm::abs(box.max)));
+  return (std::abs(box.center().y) * (1 - gap / farthest) + box.size().y) * pixels_per_slope < gap;
 }
 
 Pass pass_of(const Material& material) {
@@ -135,6 +145,7 @@ void DrawList::add(const MeshParts& parts, const Mat3& basis, Vec3 position, Col
     if (material->fog >= 1 && is_lost_in_fog(view_, box)) continue;
     const double gap = distance_to(box, {});
     if (length(box.size()) * pixels_per_slope_ < kSmallestSize * gap) continue;
+    if (gap > kNearestEdgeOn && is_edge_on(box, *material, gap, pixels_per_slope_)) continue;
     nearest_ = std::min(nearest_, gap);
     const Pass pass = pass_of(*material);
     add_draw({.pass = pass,
