@@ -8,7 +8,8 @@ extern "C" {
 }
 
 // FFmpeg brings a hundred libraries with it, which cost 15 MB and a part of every start. Most sessions play no film and
-// no music file, so it is not linked: within `engine`, each name below stands for the function, and loads it when called.
+// no music file, so it is not linked: within `engine`, each name below stands for the function, and loads it when
+// called.
 namespace engine {
 namespace ffmpeg {
 

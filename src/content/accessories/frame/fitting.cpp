@@ -1,7 +1,6 @@
 #include "content/accessories/frame/fitting.h"
 
 #include <algorithm>
-#include <algorithm>
 #include <list>
 #include <map>
 
