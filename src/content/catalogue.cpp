@@ -13,6 +13,7 @@
 #include "content/garage/panels/equipment_panels.h"
 #include "content/garage/panels/look_panels.h"
 #include "content/garage/panels/selector_panels.h"
+#include "content/games/group_games.h"
 #include "content/media/samples.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/lobby/lobby_screens.h"
@@ -51,6 +52,7 @@ void register_content() {
   register_player();
   register_missions();
   register_group();
+  register_group_games();
   register_phone();
   register_dialled_things();
   register_sample_content();

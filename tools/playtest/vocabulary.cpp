@@ -11,6 +11,7 @@ Vocabulary gather() {
   add_garage_journey(words);
   add_boarding_journeys(words);
   add_group_journeys(words);
+  add_game_journeys(words);
   add_fit_journey(words);
   add_ride_journeys(words);
   add_follow_journeys(words);

@@ -11,6 +11,7 @@ void add_body_conditions(Vocabulary& words);
 void add_garage_journey(Vocabulary& words);
 void add_boarding_journeys(Vocabulary& words);
 void add_group_journeys(Vocabulary& words);
+void add_game_journeys(Vocabulary& words);
 void add_fit_journey(Vocabulary& words);
 void add_ride_journeys(Vocabulary& words);
 void add_follow_journeys(Vocabulary& words);

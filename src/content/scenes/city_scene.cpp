@@ -10,6 +10,7 @@
 #include "content/city/traffic/traffic.h"
 #include "content/city/weather.h"
 #include "content/city/zoo/zoo.h"
+#include "content/games/group_games.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/flight/flight_screens.h"
 #include "content/screens/ride/city_hud.h"
@@ -34,6 +35,7 @@ void build_city() {
   ManagePlayercontroler& modes = add_player();
   add_city_hud(modes);
   add_missions(modes);
+  add_group_games(modes);
   add_flight_screens(modes);
   add_city_aircraft();
   add_city_media();

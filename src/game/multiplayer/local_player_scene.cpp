@@ -60,10 +60,11 @@ void Local_Player_Scene::on_start() {
   if (wait && is_server() && is_owned()) wait->Start_Chek_Loadallscene();
 }
 
-// A player who drops out takes the walker along, and leaves the vehicle to the others.
+// A player who drops out takes the walker along, leaves the vehicle to the others, and has lost the match.
 void Local_Player_Scene::on_destroy() {
   if (walker_) walker_->destroy();
   if (vehicle_) park_vehicle(std::to_string(net::id_of(*vehicle_)));
+  if (net::is_host()) leave_match({});
 }
 
 void Local_Player_Scene::Is_Load_All_Scene_player() {

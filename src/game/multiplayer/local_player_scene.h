@@ -100,7 +100,23 @@ class Local_Player_Scene final : public net::Behaviour {
   /// A trailer holder and its car; only the host's counts.
   net::Command<Thing, Thing> ttt2{*this, "ttt2", &Self::pass_on_trailer};
 
+  // The group games: from this player to the host,
+  net::Command<> Cmd_Cancel_Start_Game{*this, "Cmd_Cancel_Start_Game", &Self::cancel_game};
+  /// The player's id and name, and the car's id.
+  net::Command<Text, Text, Text> Cmd_Send_Request_SetPlayers_TWG_1{*this, "Cmd_Send_Request_SetPlayers_TWG_1", &Self::enter_match};
+  net::Command<Text, Text> Cmd_Send_Request_Win_To_Server_TWG_1{*this, "Cmd_Send_Request_Win_To_Server_TWG_1", &Self::reach_goal};
+  net::Command<Text> Cmd_Send_Request_Gameover_To_Server_TWG_1{*this, "Cmd_Send_Request_Gameover_To_Server_TWG_1", &Self::leave_match};
+  // and from the host's own player to every phone.
+  net::RemoteCall<Text> Rpc_Synce_RunTime_Game_Name{*this, "Rpc_Synce_RunTime_Game_Name", &Self::name_game};
+  net::RemoteCall<> Rpc_Start_Chek_AllPlayers_GetonCar_1{*this, "Rpc_Start_Chek_AllPlayers_GetonCar_1", &Self::check_own_car};
+  net::RemoteCall<Text> Rpc_Cerate_Game{*this, "Rpc_Cerate_Game", &Self::open_game};
+  net::RemoteCall<> Rpc_StartGame{*this, "Rpc_StartGame", &Self::start_game};
+  net::RemoteCall<> Rpc_Close_Game{*this, "Rpc_Close_Game", &Self::close_game};
+  /// The game, the winner's id and name, and whether the winner is the last one left.
+  net::RemoteCall<Text, Text, Text, bool> Rpc_Recive_Win_TWG_1{*this, "Rpc_Recive_Win_TWG_1", &Self::name_winner};
+
  private:
+  void on_spawned() override { id_on_host_ = id_text(); }
   void on_start() override;
   void on_destroy() override;
 
@@ -131,6 +147,18 @@ class Local_Player_Scene final : public net::Behaviour {
   void press_option(std::uint8_t button, const Text& tag, const Text& car_id);
   void pass_on_trailer(const Thing& holder, const Thing& car);
   void assign_trailer(const Thing& holder, const Thing& car);
+
+  // player_games.cpp
+  void cancel_game();
+  void enter_match(const Text& claimed_id, const Text& name, const Text& claimed_car);
+  void reach_goal(const Text& claimed_id, const Text& name);
+  void leave_match(const Text& claimed_id);
+  void name_game(const Text& game);
+  void check_own_car();
+  void open_game(const Text& game);
+  void start_game();
+  void close_game();
+  void name_winner(const Text& game, const Text& winner_id, const Text& name, bool Is_Just_Action_Wined);
 
   // From the host to every phone.
   net::RemoteCall<Player_prefs_Move_Class> Rpc_Recive_playpersclien{
@@ -163,6 +191,7 @@ class Local_Player_Scene final : public net::Behaviour {
   Thing vehicle_;          ///< on every phone: the one that this player was granted, or drives
   // On the host:
   Thing walker_;
+  Text id_on_host_;  ///< still known when the session has let go of this object
   bool has_record_ = false, has_main_car_ = false;
 };
 

@@ -291,7 +291,6 @@ class Mavik_CarControllerV3 final : public net::Behaviour {
   void take_plain_action(const std::string& name);
   void take_value_action(const std::string& name, const std::string& value);
   void turn_turret(Vec3 local_euler);
-  void place_on_host(Vec3 pos, Quat Rot);
   void paresh_main();
 
   bool ISAwakeRun = false;
@@ -338,7 +337,9 @@ class Mavik_CarControllerV3 final : public net::Behaviour {
   /// Tells the other phones where the turret stopped, in local Euler angles.
   net::Command<Vec3> Cmd_Send_Pos_Rotatetank{*this, "Cmd_Send_Pos_Rotatetank",
                                              [this](Vec3 angles) { Rpc_Send_Pos_Rotatetank.except_owner(angles); }};
-  /// Has the host put the car there and hold it still for a second.
+  /// On the host: puts the car there and holds it still for a second.
+  void place_on_host(Vec3 pos, Quat Rot);
+  /// Has the host do that.
   net::Command<Vec3, Quat> Cmd_Set_pos_car_in_server{*this, "Cmd_Set_pos_car_in_server", &Self::place_on_host};
 };
 

@@ -1,4 +1,5 @@
 #include "content/screens/links/link_screens.h"
+#include "content/games/phone_games.h"
 #include "content/screens/phone/basic_apps.h"
 #include "content/screens/phone/media_apps.h"
 #include "content/screens/phone/phone.h"
@@ -16,6 +17,7 @@ void install_apps(Phone& phone) {
   install_news(phone);
   install_work(phone);
   install_links(phone);
+  install_games(phone);
 }
 
 }  // namespace content

@@ -91,6 +91,7 @@ void Car::place_on_host(Vec3 pos, Quat Rot) {
   rigid->set_velocity({}).set_angular_velocity({}).set_freeze(kFreezeAll);
   object().set_pose({pos, Rot});
   brakeInput = 1;
+  cancel_call("Break_Stop");
   call_after("Break_Stop", 1, [this] {
     rigid->set_freeze(kFreezeNone);
     brakeInput = 0;
