@@ -18,4 +18,7 @@ void measure_accessories(playtest::Driver& player);
 /// Of the wall clock, since the program was launched.
 double milliseconds_running();
 
+/// What six players who drive cost one guest. They are processes of their own, in real time.
+void measure_network();
+
 }  // namespace bench

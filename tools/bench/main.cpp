@@ -60,6 +60,15 @@ int main(int argc, char** argv) {
   CLI11_PARSE(command, argc, argv);
   try {
     bench::run(wanted);
+    std::optional<playtest::Driver> player;
+    // Loading the libraries is all that the process has done so far.
+    const double loading = 1000.0 * std::clock() / CLOCKS_PER_SEC;
+    const double launch = loading + bench::milliseconds_of([&] { player.emplace(); });
+    bench::measure_garage(*player, launch);
+    bench::measure_city(*player);
+    bench::measure_traffic(*player);
+    bench::measure_accessories(*player);
+    bench::measure_network();
   } catch (const std::exception& failure) {
     fmt::print(stderr, "bench: {}\n", failure.what());
     return 1;

@@ -57,6 +57,7 @@ void Driver::enter_scene(int index) {
 }
 
 void Driver::frame() {
+  if (watchdog) watchdog();
   // On the fixed clock, downloads and decoding take no time, however busy the machine is.
   if (!pacer_) wait_for_tasks();
   run_frame(pacer_ ? pacer_->next_frame() : kFrameTime, Draw::kNo);

@@ -47,6 +47,9 @@ class Driver {
   /// A condition of the script language: `holds("not scene 2")`.
   bool holds(std::string_view condition);
 
+  /// Called before every frame. It may throw `Failure`, to end a wait that can no longer succeed.
+  std::function<void()> watchdog;
+
   void frame();
   void wait(double duration);
   /// Waits at most that long; false if the condition never came true.

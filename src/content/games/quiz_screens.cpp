@@ -84,8 +84,8 @@ Node color_screen(GameForm& form, bool alone, const Nodes& status) {
   quiz.Image_GameColor_Ditector->border = 12;
   quiz.Image_GameColor_Ditector->shadow = 30;
   square.object().set_local_scale(0.8);
-  const Node name = title("-???-").font_size(80).shadowed().named("Question");
-  const Node plate = swatch(kBlack.with_alpha(0.28), 280, 124).radius(26);
+  const Node name = title("").font_size(80).shadowed().named("Question");
+  const Node plate = swatch(kBlack.with_alpha(0.2), 280, 124).radius(26);
   return quiz_screen(quiz, wallpaper(0xb4b8d8, 0x484c78, {"palette", "brush", "water", "star"}),
                      "اسم رنگ با رنگ پشت آن یکی است؟",
                      stack({square, plate, name.ref(quiz.Text_Game_Color_Ditector_TextColorName)}), status);

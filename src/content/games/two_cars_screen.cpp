@@ -3,6 +3,7 @@
 #include "content/sounds/car_noises.h"
 #include "content/sounds/games.h"
 #include "content/vehicles/models/car_model.h"
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "game/group_games/game_list.h"
 #include "game/group_games/rounds/two_cars.h"
@@ -28,7 +29,7 @@ TexturePtr markings() {
     for (const int side : {0, 1}) {
       road.rect({side * 246.0, 0, 10, 128}, kWhite).rect({side * 246.0, 0, 10, 64}, kCarColors[side]);
     }
-  });
+  }, {.repeat = true});
 }
 
 /// Towers with lit windows along both sides.
@@ -48,8 +49,10 @@ Model skyline() {
 
 /// Pale, to take a tint.
 Model roadblock() {
-  return Model(bevel_box(4.4, 3, 3.2, 0.4).standing(), lamp(kWhite, 0.7))
-      .add(box(0.6, 2, 3.3).turned(0, 0, -25).at(0, 1.5, 0).spread(3, kRight * 1.25), 0x181820);
+  const auto lit_from_above = [](Vec3, Vec3 normal) { return kWhite.shaded(0.75 + 0.25 * normal.y); };
+  const Shape block = bevel_box(4.4, 3, 3.2, 0.4).standing().faces_colored_by(lit_from_above);
+  const Shape stripes = box(0.6, 2, 3.3).turned(0, 0, -25).at(0, 1.5, 0).spread(3, kRight * 1.25);
+  return {block + stripes.colored(0x181820), make_material({.unlit = true, .fog = 0})};
 }
 
 void build_road(Road& road) {

@@ -38,6 +38,7 @@ MaterialPtr night_light_material(int decal) {
 
 Model::Model() = default;
 Model::Model(const Shape& shape, const Finish& finish) { add(shape, finish); }
+Model::Model(MeshParts parts) : parts_(std::move(parts)) {}
 Model::Model(const Model&) = default;
 Model& Model::operator=(const Model&) = default;
 Model::~Model() = default;

@@ -14,6 +14,8 @@ class Model {
  public:
   Model();
   Model(const Shape& shape, const Finish& finish);
+  /// What a renderer shows, to merge into another model.
+  explicit Model(MeshParts parts);
   Model(const Model&);
   Model& operator=(const Model&);
   ~Model();

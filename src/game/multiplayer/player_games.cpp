@@ -41,8 +41,9 @@ void Player::name_winner(const Text& game, const Text& winner_id, const Text& na
   GroupGameCanvas* canvas = games().canvas();
   if (!canvas || canvas->game().id != game) return;
   if (winner_id == Ref(local())->id_text()) return canvas->You_Win(name);
-  // The last one left has outlived this player, who has a result already.
-  Is_Just_Action_Wined ? canvas->Set_Txt_How_Wined_Name(kOtherWon, name) : canvas->You_Gameover(name, kOtherWon);
+  // The last one left has outlived this player, who has a result already unless the host never listed it.
+  const bool has_lost = Is_Just_Action_Wined && canvas->result.Pnl_Result_Race->active_self();
+  has_lost ? canvas->Set_Txt_How_Wined_Name(kOtherWon, name) : canvas->You_Gameover(name, kOtherWon);
 }
 
 }  // namespace game

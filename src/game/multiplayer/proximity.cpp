@@ -43,6 +43,8 @@ bool is_any_player_near(Vec3 place) {
 }  // namespace
 
 void Optimize_Multiplayer::look_around() {
+  // When the group breaks up, the players and the vehicle's own parts all go in this frame.
+  if (object().being_destroyed()) return;
   // One that is still rolling or falling would be left hanging.
   const bool at_rest = length(object().parent()->require<Rigidbody>().velocity()) < 0.1;
   Set_Statuse_op(at_rest && !is_any_player_near(object().position()));
@@ -60,12 +62,13 @@ void Optimize_Multiplayer::Set_Statuse_op(bool reduced) {
   if (reduced) {
     dress_proxy(object());
     freeze_before_ = body.freeze();
+    gravity_before_ = body.uses_gravity();
     Chileds_Player.clear();
     for (Object* child : vehicle.children()) {
       if (child != &object() && child->active_self()) Chileds_Player.emplace_back(child);
     }
   }
-  body.set_gravity(!reduced).set_freeze(reduced ? kFreezeAll : freeze_before_);
+  body.set_gravity(!reduced && gravity_before_).set_freeze(reduced ? kFreezeAll : freeze_before_);
   object().require<MeshRenderer>().set_enabled(reduced);
   for (const Ref<Object>& child : Chileds_Player) set_active(child, !reduced);
 }

@@ -26,6 +26,7 @@ class Optimize_Multiplayer final : public Component {
 
   std::vector<Ref<Object>> Chileds_Player;  ///< what it has switched off
   Freeze freeze_before_;
+  bool gravity_before_ = true;
 };
 
 /// A trigger round a vehicle that another player drives: it offers this player's walker a ride.

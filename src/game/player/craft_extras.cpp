@@ -42,7 +42,7 @@ void fire_gun(Object& craft) {
 
 void hide_when_far(const Object& craft, bool hide) {
   auto* proximity = craft.get_in_children<Optimize_Multiplayer>(Inactive::kInclude);
-  if (proximity) proximity->object().set_active(hide);
+  if (proximity) proximity->object().set_active(hide && SaveRuntTime::MultiPlayer_Is);
 }
 
 bool acts_at_once(bool forced) { return forced || !SaveRuntTime::MultiPlayer_Is; }

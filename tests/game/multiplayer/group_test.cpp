@@ -181,26 +181,10 @@ TEST_F(GroupTest, AGuestDrivesForAMinuteSmoothlyAndBothAgreeWhereItStops) {
 }
 
 TEST_F(GroupTest, SixPlayersDrivingCostAGuestAtMost20KBASecond) {
-  const std::string to_and_fro =
-      "hold گاز\n hold @Left\n wait 0.5\n release @Left\n hold @Right\n wait 0.5\n release @Right\n release گاز\n"
-      "hold ترمز\n wait 2\n release ترمز\n";
-  std::string drive = "board\n echo aboard\n";
-  for (int i = 0; i < 60; ++i) drive += to_and_fro;
-  std::vector<Process*> drivers{&others.add("host 6\n" + drive)};
-  while (drivers.size() < 5) drivers.push_back(&others.add("join\n" + drive));
-  player.run("join\n board");
-  for (Process* driver : drivers) await(*driver, "aboard");
-  EXPECT_EQ(std::ranges::count(find_all<Car>(), true, &Car::enabled), 6);
-
-  // By the wall clock, which no player outruns.
-  const auto bytes = [] { return static_cast<double>(net::traffic().sent + net::traffic().received); };
-  const double before = bytes();
-  const auto began = std::chrono::steady_clock::now();
-  player.run(to_and_fro + to_and_fro);
-  const double rate =
-      (bytes() - before) / std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  std::cout << "net_kb_per_s " << rate / 1000 << "\n";
-  EXPECT_LT(rate, 20'000);
+  others.add("host 6\n board\n weave 200");
+  for (int guest = 0; guest < 4; ++guest) others.add("join\n board\n weave 200");
+  player.run("join\n board\n until 200 drivers 6");
+  EXPECT_LT(traffic_while_driving(player, 2), 20);
 }
 
 TEST_F(GroupTest, AGuestFliesAndACarPassesThroughTheOtherWalker) {

@@ -4,6 +4,7 @@
 #include "game/foundation/tools.h"
 #include "game/multiplayer/lobby/room_player.h"
 #include "game/multiplayer/lobby/wait_screen.h"
+#include "game/vehicle/car.h"
 #include "playtest/conditions/body.h"
 #include "playtest/journeys/garage.h"
 #include "playtest/vocabulary.h"
@@ -12,6 +13,14 @@ namespace playtest {
 namespace {
 
 constexpr double kPatience = 180;  ///< seconds; the others may be slow on a busy machine
+
+/// Forward with a swerve each way, and back: three seconds a round.
+void weave(Driver& player, int rounds) {
+  for (int round = 0; round < rounds; ++round) {
+    player.run("hold گاز\n hold @Left\n wait 0.5\n release @Left\n hold @Right\n wait 0.5\n release @Right");
+    player.run("release گاز\n hold ترمز\n wait 2\n release ترمز");
+  }
+}
 
 }  // namespace
 
@@ -65,6 +74,15 @@ void join(Driver& player) {
   await_group_ride(player);
 }
 
+double traffic_while_driving(Driver& player, int rounds) {
+  const auto bytes = [] { return static_cast<double>(net::traffic().sent + net::traffic().received); };
+  const double before = bytes();
+  // By the wall clock, which no player outruns.
+  const auto began = std::chrono::steady_clock::now();
+  weave(player, rounds);
+  return (bytes() - before) / 1000 / std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+}
+
 void add_group_journeys(Vocabulary& words) {
   words.lines["lobby"] = [](Driver& player, Words&) { go_to_lobby(player); };
   words.lines["join"] = [](Driver& player, Words&) { join(player); };
@@ -73,6 +91,9 @@ void add_group_journeys(Vocabulary& words) {
     const std::string time = line.empty() ? "Morning" : line.text();
     host(player, players, time, line.empty() ? "Sun" : line.text());
   };
+  words.lines["traffic"] = [](Driver& player, Words& line) { fmt::print("{:.1f} KB/s\n", traffic_while_driving(player, line.whole())); };
+  words.lines["weave"] = [](Driver& player, Words& line) { weave(player, line.whole()); };
+  words.conditions["drivers"] = [](Words& line) { return std::ranges::count(find_all<Car>(), true, &Car::enabled) == line.whole(); };
   words.conditions["players"] = [](Words& line) {
     return std::ssize(find_all<NetworkRoomPlayerExt>()) == line.whole();
   };

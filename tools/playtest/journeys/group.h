@@ -20,4 +20,7 @@ void await_group_ride(Driver& player);
 void host(Driver& player, int players, std::string_view time = "Morning", std::string_view weather = "Sun");
 void join(Driver& player);
 
+/// Drives to and fro that many times; gives the KB a second that this player sent and received meanwhile.
+double traffic_while_driving(Driver& player, int rounds);
+
 }  // namespace playtest

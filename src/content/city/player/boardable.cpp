@@ -1,5 +1,7 @@
 #include "content/city/player/boardable.h"
 
+#include "content/kit/model.h"
+#include "game/multiplayer/proximity.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/player/boarding/car_boarding.h"
@@ -8,7 +10,9 @@
 namespace content {
 namespace {
 
+constexpr std::string_view kProxyName = "Proxy";
 constexpr Vec3 kReach{3.2, 1, 2.2};  ///< units beyond the vehicle
+constexpr double kSmallestProxyPart = 0.08;  ///< as a share of the whole vehicle
 
 BoardingTrigger& add_trigger_of_kind(Object& zone, PlayerTypeSelected mode) {
   switch (mode) {
@@ -30,6 +34,20 @@ Bounds own_bounds(const Object& vehicle) {
   return bounds;
 }
 
+/// Its larger parts as they stand now, merged into one model.
+void dress_like_vehicle(Object& proxy) {
+  const Object& vehicle = *proxy.parent();
+  const double least = length(own_bounds(vehicle).size() * vehicle.scale()) * kSmallestProxyPart;
+  Model merged;
+  for_each_renderer(vehicle, [&](const MeshRenderer& part) {
+    if (part.parts.empty() || is_light_or_shade(*part.material())) return;
+    if (part.min_distance > 0 || length(part.bounds().size()) < least) return;
+    const Pose pose{vehicle.to_local(part.object().position()), inverse(vehicle.rotation()) * part.object().rotation()};
+    merged.add(Model(part.parts), pose, part.object().scale() / vehicle.scale(), part.tint);
+  });
+  proxy.require<MeshRenderer>().parts = merged.parts();
+}
+
 std::string path_of(PlayerTypeSelected mode, std::string_view name) {
   return fmt::format("{}{}", vehicle_folder(mode), name);
 }
@@ -45,11 +63,18 @@ BoardingTrigger& add_boarding_trigger(Object& vehicle, PlayerTypeSelected mode, 
   return trigger;
 }
 
+void add_proxy(Object& vehicle, Vec3 origin, Builder dress) {
+  Object& proxy = vehicle.add_child(kProxyName, origin).set_active(false);
+  proxy.add<MeshRenderer>().set_enabled(false);
+  proxy.add<Optimize_Multiplayer>().dress_proxy = std::move(dress);
+}
+
 void register_boardable(PlayerTypeSelected mode, std::string_view name, Builder builder) {
   register_template(path_of(mode, name),
                     [mode, name = std::string(name), builder = std::move(builder)](Object& vehicle) {
                       builder(vehicle);
                       add_boarding_trigger(vehicle, mode, name);
+                      if (!vehicle.find_child(kProxyName)) add_proxy(vehicle, {}, dress_like_vehicle);
                     });
 }
 

@@ -16,4 +16,8 @@ Object& add_boardable(PlayerTypeSelected mode, std::string_view name, const Pose
 /// The same, but it is built and shown only while the player is within `reach`.
 optimizecar& add_placeholder(PlayerTypeSelected mode, std::string_view name, const Pose& pose, double reach);
 
+/// What stands in for a vehicle in a shared game, while it is parked far from everybody; `dress` gives it its meshes.
+/// A builder that adds none gets the vehicle's larger parts, merged.
+void add_proxy(Object& vehicle, Vec3 origin, Builder dress);
+
 }  // namespace content

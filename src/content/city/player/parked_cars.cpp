@@ -5,7 +5,6 @@
 #include "content/world/plan/places.h"
 #include "game/multiplayer/car_creator.h"
 #include "game/multiplayer/local_player_scene.h"
-#include "game/multiplayer/proximity.h"
 
 namespace content {
 namespace {
@@ -47,13 +46,10 @@ Pose lifted(const Pose& on_road) { return {on_road.position + kUp * kCarOriginHe
 
 Color paint_of(const Object& car) { return car.descendant("Shell").require<MeshRenderer>().material()->color; }
 
-/// What stands in for it in a shared game, while it is parked far from everybody.
-void add_proxy(Object& car, CarKind kind) {
-  Object& proxy = car.add_child("Proxy", -kUp * kCarOriginHeight).set_active(false);
-  proxy.add<MeshRenderer>().set_enabled(false);
-  proxy.add<Optimize_Multiplayer>().dress_proxy = [kind](Object& shown) {
+void add_simple_proxy(Object& car, CarKind kind) {
+  add_proxy(car, -kUp * kCarOriginHeight, [kind](Object& shown) {
     shown.require<MeshRenderer>().parts = simple_car_model(kind, paint_of(*shown.parent())).parts();
-  };
+  });
 }
 
 }  // namespace
@@ -61,7 +57,7 @@ void add_proxy(Object& car, CarKind kind) {
 void register_parked_car(std::string_view name, CarKind kind, std::optional<Color> color) {
   register_boardable(PlayerTypeSelected::cartrafic, name, [kind, color](Object& root) {
     build_city_car(root, kind);
-    add_proxy(root, kind);
+    add_simple_proxy(root, kind);
     if (color) root.require<Car>().Change_Color_carcity(*color);
   });
 }
@@ -85,7 +81,7 @@ void register_town_cars() {
   register_boardable(PlayerTypeSelected::carasli, Local_Player_Scene::name_of_last_player_created, [](Object& root) {
     root.add<CarCreator>();
     build_main_car(root);
-    add_proxy(root, CarKind::kSaloon);
+    add_simple_proxy(root, CarKind::kSaloon);
   });
   for (const TownCar& car : kTownCars) register_parked_car(car.name, car.kind, car.color);
 }

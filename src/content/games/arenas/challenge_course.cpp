@@ -30,8 +30,8 @@ void build_spinner(Object& root, const Spinner& kind) {
   constexpr int kBands = 9;
   const Vec3 along = kind.size.x > kind.size.y ? kRight : kUp, step = kind.size * along / kBands;
   const Vec3 band = kind.size - step * (kBands - 1);
-  Model bar(cylinder(3, 3, 10).along(kind.axis), lamp(kYellow, 0.5));
-  for (int i = 0; i < kBands; ++i) bar.add(box(band.x, band.y, band.z).at(step * (i - kBands / 2)), lamp(i % 2 ? kWhite : Color(kRed), 0.3));
+  Model bar(cylinder(3, 3, 10).along(kind.axis), lamp(kYellow));
+  for (int i = 0; i < kBands; ++i) bar.add(box(band.x, band.y, band.z).at(step * (i - kBands / 2)), lamp(i % 2 ? kWhite : Color(kRed), 0.8));
   bar.attach(root);
   root.add<BoxCollider>(kind.size).set_friction(0.1);
   const Axes others{.x = true, .y = kind.axis.y == 0, .z = kind.axis.z == 0};

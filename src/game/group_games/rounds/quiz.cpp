@@ -61,7 +61,7 @@ void Quiz::Play_Audio_Corect_Response() {
 
 void ColorQuiz::on_prepare() {
   Quiz::on_prepare();
-  Text_Game_Color_Ditector_TextColorName->text = "-???-";
+  Text_Game_Color_Ditector_TextColorName->text = "-??\?-";
 }
 
 void ColorQuiz::on_end() { Image_GameColor_Ditector->object().set_local_scale(kSquareScale); }

@@ -201,6 +201,8 @@ void Mavik_Camera::TPS(const Chase& chase) {
   const Car& car = *playerCar;
   const Object& body = car.object();
   const double speed = chase.steady ? 30 : playerSpeed;
+  // A car that has been put somewhere else is seen from behind again, however it last moved.
+  if (distance(object().position(), body.position()) > chase.distance + 100) direction = 1;
   if ((car.speed >= 15 || chase.high_and_far) && car.direction != direction) {
     direction = car.direction;
     orbitX = orbitY = 0;

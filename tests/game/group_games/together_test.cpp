@@ -1,0 +1,155 @@
+#include "game/group_games/game_list.h"
+#include "game/group_games/rounds/car_round.h"
+#include "game/multiplayer/local_player_scene.h"
+#include "game/vehicle/car.h"
+#include "playtest/conditions/body.h"
+#include "playtest/journeys/games.h"
+#include "support/group_test.h"
+
+using namespace game;
+using namespace playtest;
+
+namespace {
+
+TEST_F(GroupTest, TheThreeScreenGamesAreWonAndLostAndAKilledGuestHasLost) {
+  Process& guest = others.add(R"(
+    set name_player_me text "Sara"
+    join
+    until 200 text "صبر کنید تا ایجاد کننده گروه"
+    echo "read the rules"
+    answer 20
+    until 200 text "بازیکن Sara آفرین برنده شدی"
+    expect text "20 / 20"
+    echo "won the colours"
+
+    answer 2
+    blunder
+    until 200 text "بازیکن Ali برد."
+    expect text "علت باخت"
+    echo "lost the sums"
+
+    dodge
+    expect text "بردی"
+    echo "won the two cars"
+    until 200 not text "بردی"
+    walk_to -1680 20
+    echo walking
+
+    until 200 round
+    echo playing
+    wait 200)");
+  player.run("set name_player_me text Ali\n host 2");
+  const auto start = [&](std::string_view game) {
+    open_game(player, game);
+    player.tap_when_shown("شروع بازی");
+  };
+
+  open_game(player, DITECT_COLOR_GAME);
+  await(guest, "read the rules");
+  player.tap("شروع بازی");
+  player.run("until 200 text \"بازیکن Sara برد.\"\n expect text باختی");
+  await(guest, "won the colours");
+  close_game(player);
+
+  start(SUM_AND_SUBTRACTION_GAME);
+  player.run("until 200 text \"بازیکن Ali آفرین\"\n expect text بردی");
+  await(guest, "lost the sums");
+  close_game(player);
+
+  start(RACE2CAR_GAME);
+  player.run("crash\n expect text باختی\n until 200 text \"بازیکن Sara برد.\"");
+  await(guest, "won the two cars");
+  close_game(player);
+  await(guest, "walking");
+
+  start(DITECT_COLOR_GAME);
+  await(guest, "playing");
+  guest.kill();
+  player.run("until 200 text بردی\n close_game\n board");
+}
+
+TEST_F(GroupTest, TheThreeCarGamesAreWonAndLostAndClosingBringsTheCarsBack) {
+  Process& leader = others.add(R"(
+    set name_player_me text "Ali"
+    host 2
+    board
+    until 200 text "ready"
+    tap @BoxOk
+
+    open_game Koshti_Car_GAME
+    tap @BoxYes
+    until 200 round
+    hold "ترمز"
+    until 200 text "باختی"
+    release "ترمز"
+    until 200 text "بازیکن Sara برد."
+    echo "fell off the ring"
+    until 200 text "again"
+    tap @BoxOk
+    until 200 not text "باختی!"
+    tap @PlayAgain
+    until 200 text "بردی"
+    until 200 text "next"
+    tap @BoxOk
+    close_game
+
+    open_game ROAD_CHALLENGE_Car_GAME
+    tap @BoxYes
+    until 200 text "بازیکن Ali آفرین"
+    until 200 text "next"
+    tap @BoxOk
+    close_game
+
+    open_game RACING_Car_GAME
+    tap @BoxYes
+    until 200 text "بازیکن Sara برد."
+    expect text "باختی"
+    until 200 text "next"
+    tap @BoxOk
+    close_game
+    until 30 z > -100
+    echo "back in town"
+    wait 200)");
+  player.run("set name_player_me text Sara\n join\n board");
+  Local_Player_Scene& me = *Local_Player_Scene::local();
+  const std::string host_id = find_all<Local_Player_Scene>()[find_all<Local_Player_Scene>()[0] == &me]->id_text();
+  const auto say = [&](const std::string& text) { me.Send_Pm_all_Group("Sara/-s4f/-" + text, false); };
+  const auto put_car_at = [&](const Object& place) {
+    controlled_body()->require<Car>().Cmd_Set_pos_car_in_server(
+        {place.position().x, 60.8, place.position().z}, place.rotation());
+  };
+
+  say("ready");
+  player.run("until 200 round\n until 30 x < -3600\n expect y > 69");
+  // No goal can be claimed in the ring.
+  me.Cmd_Send_Request_Win_To_Server_TWG_1(me.id_text(), "Cheat");
+  player.run("until 200 text \"بازیکن Sara آفرین\"");
+  await(leader, "fell off the ring");
+  say("again");
+  player.run("until 200 round");
+  // Whoever tries to knock another out is out.
+  me.Cmd_Send_Request_Gameover_To_Server_TWG_1(host_id);
+  player.run("until 200 text \"بازیکن Ali برد.\"");
+  say("next");
+
+  player.run("until 200 round\n until 30 y > 125");
+  player.until(30, "the host's spinners", [] { return find_all<Rotate_obj_With_rigibody>().size() == 4; });
+  player.run("hold گاز\n until 60 z > 1065\n hold @Left\n until 200 text باختی\n release گاز\n release @Left");
+  player.run("until 200 text \"بازیکن Ali برد.\"");
+  say("next");
+
+  player.run("until 200 text \"0 / 8\"\n until 200 round\n until 30 z < -3000");
+  for (const Ref<Detect_End_of_Raceing> gate : find_all<Detect_End_of_Raceing>()) {
+    put_car_at(gate->object());
+    player.until(60, "the checkpoint", [&] { return !gate->object().active(); });
+  }
+  put_car_at(*find_named("Finish"));
+  player.run("until 200 text بردی");
+  say("next");
+
+  await(leader, "back in town");
+  player.until(30, "the car at the start", [&] { return distance(controlled_body()->position(), me.object().position()) < 5; });
+  player.run("expect tidy\n leave");
+}
+
+}  // namespace
