@@ -14,11 +14,10 @@ void measure_long_drive(playtest::Driver& player);
 void measure_flight(playtest::Driver& player);
 void measure_scene_changes(playtest::Driver& player);
 void measure_accessories(playtest::Driver& player);
+/// What six players who drive cost one guest. They are processes of their own, in real time.
+void measure_network(playtest::Driver&);
 
 /// Of the wall clock, since the program was launched.
 double milliseconds_running();
-
-/// What six players who drive cost one guest. They are processes of their own, in real time.
-void measure_network();
 
 }  // namespace bench

@@ -16,9 +16,9 @@ constexpr struct {
   const char* name;
   void (*measure)(playtest::Driver&);
 } kSections[] = {
-    {"garage", measure_garage},           {"city", measure_city},     {"traffic", measure_traffic},
-    {"drive", measure_long_drive},        {"flight", measure_flight}, {"scenes", measure_scene_changes},
-    {"accessories", measure_accessories},
+    {"garage", measure_garage},           {"city", measure_city},       {"traffic", measure_traffic},
+    {"drive", measure_long_drive},        {"flight", measure_flight},   {"scenes", measure_scene_changes},
+    {"accessories", measure_accessories}, {"network", measure_network},
 };
 
 /// Loading the libraries is all that the process has done so far.
@@ -60,15 +60,6 @@ int main(int argc, char** argv) {
   CLI11_PARSE(command, argc, argv);
   try {
     bench::run(wanted);
-    std::optional<playtest::Driver> player;
-    // Loading the libraries is all that the process has done so far.
-    const double loading = 1000.0 * std::clock() / CLOCKS_PER_SEC;
-    const double launch = loading + bench::milliseconds_of([&] { player.emplace(); });
-    bench::measure_garage(*player, launch);
-    bench::measure_city(*player);
-    bench::measure_traffic(*player);
-    bench::measure_accessories(*player);
-    bench::measure_network();
   } catch (const std::exception& failure) {
     fmt::print(stderr, "bench: {}\n", failure.what());
     return 1;

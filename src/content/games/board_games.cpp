@@ -82,7 +82,8 @@ void paint_snakes_and_ladders(Painter& board) {
   for (const Way& snake : kSnakes) paint_snake(board, snake);
   for (int square = 1; square <= 100; ++square) {
     const Patch patch = patch_of(square), number{patch.x + 4, patch.y + 4, square == 100 ? 54.0 : 42.0, 32};
-    board.rect(number, kWhite.with_alpha(0.7), 10).text(std::to_string(square), number, kInk, {.size = 27, .bold = true, .wrap = false, .line_height = 1.1});
+    board.rect(number, kWhite.with_alpha(0.7), 10)
+        .text(std::to_string(square), number, kInk, {.size = 27, .bold = true, .wrap = false, .line_height = 1.1});
   }
 }
 

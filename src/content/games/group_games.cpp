@@ -27,9 +27,12 @@ struct Poster {
 };
 
 constexpr Poster kPosters[] = {
-    {Koshti_Car_GAME, "trophy", 0xd8402c},           {ROAD_CHALLENGE_Car_GAME, "road-variant", 0xe08a14},
-    {RACING_Car_GAME, "flag-checkered", 0x1f9d6b},   {DITECT_COLOR_GAME, "palette", 0xd63a8c},
-    {SUM_AND_SUBTRACTION_GAME, "calculator", 0x3568e0}, {RACE2CAR_GAME, "car", 0x7a45d8},
+    {Koshti_Car_GAME, "trophy", 0xd8402c},
+    {ROAD_CHALLENGE_Car_GAME, "road-variant", 0xe08a14},
+    {RACING_Car_GAME, "flag-checkered", 0x1f9d6b},
+    {DITECT_COLOR_GAME, "palette", 0xd63a8c},
+    {SUM_AND_SUBTRACTION_GAME, "calculator", 0x3568e0},
+    {RACE2CAR_GAME, "car", 0x7a45d8},
 };
 
 void build_picker(Object& root) {
@@ -38,7 +41,8 @@ void build_picker(Object& root) {
   for (const Poster& poster : kPosters) {
     const GroupGame& game = *find_group_game(poster.game);
     const Node cell = column({stack({icon(poster.icon, 80)}), label(game.title).bold()});
-    cell.with<ui::Image>().color(rgb(poster.color)).radius(20).get<ui::Image>().bottom_color = rgb(poster.color).shaded(0.6);
+    cell.with<ui::Image>().color(rgb(poster.color)).radius(20).get<ui::Image>().bottom_color =
+        rgb(poster.color).shaded(0.6);
     cell.named(game.id).height(170).padding(12, 8).justify(Align::kCenter);
     (game.with_cars ? with_cars : on_screen)
         .add({cell.on_click(calls(manager, &Manager::Ask_Cerate_Game_Server_ClickUi, game.id))});
@@ -58,13 +62,16 @@ Node car_game_screen(GameForm& form, std::string_view game) {
   add_music(round, game);
   if (game == Koshti_Car_GAME) {
     const auto shove = [&](std::string_view icon, std::string_view label, std::string_view way) {
-      return round_button(icon, label, calls(round, &CarRound::Force_Car_koshti_ui_click, way)).color(rgb(0xe07410, 0.9));
+      return round_button(icon, label, calls(round, &CarRound::Force_Car_koshti_ui_click, way))
+          .color(rgb(0xe07410, 0.9));
     };
-    root.add({row({shove("flash", "ضربه", "f").named("Ram").key("Q"), shove("arrow-up-bold", "پرش", "u").named("Hop").key("E")})
+    root.add({row({shove("flash", "ضربه", "f").named("Ram").key("Q"),
+                   shove("arrow-up-bold", "پرش", "u").named("Hop").key("E")})
                   .gap(8)
                   .at(kTopRight, {theme::kMargin, 112})});
   } else if (game == RACING_Car_GAME) {
-    root.add({chip({icon("flag", 32).color(theme::kGood), label("دروازه‌ها"), title("").ref(round.checkpoints_passed)})
+    root.add({chip({icon("flag", 32).color(theme::kGood), label("دروازه‌ها"),
+                    title("").ref(round.checkpoints_passed)})
                   .at(kTopRight, {112, 28})});
   }
   return root;
@@ -79,7 +86,8 @@ Node screen_of(GroupGameCanvas& form) {
 
 void build_canvas(Object& root, const GroupGame& game) {
   auto& form = root.add<GroupGameCanvas>(game);
-  canvas("Game", kGameOrder, {screen_of(form), result_screen(form, calls(form, &GroupGameCanvas::Regame_InServer_uiclick))})
+  canvas("Game", kGameOrder,
+         {screen_of(form), result_screen(form, calls(form, &GroupGameCanvas::Regame_InServer_uiclick))})
       .into(root);
   canvas("Way out", kCloseButtonOrder, {close_game_button(calls(form, &GroupGameCanvas::Close_Game_Mainui_clickui))})
       .into(root);
@@ -102,7 +110,8 @@ void add_group_games(const ManagePlayercontroler& modes) {
                     {RACING_Car_GAME, add_race_gates()}};
 
   Object& city_buttons = *Ref(find_named("City buttons"));
-  const Node games = round_button("gamepad-variant", "بازی‌ها", calls(manager, &Manager::Show_Prefab_Canvas_Select_Games));
+  const Node games =
+      round_button("gamepad-variant", "بازی‌ها", calls(manager, &Manager::Show_Prefab_Canvas_Select_Games));
   games.primary().named("GroupGames").hidden().into(*city_buttons.children().front());
   manager.Btn_ON_in_Just_Server_MultiPlayer = {games.object()};
   manager.Btn_off_When_plays_games = {city_buttons, modes.MavikCanvas->descendant("Leave"),

@@ -16,7 +16,7 @@ struct NamedColor {
   std::uint32_t color;
 };
 
-constexpr NamedColor kColors[] = {{"قرمز", 0xe5202a}, {"آبی", 0x1766f0},   {"سبز", 0x17b040},  {"زرد", 0xffe012},
+constexpr NamedColor kColors[] = {{"قرمز", 0xe5202a}, {"آبی", 0x1766f0},    {"سبز", 0x17b040},   {"زرد", 0xffe012},
                                   {"بنفش", 0x8428d0}, {"نارنجی", 0xff8410}, {"صورتی", 0xff8cc6}, {"مشکی", 0x08080a}};
 
 /// As many true ones as false ones.

@@ -22,14 +22,17 @@ constexpr double kRoadWidth = 26, kRoadLength = 16 * Road::kMarkingLength, kRoad
 
 /// One repeat of the road, with each car's half edged in its colour.
 TexturePtr markings() {
-  return painted_texture(256, 128, [](Painter& road) {
-    road.fill(0x2b2d42);
-    for (const double x : {67, 185}) road.rect({x, 0, 4, 64}, 0xc9cde6);
-    for (const double x : {123, 130}) road.rect({x, 0, 3, 128}, 0xffd040);
-    for (const int side : {0, 1}) {
-      road.rect({side * 246.0, 0, 10, 128}, kWhite).rect({side * 246.0, 0, 10, 64}, kCarColors[side]);
-    }
-  }, {.repeat = true});
+  return painted_texture(
+      256, 128,
+      [](Painter& road) {
+        road.fill(0x2b2d42);
+        for (const double x : {67, 185}) road.rect({x, 0, 4, 64}, 0xc9cde6);
+        for (const double x : {123, 130}) road.rect({x, 0, 3, 128}, 0xffd040);
+        for (const int side : {0, 1}) {
+          road.rect({side * 246.0, 0, 10, 128}, kWhite).rect({side * 246.0, 0, 10, 64}, kCarColors[side]);
+        }
+      },
+      {.repeat = true});
 }
 
 /// Towers with lit windows along both sides.
@@ -62,8 +65,12 @@ void build_road(Road& road) {
   Object& space = create_object("Two cars' road", {below + kUp * kHeightOverCity}).set_layer(kRoadLayer);
   road.Space_temp_game = space;
 
-  const Lens lens{.field_of_view = 50, .near_clip = 2, .far_clip = 400, .layer_mask = 1u << kRoadLayer,
-                  .clear = Lens::Clear::kColor, .background = kNight};
+  const Lens lens{.field_of_view = 50,
+                  .near_clip = 2,
+                  .far_clip = 400,
+                  .layer_mask = 1u << kRoadLayer,
+                  .clear = Lens::Clear::kColor,
+                  .background = kNight};
   space.add_child("View", {0, 27, -27}, {29, 0, 0}).add<Camera>(lens).depth = 10;
 
   road.Material_Rndcolor_Land = make_material({.color = kNight, .unlit = true, .fog = 0});

@@ -1,9 +1,9 @@
 #include "game/group_games/group_canvas.h"
 
+#include "engine/ui/controls/button.h"
 #include "game/foundation/dialogs/message_box.h"
 #include "game/group_games/manager.h"
 #include "game/multiplayer/local_player_scene.h"
-#include "engine/ui/controls/button.h"
 
 namespace game {
 namespace {
@@ -31,11 +31,12 @@ void GroupGameCanvas::remove_boxes() {
 }
 
 void GroupGameCanvas::Start_Game_0_ShowMsg(bool Is_server) {
-  const std::string text = fmt::format(
-      "{}\n \n توضیح بازی:\n {}{}{}",
-      Is_server ? "روی دکمه شروع کلیک کنید تا بازی برای همه شروع شود." : "صبر کنید تا ایجاد کننده گروه بازی را شروع کند.",
-      game_.aim, game_.benefits, game_.hint);
-  const Ref box = MSGBOX_TAZO::Show_Msg_2(&object(), game_.title, text, kRulesBox, "شروع بازی", "", false, false, false);
+  const std::string text = fmt::format("{}\n \n توضیح بازی:\n {}{}{}",
+                                       Is_server ? "روی دکمه شروع کلیک کنید تا بازی برای همه شروع شود."
+                                                 : "صبر کنید تا ایجاد کننده گروه بازی را شروع کند.",
+                                       game_.aim, game_.benefits, game_.hint);
+  const Ref box =
+      MSGBOX_TAZO::Show_Msg_2(&object(), game_.title, text, kRulesBox, "شروع بازی", "", false, false, false);
   boxes_.emplace_back(box->object());
   if (game_.red_title) box->Set_Title_Color_Red();
   box->Btn_No_Msg_2->object().set_active(false);
@@ -84,9 +85,9 @@ void GroupGameCanvas::Show_Pnl_Result_Race(bool Is_Win) {
   result.show(Is_Win ? "بردی" : "باختی", Is_Win ? kPureGreen : kPureRed, round->remark(Is_Win));
   result.Btn_Yes_Regame->set_active(net::is_host());
   result.Txt_Warning_Regame->text =
-      net::is_host()
-          ? "اگر اطمینان دارید که بازی همه دوستان تمام شده میتوانید بازی را با دکمه زیر شروع مجدد کنید."
-          : "اگر دوباره میخواهید این بازی را بازی کنید این صفحه را ترک نکنید و بعد از این که همه بازیکن ها بازیشان تمام شد از ایجاد کننده گروه بخواهید روی دکمه شروع مجدد کلیک کند.";
+      net::is_host() ? "اگر اطمینان دارید که بازی همه دوستان تمام شده میتوانید بازی را با دکمه زیر شروع مجدد کنید."
+                     : "اگر دوباره میخواهید این بازی را بازی کنید این صفحه را ترک نکنید و بعد از این که همه بازیکن ها "
+                       "بازیشان تمام شد از ایجاد کننده گروه بخواهید روی دکمه شروع مجدد کلیک کند.";
 }
 
 void GroupGameCanvas::Set_Txt_How_Wined_Name(Verdict statuse, std::string_view Name_f) {
@@ -98,10 +99,11 @@ void GroupGameCanvas::Set_Txt_How_Wined_Name(Verdict statuse, std::string_view N
 
 void GroupGameCanvas::Regame_InServer_uiclick() {
   if (!manager().IS_Game_Run_TWG_1()) return manager().Start_Game_0();
-  auto* box = MSGBOX_TAZO::Show_Msg_2(
-      &object(), "هشدار",
-      "بازیکن های دیگر در حال بازی کردن هستند آیا میخواهید بازی آن ها را قطع کنید و مجدد شروع کنید؟ یا صبر میکنید بازی آن ها تمام شود و سپس بازی را اجرا میکنید؟",
-      kRestartBox, "صبر میکنم بازی دیگر دوستان تمام شود", "قطع همه بازی ها و شروع مجدد", true, true, true);
+  auto* box = MSGBOX_TAZO::Show_Msg_2(&object(), "هشدار",
+                                      "بازیکن های دیگر در حال بازی کردن هستند آیا میخواهید بازی آن ها را قطع کنید و "
+                                      "مجدد شروع کنید؟ یا صبر میکنید بازی آن ها تمام شود و سپس بازی را اجرا میکنید؟",
+                                      kRestartBox, "صبر میکنم بازی دیگر دوستان تمام شود", "قطع همه بازی ها و شروع مجدد",
+                                      true, true, true);
   if (!box) return;
   box->Set_Title_Color_Red();
   boxes_.emplace_back(box->object());

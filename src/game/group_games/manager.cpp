@@ -39,15 +39,15 @@ void warn(std::string_view title, std::string_view text, int id, std::string_vie
 
 void warn_of_missing_car() {
   if (!Tools_projects::Is_Cars_Active()) return;
-  warn("توجه", "یکی از گوشی ها هنوز سوار ماشینی نشده است لطفا از او بخواهید سوار ماشین بشود و سپس شما بازی را مجدد درخواست بدید.",
+  warn("توجه",
+       "یکی از گوشی ها هنوز سوار ماشینی نشده است لطفا از او بخواهید سوار ماشین بشود و سپس شما بازی را مجدد درخواست "
+       "بدید.",
        kOtherHasNoCarBox, "باشه");
 }
 
 }  // namespace
 
-void Manager::on_create() {
-  call_after("Chek_btn_gams_timer", 3, &Manager::Chek_btn_gams_timer);
-}
+void Manager::on_create() { call_after("Chek_btn_gams_timer", 3, &Manager::Chek_btn_gams_timer); }
 
 void Manager::Chek_btn_gams_timer() {
   for (const Ref<Object>& button : Btn_ON_in_Just_Server_MultiPlayer) set_active(button, net::is_host() && !canvas_);
@@ -74,7 +74,8 @@ void Manager::Ask_Cerate_Game_Server_ClickUi(std::string_view NameGame) {
   if (!game) return;
   me().Rpc_Synce_RunTime_Game_Name(std::string(NameGame));
   const std::string_view boarding =
-      " \n قبل از شروع این بازی شما و همه دوستان باید سوار یک ماشین دلخواه بشوید و سپس دکمه شروع پایین رو بزنید.  \n \n";
+      " \n قبل از شروع این بازی شما و همه دوستان باید سوار یک ماشین دلخواه بشوید و سپس دکمه شروع پایین رو بزنید.  \n "
+      "\n";
   const std::string text =
       fmt::format("{}\n{} {}{}", game->question, game->with_cars ? boarding : "", game->aim, game->benefits);
   MSGBOX_TAZO::Show_Msg_2(&object(), game->title, text, game->with_cars ? kCarGameBox : kScreenGameBox, "درخواست بازی",
@@ -101,9 +102,10 @@ void Manager::check_own_car() {
   if (Tools_projects::Is_Cars_Active()) return;
   me().Cmd_Cancel_Start_Game();
   warn("سوار ماشین نیستید.",
-       net::is_host()
-           ? "برای اجرا این بازی لازم هست شما و همه دیگر بازیکن ها حتما سوار یک ماشین باشید لطفا بروید و یک ماشین دلخواه را سوار شوید و سپس بازی را اجرا کنید."
-           : "ایجاد کننده گروه درخواست بازی دارد که نیاز هست شما حتما سوار ماشینی بشوید لطفا همین الان سوار یک ماشین بشوید و مجدد از ایجاد کننده گروه بخواهید مجدد بازی را اجرا کند.",
+       net::is_host() ? "برای اجرا این بازی لازم هست شما و همه دیگر بازیکن ها حتما سوار یک ماشین باشید لطفا بروید و یک "
+                        "ماشین دلخواه را سوار شوید و سپس بازی را اجرا کنید."
+                      : "ایجاد کننده گروه درخواست بازی دارد که نیاز هست شما حتما سوار ماشینی بشوید لطفا همین الان سوار "
+                        "یک ماشین بشوید و مجدد از ایجاد کننده گروه بخواهید مجدد بازی را اجرا کند.",
        kNoCarBox, "الان میرم ماشین سوار میشم");
 }
 
@@ -233,8 +235,10 @@ void Manager::Close_Game_0() {
   const bool host = net::is_host();
   auto* box = MSGBOX_TAZO::Show_Msg_2(
       &object(), "خروج",
-      host ? "آیا میخواهید این بازی را برای همه بازیکن ها ببندید و خارج بشوید؟ \n با این کار اگر بازیکن دیگری در حال بازی کردن باشد برای او هم بازی تمام میشود."
-           : "آیا میخواهید این بازی را ببندید و خارج بشوید؟ \n اگر بازی تمام نشده باشد و شما بازی را ترک کنید به عنوان بازنده در نظر گرفته میشوید.",
+      host ? "آیا میخواهید این بازی را برای همه بازیکن ها ببندید و خارج بشوید؟ \n با این کار اگر بازیکن دیگری در حال "
+             "بازی کردن باشد برای او هم بازی تمام میشود."
+           : "آیا میخواهید این بازی را ببندید و خارج بشوید؟ \n اگر بازی تمام نشده باشد و شما بازی را ترک کنید به عنوان "
+             "بازنده در نظر گرفته میشوید.",
       kExitBox, "نمیرم", host ? "میخواهم این بازی در همه گوشی ها تمام شود." : "خروج", false, true, true);
   if (!box) return;
   box->Set_Title_Color_Red();

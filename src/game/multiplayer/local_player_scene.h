@@ -103,12 +103,16 @@ class Local_Player_Scene final : public net::Behaviour {
   // The group games: from this player to the host,
   net::Command<> Cmd_Cancel_Start_Game{*this, "Cmd_Cancel_Start_Game", &Self::cancel_game};
   /// The player's id and name, and the car's id.
-  net::Command<Text, Text, Text> Cmd_Send_Request_SetPlayers_TWG_1{*this, "Cmd_Send_Request_SetPlayers_TWG_1", &Self::enter_match};
-  net::Command<Text, Text> Cmd_Send_Request_Win_To_Server_TWG_1{*this, "Cmd_Send_Request_Win_To_Server_TWG_1", &Self::reach_goal};
-  net::Command<Text> Cmd_Send_Request_Gameover_To_Server_TWG_1{*this, "Cmd_Send_Request_Gameover_To_Server_TWG_1", &Self::leave_match};
+  net::Command<Text, Text, Text> Cmd_Send_Request_SetPlayers_TWG_1{*this, "Cmd_Send_Request_SetPlayers_TWG_1",
+                                                                   &Self::enter_match};
+  net::Command<Text, Text> Cmd_Send_Request_Win_To_Server_TWG_1{*this, "Cmd_Send_Request_Win_To_Server_TWG_1",
+                                                                &Self::reach_goal};
+  net::Command<Text> Cmd_Send_Request_Gameover_To_Server_TWG_1{*this, "Cmd_Send_Request_Gameover_To_Server_TWG_1",
+                                                               &Self::leave_match};
   // and from the host's own player to every phone.
   net::RemoteCall<Text> Rpc_Synce_RunTime_Game_Name{*this, "Rpc_Synce_RunTime_Game_Name", &Self::name_game};
-  net::RemoteCall<> Rpc_Start_Chek_AllPlayers_GetonCar_1{*this, "Rpc_Start_Chek_AllPlayers_GetonCar_1", &Self::check_own_car};
+  net::RemoteCall<> Rpc_Start_Chek_AllPlayers_GetonCar_1{*this, "Rpc_Start_Chek_AllPlayers_GetonCar_1",
+                                                         &Self::check_own_car};
   net::RemoteCall<Text> Rpc_Cerate_Game{*this, "Rpc_Cerate_Game", &Self::open_game};
   net::RemoteCall<> Rpc_StartGame{*this, "Rpc_StartGame", &Self::start_game};
   net::RemoteCall<> Rpc_Close_Game{*this, "Rpc_Close_Game", &Self::close_game};

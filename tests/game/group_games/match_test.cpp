@@ -113,7 +113,8 @@ TEST_F(Match, TheChallengeCanBeDrivenToItsEndAndItsSpinnersTurnOnlyInView) {
         const Vec3 to_go = course.to_world({point.x, 0, point.y}) - car.position();
         const double turn = signed_angle(flat(car.forward()), flat(to_go), kUp);
         const double speed = length(car.require<Rigidbody>().velocity()) * 3.6;
-        for (const auto& [key, down] : {std::pair("Right", turn > 3), {"Left", turn < -3}, {"Up", speed < kmh}, {"Down", speed > kmh + 8}})
+        for (const auto& [key, down] :
+             {std::pair("Right", turn > 3), {"Left", turn < -3}, {"Up", speed < kmh}, {"Down", speed > kmh + 8}})
           player.key(key, down);
         return to_go.z < 6 || !player.holds("round");
       });

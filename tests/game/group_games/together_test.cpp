@@ -115,8 +115,8 @@ TEST_F(GroupTest, TheThreeCarGamesAreWonAndLostAndClosingBringsTheCarsBack) {
   const std::string host_id = find_all<Local_Player_Scene>()[find_all<Local_Player_Scene>()[0] == &me]->id_text();
   const auto say = [&](const std::string& text) { me.Send_Pm_all_Group("Sara/-s4f/-" + text, false); };
   const auto put_car_at = [&](const Object& place) {
-    controlled_body()->require<Car>().Cmd_Set_pos_car_in_server(
-        {place.position().x, 60.8, place.position().z}, place.rotation());
+    controlled_body()->require<Car>().Cmd_Set_pos_car_in_server({place.position().x, 60.8, place.position().z},
+                                                                place.rotation());
   };
 
   say("ready");
@@ -148,7 +148,8 @@ TEST_F(GroupTest, TheThreeCarGamesAreWonAndLostAndClosingBringsTheCarsBack) {
   say("next");
 
   await(leader, "back in town");
-  player.until(30, "the car at the start", [&] { return distance(controlled_body()->position(), me.object().position()) < 5; });
+  player.until(30, "the car at the start",
+               [&] { return distance(controlled_body()->position(), me.object().position()) < 5; });
   player.run("expect tidy\n leave");
 }
 

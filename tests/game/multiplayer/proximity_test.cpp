@@ -22,7 +22,8 @@ int renderers_of(const Object& vehicle) {
 TEST_F(GameTest, EveryKindOfVehicleThatIsLeftFarBehindIsOneMeshAndComesBackWhole) {
   player.run("host 1");
   std::map<PlayerTypeSelected, std::string> one_of_each;
-  for (const auto* trigger : find_all<BoardingTrigger>()) one_of_each.emplace(trigger->mode(), trigger->Prefab_Name_obj);
+  for (const auto* trigger : find_all<BoardingTrigger>())
+    one_of_each.emplace(trigger->mode(), trigger->Prefab_Name_obj);
   ASSERT_EQ(one_of_each.size(), 5);
 
   const auto stand_at = [&](Vec3 place) {

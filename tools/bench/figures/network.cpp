@@ -3,7 +3,7 @@
 
 namespace bench {
 
-void measure_network() {
+void measure_network(playtest::Driver&) {
   playtest::ScriptedPlayers<> group;
   group.add("host 6\n board\n weave 200");
   for (int guest = 0; guest < 4; ++guest) group.add("join\n board\n weave 200");

@@ -65,7 +65,8 @@ void close_game(Driver& player) {
 
 void answer(Driver& player, bool rightly, int questions) {
   const Quiz& quiz = await_round<Quiz>(player);
-  for (int i = 0; i < questions; ++i) player.tap(is_question_true(player, quiz) == rightly ? "@AnswerYes" : "@AnswerNo");
+  for (int i = 0; i < questions; ++i)
+    player.tap(is_question_true(player, quiz) == rightly ? "@AnswerYes" : "@AnswerNo");
 }
 
 void steer_two_cars(Driver& player, bool crash, const std::function<bool()>& enough) {

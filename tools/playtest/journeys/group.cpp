@@ -91,9 +91,13 @@ void add_group_journeys(Vocabulary& words) {
     const std::string time = line.empty() ? "Morning" : line.text();
     host(player, players, time, line.empty() ? "Sun" : line.text());
   };
-  words.lines["traffic"] = [](Driver& player, Words& line) { fmt::print("{:.1f} KB/s\n", traffic_while_driving(player, line.whole())); };
+  words.lines["traffic"] = [](Driver& player, Words& line) {
+    fmt::print("{:.1f} KB/s\n", traffic_while_driving(player, line.whole()));
+  };
   words.lines["weave"] = [](Driver& player, Words& line) { weave(player, line.whole()); };
-  words.conditions["drivers"] = [](Words& line) { return std::ranges::count(find_all<Car>(), true, &Car::enabled) == line.whole(); };
+  words.conditions["drivers"] = [](Words& line) {
+    return std::ranges::count(find_all<Car>(), true, &Car::enabled) == line.whole();
+  };
   words.conditions["players"] = [](Words& line) {
     return std::ssize(find_all<NetworkRoomPlayerExt>()) == line.whole();
   };

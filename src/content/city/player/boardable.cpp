@@ -1,9 +1,9 @@
 #include "content/city/player/boardable.h"
 
 #include "content/kit/model.h"
-#include "game/multiplayer/proximity.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/multiplayer/proximity.h"
 #include "game/player/boarding/car_boarding.h"
 #include "game/player/boarding/craft_boarding.h"
 
@@ -11,7 +11,7 @@ namespace content {
 namespace {
 
 constexpr std::string_view kProxyName = "Proxy";
-constexpr Vec3 kReach{3.2, 1, 2.2};  ///< units beyond the vehicle
+constexpr Vec3 kReach{3.2, 1, 2.2};          ///< units beyond the vehicle
 constexpr double kSmallestProxyPart = 0.08;  ///< as a share of the whole vehicle
 
 BoardingTrigger& add_trigger_of_kind(Object& zone, PlayerTypeSelected mode) {

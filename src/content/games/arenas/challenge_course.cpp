@@ -12,7 +12,8 @@ namespace {
 
 constexpr Vec3 kOrigin{0, 70, 220};  ///< in the wrestling ground's space
 constexpr double kThickness = 2.5, kFinish = 800, kGap = 12;
-constexpr Tint kYellow = 0xffc81e, kRed = 0xe5383b, kBlue = 0x2f7df0, kTeal = 0x16b8a6, kViolet = 0x8a55e0, kDark = 0x23252e;
+constexpr Tint kYellow = 0xffc81e, kRed = 0xe5383b, kBlue = 0x2f7df0, kTeal = 0x16b8a6, kViolet = 0x8a55e0,
+               kDark = 0x23252e;
 
 /// A bar that turns about its middle.
 struct Spinner {
@@ -31,18 +32,24 @@ void build_spinner(Object& root, const Spinner& kind) {
   const Vec3 along = kind.size.x > kind.size.y ? kRight : kUp, step = kind.size * along / kBands;
   const Vec3 band = kind.size - step * (kBands - 1);
   Model bar(cylinder(3, 3, 10).along(kind.axis), lamp(kYellow));
-  for (int i = 0; i < kBands; ++i) bar.add(box(band.x, band.y, band.z).at(step * (i - kBands / 2)), lamp(i % 2 ? kWhite : Color(kRed), 0.8));
+  for (int i = 0; i < kBands; ++i)
+    bar.add(box(band.x, band.y, band.z).at(step * (i - kBands / 2)), lamp(i % 2 ? kWhite : Color(kRed), 0.8));
   bar.attach(root);
   root.add<BoxCollider>(kind.size).set_friction(0.1);
   const Axes others{.x = true, .y = kind.axis.y == 0, .z = kind.axis.z == 0};
-  root.add<Rigidbody>(20'000).set_gravity(false).set_angular_drag(3).set_max_angular_velocity(kind.speed).set_freeze({kAllAxes, others});
+  root.add<Rigidbody>(20'000)
+      .set_gravity(false)
+      .set_angular_drag(3)
+      .set_max_angular_velocity(kind.speed)
+      .set_freeze({kAllAxes, others});
   root.add<Rotate_obj_With_rigibody>()._rotate = kind.axis;
   root.add<net::PoseSync>(net::PoseSync::kFollowsHost);
 }
 
 class CourseBuilder {
  public:
-  explicit CourseBuilder(Object& space) : space_(space), spinners_(space.add_child("Spinners").add<SharedObstacles>()) {}
+  explicit CourseBuilder(Object& space)
+      : space_(space), spinners_(space.add_child("Spinners").add<SharedObstacles>()) {}
 
   /// A straight piece, from one point of its centre line to another.
   void road(Vec3 from, Vec3 to, double width, Tint color) {
@@ -75,7 +82,8 @@ class CourseBuilder {
 
   void barrier(Vec3 foot, double width) {
     solid(box(width, 3.4, 2).standing().at(foot), kYellow);
-    looks_.add(box(1.2, 2.6, 2.1).turned(0, 0, 30).spread(static_cast<int>(width / 3), kRight * 3).at(foot + kUp * 1.7), Color(kDark));
+    looks_.add(box(1.2, 2.6, 2.1).turned(0, 0, 30).spread(static_cast<int>(width / 3), kRight * 3).at(foot + kUp * 1.7),
+               Color(kDark));
   }
 
   void spinner(const Spinner& kind, Vec3 middle, Vec3 turned = {}) {
@@ -85,13 +93,15 @@ class CourseBuilder {
   void windmill(Vec3 foot, double turned) {
     const Vec3 hub = foot + kUp * kWindmillHub;
     spinner(kWindmill, hub, {0, 0, turned});
-    const Shape frame = rod({23, -kWindmillHub - 2, 3}, {23, 0, 3}, 0.8).mirror_x() + rod({-23, 0, 3}, {23, 0, 3}, 0.8) +
+    const Shape frame = rod({23, -kWindmillHub - 2, 3}, {23, 0, 3}, 0.8).mirror_x() +
+                        rod({-23, 0, 3}, {23, 0, 3}, 0.8) +
                         rod({-23, -kWindmillHub - 2, 3}, {23, -kWindmillHub - 2, 3}, 0.8);
     looks_.add(frame.at(hub), Color(kYellow));
   }
 
   void arrows(Vec3 from, int count) {
-    looks_.add(sheet(arrow(8, 2.4, 7, 4)).facing(kUp).at(from + kUp * 0.08).repeat(count, kForward * 12), marking(kWhite, 2));
+    looks_.add(sheet(arrow(8, 2.4, 7, 4)).facing(kUp).at(from + kUp * 0.08).repeat(count, kForward * 12),
+               marking(kWhite, 2));
   }
 
   void solid(const Shape& shape, Tint color) {

@@ -31,7 +31,9 @@ void build_gates(Object& race) {
     // Left and right in turn, so that the line through them has to be driven.
     checkpoint.translate(kRight * ((number % 2 ? -1 : 1) * ((race_course().width - kGateWidth) / 2 - 2)));
     gate(kGateWidth, fmt::format("دروازه {}", number), kGateGreen, "flag")
-        .add(quad(kGateWidth, 12.5).standing(), make_material({.color = kGateGreen.with_alpha(0.3), .blend = Blend::kAlpha, .unlit = true, .double_sided = true}))
+        .add(quad(kGateWidth, 12.5).standing(),
+             make_material(
+                 {.color = kGateGreen.with_alpha(0.3), .blend = Blend::kAlpha, .unlit = true, .double_sided = true}))
         .add(sheet(arrow(12, 3, 9, 5)).facing(kUp).at(0, 0, -10).repeat(3, -kForward * 16), marking(kGateGreen, 6))
         .attach(checkpoint);
     checkpoint.add<BoxCollider>(Vec3(kGateWidth, 30, 8), kUp * 15).set_trigger();

@@ -22,7 +22,8 @@ void build_ring(Object& ring) {
       .add(painted(circle(kRadius - 6, kSides)), marking(kWhite))
       .add(painted(circle(kRadius - 7, kSides)), marking(kMatBlue, 2))
       .add(painted(circle(19, kSides)), marking(kMatYellow, 3))
-      .add(painted(star(8, 16, 8.5)) + painted(arrow(7, 1.6, 4.5, 3)).turned(0, 180, 0).at(0, 0, kStartRadius - 9).ring(net::kMostPlayers),
+      .add(painted(star(8, 16, 8.5)) +
+               painted(arrow(7, 1.6, 4.5, 3)).turned(0, 180, 0).at(0, 0, kStartRadius - 9).ring(net::kMostPlayers),
            marking(kWhite, 4))
       .add(torus(kRadius, 0.35, kSides, 4).at(0, kHeight - 0.2, 0), lamp(0xffe9a0))
       .attach(ring);

@@ -71,7 +71,8 @@ bool ColorQuiz::ask() {
   Image_GameColor_Ditector->color = item._Color;
   Text_Game_Color_Ditector_TextColorName->text = item._Color_Name;
   stop_routines();
-  start(over(kPopTime, [this](double share) { Image_GameColor_Ditector->object().set_local_scale(kSquareScale * share); }));
+  start(over(kPopTime,
+             [this](double share) { Image_GameColor_Ditector->object().set_local_scale(kSquareScale * share); }));
   return item.ItsTure;
 }
 

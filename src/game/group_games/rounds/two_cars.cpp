@@ -19,8 +19,8 @@ struct Stage {
   double speed = 0;                ///< units/s
 };
 
-constexpr Stage kStages[] = {{0, 1.0, 38},  {20, 0.8, 41}, {30},          {35, 0.6, 50}, {45},  {50, 0.5, 60},
-                             {60, 0.5, 65}, {70, 0.4, 70}, {85},          {90, 0.4, 80}, {130}, {135, 0.3, 100}};
+constexpr Stage kStages[] = {{0, 1.0, 38},  {20, 0.8, 41}, {30}, {35, 0.6, 50}, {45},  {50, 0.5, 60},
+                             {60, 0.5, 65}, {70, 0.4, 70}, {85}, {90, 0.4, 80}, {130}, {135, 0.3, 100}};
 /// Where a player begins who has played more than `kEasyGames` times.
 constexpr Stage kHeadStart{49, 0.5, 60};
 constexpr int kEasyGames = 10;
@@ -117,7 +117,9 @@ void Road::Timer_Start_Tir() {
 // Its whole way in this frame counts, so that a long frame lets none jump over a car.
 void Road::advance(Tir_Move_race2car& obstacle) {
   const Vec3 from = obstacle.object().local_position(), to = from - kForward * (obstacle.Speed * frame_time());
-  const auto in_its_lane = [&](const Ref<Object>& car) { return std::abs(car->local_position().x - to.x) < kTouching.x; };
+  const auto in_its_lane = [&](const Ref<Object>& car) {
+    return std::abs(car->local_position().x - to.x) < kTouching.x;
+  };
   if (to.z < kTouching.y && from.z > -kTouching.y && std::ranges::any_of(cars, in_its_lane)) {
     obstacle.object().set_local_position({to.x, 0, std::min(from.z, kTouching.y)});
     start(crash(obstacle.object()));

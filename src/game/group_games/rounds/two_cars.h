@@ -26,7 +26,7 @@ class Tir_Maniger_Race2car final : public Round {
   static constexpr std::string_view kRecordKey = "Top_own_Recored_race2car";
   static constexpr std::array<double, 4> kLanes{-9, -3, 3, 9};  ///< x
   static constexpr double kFarEnd = 125, kNearEnd = -25;        ///< z
-  static constexpr Vec2 kTouching{3.4, 5.6};  ///< the distance across and along within which the two touch
+  static constexpr Vec2 kTouching{3.4, 5.6};    ///< the distance across and along within which the two touch
   static constexpr double kMarkingLength = 16;  ///< units of road to one repeat of its markings
 
   bool alone = false;
