@@ -30,7 +30,9 @@ class ScreenTest : public EngineTest {
 };
 
 TEST_F(ScreenTest, RowsRunFromTheRightCollapseAndNeverLeaveTheScreen) {
-  const Node first = button("car", "یک"), second = button("car", "دو"), third = button("car", "سه");
+  const auto nothing = [] {};
+  const Node first = button("car", "یک", nothing), second = button("car", "دو", nothing),
+             third = button("car", "سه", nothing);
   canvas("Test", 0, {row({first, second, third}).at(kTopRight)});
   const Vec2 second_place = place_of(second);
   EXPECT_GT(place_of(first).x, second_place.x);
@@ -39,14 +41,14 @@ TEST_F(ScreenTest, RowsRunFromTheRightCollapseAndNeverLeaveTheScreen) {
 
   Nodes many;
   for (int i = 0; i < 14; ++i)
-    many.push_back(
-        button("car", "یک برچسب بسیار بلند که به زحمت در دکمه جا می‌شود"));
+    many.push_back(button(
+        "car", "یک برچسب بسیار بلند که به زحمت در دکمه جا می‌شود", nothing));
   canvas("Tall", 1, {dialog("car", "بلند", many, {}, 460)});
   for (const glm::ivec2& size : {glm::ivec2(1280, 720), {1600, 720}, {800, 600}}) {
     window::set_size(size.x, size.y);
     EXPECT_EQ(ui::layout_faults(), std::vector<std::string>());
   }
-  canvas("Clash", 2, {modal(button("car", "زیر")), button("car", "رو").at(kCenter, {40, 0})});
+  canvas("Clash", 2, {modal(button("car", "زیر", nothing)), button("car", "رو", nothing).at(kCenter, {40, 0})});
   EXPECT_EQ(ui::layout_faults().size(), 1u);
 }
 
