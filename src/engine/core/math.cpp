@@ -40,7 +40,9 @@ Vec3 project_on_plane(Vec3 v, Vec3 normal) {
 
 double angle_between(Vec3 a, Vec3 b) { return degrees(std::atan2(length(cross(a, b)), dot(a, b))); }
 
-double signed_angle(Vec3 from, Vec3 to, Vec3 axis) { return angle_between(from, to) * sign(dot(axis, cross(from, to))); }
+double signed_angle(Vec3 from, Vec3 to, Vec3 axis) {
+  return angle_between(from, to) * sign(dot(axis, cross(from, to)));
+}
 
 Quat euler(double pitch, double yaw, double roll) {
   return angle_axis(yaw, kUp) * angle_axis(pitch, kRight) * angle_axis(roll, kForward);

@@ -8,11 +8,17 @@
 // glm scales a vector only by its own element type; these let whole numbers scale one too.
 namespace glm {
 template <length_t L>
-constexpr vec<L, double> operator*(const vec<L, double>& v, std::integral auto s) { return v * static_cast<double>(s); }
+constexpr vec<L, double> operator*(const vec<L, double>& v, std::integral auto s) {
+  return v * static_cast<double>(s);
+}
 template <length_t L>
-constexpr vec<L, double> operator*(std::integral auto s, const vec<L, double>& v) { return v * static_cast<double>(s); }
+constexpr vec<L, double> operator*(std::integral auto s, const vec<L, double>& v) {
+  return v * static_cast<double>(s);
+}
 template <length_t L>
-constexpr vec<L, double> operator/(const vec<L, double>& v, std::integral auto s) { return v / static_cast<double>(s); }
+constexpr vec<L, double> operator/(const vec<L, double>& v, std::integral auto s) {
+  return v / static_cast<double>(s);
+}
 }  // namespace glm
 
 namespace engine {
@@ -40,7 +46,9 @@ inline double sin_degrees(double angle) { return std::sin(radians(angle)); }
 inline double cos_degrees(double angle) { return std::cos(radians(angle)); }
 
 /// Tests the low bound first, and allows `low > high`.
-constexpr double clamp(double value, double low, double high) { return value < low ? low : value > high ? high : value; }
+constexpr double clamp(double value, double low, double high) {
+  return value < low ? low : value > high ? high : value;
+}
 constexpr double clamp01(double value) { return clamp(value, 0, 1); }
 /// `t` is clamped to 0..1, here and in every other `lerp`.
 constexpr double lerp(double from, double to, double t) { return from + (to - from) * clamp01(t); }

@@ -1,5 +1,5 @@
-#include "content/screens/links/link_screens.h"
 #include "content/games/phone_games.h"
+#include "content/screens/links/link_screens.h"
 #include "content/screens/phone/basic_apps.h"
 #include "content/screens/phone/media_apps.h"
 #include "content/screens/phone/phone.h"

@@ -65,7 +65,8 @@ Node gallery_button(getchosepickAr& picker) {
 Node photo_help() {
   const Node voice_button = button("volume-high", "صدای راهنما").named("Narrator");
   const Node help = dialog("help-circle", "راهنمای عکاسی",
-                           {paragraph("یک پس‌زمینه انتخاب کنید تا ماشین شما با همه لوازمش جلوی آن بایستد. بعد "
+                           {paragraph("یک پس‌زمینه انتخاب کنید تا ماشین شما با همه لوازمش جلوی آن بایستد. "
+                                      "بعد "
                                       "ماشین "
                                       "را جابجا کنید، "
                                       "بچرخانید، درهایش را باز کنید و عکس بگیرید."),
