@@ -93,13 +93,19 @@ TEST_F(CityLife, RammingAnAnimalEndsTheGameAndANudgeDoesNot) {
   board(player);
   for (const double speed : {5, 25}) {
     go({kOpenGround + kRight * speed});
-    const Object& cow =
-        instantiate(content::animal_template(content::Animal::kCow), {body().position() + Vec3{0, -1.3, 8}});
+    Object& cow = instantiate(content::animal_template(content::Animal::kCow), {body().position() + Vec3{0, -1.3, 8}});
     cow.require<Roaming>().set_enabled(false);
     const double from = cow.position().z;
+    double furthest = from;
     roll(speed);
+    // A hard blow ends the ride, and the cow may go with the scene.
+    const Ref<Object> alive(cow);
+    for (int frame = 0; alive && furthest < from + 0.2 && frame < 120; ++frame) {
+      furthest = std::max(furthest, alive->position().z);
+      player.frame();
+    }
     player.wait(2);
-    EXPECT_GT(cow.position().z, from + 0.2);
+    EXPECT_GT(furthest, from + 0.2);
     EXPECT_EQ(player.holds("text \"حیوانات مثل ما زنده هستند\""), speed > 10);
   }
   player.run("tap \"باشه\"\n until 10 scene 1");

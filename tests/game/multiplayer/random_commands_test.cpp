@@ -34,10 +34,6 @@ constexpr std::string_view kSignatures[] = {"",      "b",      "i",    "t",   "o
 /// `--gtest_shuffle` gives another flood each time.
 class Forger {
  public:
-  Forger() {
-    for (const auto* trigger : find_all<BoardingTrigger>()) texts_.push_back(trigger->Prefab_Name_obj);
-  }
-
   Bytes next() {
     std::vector<const Behaviour*> targets;
     for (const Behaviour* behaviour : find_all<Behaviour>()) {
@@ -56,6 +52,12 @@ class Forger {
     return dice_.real(-1, 1) * std::pow(10, dice_.chance(0.8) ? dice_.whole(0, 4) : dice_.whole(0, 38));
   }
   int whole() { return dice_.chance(0.8) ? dice_.whole(-2, 8) : static_cast<int>(dice_.bits()); }
+  /// Half the time the name of a vehicle that can be boarded now: parked ones far from everybody are not.
+  std::string text() {
+    const std::vector<BoardingTrigger*> boardable = find_all<BoardingTrigger>();
+    if (!boardable.empty() && dice_.chance(0.5)) return dice_.pick(boardable)->Prefab_Name_obj;
+    return dice_.pick(texts_);
+  }
   /// Mostly of the guest's vehicle or another spawned object.
   NetId id() {
     const Object* vehicle = player_of(kGuest)->require<Local_Player_Scene>().vehicle();
@@ -70,7 +72,7 @@ class Forger {
       case 'y': out.write(static_cast<std::uint8_t>(whole())); break;
       case 'i': out.write(whole()); break;
       case 'n': out.write(number()); break;
-      case 't': out.write(dice_.chance(0.2) ? std::to_string(id()) : dice_.pick(texts_)); break;
+      case 't': out.write(dice_.chance(0.2) ? std::to_string(id()) : text()); break;
       case 'v': out.write(Vec3{number(), number(), number()}); break;
       case 'q': out.write(number(), number(), number(), number()); break;
       case 'o': out.write(id()); break;
