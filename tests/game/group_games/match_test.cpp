@@ -86,7 +86,8 @@ TEST_F(Match, TheRaceIsWonOnlyAfterEveryCheckpoint) {
   std::vector<Vec3> gates;
   for (const auto* gate : find_all<Detect_End_of_Raceing>()) gates.push_back(gate->object().position());
   const Object& last = find_all<Detect_End_of_Raceing>().back()->object();
-  const Vec3 beside_last = last.to_world({-24, 0, 0}), beyond_finish = find_named("Finish")->to_world({0, -15, 30});
+  const Vec3 beside_last = last.to_world({-24, 0, 0}),
+             beyond_finish = find_named("Race")->find_descendant("Finish")->to_world({0, -15, 30});
   for (const Vec3& gate : std::span(gates).first(gates.size() - 1)) travel_to(player, gate);
   for (const Vec3& point : {last.to_world({-24, 0, -50}), beside_last, beyond_finish}) travel_to(player, point);
   player.run("expect text \"7 / 8\"\n expect round");

@@ -143,7 +143,7 @@ TEST_F(GroupTest, TheThreeCarGamesAreWonAndLostAndClosingBringsTheCarsBack) {
     put_car_at(gate->object());
     player.until(60, "the checkpoint", [&] { return !gate->object().active(); });
   }
-  put_car_at(*find_named("Finish"));
+  put_car_at(*find_named("Race")->find_descendant("Finish"));
   player.run("until 200 text بردی");
   say("next");
 
