@@ -12,24 +12,14 @@ using namespace screen;
 
 constexpr std::string_view kPleaseWait = "لطفا صبر کنید";
 
+// clang-format off: the formatter splits these Persian lines at new places on every pass.
 constexpr std::string_view kTerms[] = {
-    "۱. این فقط یک بازی است. هیچ‌کدام از حرکت‌های آن را در خیابان واقعی (حتی "
-    "با "
-    "سرعت "
-    "۲۰ "
-    "کیلومتر) "
-    "تکرار "
-    "نکنید.",
+    "۱. این فقط یک بازی است. هیچ‌کدام از حرکت‌های آن را در خیابان واقعی (حتی با سرعت ۲۰ کیلومتر) تکرار نکنید.",
     "۲. پیشرفت، تنظیمات و عکس‌های شما روی همین دستگاه می‌ماند.",
-    "۳. در بازی چند نفره (Wi-Fi یا LAN) نام و ظاهر ماشین شما را هم‌بازی‌ها "
-    "می‌بینند. "
-    "با "
-    "آن‌ها "
-    "محترمانه "
-    "رفتار "
-    "کنید.",
+    "۳. در بازی چند نفره (Wi-Fi یا LAN) نام و ظاهر ماشین شما را هم‌بازی‌ها می‌بینند. با آن‌ها محترمانه رفتار کنید.",
     "۴. مسئولیت عکس و نوشته‌ای که روی ماشین می‌گذارید با خود شماست.",
 };
+// clang-format on
 
 Node logo(double size) {
   return column({label("ولمورا").font_size(size).bold().shadowed(),
@@ -43,8 +33,9 @@ void build_loading_screen(Object& root) {
   for (int index = 0; index < kPosterCount; ++index) pictures.add({backdrop(index).hidden()});
   const Node status = panel({label(kPleaseWait).text_align(ui::TextAlign::kRight).ref(loading.TextLoading),
                              progress_bar(0.05).ref(loading.progressBar)});
-  canvas("Loading", theme::kLoadingOrder,
-         {pictures, logo(72).at(kTopRight, {56, 24}), status.width(620).at(kBottom, {0, 32})})
+  canvas(
+      "Loading", theme::kLoadingOrder,
+      {pictures, logo(72).at(kTopRight, {56, 24}), status.width(620).padding(theme::kMargin, 10).at(kBottom, {0, 20})})
       .into(root);
 }
 
