@@ -31,14 +31,15 @@ void TimerMeClass::StartConfigTimer(std::string name, int period_seconds, Ref<Ob
 
 Routine TimerMeClass::tick(std::string name, int period_seconds, Ref<Object> target, bool repeats) {
   const std::string message = name + "_TimerTick";
-  do {
+  // A repeating timer ticks until its routine is stopped.
+  for (bool once_more = true; once_more; once_more = repeats) {
     co_await real_seconds(period_seconds);
     if (target) {
       target->broadcast({.name = message});
     } else {
       log_error("No Sub TimerTick {}", name);
     }
-  } while (repeats);
+  }
 }
 
 }  // namespace game

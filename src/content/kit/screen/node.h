@@ -109,11 +109,13 @@ using Nodes = std::vector<Node>;
 /// It does nothing once the component is destroyed.
 template <class T, class Method, class... Bound>
 auto calls(T& component, Method method, Bound... bound) {
-  return [target = Ref<T>(component), method, bound...](const auto&... value) {
+  return [target = Ref<T>(component), method, bound...](const auto&... value)
+    requires(std::is_invocable_v<Method, T&, Bound..., decltype(value)...> || std::is_invocable_v<Method, T&, Bound...>)
+  {
     if (!target) return;
     if constexpr (std::is_invocable_v<Method, T&, Bound..., decltype(value)...>) {
       std::invoke(method, *target, bound..., value...);
-    } else {
+    } else if constexpr (std::is_invocable_v<Method, T&, Bound...>) {
       std::invoke(method, *target, bound...);
     }
   };

@@ -31,8 +31,10 @@ void add_chequers(Scenery& scenery, Vec3 point, Vec3 way, double width) {
   const auto squares = [](Vec3 center, Vec3) {
     return static_cast<int>(std::floor(center.x / 2) + std::floor(center.z / 2)) % 2 ? kBlack : kWhite;
   };
-  add_paint(scenery, plane(width, 4, width / 2, 2).faces_colored_by(squares).turned(0, yaw_of(way), 0).at(point),
-            kWhite, 2);
+  add_paint(
+      scenery,
+      plane(width, 4.0, static_cast<int>(width / 2), 2).faces_colored_by(squares).turned(0, yaw_of(way), 0).at(point),
+      kWhite, 2);
 }
 
 /// Gives the centre line in the scenery's space, from wall's end to wall's end.
