@@ -19,21 +19,12 @@ struct Step {
 
 constexpr Step kTutorial[] = {
     {"wifi",
-     "همه دستگاه‌ها را به یک وای فای یا شبکه وصل کنید. اینترنت لازم نیست و فیلترشکن "
-     "باید "
-     "خاموش "
-     "باشد."},
+     "همه دستگاه‌ها را به یک وای فای یا شبکه وصل کنید. اینترنت لازم نیست و فیلترشکن باید خاموش باشد."},
     {"access-point-network", "یک نفر «ایجاد گروه» را می‌زند و منتظر می‌ماند."},
     {"magnify",
-     "بقیه «جستجوی گروه ها» و بعد «پیوستن به گروه» را می‌زنند. هر گروه تا ۶ "
-     "نفر "
-     "جا "
-     "دارد."},
+     "بقیه «جستجوی گروه ها» و بعد «پیوستن به گروه» را می‌زنند. هر گروه تا ۶ نفر جا دارد."},
     {"weather-partlycloudy",
-     "وقتی همه آمدند، سازنده گروه آب و هوا را انتخاب می‌کند. بعد از شروع بازی کسی "
-     "نمی‌تواند "
-     "وارد "
-     "شود."},
+     "وقتی همه آمدند، سازنده گروه آب و هوا را انتخاب می‌کند. بعد از شروع بازی کسی نمی‌تواند وارد شود."},
 };
 
 Node tutorial_dialog() {
@@ -48,13 +39,14 @@ Node tutorial_dialog() {
 }
 
 Node name_dialog(Ui_Btn_change_name& names) {
-  return dialog("account", "نام شما",
-                {note("این نام بالای سر شما و ماشینتان به دیگران نشان داده "
-                      "می‌شود."),
-                 text_field("", "", "نام خود را بنویسید").named("NameField").ref(names.objInput_changename),
-                 button("check", "ثبت نام", calls(names, &Ui_Btn_change_name::Set_name_new_clickui))
-                     .primary()
-                     .named("SaveName")})
+  return dialog(
+             "account", "نام شما",
+             {note(
+                  "این نام بالای سر شما و ماشینتان به دیگران نشان داده می‌شود."),
+              text_field("", "", "نام خود را بنویسید").named("NameField").ref(names.objInput_changename),
+              button("check", "ثبت نام", calls(names, &Ui_Btn_change_name::Set_name_new_clickui))
+                  .primary()
+                  .named("SaveName")})
       .named("NamePanel")
       .hidden()
       .ref(names.Pnl_ChangeName);

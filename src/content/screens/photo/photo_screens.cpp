@@ -64,14 +64,14 @@ Node gallery_button(getchosepickAr& picker) {
 /// A narrator mumbles along, as in a cartoon.
 Node photo_help() {
   const Node voice_button = button("volume-high", "صدای راهنما").named("Narrator");
-  const Node help = dialog("help-circle", "راهنمای عکاسی",
-                           {paragraph("یک پس‌زمینه انتخاب کنید تا ماشین شما با همه لوازمش جلوی آن بایستد. "
-                                      "بعد "
-                                      "ماشین "
-                                      "را جابجا کنید، "
-                                      "بچرخانید، درهایش را باز کنید و عکس بگیرید."),
-                            voice_button})
-                        .hidden();
+  const Node help =
+      dialog(
+          "help-circle", "راهنمای عکاسی",
+          {paragraph(
+               "یک پس‌زمینه انتخاب کنید تا ماشین شما با همه لوازمش جلوی آن بایستد. بعد ماشین را جابجا کنید، "
+               "بچرخانید، درهایش را باز کنید و عکس بگیرید."),
+           voice_button})
+          .hidden();
   help.object().add<AudioSource>(sounds::narrator()).volume = 0.5;
   auto& narrator = help.object().add<audiohuman>();
   if (const Mudsic* music = find<Mudsic>()) narrator.audiosorcemuzikgame = music->Spoiler1_Obj->get<AudioSource>();
