@@ -175,6 +175,9 @@ TEST_F(Driving, TheCameraButtonGoesRoundSevenViewsThatAllShowTheCar) {
     player.wait(1.5);
     EXPECT_EQ(static_cast<int>(camera->cameraMode), view % 7);
     EXPECT_TRUE(part("Shell").require<MeshRenderer>().is_visible()) << view;
+    if (camera->cameraMode != CameraMode::FPS) {
+      EXPECT_FALSE(bounds_of(part("Shell")).contains(camera->object().position())) << "from outside, " << view;
+    }
   }
 }
 
