@@ -26,7 +26,7 @@ OpenCloseThingsCar_Maniger::Door make_door(CarBuild& car, const std::string& nam
           .swings = {
               {"", {.axis = kUp, .angle = -62 * side, .duration = 0.8}},
               {"CH", {.axis = {1, -0.3 * side, 0}, .angle = 68, .slide = {0.14 * side, 0.2, 0}, .duration = 1.2}},
-              {"K", {.axis = kForward, .angle = 88 * side, .pivot = roof_edge, .duration = 1.5}},
+              {"K", {.axis = kForward, .angle = 120 * side, .pivot = roof_edge, .duration = 1.5}},
               {"B", {.axis = kUp, .angle = 66 * side, .pivot = rear_edge, .duration = 0.9}},
           }};
 }
