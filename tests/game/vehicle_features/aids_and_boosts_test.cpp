@@ -130,6 +130,7 @@ TEST_F(Boosts, TheGaragesFasterChoiceLiftsTheTopSpeed) {
   player.run("panel TopSpeed\ntap \"@TopSpeed 1\"\nexpect saved save_maxmume_speed_s2 1");
   take_the_wheel();
   speed_up_to(300);
+  EXPECT_GE(car->speed, 300) << "past the stock car's 223";
 }
 
 TEST_F(Boosts, NitroMultipliesOnceAndLetsGoWithItsControlOrItsCar) {
