@@ -50,12 +50,16 @@ TEST_F(Driving, FullGasRunsStraightThroughEveryGearToTopSpeed) {
 }
 
 TEST_F(Driving, RestsStillAndBacksUpOnTheBrake) {
-  take_the_wheel();
-  const Pose rest = car->object().pose();
-  player.wait(10);
-  EXPECT_LT(distance(place(), rest.position), 0.001);
-  EXPECT_LT(angle_between(car->object().rotation(), rest.rotation), 0.01);
-  EXPECT_TRUE(car->isSleeping);
+  Pose rest;
+  // Every city car, and the main car last.
+  for (int kind = 0; kind <= content::kCarKindCount; ++kind) {
+    take_the_wheel(kind < content::kCarKindCount ? std::optional(static_cast<CarKind>(kind)) : std::nullopt);
+    rest = car->object().pose();
+    player.wait(10);
+    EXPECT_LT(distance(place(), rest.position), 0.001) << kind;
+    EXPECT_LT(angle_between(car->object().rotation(), rest.rotation), 0.01) << kind;
+    EXPECT_TRUE(car->isSleeping) << kind;
+  }
   EXPECT_FALSE(part("Reverse glow").active());
 
   player.hold(kBrake);
