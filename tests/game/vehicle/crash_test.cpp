@@ -15,6 +15,21 @@ class Crashes : public DrivingTest {
     player.wait(0.1);
   }
 
+  /// From rest, on the gas up to `speed` in units/s and then off it, into a wall just ahead; until just after the hit.
+  void drive_into_wall(double speed) {
+    player.release_all();
+    if (Object* before = find_named("Wall")) before->destroy();
+    car->object().set_pose({{0, content::kCarOriginHeight, 0}, {}});
+    car->rigid->set_velocity({}).set_angular_velocity({});
+    player.wait(0.5);
+    player.hold(kGas);
+    player.until(30, "the speed", [&] { return car->rigid->velocity().z >= speed; });
+    player.release(kGas);
+    add_wall(place().z + 5);
+    player.until(1, "the hit", [&] { return car->rigid->velocity().z < 1; });
+    player.wait(0.1);
+  }
+
   double nose() const { return part("Front bumper").require<MeshRenderer>().mesh_bounds().max.z; }
 };
 
@@ -22,11 +37,10 @@ TEST_F(Crashes, AWallSparksShakesAndDentsAndRepairSmoothsIt) {
   take_the_wheel();
   const Object& other = content::add_car(content::CarKind::kSaloon, {{30, 0, -30}});
   const double whole = nose();
-  add_wall(6);
-  hit_wall(10);
+  drive_into_wall(10);
   EXPECT_EQ(nose(), whole) << "a nudge";
 
-  hit_wall(20);
+  drive_into_wall(20);
   EXPECT_TRUE(part("All Contact Particles").require<ParticleSystem>().alive());
   EXPECT_GT(length(camera->pivot->local_position()), 0.3);
   EXPECT_TRUE(hears("crash"));

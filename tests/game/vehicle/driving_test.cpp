@@ -5,6 +5,7 @@
 #include "game/foundation/saved/run_time.h"
 #include "game/vehicle/controls/pedal.h"
 #include "game/vehicle/dashboard/dashboard_widgets.h"
+#include "game/vehicle/ground_materials.h"
 #include "game/vehicle/vehicle_settings.h"
 #include "game/vehicle/wheels/skidmarks.h"
 #include "game/vehicle/wheels/wheel.h"
@@ -49,12 +50,16 @@ TEST_F(Driving, FullGasRunsStraightThroughEveryGearToTopSpeed) {
 }
 
 TEST_F(Driving, RestsStillAndBacksUpOnTheBrake) {
-  take_the_wheel();
-  const Pose rest = car->object().pose();
-  player.wait(10);
-  EXPECT_LT(distance(place(), rest.position), 0.001);
-  EXPECT_LT(angle_between(car->object().rotation(), rest.rotation), 0.01);
-  EXPECT_TRUE(car->isSleeping);
+  Pose rest;
+  // Every city car, and the main car last.
+  for (int kind = 0; kind <= content::kCarKindCount; ++kind) {
+    take_the_wheel(kind < content::kCarKindCount ? std::optional(static_cast<CarKind>(kind)) : std::nullopt);
+    rest = car->object().pose();
+    player.wait(10);
+    EXPECT_LT(distance(place(), rest.position), 0.001) << kind;
+    EXPECT_LT(angle_between(car->object().rotation(), rest.rotation), 0.01) << kind;
+    EXPECT_TRUE(car->isSleeping) << kind;
+  }
   EXPECT_FALSE(part("Reverse glow").active());
 
   player.hold(kBrake);
@@ -90,6 +95,16 @@ TEST_F(Driving, NoCarRollsOverAtFullLock) {
   }
 }
 
+TEST_F(Driving, APresetThatIsNotThereLeavesTheOneBefore) {
+  SaveRuntTime::Behvior_Number = 1;
+  take_the_wheel();
+  SaveRuntTime::Behvior_Number = 3;
+  take_the_wheel();
+  SaveRuntTime::Behvior_Number = 0;
+  EXPECT_EQ(vehicle_settings().behaviorSelectedIndex, 1);
+  speed_up_to(100);
+}
+
 TEST_F(Driving, AHandbrakeTurnSlidesMarksSmokesSquealsAndIsCaught) {
   take_the_wheel();
   speed_up_to(80);
@@ -106,6 +121,21 @@ TEST_F(Driving, AHandbrakeTurnSlidesMarksSmokesSquealsAndIsCaught) {
   EXPECT_LT(slide(), 3);
   EXPECT_GT(car->speed, 50);
   EXPECT_FALSE(hears("tyre squeal"));
+}
+
+TEST_F(Driving, MarksThatSlideOntoGrassStartAfreshThere) {
+  take_the_wheel();
+  speed_up_to(80);
+  const double edge = place().z + 12;
+  create_object("Grass", {{0, 0.01, edge + 100}})
+      .set_tag(kLandTag)
+      .add<BoxCollider>(Vec3{60, 10, 200}, Vec3{0, -5, 0})
+      .set_surface(kGrass);
+  player.hold(kHandbrake);
+  player.until(3, "marks on both", [&] { return find_named("Skidmarks_Grass") && place().z > edge + 5; });
+  const Bounds on_grass = find_named("Skidmarks_Grass")->require<MeshRenderer>().bounds();
+  EXPECT_GT(on_grass.min.z, edge - 0.5);
+  EXPECT_LT(find_named("Skidmarks_Asphalt")->require<MeshRenderer>().bounds().max.z, edge + 0.5);
 }
 
 TEST_F(Driving, ACarOnItsRoofIsRightedAfterThreeSeconds) {
@@ -175,6 +205,9 @@ TEST_F(Driving, TheCameraButtonGoesRoundSevenViewsThatAllShowTheCar) {
     player.wait(1.5);
     EXPECT_EQ(static_cast<int>(camera->cameraMode), view % 7);
     EXPECT_TRUE(part("Shell").require<MeshRenderer>().is_visible()) << view;
+    if (camera->cameraMode != CameraMode::FPS) {
+      EXPECT_FALSE(bounds_of(part("Shell")).contains(camera->object().position())) << "from outside, " << view;
+    }
   }
 }
 

@@ -126,6 +126,13 @@ TEST_F(Boosts, JetsBurnUnderGasAndRaiseTheTopSpeed) {
   EXPECT_FALSE(find_named("Jet flame"));
 }
 
+TEST_F(Boosts, TheGaragesFasterChoiceLiftsTheTopSpeed) {
+  player.run("panel TopSpeed\ntap \"@TopSpeed 1\"\nexpect saved save_maxmume_speed_s2 1");
+  take_the_wheel();
+  speed_up_to(300);
+  EXPECT_GE(car->speed, 300) << "past the stock car's 223";
+}
+
 TEST_F(Boosts, NitroMultipliesOnceAndLetsGoWithItsControlOrItsCar) {
   take_the_wheel();
   const auto let_go = [&] { return car->engineTorque == 650 && time_scale() == 1 && !car->Gaz_pressed; };

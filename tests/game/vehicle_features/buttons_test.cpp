@@ -62,6 +62,13 @@ class CarButtons : public DrivingTest {
     player.hold(kGas);
     player.until(10, "the gears' puff, over the turbo", [&] { return hears("air puff") && hears("turbo whistle"); });
     player.release_all();
+    press("Cruise");
+    const double cruising = car->speed;
+    player.wait(6);
+    EXPECT_NEAR(car->speed, cruising, 4) << "the cruise holds";
+    hold_for("Brake", 0.3);
+    player.wait(3);
+    EXPECT_LT(car->speed, cruising - 10) << "and the brake ends it";
     EXPECT_LT(Benzin::left(), Benzin::Full_benzin);
     press("Refuel");
     EXPECT_EQ(Benzin::left(), Benzin::Full_benzin);

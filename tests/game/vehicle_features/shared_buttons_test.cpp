@@ -62,8 +62,9 @@ TEST_F(SharedButtons, DoorsWipersLampsAndSirensActOnceForTheDriverAndTheWatcher)
   player.until(30, "both cars", [&] { return acted_once(own) && acted_once(theirs); });
   player.wait(1.5);
   EXPECT_TRUE(acted_once(own) && acted_once(theirs));
-  const auto door_height = [](const Car& car) { return car.object().descendant("Front Left").local_position().y; };
-  EXPECT_GT(door_height(theirs), door_height(own) + 1) << "each door moves as its owner chose";
+  // The guest's wing doors lean back as they rise; plain ones stay upright.
+  const auto door_up = [](const Car& car) { return (car.object().descendant("Front Left").local_rotation() * kUp).y; };
+  EXPECT_LT(door_up(theirs), door_up(own) - 0.15) << "each door moves as its owner chose";
 
   player.hold("@Horn");
   await(guest, "wailing");

@@ -3,7 +3,6 @@
 #include "content/sounds/car_equipment.h"
 #include "content/sounds/engines.h"
 #include "content/vehicles/features/features.h"
-#include "content/vehicles/models/saloon.h"
 #include "game/vehicle_features/openings/hood_engine.h"
 #include "game/vehicle_features/openings/wipers.h"
 #include "game/vehicle_features/rotating/rotators.h"
@@ -16,8 +15,6 @@ Bounds own_bounds(const Object& part) { return part.require<MeshRenderer>().mesh
 /// A door is built about the middle of its front edge. `side` is 1 on the right and −1 on the left.
 OpenCloseThingsCar_Maniger::Door make_door(CarBuild& car, const std::string& name, double side) {
   Object &panel = car.part(name), &glass = car.part(name + " Glass");
-  const Vec3 hinge = car.root.to_local(panel.position());
-  const Vec3 roof_edge = anchor(Anchor::kRoofSide) * Vec3{side, 1, 0} - hinge * Vec3{1, 1, 0};
   const Vec3 rear_edge = kForward * own_bounds(panel).min.z;
   const Bounds pane = own_bounds(glass);
   const Vec3 sill{side > 0 ? pane.max.x - 0.03 : pane.min.x + 0.03, pane.min.y - 0.08, 0};
@@ -26,7 +23,7 @@ OpenCloseThingsCar_Maniger::Door make_door(CarBuild& car, const std::string& nam
           .swings = {
               {"", {.axis = kUp, .angle = -62 * side, .duration = 0.8}},
               {"CH", {.axis = {1, -0.3 * side, 0}, .angle = 68, .slide = {0.14 * side, 0.2, 0}, .duration = 1.2}},
-              {"K", {.axis = kForward, .angle = 88 * side, .pivot = roof_edge, .duration = 1.5}},
+              {"K", {.axis = {0, 1, -0.7}, .angle = -75 * side, .duration = 1.5}},  // up and out along the pillar
               {"B", {.axis = kUp, .angle = 66 * side, .pivot = rear_edge, .duration = 0.9}},
           }};
 }

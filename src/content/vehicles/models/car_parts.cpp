@@ -50,6 +50,9 @@ void add_door(CarParts& car, const std::string& name, const Shape& panel, const 
   const Vec3 handle = outside(waist - 0.27, box.min.z + 0.42), middle = outside(waist - 0.5, box.center().z + 0.15);
 
   Model door = lined_panel(panel, 0.1);
+  // A dark jamb a little larger than the door, behind it, so that the cabin does not show through the shut line.
+  const Vec3 centre = box.center();
+  door.add(panel.at(-centre).scaled(1, 1.04, 1.03).at(centre).inflated(-0.04), matte(kUnderside));
   door.add(rounded_box(0.07, 0.06, 0.3, 0.025, 1).at(handle).at(0.015, 0, 0), chrome());
   door.add(bevel_box(0.14, 0.1, box.size().z * 0.45, 0.03).at(middle).at(-0.15, 0, 0), matte(0xa9713f));
   add_pair(car, name, door, {box.max.x - 0.06, box.center().y, box.max.z}, parent);

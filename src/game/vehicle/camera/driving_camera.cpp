@@ -101,9 +101,10 @@ bool Mavik_Camera::enter_view(CameraMode view) {
       break;
     case CameraMode::FPS: return enter_cabin();
     case CameraMode::TPS_without_fiedoffview: minOrbitY = -7; break;
+    // Both still views stand where the chase view would, not in the seat that the view before left them in.
+    case CameraMode::Dont_move_with_Rotate:
     case CameraMode::Dont_move: TPS(chase_of(CameraMode::TPS)); break;
-    case CameraMode::TPS:
-    case CameraMode::Dont_move_with_Rotate: break;
+    case CameraMode::TPS: break;
   }
   return true;
 }
