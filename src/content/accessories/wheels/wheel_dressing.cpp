@@ -144,7 +144,7 @@ Path round_arch(Anchor arch, double grown, double out, int steps = 8) {
 /// Odd slots are at the front and even ones at the rear: studs, a chrome edge and a black one.
 Fitting arch_trim(int slot) {
   const Anchor arch = slot % 2 ? Anchor::kFrontArch : Anchor::kRearArch;
-  if (slot <= 2) return Fitting().pair({dotted_along(round_arch(arch, 0.11, 0.02), bead(0.045), 7), lamp(kOrange)});
+  if (slot <= 2) return Fitting().pair({dotted_along(round_arch(arch, 0.13, 0.03), bead(0.07), 7), lamp(kOrange)});
   return Fitting().pair({tube(round_arch(arch, 0, 0.03), slot <= 4 ? 0.045 : 0.06, 4), slot <= 4 ? gold() : plastic()});
 }
 
