@@ -43,7 +43,7 @@ Model wheel_cover(int slot) {
       return figure(disc(kRim - 0.05, 12), paint(kYellow))
           .add(outward(ring_of({{-0.03, -0.12}, {0.03, -0.12}, {0.15, 0.11}, {-0.02, 0.14}}, 0.18, 4), kFace + 0.012),
                kCoal);
-    case 12: return {outward(ring_of(circle(0.017, 4), 0.088, 5), kFace + 0.016), 0x70757f};
+    case 12: return {outward(ring_of(circle(0.032, 6), 0.11, 5), kFace + 0.016), chrome()};
     default: return {};
   }
 }
