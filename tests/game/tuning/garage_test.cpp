@@ -12,6 +12,7 @@
 #include "game/accessories/selector.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/tuning/garage_room.h"
+#include "game/tuning/look_around.h"
 #include "game/tuning/menu_search.h"
 #include "playtest/journeys/fit.h"
 #include "support/game_test.h"
@@ -176,6 +177,17 @@ TEST_F(GarageTest, TheCameraOrbitsZoomsAndTurnsToThePanelsPart) {
   player.drag("@Look", {200, 0});
   EXPECT_EQ(eye(), seat);
   EXPECT_GT(angle_between(ahead, main_camera()->object().forward()), 5);
+}
+
+TEST_F(GarageTest, ACameraThatStartsLookingUpIsNotFlippedDownWhenTurned) {
+  player.run("garage\nwait 2");
+  UU& orbit = *find<UU>();
+  orbit.set_enabled(false);
+  orbit.object().set_euler({-12, 30, 0});  // read back as 348 and 30
+  orbit.set_enabled(true);
+  player.drag("@Look", {100, 0});
+  player.wait(2);
+  EXPECT_NEAR(delta_angle(0, orbit.object().euler().x), orbit.yMinLimit, 1);
 }
 
 TEST(Garage, ItsMenusAreTidyOnEveryScreenShape) {
