@@ -11,7 +11,7 @@ namespace {
 using namespace content;
 
 constexpr int kWidth = 360, kHeight = 240;
-constexpr int kLeastPixels = 3, kLeastStep = 24;
+constexpr int kLeastPixels = 20, kLeastStep = 24;
 
 bool differ(const Image& a, const Image& b) {
   int count = 0;

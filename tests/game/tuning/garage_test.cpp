@@ -2,6 +2,7 @@
 
 #include "content/accessories/accessory_list.h"
 #include "content/garage/menu/menu_pages.h"
+#include "content/garage/panels/selector_panels.h"
 #include "engine/device/input.h"
 #include "engine/device/preferences.h"
 #include "engine/device/profile.h"
@@ -11,6 +12,7 @@
 #include "game/accessories/selector.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/tuning/garage_room.h"
+#include "game/tuning/look_around.h"
 #include "game/tuning/menu_search.h"
 #include "playtest/journeys/fit.h"
 #include "support/game_test.h"
@@ -45,12 +47,13 @@ TEST(Garage, EverySelectorIsReachedShowsItsItemsAndKeepsTheSavedOne) {
       EXPECT_TRUE(player.holds("tidy"));
       for (int item = 1; item <= row.items; ++item) {
         if (row.button_name(item).empty()) continue;
-        player.tap(fmt::format("@Item {}", item));
+        player.tap("@" + content::item_button(row.name, item));
         ASSERT_EQ(slots_on(tuned_car(), row.name)->shown(), row.slots_of(item)) << "item " << item;
       }
       if (!row.key.empty()) {
         saved[row.key] = content::stock_item(row.name) == 2 ? 1 : 2;
-        player.run(fmt::format("tap \"@Item {}\"\ntap @Save\nexpect text \"ذخیره شد\"", saved[row.key]));
+        player.run(fmt::format("tap \"@{}\"\ntap @Save\nexpect text \"ذخیره شد\"",
+                               content::item_button(row.name, saved[row.key])));
       }
       player.tap("@Back");
       EXPECT_FALSE(player.reachable("@Save"));
@@ -65,6 +68,20 @@ TEST(Garage, EverySelectorIsReachedShowsItsItemsAndKeepsTheSavedOne) {
     EXPECT_EQ(slots_on(tuned_car(), row.name)->shown(), row.slots_of(saved.at(row.key))) << row.name;
     EXPECT_EQ(selector_on(tuned_car(), row.name)->item(), saved.at(row.key)) << row.name;
   }
+}
+
+TEST_F(GarageTest, TwoSelectorsThatShareAKeyShareAPanelWhoseSaveTakesThePickedLast) {
+  const std::string_view key = selector_row("Spoiler_Car").key;
+  player.run("panel Music\ntap \"@Item 5\"\ntap \"@Music 2\"\ntap @Save\nexpect text \"ذخیره شد\"");
+  EXPECT_EQ(prefs::get_int(key), 2);
+  player.run("tap \"@Music 3\"\ntap \"@Item 6\"\nexpect not text \"ذخیره شد\"\ntap @Save");
+  EXPECT_EQ(prefs::get_int(key), 6);
+  EXPECT_EQ(content::find_tuning_panel("Music"), content::find_tuning_panel("Spoiler_Car"));
+  EXPECT_EQ(content::find_tuning_panel("Lip"), content::find_tuning_panel("Doorbarchasbs"));
+  player.run("tap @Home\ntap @Customise");
+  EXPECT_EQ(search_for("زه برچسب"), std::vector<std::string>{"زه برچسب در"});
+  player.tap("@Result 0");
+  EXPECT_EQ(find<Sa1>()->CurrentMenuState, content::find_tuning_panel("Lip")->state);
 }
 
 TEST_F(GarageTest, EveryPageHasAStateOfItsOwnAndAWayHome) {
@@ -160,6 +177,17 @@ TEST_F(GarageTest, TheCameraOrbitsZoomsAndTurnsToThePanelsPart) {
   player.drag("@Look", {200, 0});
   EXPECT_EQ(eye(), seat);
   EXPECT_GT(angle_between(ahead, main_camera()->object().forward()), 5);
+}
+
+TEST_F(GarageTest, ACameraThatStartsLookingUpIsNotFlippedDownWhenTurned) {
+  player.run("garage\nwait 2");
+  UU& orbit = *find<UU>();
+  orbit.set_enabled(false);
+  orbit.object().set_euler({-12, 30, 0});  // read back as 348 and 30
+  orbit.set_enabled(true);
+  player.drag("@Look", {100, 0});
+  player.wait(2);
+  EXPECT_NEAR(delta_angle(0, orbit.object().euler().x), orbit.yMinLimit, 1);
 }
 
 TEST(Garage, ItsMenusAreTidyOnEveryScreenShape) {

@@ -43,7 +43,12 @@ void measure_accessories(playtest::Driver& player) {
   report("plain_frame_ms", percentile(frames[0]));
   report("dressed_frame_ms", percentile(frames[1]));
 
-  std::vector<double> creations;
+  std::vector<double> plain_creations, creations;
+  for (int i = 0; i < 7; ++i) {
+    plain_creations.push_back(milliseconds_of([&] { content::add_main_car({car.position() + kUp * 100}).destroy(); }));
+    player.frame();
+  }
+  report("car_creation_ms", percentile(plain_creations));
   for (int i = 0; i < 7; ++i) {
     creations.push_back(milliseconds_of([&] {
       Object& another = content::add_main_car({car.position() + kUp * 100});

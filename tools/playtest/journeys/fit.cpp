@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/garage/menu/menu_pages.h"
+#include "content/garage/panels/selector_panels.h"
 #include "engine/scene/find.h"
 #include "game/accessories/accessory_slots.h"
 #include "game/foundation/layers_and_tags.h"
@@ -50,7 +51,7 @@ void open_panel(Driver& player, std::string_view name) {
 
 void fit(Driver& player, std::string_view selector, int item) {
   open_panel(player, selector);
-  player.tap(fmt::format("@Item {}", item));
+  player.tap("@" + content::item_button(selector, item));
   if (player.reachable("@Save")) player.tap("@Save");
   player.tap("@Home");
 }

@@ -89,8 +89,22 @@ void set_slot_builder(std::string_view selector, SlotBuilder builder) {
   builders[game::selector_row(selector).name] = builder;
 }
 
+namespace {
+
+/// Whether some car shows its meshes, which then stay in memory whether it is kept or not.
+bool is_worn(const Fitting& fitting) {
+  const auto shared = [](const Model& model) {
+    return std::ranges::any_of(model.parts(), [](const MeshPart& part) { return part.mesh.use_count() > 1; });
+  };
+  return std::ranges::any_of(fitting.pieces, [&](const Fitting::Piece& piece) { return shared(piece.model); }) ||
+         std::ranges::any_of(fitting.parts, [&](const Fitting::Part& part) { return shared(part.model); });
+}
+
+}  // namespace
+
 Fitting fitting_of(std::string_view selector, int slot) {
-  // The garage pictures thousands, which together would fill the memory. Cars keep the meshes of those that they wear.
+  // The garage pictures thousands, which together would fill the memory. Beyond the most recent, only those that a
+  // car wears are kept, so that the next car that wears them is quick to make.
   constexpr std::size_t kMostKept = 48;
   using Entry = std::pair<std::pair<std::string, int>, Fitting>;
   static std::list<Entry> recent;
@@ -100,7 +114,8 @@ Fitting fitting_of(std::string_view selector, int slot) {
   } else {
     const auto builder = builders.find(selector);
     recent.emplace_front(key, builder == builders.end() ? Fitting() : builder->second(slot));
-    if (recent.size() > kMostKept) recent.pop_back();
+    std::size_t kept = 0;
+    std::erase_if(recent, [&](const Entry& entry) { return ++kept > kMostKept && !is_worn(entry.second); });
   }
   return recent.front().second;
 }

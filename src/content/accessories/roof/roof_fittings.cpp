@@ -122,9 +122,15 @@ Fitting police_light(int slot) {
       lens = cylinder(0.13, 0.26, 7).at(0.05, 0.04, 0).spread(2, {0.36, 0, 0});
       base.add(frustum(0.08, 0.2, 0.36, 7).along_z().at(0, 0.26, 0), metal());
   }
+  // A haze round each lens, which only the night shows.
+  const auto lit = [](const Shape& shape, Tint color, double brightness) {
+    const Bounds size = shape.bounds();
+    return Model(shape, lamp(color, brightness))
+        .add(halo(length(size.max - size.min) * 0.6, color, 0.6), size.center());
+  };
   return Fitting(placed(base, roof))
-      .part("Red lamp", {roof + at * Vec3{-1, 1, 1}}, {lens.flipped_x(), lamp(kRed, 0.8)})
-      .part("Blue lamp", {roof + at}, {lens, lamp(kBlue, 0.9)});
+      .part("Red lamp", {roof + at * Vec3{-1, 1, 1}}, lit(lens.flipped_x(), kRed, 0.8))
+      .part("Blue lamp", {roof + at}, lit(lens, kBlue, 0.9));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ Model wheel_cover(int slot) {
       return figure(disc(kRim - 0.05, 12), paint(kYellow))
           .add(outward(ring_of({{-0.03, -0.12}, {0.03, -0.12}, {0.15, 0.11}, {-0.02, 0.14}}, 0.18, 4), kFace + 0.012),
                kCoal);
-    case 12: return {outward(ring_of(circle(0.017, 4), 0.088, 5), kFace + 0.016), 0x70757f};
+    case 12: return {outward(ring_of(circle(0.032, 6), 0.11, 5), kFace + 0.016), chrome()};
     default: return {};
   }
 }
@@ -144,7 +144,7 @@ Path round_arch(Anchor arch, double grown, double out, int steps = 8) {
 /// Odd slots are at the front and even ones at the rear: studs, a chrome edge and a black one.
 Fitting arch_trim(int slot) {
   const Anchor arch = slot % 2 ? Anchor::kFrontArch : Anchor::kRearArch;
-  if (slot <= 2) return Fitting().pair({dotted_along(round_arch(arch, 0.11, 0.02), bead(0.045), 7), lamp(kOrange)});
+  if (slot <= 2) return Fitting().pair({dotted_along(round_arch(arch, 0.13, 0.03), bead(0.07), 7), lamp(kOrange)});
   return Fitting().pair({tube(round_arch(arch, 0, 0.03), slot <= 4 ? 0.045 : 0.06, 4), slot <= 4 ? gold() : plastic()});
 }
 
