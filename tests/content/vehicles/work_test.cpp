@@ -165,7 +165,9 @@ TEST_F(Work, TheTurretTurnsFreelyAndItsShellHitsAThinTargetFarAway) {
   EXPECT_NEAR(turret.euler().y, 270, 2);
   hold_for("Set_Tank_Rotateu", 2);
   EXPECT_NEAR(turret.local_euler().x, 345, 0.01);
-  hold_for("Set_Tank_Rotated", 0.85);
+  hold_for("Set_Tank_Rotated", 3);
+  EXPECT_NEAR(turret.local_euler().x, 15, 0.01);
+  hold_for("Set_Tank_Rotateu", 1.15);
 
   Object& target =
       create_object("Target", {turret.position() + flat(turret.forward()) * 300 + kUp * 7, euler(0, 90, 0)});
