@@ -204,6 +204,7 @@ TEST_F(Work, AMissileClimbsDivesAndExplodesOnTheGivenPoint) {
 
   const auto aim_and_launch = [&] {
     press("Missile");
+    EXPECT_FALSE(player.reachable("@CarOptions")) << "the tray folds away under the panel";
     player.run("tap \"@Find my place\"\nwait 1.5\nexpect tidy");
     for (const auto& [field, digits] : {std::pair("@Target x", "700"), std::pair("@Target z", "1500")}) {
       player.tap(field);
