@@ -35,7 +35,7 @@ std::string saved_as_text(const std::string& key, GetType type) {
 
 Player_prefs_Move_Class Cerate_list_local_player_prefs(std::string player_id) {
   Player_prefs_Move_Class record{.Net_id_Local = std::move(player_id)};
-  for (const auto& [key, type] : shared_keys()) record.Player_perfs.push_back({key, saved_as_text(key, type)});
+  for (const auto& [key, type] : List_PlayerPerefs()) record.Player_perfs.push_back({key, saved_as_text(key, type)});
   return record;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
 #include "game/accessories/selector_table.h"
+#include "game/multiplayer/local_player_scene.h"
 #include "game/player/bikes/bike.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle_features/towing/trailer.h"
@@ -103,6 +104,52 @@ TEST_F(SharedCrafts, TheHostSeesAGuestsTrailerFollowAndComeOff) {
   ASSERT_TRUE(trailer.is_joined);
   EXPECT_GT(length(trailer.Rb->velocity()), 3);
   EXPECT_LT(distance(trailer.Rb->object().position(), trailer._car->object().position()), 1.5);
+  player.until(30, "the cut", [&] { return !trailer.is_joined; });
+}
+
+TEST_F(SharedCrafts, TheHostSeesAGuestBackUpToATrailerTowItAndLetItGo) {
+  Process& guest = others.add(R"(
+    join
+    board
+    echo aboard
+    until 200 text "back"
+    tap @BoxOk
+    hold "ترمز"
+    until 20 text "وصل یدک"
+    release "ترمز"
+    hold @Handbrake
+    wait 1
+    release @Handbrake
+    tap @Hitch
+    echo hitched
+    hold "گاز"
+    wait 4
+    release "گاز"
+    echo towed
+    wait 1
+    tap @Unhitch
+    echo cut
+    wait 200)");
+  host(player, 2);
+  await(guest, "aboard");
+  const auto driven_by_guest = [](const Car* car) {
+    return car->is_main_car() && net::owner_of(car->object()) != net::Connection::kHost &&
+           net::owner_of(car->object()) != net::Connection::kNobody;
+  };
+  player.until(10, "the guest at the wheel", [&] { return std::ranges::any_of(find_all<Car>(), driven_by_guest); });
+  const std::vector cars = find_all<Car>();
+  const Object& car = (*std::ranges::find_if(cars, driven_by_guest))->object();
+  // One of the city's trailers, brought to stand behind the guest's car.
+  Triler_Conect& trailer = *Ref(find<Triler_Conect>());
+  trailer.object().set_pose({car.position() - car.forward() * 7, car.rotation()});
+  Ref(Local_Player_Scene::local())->Send_Pm_all_Group("Ali/-s4f/-back", false);
+
+  await(guest, "hitched");
+  player.until(10, "the hitch", [&] { return trailer.is_joined; });
+  const Vec3 hitched_at = trailer.Rb->object().position();
+  await(guest, "towed");
+  EXPECT_GT(distance(trailer.Rb->object().position(), hitched_at), 20);
+  EXPECT_LT(distance(trailer.Rb->object().position(), car.position()), 12);
   player.until(30, "the cut", [&] { return !trailer.is_joined; });
 }
 

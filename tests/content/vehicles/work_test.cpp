@@ -165,7 +165,9 @@ TEST_F(Work, TheTurretTurnsFreelyAndItsShellHitsAThinTargetFarAway) {
   EXPECT_NEAR(turret.euler().y, 270, 2);
   hold_for("Set_Tank_Rotateu", 2);
   EXPECT_NEAR(turret.local_euler().x, 345, 0.01);
-  hold_for("Set_Tank_Rotated", 0.85);
+  hold_for("Set_Tank_Rotated", 3);
+  EXPECT_NEAR(turret.local_euler().x, 15, 0.01);
+  hold_for("Set_Tank_Rotateu", 1.15);
 
   Object& target =
       create_object("Target", {turret.position() + flat(turret.forward()) * 300 + kUp * 7, euler(0, 90, 0)});
@@ -202,6 +204,7 @@ TEST_F(Work, AMissileClimbsDivesAndExplodesOnTheGivenPoint) {
 
   const auto aim_and_launch = [&] {
     press("Missile");
+    EXPECT_FALSE(player.reachable("@CarOptions")) << "the tray folds away under the panel";
     player.run("tap \"@Find my place\"\nwait 1.5\nexpect tidy");
     for (const auto& [field, digits] : {std::pair("@Target x", "700"), std::pair("@Target z", "1500")}) {
       player.tap(field);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "content/accessories/accessories.h"
 #include "content/vehicles/cars.h"
 #include "engine/device/preferences.h"
@@ -5,6 +7,7 @@
 #include "game/accessories/fitting_sound.h"
 #include "game/accessories/light_effects.h"
 #include "game/accessories/special_selectors.h"
+#include "game/foundation/saved/owner_values.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/multiplayer/local_player_scene.h"
 #include "game/vehicle/car.h"
@@ -197,6 +200,8 @@ TEST_F(Selectors, InASharedGameEachCarShowsItsOwnersChoiceButForLocalAndPrivateO
   EXPECT_EQ(shown(theirs, "Caposd"), Slots{9});
   EXPECT_EQ(shown(theirs, "Religious"), Slots{});
   EXPECT_TRUE(theirs.descendant("Shell").active());
+  // Every key that the other's car read travels in the record.
+  EXPECT_THAT(unshared_keys_read(), testing::IsEmpty());
 }
 
 TEST_F(Selectors, TheFlagAndTheSidewallsStoreAtOnceFromZero) {

@@ -139,11 +139,15 @@ TEST_F(GroupTest, TheThreeCarGamesAreWonAndLostAndClosingBringsTheCarsBack) {
   say("next");
 
   player.run("until 200 text \"0 / 8\"\n until 200 round\n until 30 z < -3000");
+  // Straight to the finish, missing every checkpoint: no win.
+  const Object& finish = *find_named("Race")->find_descendant("Finish");
+  put_car_at(finish);
+  player.run("wait 2\n expect round\n expect text \"0 / 8\"");
   for (const Ref<Detect_End_of_Raceing> gate : find_all<Detect_End_of_Raceing>()) {
     put_car_at(gate->object());
     player.until(60, "the checkpoint", [&] { return !gate->object().active(); });
   }
-  put_car_at(*find_named("Race")->find_descendant("Finish"));
+  put_car_at(finish);
   player.run("until 200 text بردی");
   say("next");
 

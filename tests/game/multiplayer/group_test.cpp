@@ -97,6 +97,22 @@ TEST_F(GroupTest, AGuestSeesTheHostsWeatherCarAndActionsAndRidesAlong) {
   player.run("ride\n expect mode 1");
 }
 
+TEST_F(GroupTest, AGuestSeesTheOtherGuestsCarAsItsOwnerDressedIt) {
+  others.add("fit Hoodvagons 5\n host 3\n wait 200");
+  others.add("fit Hoodvagons 7\n join\n wait 200");
+  player.run("fit Hoodvagons 9\n join");
+  // Whose each car is: the host's player object has the host for its owner.
+  const auto wanted = [](const Local_Player_Scene& creator) {
+    return creator.is_owned() ? 9 : net::owner_of(creator.object()) == net::Connection::kHost ? 5 : 7;
+  };
+  ASSERT_EQ(find_all<Local_Player_Scene>().size(), 3);
+  for (const Local_Player_Scene* creator : find_all<Local_Player_Scene>()) {
+    const Car& car = main_car_of(*creator);
+    player.until(10, "the items", [&] { return is_fitted(car.object(), "Hoodvagons", wanted(*creator)); });
+    EXPECT_THAT(slots_on(car.object(), "Hoodvagons")->shown(), ElementsAre(wanted(*creator)));
+  }
+}
+
 TEST_F(GroupTest, TwoWhoBoardAtOnceGiveOneDriverAndAKilledGuestFreesItsCar) {
   Process& guest = others.add(R"(
     fit Hoodvagons 7

@@ -1,14 +1,17 @@
 #include "engine/device/desktop.h"
 #include "engine/device/preferences.h"
 #include "engine/net/wire.h"
+#include "engine/physics/casts.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/foundation/saved/owner_values.h"
 #include "game/foundation/saved/typed_prefs.h"
 #include "game/multiplayer/lobby/room.h"
+#include "game/multiplayer/lobby/room_manager.h"
 #include "game/multiplayer/player_record.h"
 #include "game/multiplayer/proximity.h"
 #include "game/player/walker/walker_control.h"
 #include "playtest/journeys/board.h"
+#include "playtest/journeys/group.h"
 #include "support/game_test.h"
 
 using namespace game;
@@ -90,6 +93,22 @@ TEST_F(Lobby, AParkedCarIsOneMeshWhileNobodyIsNear) {
   EXPECT_GT(meshes(), 10);
   EXPECT_LT(distance(taxi.position(), place), 0.3);
   player.run("board Taxi\n hold \"گاز\"\n until 5 speed > 20");
+}
+
+TEST_F(Lobby, EachOfTheSixStartsHasRoomForItsPlayersCar) {
+  playtest::open_room(player, 1);
+  player.tap("@StartRide");
+  player.tap("@MainCars");
+  playtest::start_group_ride(player);
+  playtest::await_group_ride(player);
+  const Object& walker = Ref(ThirdPersonUserControl::local())->object();
+  for (int slot = 0; slot < 6; ++slot) {
+    // Where its car comes, from a little above the road to above its roof.
+    const Vec3 start = room_plan().start_pose(slot).position, car = start + Vec3(-15, 1.7, 0);
+    for (const Collider* in_the_way : overlap_box({car, euler(0, 90, 0)}, {3.2, 2.6, 7.6}, {.skip = &walker})) {
+      ADD_FAILURE() << "slot " << slot << ": " << in_the_way->object().name();
+    }
+  }
 }
 
 }  // namespace

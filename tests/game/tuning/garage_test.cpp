@@ -190,6 +190,31 @@ TEST_F(GarageTest, ACameraThatStartsLookingUpIsNotFlippedDownWhenTurned) {
   EXPECT_NEAR(delta_angle(0, orbit.object().euler().x), orbit.yMinLimit, 1);
 }
 
+TEST_F(GarageTest, WithATrailerTheCameraStandsBackToSeeBothFromBehind) {
+  const auto from_car = [&] {
+    player.wait(3);
+    return distance(main_camera()->object().position(), tuned_car().position());
+  };
+  const auto look_from = [&](double bearing) {
+    for (int turns = 0; angle_between(flat(main_camera()->object().forward()), tuned_car().forward()) > bearing;) {
+      ASSERT_LT(++turns, 60);
+      player.drag("@Look", {30, 0});
+      player.wait(0.5);
+    }
+  };
+  player.run("garage");
+  look_from(10);
+  const double plain = from_car();
+
+  player.run("fit Tiretrilrme 44");
+  look_from(10);
+  const double behind = from_car();
+  EXPECT_GT(behind, plain * 1.5);
+  input::send_pointer_move(input::kMouse, {400, 300});
+  input::send_wheel(3);
+  EXPECT_NEAR(from_car(), behind, 0.5) << "the wheel does not zoom while the trailer shows";
+}
+
 TEST(Garage, ItsMenusAreTidyOnEveryScreenShape) {
   for (const auto& [width, height] : {std::pair{1600, 720}, {1024, 768}}) {
     playtest::Driver player({.width = width, .height = height});

@@ -60,6 +60,11 @@ void DrivingScreen::offer(Tray tray, Node button, std::function<bool(Mavik_CarCo
   root.object().require<CarButtonPanel>().offers.push_back({button.object(), std::move(suits)});
 }
 
+void DrivingScreen::folds_options(const Node& button) const {
+  button.on_click(
+      [root = Ref(root.object())] { root->descendant("OptionsTray").descendant("Tray").set_active(false); });
+}
+
 Node DrivingScreen::add_side_box(std::string_view icon, std::string_view title, Node content) const {
   const Node box = panel().width(400).at(kTopRight, {110, 104}).hidden().into(root.object());
   return box.add({header(icon, title, [box] { box.hidden(); }), content});

@@ -22,6 +22,8 @@ struct DrivingScreen {
   void offer(Tray tray, screen::Node button, std::function<bool(Mavik_CarControllerV3&)> suits);
   /// A hidden panel with a close button, at the right so that the car stays in view.
   screen::Node add_side_box(std::string_view icon, std::string_view title, screen::Node content) const;
+  /// Has a click of that button fold the options tray away, for a panel that opens where the tray unfolds.
+  void folds_options(const screen::Node& button) const;
   /// For a button with a place of its own, which an open tray may cover.
   void add_under_trays(screen::Node button) const { button.into(root.object().descendant("Trays")); }
 };

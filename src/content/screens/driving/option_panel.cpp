@@ -41,9 +41,7 @@ void add_option_panel(DrivingScreen& screen) {
   auto& opener = open.object().add<Btn_Open_Pnl_Option_Car_Script>();
   opener._pnlOptionCarScripts = rules;
   screen.add(Tray::kOptions, open.on_click(calls(opener, &Btn_Open_Pnl_Option_Car_Script::Open_Pnl_Option_Car)));
-  // The panel lies where the tray unfolds.
-  open.on_click(
-      [root = Ref(screen.root.object())] { root->descendant("OptionsTray").descendant("Tray").set_active(false); });
+  screen.folds_options(open);
 }
 
 }  // namespace content

@@ -72,6 +72,7 @@ void add_missile_panel(DrivingScreen& driving) {
 
   const Node opener = round_button("rocket", "موشک").named("Missile").shows(sheet.object());
   driving.add(Tray::kOptions, opener);
+  driving.folds_options(opener);
   if (auto* city_car = driving.root.object().get<Ui_CarTafice_Maniger>()) {
     city_car->Btn_Rocket = opener.hidden().object();
     city_car->Ui_Moshak = sheet.object();

@@ -68,7 +68,7 @@ Phone::Phone(Object& root) {
                                .key("Escape"),
                            label("").bold().grow().ref(rules_->Clock_Txt), icon("signal", 20), icon("battery-80", 20)})
                           .gap(4);
-  const Node home = scroll(kPageHeight, {grid(4).gap(4).ref(icons_)}).height(kPageHeight).ref(rules_->Pnl_Main_op);
+  const Node home = scroll(kPageHeight, {grid(4).gap(2).ref(icons_)}).height(kPageHeight).ref(rules_->Pnl_Main_op);
   const Node pages =
       column({home, mission_page(*rules_).ref(rules_->Pnl_Levely), route_page(*rules_).ref(rules_->Pnl_Run_Locate)});
   inside.add({case_of({status, pages.ref(pages_), stack({swatch(theme::kMutedText, 110, 5)}).height(10)})
@@ -76,11 +76,12 @@ Phone::Phone(Object& root) {
 }
 
 void Phone::button(const AppIcon& app, Action action) {
-  const Node face = swatch(rgb(app.color), 62, 62).radius(18).add({icon(app.icon, 36)});
+  // Four rows of these end above the pedals and the look stick.
+  const Node face = swatch(rgb(app.color), 48, 48).radius(14).add({icon(app.icon, 28)});
   face.get<ui::Image>().bottom_color = rgb(app.color).shaded(0.7);
-  column({stack({face}), label(app.label).font_size(16).height(26)})
+  column({stack({face}), label(app.label).font_size(15).height(20)})
       .gap(2)
-      .padding(0, 6)
+      .padding(0, 2)
       .named(app.name)
       .on_click(std::move(action))
       .into(*icons_);

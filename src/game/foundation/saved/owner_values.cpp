@@ -78,7 +78,7 @@ std::optional<glm::dvec4> numbers_of(std::string_view text, std::size_t count, c
 
 void share_key(std::string_view key, GetType type) { shared[std::string(key)] = type; }
 
-const std::map<std::string, GetType, std::less<>>& shared_keys() { return shared; }
+const std::map<std::string, GetType, std::less<>>& List_PlayerPerefs() { return shared; }
 
 const std::set<std::string>& unshared_keys_read() { return unshared; }
 

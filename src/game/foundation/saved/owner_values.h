@@ -24,7 +24,8 @@ enum class GetType : std::int32_t {
 /// Puts a key into the record that other players get. Whatever reads a key for a car's creator shares it, from its
 /// folder's `register_xxx()`: the record is sent before any car exists.
 void share_key(std::string_view key, GetType type = GetType::Get_Int);
-const std::map<std::string, GetType, std::less<>>& shared_keys();
+/// Every shared key, with the type in which it is read.
+const std::map<std::string, GetType, std::less<>>& List_PlayerPerefs();
 /// The keys that a reader below was asked for although nobody shares them with that type.
 const std::set<std::string>& unshared_keys_read();
 
