@@ -1,3 +1,4 @@
+#include "content/kit/screen/choices.h"
 #include "content/screens/shell/shell.h"
 #include "content/sounds/counters.h"
 #include "engine/audio/audio_source.h"
@@ -18,11 +19,19 @@ Node veil(std::string_view name, Action on_tap) {
 }
 
 Node box_panel(Ref<ui::Text>& heading, Ref<ui::Text>& text, const Nodes& buttons) {
-  return panel({title("").text_align(ui::TextAlign::kCenter).ink(theme::kAccent).ref(heading), divider(),
-                scroll(kFit, {paragraph("").ref(text)}).max_height(430), row(buttons)})
-      .width(720)
-      .padding(30, 24)
-      .gap(16)
+  const Node head = title("").text_align(ui::TextAlign::kCenter).ink(theme::kAccent).ref(heading);
+  const Node line = divider();
+  const Node box = panel({head, line, scroll(kFit, {paragraph("").ref(text)}).max_height(430), row(buttons)})
+                       .width(720)
+                       .padding(30, 24)
+                       .gap(16);
+  // Some questions come without a title; a bare rule above them would look like something is missing.
+  return kept_up(box,
+                 [head, line] {
+                   const bool untitled = head.get<ui::Text>().text.empty();
+                   head.hidden(untitled);
+                   line.hidden(untitled);
+                 })
       .hidden();
 }
 
