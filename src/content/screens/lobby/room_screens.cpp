@@ -18,14 +18,16 @@ using namespace screen;
 Node group_options() {
   const Node options = row();
   auto& rules = options.object().add<Pnl_option_ui_multiplayer_NCM>();
+  // Each switch sits on a card with its own words, so that none seems to belong to the words beside it.
   const auto option = [&](std::string_view name, std::string_view text, Ref<ui::Toggle>& field) {
-    return toggle("", text, true, calls(rules, &Pnl_option_ui_multiplayer_NCM::Set_Statuse_NDM))
-        .named(name)
-        .font_size(19)
-        .grow()
-        .ref(field);
+    return card({toggle("", text, true, calls(rules, &Pnl_option_ui_multiplayer_NCM::Set_Statuse_NDM))
+                     .named(name)
+                     .font_size(19)
+                     .ref(field)})
+        .padding(14, 6)
+        .grow();
   };
-  return options.gap(24).add({option("ShowNames", "نمایش نام بازیکن‌ها", rules.Tgl_Is_name),
+  return options.gap(10).add({option("ShowNames", "نمایش نام بازیکن‌ها", rules.Tgl_Is_name),
                               option("PlayerColors", "رنگ لباس هر بازیکن", rules.Tgl_is_change_color),
                               option("MainCars", "آوردن ماشین اصلی در شهر", rules.Tgl_Is_MainCar_Active)});
 }
