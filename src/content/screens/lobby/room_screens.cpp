@@ -45,7 +45,8 @@ void build_wait_screen(Object& root) {
       panel({row({icon("lightbulb", 48).ink(theme::kAccent), paragraph("").grow().ref(rules.Number_text)}).gap(18),
              divider(), label("").text_align(ui::TextAlign::kRight).ref(rules.Text_loading),
              progress_bar(0.05).ref(rules.Progres_bar_imag)});
-  canvas("Waiting for the group", theme::kLoadingOrder + 1, {backdrop(1), status.width(820).at(kBottom, {0, 32})})
+  // At the top: the toasts that say a guest should wait come up from the bottom, and the car stays in view.
+  canvas("Waiting for the group", theme::kLoadingOrder + 1, {backdrop(1), status.width(820).at(kTop, {0, 32})})
       .into(root);
 }
 
