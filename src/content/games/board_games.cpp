@@ -152,7 +152,7 @@ Node noughts_and_crosses_screen() {
   const auto pile = [](std::string_view name, std::string_view sign, Color color) {
     const Node pieces = grid(2).gap(14);
     for (int i = 1; i <= 5; ++i) pieces.add({token(fmt::format("{} {}", name, i), sign, color, 120)});
-    return pieces;
+    return column({stack({pieces}), label("مهره‌ها را به نوبت بکشید")}).gap(20);
   };
   return table(picture(board, 600, 600),
                {pile("Cross", "close", rgb(0xe5303c)).at(kCenter, {470, 30}),

@@ -76,6 +76,18 @@ TEST_F(Dialogs, FlagsDecideWhatClosesABox) {
   EXPECT_THAT(heard, ElementsAre("1 Cancel", "1 Cancel", "1 No", "OnDisabel_Msg_1 1"));
 }
 
+TEST_F(Dialogs, AnUntitledBoxLeavesOutItsHeadingAndItsRule) {
+  Control_canovas_Msgbox* box = Show_Msg_2(owner, "", "به سینما بروید؟", 5, "بله", "خیر", true, true, true);
+  player.wait(0.3);
+  EXPECT_FALSE(box->Title_text_Msg_2->object().active());
+  EXPECT_TRUE(player.holds("text سینما") && player.holds("tidy"));
+  player.tap("بله");
+  player.wait(1.1);
+  box = Show_Msg_2(owner, "پرسش", "متن", 5, "بله", "خیر", true, true, true);
+  player.wait(0.3);
+  EXPECT_TRUE(player.holds("text پرسش"));
+}
+
 TEST_F(Dialogs, CountersEndOnTime) {
   const Ref<ui::Text> number = Show_ContingNumber(owner, 4, 3)->Text_ContingNumber;
   const Ref<ui::Text> timer = Show_Timer_Level(owner, 5, 30)->Text_Timer_Level;

@@ -71,4 +71,12 @@ TEST_F(GameTest, TheDieRollsAndSettlesAndTokensStayWhereTheyAreDragged) {
   player.run("tap @CloseGame\n tap @ClosePhone");
 }
 
+TEST(BoardGames, BothBoardsAndTheirHintsFitNarrowAndWideScreens) {
+  for (const auto& [width, height] : {std::pair{1600, 720}, {960, 720}}) {
+    playtest::Driver player({.width = width, .height = height});
+    player.run("ride\n tap @Phone\n tap @SnakesAndLadders\n tap @BoxYes\n expect tidy\n expect text \"تاس را بزنید\"");
+    player.run("tap @CloseGame\n tap @NoughtsAndCrosses\n tap @BoxYes\n expect tidy\n expect text \"به نوبت\"");
+  }
+}
+
 }  // namespace

@@ -51,6 +51,15 @@ TEST_F(Lobby, WithNoNetworkItWarnsAndGoesOn) {
     until 3 text "ایجاد گروه")");
 }
 
+TEST(LobbyScreens, TheRoomAndTheHostsChoicesFitEveryScreenShape) {
+  for (const auto& [width, height] : {std::pair{1600, 720}, {960, 720}}) {
+    playtest::Driver player({.width = width, .height = height});
+    player.run("lobby\n expect tidy\n tap @HostGroup\n until 3 text \"تعداد افراد عضو شده 0\"\n expect tidy");
+    player.run("tap @StartRide\n expect tidy\n tap @ShowNames\n expect tidy");
+    EXPECT_FALSE(SaveRuntTime::Is_Show_Nameplayer_Multiplayer);
+  }
+}
+
 TEST_F(Lobby, TheRecordAndTheWeatherHaveTheirForms) {
   using namespace Mavik_TypedPrefs;
   share_key("a color", GetType::Get_Color_TypedPrefs);

@@ -18,14 +18,16 @@ using namespace screen;
 Node group_options() {
   const Node options = row();
   auto& rules = options.object().add<Pnl_option_ui_multiplayer_NCM>();
+  // Each switch sits on a card with its own words, so that none seems to belong to the words beside it.
   const auto option = [&](std::string_view name, std::string_view text, Ref<ui::Toggle>& field) {
-    return toggle("", text, true, calls(rules, &Pnl_option_ui_multiplayer_NCM::Set_Statuse_NDM))
-        .named(name)
-        .font_size(19)
-        .grow()
-        .ref(field);
+    return card({toggle("", text, true, calls(rules, &Pnl_option_ui_multiplayer_NCM::Set_Statuse_NDM))
+                     .named(name)
+                     .font_size(19)
+                     .ref(field)})
+        .padding(14, 6)
+        .grow();
   };
-  return options.gap(24).add({option("ShowNames", "نمایش نام بازیکن‌ها", rules.Tgl_Is_name),
+  return options.gap(10).add({option("ShowNames", "نمایش نام بازیکن‌ها", rules.Tgl_Is_name),
                               option("PlayerColors", "رنگ لباس هر بازیکن", rules.Tgl_is_change_color),
                               option("MainCars", "آوردن ماشین اصلی در شهر", rules.Tgl_Is_MainCar_Active)});
 }
@@ -43,7 +45,8 @@ void build_wait_screen(Object& root) {
       panel({row({icon("lightbulb", 48).ink(theme::kAccent), paragraph("").grow().ref(rules.Number_text)}).gap(18),
              divider(), label("").text_align(ui::TextAlign::kRight).ref(rules.Text_loading),
              progress_bar(0.05).ref(rules.Progres_bar_imag)});
-  canvas("Waiting for the group", theme::kLoadingOrder + 1, {backdrop(1), status.width(820).at(kBottom, {0, 32})})
+  // At the top: the toasts that say a guest should wait come up from the bottom, and the car stays in view.
+  canvas("Waiting for the group", theme::kLoadingOrder + 1, {backdrop(1), status.width(820).at(kTop, {0, 32})})
       .into(root);
 }
 

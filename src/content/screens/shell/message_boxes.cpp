@@ -1,3 +1,4 @@
+#include "content/kit/screen/choices.h"
 #include "content/screens/shell/shell.h"
 #include "content/sounds/counters.h"
 #include "engine/audio/audio_source.h"
@@ -18,11 +19,19 @@ Node veil(std::string_view name, Action on_tap) {
 }
 
 Node box_panel(Ref<ui::Text>& heading, Ref<ui::Text>& text, const Nodes& buttons) {
-  return panel({title("").text_align(ui::TextAlign::kCenter).ink(theme::kAccent).ref(heading), divider(),
-                scroll(kFit, {paragraph("").ref(text)}).max_height(430), row(buttons)})
-      .width(720)
-      .padding(30, 24)
-      .gap(16)
+  const Node head = title("").text_align(ui::TextAlign::kCenter).ink(theme::kAccent).ref(heading);
+  const Node line = divider();
+  const Node box = panel({head, line, scroll(kFit, {paragraph("").ref(text)}).max_height(430), row(buttons)})
+                       .width(720)
+                       .padding(30, 24)
+                       .gap(16);
+  // Some questions come without a title; a bare rule above them would look like something is missing.
+  return kept_up(box,
+                 [head, line] {
+                   const bool untitled = head.get<ui::Text>().text.empty();
+                   head.hidden(untitled);
+                   line.hidden(untitled);
+                 })
       .hidden();
 }
 
@@ -62,10 +71,11 @@ void build_message_box(Object& root) {
 
 Node result_panel(std::string_view name, Color color, std::string_view sign, std::string_view words,
                   AudioClipPtr tune) {
-  const Node shown = layer(name, {swatch(theme::kVeil.with_alpha(0.72), kFill, kFill).radius(0),
-                                  swatch(color.with_alpha(0.16), 300, 300).radius(ui::kRound).at(kCenter, {0, -100}),
-                                  icon(sign, 200).ink(color).at(kCenter, {0, -100}),
-                                  title(words).font_size(72).shadowed().at(kCenter, {0, 120})});
+  // The words and the badge come second and third: a result shown without its words hides just those two.
+  const Node badge = stack({swatch(color.with_alpha(0.16), 300, 300).radius(ui::kRound), icon(sign, 200).ink(color)});
+  const Node shown =
+      layer(name, {swatch(theme::kVeil.with_alpha(0.72), kFill, kFill).radius(0),
+                   title(words).font_size(72).shadowed().at(kCenter, {0, 120}), badge.at(kCenter, {0, -100})});
   shown.object().add<AudioSource>(std::move(tune)).play_on_enable = true;
   return shown.hidden();
 }
