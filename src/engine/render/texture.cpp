@@ -11,7 +11,7 @@ namespace engine {
 Texture::Texture(Image image, TextureOptions options) : image_(std::move(image)), options_(options) {}
 
 Texture::Texture(std::function<Image()> paint, TextureOptions options) : options_(options) {
-  edit_later([paint = std::move(paint)](Image& image) { image = paint(); });
+  paint_later(std::move(paint));
 }
 
 Texture::Texture(int width, int height) : Texture(Image(width, height, kBlack), {.mipmaps = false}) {}
@@ -31,6 +31,11 @@ void Texture::set_image(Image image) {
 void Texture::edit_later(std::function<void(Image&)> edit) {
   edits_.push_back(std::move(edit));
   changed_ = true;
+}
+
+void Texture::paint_later(std::function<Image()> paint) {
+  edits_.clear();
+  edit_later([paint = std::move(paint)](Image& image) { image = paint(); });
 }
 
 void Texture::bind() {

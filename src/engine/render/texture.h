@@ -29,6 +29,8 @@ class Texture {
   void set_image(Image image);
   /// Changes the picture when it is next needed.
   void edit_later(std::function<void(Image&)> edit);
+  /// Paints it afresh when it is next needed, in place of any changes not made yet.
+  void paint_later(std::function<Image()> paint);
 
   /// For a picture that is finished and only ever drawn: once the GPU has it, `image` keeps its size but no pixels.
   void keep_only_on_gpu() { only_on_gpu_ = true; }
