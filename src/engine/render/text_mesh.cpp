@@ -81,7 +81,7 @@ void TextMesh::rebuild() {
   // Boards that count down change every second or so: the same texture is painted over, and only the GPU keeps it.
   if (!material_ || pixels != pixels_) {
     pixels_ = pixels;
-    material_ = make_material({.texture = make_texture(paint),
+    material_ = make_material({.texture = make_texture(paint, {.ink_only = true}),
                                .blend = style_.solid ? Blend::kCutOut : Blend::kAlpha,
                                .unlit = style_.unlit});
     material_->texture->keep_only_on_gpu();

@@ -9,8 +9,9 @@
 namespace engine {
 
 struct TextureOptions {
-  bool repeat = false;  ///< tiles outside 0..1, instead of stretching its edge
-  bool mipmaps = true;  ///< off for pictures that change every frame or are shown at their own size
+  bool repeat = false;    ///< tiles outside 0..1, instead of stretching its edge
+  bool mipmaps = true;    ///< off for pictures that change every frame or are shown at their own size
+  bool ink_only = false;  ///< white, and only its alpha is kept: a quarter of the memory, for text
 };
 
 /// A picture for drawing with; uv (0, 0) is its top left corner. It reaches the GPU when it is first drawn.
