@@ -1,5 +1,7 @@
 #include "app/session.h"
 
+#include <malloc.h>
+
 #include <thread>
 #include <utility>
 
@@ -20,6 +22,10 @@ void use_port(int port) {
 }
 
 Session::Session(const engine::Profile& profile) {
+  // Large blocks come and go all through play: pictures being painted, and the software renderer's textures and
+  // buffers. Mapped on their own, they go back to the system when freed, and leave no holes among the small things that
+  // stay.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   read_settings(profile.config / "settings.toml", game::settings());
   engine::open_profile(profile);
   use_port(game::settings().port);

@@ -17,15 +17,19 @@ struct Spot {
   glm::ivec2 corner, size;
 };
 
-/// Packs pictures on to shared textures, in shelves of one height each.
+/// Packs pictures on to shared textures, in shelves of one height each. A page that nothing shows any more is let go,
+/// with the places of its pictures.
 class Atlas {
  public:
   explicit Atlas(Blend blend) : blend_(blend) {}
 
-  const Spot& spot_for(std::string_view name, glm::ivec2 size, std::function<void(Painter&)> paint) {
-    const auto [entry, fresh] = spots_.try_emplace(fmt::format("{} {} {}", name, size.x, size.y));
-    if (!fresh) return entry->second;
-    Spot& spot = entry->second = reserve(size);
+  Spot spot_for(std::string_view name, glm::ivec2 size, std::function<void(Painter&)> paint) {
+    std::string key = fmt::format("{} {} {}", name, size.x, size.y);
+    if (const auto known = spots_.find(key); known != spots_.end()) {
+      if (MaterialPtr page = known->second.page.lock()) return {page, known->second.corner, known->second.size};
+    }
+    const Spot spot = reserve(size);
+    spots_[std::move(key)] = {spot.page, spot.corner, spot.size};
     spot.page->texture->edit_later([corner = spot.corner, size, paint = std::move(paint)](Image& page) {
       Painter painter(size.x, size.y, kWhite.with_alpha(0));
       paint(painter);
@@ -40,6 +44,11 @@ class Atlas {
   }
 
  private:
+  struct Kept {
+    std::weak_ptr<Material> page;
+    glm::ivec2 corner, size;
+  };
+
   Spot reserve(glm::ivec2 size) {
     const int width = size.x + 2 * kMargin, height = std::bit_ceil(static_cast<unsigned>(size.y + 2 * kMargin));
     if (!shelves_.contains(height) || shelves_[height].corner.x + width > kPageSize.x) {
@@ -56,6 +65,7 @@ class Atlas {
   void start_page() {
     if (page_) page_->texture->keep_only_on_gpu();
     shelves_.clear();
+    std::erase_if(spots_, [](const auto& spot) { return spot.second.page.expired(); });
     page_ = make_material({.name = "signs",
                            .texture = make_texture([] { return Image(kPageSize.x, kPageSize.y, rgb(0x808080, 0)); }),
                            .blend = blend_,
@@ -64,7 +74,7 @@ class Atlas {
   }
 
   Blend blend_;
-  std::map<std::string, Spot> spots_;
+  std::map<std::string, Kept> spots_;
   std::map<int, Spot> shelves_;  ///< by height: where the next picture goes
   MaterialPtr page_;
   int page_used_ = 0;  ///< pixels from the top
@@ -81,10 +91,10 @@ Model painted_panel(std::string_view name, const Shape& shape, std::function<voi
   const double density =
       std::min({std::max(style.pixels - 2 * kMargin, 8) / std::min(extent.x, extent.y), room.x, room.y});
   const glm::ivec2 size = glm::max(extent * density + 1e-6, 1.0);
-  const Spot& spot = (style.cut_out       ? cut_out
-                      : style.see_through ? see_through
-                                          : solid)
-                         .spot_for(name, size, std::move(paint));
+  const Spot spot = (style.cut_out       ? cut_out
+                     : style.see_through ? see_through
+                                         : solid)
+                        .spot_for(name, size, std::move(paint));
   Finish finish = spot.page;
   if (style.lit) finish.glow = rgb(0xc0b8a0, 0);
   return {

@@ -115,12 +115,11 @@ void warm_up_renderer() {
   gl::bind_screen();
   const MeshParts parts = every_kind_of_surface();
   const View view{.size = {16, 16}};
-  for (int lamps = 0; lamps <= 3; ++lamps) {
-    DrawList list(view);
-    for (int i = 0; i < lamps; ++i) list.add_lamp({.position = kRight * i * 2, .light = Vec3(1), .range = 10});
-    list.add(parts, Mat3(1), {});
-    draw_view(view, list);
-  }
+  // Surfaces lit by lamps are compiled when they are first seen: most play is by day, and each kept compilation holds
+  // about a megabyte of the software renderer's memory.
+  DrawList list(view);
+  list.add(parts, Mat3(1), {});
+  draw_view(view, list);
   finish_drawing();
 }
 

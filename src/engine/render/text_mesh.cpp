@@ -78,10 +78,18 @@ void TextMesh::rebuild() {
   const auto paint = [text = text_, style, box, pixels] {
     return white_ink(ui::rasterise_text(text, style, box), pixels);
   };
-  renderer_->parts.push_back({std::make_shared<Mesh>(std::move(corners), std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}),
-                              make_material({.texture = make_texture(paint),
-                                             .blend = style_.solid ? Blend::kCutOut : Blend::kAlpha,
-                                             .unlit = style_.unlit})});
+  // Boards that count down change every second or so: the same texture is painted over, and only the GPU keeps it.
+  if (!material_ || pixels != pixels_) {
+    pixels_ = pixels;
+    material_ = make_material({.texture = make_texture(paint, {.ink_only = true}),
+                               .blend = style_.solid ? Blend::kCutOut : Blend::kAlpha,
+                               .unlit = style_.unlit});
+    material_->texture->keep_only_on_gpu();
+  } else {
+    material_->texture->paint_later(paint);
+  }
+  renderer_->parts.push_back(
+      {std::make_shared<Mesh>(std::move(corners), std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}), material_});
 }
 
 }  // namespace engine

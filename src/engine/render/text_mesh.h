@@ -38,6 +38,8 @@ class TextMesh final : public Component {
   std::string text_;
   TextMeshStyle style_;
   Ref<MeshRenderer> renderer_;
+  MaterialPtr material_;  ///< with the picture of the text
+  glm::ivec2 pixels_{};   ///< the picture's size
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "engine/device/window.h"
@@ -11,7 +13,7 @@ namespace engine {
 Texture::Texture(Image image, TextureOptions options) : image_(std::move(image)), options_(options) {}
 
 Texture::Texture(std::function<Image()> paint, TextureOptions options) : options_(options) {
-  edit_later([paint = std::move(paint)](Image& image) { image = paint(); });
+  paint_later(std::move(paint));
 }
 
 Texture::Texture(int width, int height) : Texture(Image(width, height, kBlack), {.mipmaps = false}) {}
@@ -33,6 +35,11 @@ void Texture::edit_later(std::function<void(Image&)> edit) {
   changed_ = true;
 }
 
+void Texture::paint_later(std::function<Image()> paint) {
+  edits_.clear();
+  edit_later([paint = std::move(paint)](Image& image) { image = paint(); });
+}
+
 void Texture::bind() {
   const Image& picture = image();
   const bool fresh = !texture_.made();
@@ -49,9 +56,19 @@ void Texture::bind() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options_.mipmaps ? between_levels : GL_LINEAR);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               picture.pixels.data());
+  if (options_.ink_only) {
+    std::vector<std::uint8_t> ink(picture.pixels.size());
+    std::ranges::transform(picture.pixels, ink.begin(), [](Rgba pixel) { return pixel.a; });
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, picture.width, picture.height, 0, GL_RED, GL_UNSIGNED_BYTE, ink.data());
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  } else {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
+  }
   if (options_.mipmaps && !picture.empty()) glGenerateMipmap(GL_TEXTURE_2D);
   if (only_on_gpu_) image_.pixels = std::vector<Rgba>();
 }

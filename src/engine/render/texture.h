@@ -9,8 +9,9 @@
 namespace engine {
 
 struct TextureOptions {
-  bool repeat = false;  ///< tiles outside 0..1, instead of stretching its edge
-  bool mipmaps = true;  ///< off for pictures that change every frame or are shown at their own size
+  bool repeat = false;    ///< tiles outside 0..1, instead of stretching its edge
+  bool mipmaps = true;    ///< off for pictures that change every frame or are shown at their own size
+  bool ink_only = false;  ///< white, and only its alpha is kept: a quarter of the memory, for text
 };
 
 /// A picture for drawing with; uv (0, 0) is its top left corner. It reaches the GPU when it is first drawn.
@@ -29,6 +30,8 @@ class Texture {
   void set_image(Image image);
   /// Changes the picture when it is next needed.
   void edit_later(std::function<void(Image&)> edit);
+  /// Paints it afresh when it is next needed, in place of any changes not made yet.
+  void paint_later(std::function<Image()> paint);
 
   /// For a picture that is finished and only ever drawn: once the GPU has it, `image` keeps its size but no pixels.
   void keep_only_on_gpu() { only_on_gpu_ = true; }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/kit/signs.h"
 #include "engine/render/capture.h"
 #include "support/engine_test.h"
@@ -32,6 +34,17 @@ TEST_F(Signs, EachShowsItsOwnPictureFromTheSharedTexture) {
   EXPECT_GT(seen(green).at(64, 24).g, seen(green).at(64, 24).r + 150);
   const auto is_ink = [](Rgba pixel) { return pixel.g > 150; };
   EXPECT_GT(std::ranges::count_if(first.cropped(24, 24, 80, 80).pixels, is_ink), 200);
+}
+
+TEST_F(Signs, ASignWhosePageWasLetGoIsPaintedAgain) {
+  const auto redness = [](const Model& sign) {
+    const Image seen = picture_of(sign.parts(), {.yaw = 180, .pitch = 0});
+    return seen.at(64, 24).r - seen.at(64, 24).g;
+  };
+  EXPECT_GT(redness(sign_board("", 2, 2, {.background = 0xff0000})), 150);
+  // Enough other signs, shown and dropped, to fill pages that nothing shows any more.
+  for (int i = 0; i < 60; ++i) redness(sign_board(fmt::format("{}", i), 2, 2, {.background = 0x00ff00}));
+  EXPECT_GT(redness(sign_board("", 2, 2, {.background = 0xff0000})), 150);
 }
 
 }  // namespace

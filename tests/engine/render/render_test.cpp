@@ -9,6 +9,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
 #include "engine/render/visibility.h"
 #include "engine/scene/templates.h"
@@ -133,6 +134,22 @@ TEST_F(Drawing, AHiddenThingIsPicturedAloneOnAClearBackground) {
   const Image picture = picture_of(item, {.width = 40, .height = 20, .yaw = 180, .pitch = 0});
   EXPECT_EQ(picture.at(20, 2), to_rgba(kRed));
   EXPECT_EQ(picture.at(5, 10).a, 0);
+}
+
+TEST_F(Drawing, TextShowsEachChangeOfItsWords) {
+  Object& board = world.add_child("Board");
+  TextMesh& words = board.add<TextMesh>("111", TextMeshStyle{.size = 1});
+  const auto ink = [&] {
+    const Image picture = picture_of(board, {.width = 64, .height = 32, .yaw = 180, .pitch = 0});
+    return std::ranges::count_if(picture.pixels, [](Rgba pixel) { return pixel.a > 128; });
+  };
+  const auto ones = ink();
+  words.set_text("888");
+  const auto eights = ink();
+  words.set_text("111");
+  EXPECT_GT(ones, 20);
+  EXPECT_GT(eights, ones * 3 / 2);
+  EXPECT_EQ(ink(), ones);
 }
 
 TEST_F(Drawing, AnOwnMaterialChangesOneRendererAndIsCopiedWithIt) {

@@ -40,7 +40,9 @@ Image paint(const Poster& plan) {
 }  // namespace
 
 TexturePtr poster(int index) {
-  return make_texture([index] { return paint(kPosters[index]); }, {.mipmaps = false});
+  const TexturePtr texture = make_texture([index] { return paint(kPosters[index]); }, {.mipmaps = false});
+  texture->keep_only_on_gpu();
+  return texture;
 }
 
 }  // namespace content

@@ -247,7 +247,18 @@ CarParts::CarParts(CarKind kind)
 
 const CarParts& car_parts(CarKind kind) {
   static std::map<CarKind, CarParts> made;
-  return made.try_emplace(kind, kind).first->second;
+  const auto [entry, fresh] = made.try_emplace(kind, kind);
+  // Only the saloon's accessories go back to the shapes that its meshes were cut from; other kinds let them go.
+  if (fresh && kind != CarKind::kSaloon) {
+    CarParts& parts = entry->second;
+    for (Shape* draft :
+         {&parts.shells.hull, &parts.shells.cabin, &parts.panels.wings, &parts.panels.hood, &parts.panels.trunk,
+          &parts.panels.front_door, &parts.panels.back_door, &parts.panels.front_bumper, &parts.panels.rear_bumper,
+          &parts.panels.roof, &parts.panels.window_frames, &parts.panels.windscreen, &parts.panels.rear_window})
+      *draft = Shape();
+    parts.panels.side_windows = {};
+  }
+  return entry->second;
 }
 
 }  // namespace content
