@@ -25,7 +25,7 @@ Session::Session(const engine::Profile& profile) {
   // Large blocks come and go all through play: pictures being painted, and the software renderer's textures and
   // buffers. Mapped on their own, they go back to the system when freed, and leave no holes among the small things that
   // stay.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
   read_settings(profile.config / "settings.toml", game::settings());
   engine::open_profile(profile);
   use_port(game::settings().port);
