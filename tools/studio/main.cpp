@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
 #include "engine/render/environment.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
@@ -28,7 +29,7 @@ struct Request {
   double zoom = 1;
   double field_of_view = 30;
   double play = 0;
-  bool night = false, sunset = false, no_ground = false, list = false;
+  bool night = false, sunset = false, no_ground = false, list = false, parts = false;
 };
 
 void describe_options(CLI::App& command, Request& request) {
@@ -52,6 +53,7 @@ void describe_options(CLI::App& command, Request& request) {
   command.add_flag("--night", request.night);
   command.add_flag("--sunset", request.sunset);
   command.add_flag("--no-ground", request.no_ground);
+  command.add_flag("--parts", request.parts, "Print each shown object's meshes: triangles and material");
 }
 
 std::vector<std::string> matching_templates(const std::vector<std::string>& patterns) {
@@ -75,6 +77,24 @@ void switch_named(Object& root, const std::vector<std::string>& names, bool on) 
   }
 }
 
+std::string path_within(const Object& object, const Object& root) {
+  std::string path = object.name();
+  for (const Object* above = object.parent(); above && &object != &root && above != &root; above = above->parent())
+    path = above->name() + "/" + path;
+  return path;
+}
+
+void print_parts(const Object& subject) {
+  for_each_renderer(subject, [&](const MeshRenderer& renderer) {
+    for (const MeshPart& part : renderer.parts) {
+      if (!part.material) continue;
+      fmt::print("  {}: {} triangles, {}{}\n", path_within(renderer.object(), subject), part.mesh->triangle_count(),
+                 part.material->name.empty() ? "unnamed" : part.material->name,
+                 renderer.copies().empty() ? "" : fmt::format(", {} copies", renderer.copies().size()));
+    }
+  });
+}
+
 void lay_ground(const Bounds& subject) {
   const double reach = std::max(length(subject.size()), 1.0) * 40;
   Object& ground = create_object("Ground", {{subject.center().x, subject.min.y - reach * 1e-5, subject.center().z}});
@@ -92,6 +112,7 @@ void photograph(const std::string& path, const Request& request, std::vector<Ima
   Camera& camera =
       create_object("Studio camera").add<Camera>(Lens{.field_of_view = request.field_of_view, .near_clip = 0.05});
   run_for(request.play);
+  if (request.parts) print_parts(subject);
   const Bounds bounds = bounds_of(subject);
   if (!request.no_ground && !bounds.empty()) lay_ground(bounds);
 
