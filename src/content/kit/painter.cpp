@@ -179,11 +179,12 @@ Painter& Painter::icon(std::string_view name, Vec2 center, double size, const Br
   return stamp(ui::rasterise_icon(name, round_to_int(size)), center - size / 2, brush);
 }
 
-Painter& Painter::picture(const Image& image, Patch patch) {
+Painter& Painter::picture(const Image& image, Patch patch, Color tint) {
   const Image fitted = image.resized(std::max(round_to_int(patch.width), 1), std::max(round_to_int(patch.height), 1));
   return rect(patch, Brush([&](Vec2 p) {
                 return fitted.color_at(clamp(p.x - patch.x, 0, fitted.width - 1),
-                                       clamp(p.y - patch.y, 0, fitted.height - 1));
+                                       clamp(p.y - patch.y, 0, fitted.height - 1)) *
+                       tint;
               }));
 }
 

@@ -66,8 +66,8 @@ class Painter {
   Painter& text(std::string_view text, Patch patch, const Brush& brush);
   /// By its Material Design name.
   Painter& icon(std::string_view name, Vec2 center, double size, const Brush& brush);
-  /// Stretched over the patch.
-  Painter& picture(const Image& image, Patch patch);
+  /// Stretched over the patch; `tint` multiplies its colours.
+  Painter& picture(const Image& image, Patch patch, Color tint = kWhite);
   /// Makes each pixel lighter or darker at random, by up to that share: asphalt, plaster, cloth.
   Painter& grain(double amount, int seed = 1);
   /// Marks a window as lit at night, for `Material::window_light`. It lowers alpha, so do it last.

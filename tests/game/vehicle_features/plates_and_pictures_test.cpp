@@ -74,12 +74,18 @@ TEST_F(OwnLooksTest, ThePlateStartsFreshWrapsItsSignsAndTakesANameOf25Letters) {
   player.run("panel PlateEditor");
   EXPECT_EQ(plate_on(), "0 16 5555555");
   EXPECT_EQ(words_on("Plate name"), "Velmora");
+  const Image fresh_face = part_of<GetPelak3D>().Face->texture->image();
+  ASSERT_FALSE(fresh_face.empty());
   for (int step = 0; step < 5; ++step) player.tap("@Digit 0 up");
   for (int step = 0; step < 6; ++step) player.tap("@Digit 6 down");
   for (int step = 0; step < 16; ++step) player.tap("@Letter up");
   player.run("tap \"@Body 2\"\nexpect saved Numberpelakesaved=0 0");
   EXPECT_EQ(plate_on(), "2 32 0555559");
   EXPECT_EQ(part_of<GetPelak3D>().Word->emission, kWhite);
+  // Both ends show the one composed face, which now has the green body and other signs.
+  const Image& face = part_of<GetPelak3D>().Face->texture->image();
+  EXPECT_NE(face.pixels, fresh_face.pixels);
+  EXPECT_EQ(face.at(face.width / 2, face.height - 4), to_rgba(rgb(0x14703c)));
 
   player.run("panel Plakw\ntap \"@Style 4\"\ntap @Save\nexpect saved Sper_fdgsgfgdgsgsg 5");
   EXPECT_FALSE(part_of<GetPelak3D>().object().active());

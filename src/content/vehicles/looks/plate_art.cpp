@@ -105,6 +105,19 @@ Patch place_on_plate(int place) {
   return {(place < 2 ? 0.105 : 0.28) + place * 0.1, 0.05, 0.105, 0.9};
 }
 
+Image composed_plate(const PlatePictures& pictures) {
+  Painter plate(kWidth, kHeight);
+  if (pictures.body) plate.picture(pictures.body->image(), plate.whole());
+  for (int place = 0; place <= kLetterPlace; ++place) {
+    const TexturePtr& sign = place == kLetterPlace ? pictures.letter : pictures.digits.at(place);
+    if (!sign) continue;
+    const Patch share = place_on_plate(place);
+    plate.picture(sign->image(), {share.x * kWidth, share.y * kHeight, share.width * kWidth, share.height * kHeight},
+                  pictures.ink);
+  }
+  return plate.image();
+}
+
 TexturePtr plate_face(int style) {
   static std::array<TexturePtr, Plakw::kStyleCount> faces;
   TexturePtr& face = faces.at(style - 1);

@@ -14,6 +14,9 @@ void register_plate_pictures();
 inline constexpr int kLetterPlace = PlateNumber::kDigitCount;
 Patch place_on_plate(int place);
 
+/// The custom plate's face, in one picture.
+Image composed_plate(const PlatePictures& pictures);
+
 /// The face of a style, from 1, and what the garage calls it. That of the custom style is only a sample.
 TexturePtr plate_face(int style);
 std::string_view plate_label(int style);

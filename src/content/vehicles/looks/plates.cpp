@@ -13,7 +13,6 @@ namespace {
 
 constexpr Vec2 kFace{0.96, 0.23};
 constexpr double kFaceDepth = -0.024;
-constexpr double kLegibleFrom = 45;  ///< units
 constexpr int kRaceStyle = 12, kNeonStyle = 16;
 
 Shape face() { return quad(kFace.x, kFace.y).at(0, 0, kFaceDepth); }
@@ -25,17 +24,6 @@ MeshRenderer& show(Object& object, std::string_view mesh_name, const Shape& shap
   return looks;
 }
 
-void show_composed(Object& plate, const GetPelak3D& composed) {
-  show(plate, "plate face", face(), composed.BodyPlake);
-  for (int place = 0; place <= kLetterPlace; ++place) {
-    const Patch share = place_on_plate(place);
-    const Vec2 middle = (share.center() - 0.5) * kFace;
-    const Shape sign = quad(share.width * kFace.x, share.height * kFace.y).at(middle.x, -middle.y, kFaceDepth - 0.003);
-    const MaterialPtr& ink = place == kLetterPlace ? composed.Word : composed.Number[place];
-    show(plate, fmt::format("plate sign {}", place), sign, ink).max_distance = kLegibleFrom;
-  }
-}
-
 MeshRenderer& add_surround(Object& plate, const MaterialPtr& material) {
   static const Shape surround = rim(rounded_rect(kFace.x + 0.12, kFace.y + 0.2, 0.04, 2), 0.04, 0.06).at(0, -0.04, 0);
   return show(plate.add_child("Surround"), "plate surround", surround, material);
@@ -45,12 +33,13 @@ MeshRenderer& add_surround(Object& plate, const MaterialPtr& material) {
 void dress(CarBuild& car, int style, std::array<Object*, 2> ends) {
   if (style == Plakw::kCustomStyle) {
     auto& composed = ends[0]->add<GetPelak3D>();
-    const Material ink{.color = kBlack, .blend = Blend::kAlpha, .decal = 2};
     composed.BodyPlake = make_material();
-    composed.Word = make_material(ink);
-    for (MaterialPtr& digit : composed.Number) digit = make_material(ink);
+    composed.Word = make_material();
+    for (MaterialPtr& digit : composed.Number) digit = make_material();
+    composed.Face = make_material({.texture = make_texture(Image())});
+    composed.compose = composed_plate;
     composed.paint({});
-    for (Object* plate : ends) show_composed(*plate, composed);
+    for (Object* plate : ends) show(*plate, "plate face", face(), composed.Face);
     return;
   }
   const MaterialPtr picture = make_material({.texture = plate_face(style), .unlit = style == kNeonStyle});

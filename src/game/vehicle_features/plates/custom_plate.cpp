@@ -76,9 +76,14 @@ void GetPelak3D::paint(const PlateNumber& plate) {
   show(*Word, "w", plate.letter);
   for (std::size_t slot = 0; slot < std::min(Number.size(), plate.digits.size()); ++slot)
     show(*Number[slot], "n", plate.digits[slot]);
-  if (!GetResourceSprite1("b", plate.body)) return;
-  Word->emission = plate.ink();
-  for (const MaterialPtr& digit : Number) digit->emission = plate.ink();
+  if (GetResourceSprite1("b", plate.body)) {
+    Word->emission = plate.ink();
+    for (const MaterialPtr& digit : Number) digit->emission = plate.ink();
+  }
+  if (!Face || !compose) return;
+  PlatePictures pictures{.body = BodyPlake->texture, .letter = Word->texture, .ink = Word->emission};
+  for (std::size_t slot = 0; slot < Number.size(); ++slot) pictures.digits[slot] = Number[slot]->texture;
+  Face->texture->paint_later([compose = compose, pictures] { return compose(pictures); });
 }
 
 void SelectPlakeCustom::SetLastSave() {

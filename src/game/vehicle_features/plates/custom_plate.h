@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/ui/graphics.h"
 #include "game/game.h"
 
@@ -31,11 +33,22 @@ std::map<std::string, std::shared_ptr<Texture>>& plate_pictures();
 /// Of kind "b", "w" or "n"; null if there is none.
 std::shared_ptr<Texture> GetResourceSprite1(std::string_view kind, int number);
 
+/// The pictures that a composed plate shows, and the colour of its signs.
+struct PlatePictures {
+  TexturePtr body, letter;
+  std::array<TexturePtr, PlateNumber::kDigitCount> digits;
+  Color ink;
+};
+
 /// The composed plate on a car. In a shared game its owner sends it to everybody.
 class GetPelak3D final : public Component {
  public:
-  MaterialPtr BodyPlake, Word;  ///< this car's own, as are the digits'
+  MaterialPtr BodyPlake, Word;  ///< this car's own, as are the digits'; they hold what is chosen
   std::array<MaterialPtr, PlateNumber::kDigitCount> Number;
+  /// What the plate shows: those pictures composed into one, so that a plate is a single draw. `compose` paints it when
+  /// it is next drawn.
+  MaterialPtr Face;
+  std::function<Image(const PlatePictures&)> compose;
 
   /// Leaves out whatever has no picture.
   void paint(const PlateNumber& plate);
