@@ -24,12 +24,14 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
     : vertices_(std::move(vertices)), indices_(std::move(indices)) {}
 
 std::vector<Vertex>& Mesh::edit_vertices() {
+  ++version_;
   changed_ = true;
   bounds_known_ = false;
   return vertices_;
 }
 
 std::vector<std::uint32_t>& Mesh::edit_indices() {
+  ++version_;
   changed_ = true;
   return indices_;
 }
@@ -53,6 +55,7 @@ void Mesh::recalculate_normals() {
   for (std::size_t i = 0; i < sums.size(); ++i) {
     if (sums[i] != Vec3{}) vertices_[i].normal = pack_normal(normalized(sums[i]));
   }
+  ++version_;
   changed_ = true;
 }
 

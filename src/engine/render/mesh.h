@@ -44,6 +44,8 @@ class Mesh {
   /// Ask again for each round of changes: asking is what marks the mesh as changed.
   std::vector<Vertex>& edit_vertices();
   std::vector<std::uint32_t>& edit_indices();
+  /// Counts the rounds of changes.
+  std::uint32_t version() const { return version_; }
   int triangle_count() const { return static_cast<int>(indices_.size() / 3) + triangles_given_up_; }
   const Bounds& bounds() const;
   /// Each vertex gets the mean normal of the triangles that use it.
@@ -63,6 +65,7 @@ class Mesh {
   bool changed_ = true;
   bool only_on_gpu_ = false;
   int triangles_given_up_ = 0;
+  std::uint32_t version_ = 0;
   gl::Name array_{gl::Name::kVertexArray};
   gl::Name vertex_buffer_{gl::Name::kBuffer};
   gl::Name index_buffer_{gl::Name::kBuffer};

@@ -41,6 +41,8 @@ class MeshRenderer final : public Listed<MeshRenderer> {
   /// Bounds from which those distances are measured instead, in its object's space: levels of detail that share them
   /// change over at the same moment.
   Bounds detail_bounds;
+  /// Set while a `DrawnTogether` above it draws its meshes along with others'.
+  bool drawn_together = false;
 
   /// Shared: a change shows on everything that uses it.
   const MaterialPtr& material(int slot = 0) const { return parts.at(slot).material; }

@@ -4,6 +4,7 @@
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
+#include "engine/render/drawn_together.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
@@ -126,6 +127,46 @@ TEST_F(Drawing, CopiesAreOneDrawOfThoseInViewAndInRange) {
   draw_frame();
   EXPECT_EQ(render_stats().draw_calls, 1);
   EXPECT_EQ(render_stats().triangles, 4);
+}
+
+TEST_F(Drawing, StillPartsAreDrawnTogetherAndAChangedOneAloneAtOnce) {
+  Object& group = world.add_child("Group");
+  group.add<DrawnTogether>();
+  const auto part = [&](Vec3 position, Color color) -> MeshRenderer& {
+    MeshRenderer& renderer = card(position, 4, color);
+    renderer.object().set_parent(&group, Keep::kLocalPose);
+    return renderer;
+  };
+  MeshRenderer& left = part({-5, 5, 10}, kRed);
+  MeshRenderer& right = part({5, 5, 10}, kRed);
+  right.set_material(left.material());
+  right.own_mesh();
+  part({-5, -5, 10}, kGreen).object().set_local_scale({-4, 4, 4});
+  part({5, -5, 10}, kWhite).tint = kBlue;
+
+  Image frame = capture_frame();
+  EXPECT_EQ(render_stats().draw_calls, 3) << "one for each material";
+  EXPECT_TRUE(shows(frame, 25, 25, kRed));
+  EXPECT_TRUE(shows(frame, 75, 25, kRed));
+  EXPECT_TRUE(shows(frame, 25, 75, kGreen)) << "mirrored by its scale, and still facing the camera";
+  EXPECT_TRUE(shows(frame, 75, 75, kBlue)) << "its tint";
+
+  right.object().set_local_position({5, -5, 9});
+  left.object().set_active(false);
+  frame = capture_frame();
+  EXPECT_TRUE(shows(frame, 75, 25, kBlack)) << "moved away";
+  EXPECT_TRUE(shows(frame, 75, 75, kRed)) << "moved here";
+  EXPECT_TRUE(shows(frame, 25, 25, kBlack)) << "switched off";
+  EXPECT_EQ(render_stats().draw_calls, 3);
+
+  left.object().set_active(true);
+  for (int i = 0; i < 250; ++i) draw_frame();
+  EXPECT_EQ(render_stats().draw_calls, 3) << "both red ones have joined again, once still for a while";
+  right.object().destroy();
+  run_frame(0.02, Draw::kNo);
+  frame = capture_frame();
+  EXPECT_TRUE(shows(frame, 75, 75, kBlue));
+  EXPECT_TRUE(shows(frame, 25, 25, kRed));
 }
 
 TEST_F(Drawing, AHiddenThingIsPicturedAloneOnAClearBackground) {

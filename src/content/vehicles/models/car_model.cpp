@@ -5,6 +5,7 @@
 #include "content/vehicles/models/car_dressing.h"
 #include "content/vehicles/models/car_interior.h"
 #include "content/vehicles/models/car_parts.h"
+#include "engine/render/drawn_together.h"
 
 namespace content {
 namespace {
@@ -97,6 +98,7 @@ CarModel add_car_model(Object& root, CarKind kind, Color color) {
                .paint = make_material(*paint_stand_in()),
                .glass = make_material(*glass_stand_in())};
   car.paint->color = color;
+  car.body.add<DrawnTogether>();
 
   std::map<std::string_view, std::pair<Object*, Vec3>> hinges{{"Body", {&car.body, -kIntoCarSpace}}};
   for (const CarParts::Part& part : shared.parts) {

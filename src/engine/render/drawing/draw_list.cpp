@@ -111,6 +111,7 @@ std::uint32_t DrawList::lamps_on(const Bounds& box) const {
 }
 
 void DrawList::add(const MeshRenderer& renderer) {
+  if (renderer.drawn_together) return;
   const Object& object = renderer.object();
   if (!(view_.lens.layer_mask >> object.layer() & 1)) return;
   const Mat3& basis = object.basis();

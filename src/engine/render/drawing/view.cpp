@@ -7,6 +7,7 @@
 #include "engine/render/drawing/draw_list.h"
 #include "engine/render/drawing/sky.h"
 #include "engine/render/drawing/surface_shader.h"
+#include "engine/render/drawn_together.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
@@ -136,6 +137,7 @@ View view_of(const Camera& camera, glm::ivec2 size) {
 void draw_scene(const View& view) {
   DrawList list(view);
   list.add_running_lamps();
+  DrawnTogether::add_all(list, view);
   for (const MeshRenderer* renderer : MeshRenderer::all()) list.add(*renderer);
   add_sprites(view, list);
   draw_view(view, list);

@@ -1,0 +1,203 @@
+#include "engine/render/drawn_together.h"
+
+#include <functional>
+
+#include "engine/render/drawing/draw_list.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+namespace {
+
+/// Looks, or drawn frames, that a changed part waits before it joins again; and that the group waits between two
+/// rebuilds that only add parts.
+constexpr int kCalmLooks = 120;
+/// Beyond its farthest distance by this share, a group lets its meshes go.
+constexpr double kLetGoBeyond = 1.25;
+
+void mix(std::size_t& hash, std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2); }
+
+std::size_t address(const void* pointer) { return reinterpret_cast<std::size_t>(pointer); }
+
+double distance_to(const Bounds& box, Vec3 point) { return distance(glm::clamp(point, box.min, box.max), point); }
+
+Rgba tinted(Rgba color, Rgba tint) {
+  const auto times = [](int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
+  return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b), times(color.a, tint.a)};
+}
+
+}  // namespace
+
+void DrawnTogether::add_all(DrawList& list, const View& view) {
+  for (DrawnTogether* group : all()) {
+    const Object& object = group->object();
+    if (!(view.lens.layer_mask >> object.layer() & 1)) continue;
+    const double gap = group->gap_from(view);
+    if (group->distances_ && gap > group->distances_->max * kLetGoBeyond) {
+      group->release();
+      continue;
+    }
+    group->look_over();
+    if (group->merged_.empty() || gap < group->distances_->min || gap >= group->distances_->max) continue;
+    list.add(group->merged_, object.basis(), object.position());
+  }
+}
+
+void DrawnTogether::on_disable() {
+  Listed::on_disable();
+  release();
+}
+
+DrawnTogether::Distances DrawnTogether::distances_of(const MeshRenderer& renderer) const {
+  Distances distances{.min = renderer.min_distance, .max = renderer.max_distance};
+  if (renderer.detail_bounds.empty()) return distances;
+  const Mat3 into = glm::inverse(object().basis());
+  const Object& at = renderer.object();
+  distances.from = transformed(renderer.detail_bounds, into * at.basis(), into * (at.position() - object().position()));
+  return distances;
+}
+
+bool DrawnTogether::may_join(const MeshRenderer& renderer) const {
+  if (!renderer.copies().empty() || renderer.object().layer() != object().layer()) return false;
+  const Distances own = distances_of(renderer);
+  const auto near = [](const Bounds& a, const Bounds& b) {
+    return a.empty() == b.empty() && (a.empty() || (distance(a.min, b.min) < 1e-6 && distance(a.max, b.max) < 1e-6));
+  };
+  if (own.min != distances_->min || own.max != distances_->max || !near(own.from, distances_->from)) return false;
+  return std::ranges::all_of(renderer.parts, [](const MeshPart& part) {
+    return !part.material || part.mesh->indices().empty() || !part.mesh->vertices().empty();
+  });
+}
+
+std::size_t DrawnTogether::signature_of(const MeshRenderer& renderer) const {
+  std::size_t hash = 0;
+  for (const Object* at = &renderer.object(); at && at != &object(); at = at->parent()) mix(hash, at->pose_writes());
+  for (const MeshPart& part : renderer.parts) {
+    mix(hash, address(part.mesh.get()));
+    mix(hash, part.mesh ? part.mesh->version() : 0);
+    mix(hash, address(part.material.get()));
+  }
+  const Rgba tint = to_rgba(renderer.tint);
+  mix(hash, tint.r | tint.g << 8 | tint.b << 16 | tint.a << 24);
+  mix(hash, std::hash<double>{}(renderer.min_distance));
+  mix(hash, std::hash<double>{}(renderer.max_distance));
+  mix(hash, renderer.copies().size());
+  return hash;
+}
+
+void DrawnTogether::look_over() {
+  const int look = ++looks_;
+  bool removed = false, waiting = false;
+  order_.clear();
+  const std::function<void(const Object&)> visit = [&](const Object& at) {
+    for (const auto& component : at.components()) {
+      auto* renderer = dynamic_cast<MeshRenderer*>(component.get());
+      if (!renderer || !renderer->enabled()) continue;
+      if (!distances_) distances_ = distances_of(*renderer);
+      const std::size_t signature = signature_of(*renderer);
+      Seen& seen = seen_[renderer];
+      if (seen.renderer != renderer) {
+        // What is there from the start may join at once.
+        seen = {.renderer = renderer, .signature = signature, .calm_since = look - kCalmLooks};
+      } else if (seen.found_in != look - 1 || seen.signature != signature) {
+        seen.signature = signature;
+        seen.calm_since = look;
+      }
+      seen.found_in = look;
+      order_.push_back(renderer);
+      const bool wanted = look - seen.calm_since >= kCalmLooks && may_join(*renderer);
+      if (wanted && !seen.joined) waiting = true;
+      if (!wanted && seen.joined) removed = true;
+    }
+    for (const Object* child : at.children()) {
+      if (child->active_self() && !child->get<DrawnTogether>()) visit(*child);
+    }
+  };
+  visit(object());
+  for (auto it = seen_.begin(); it != seen_.end();) {
+    const bool gone = !it->second.renderer;
+    if (it->second.found_in != look) removed |= it->second.joined;
+    it = gone ? seen_.erase(it) : std::next(it);
+  }
+  if (removed || (waiting && (merged_.empty() || look - built_at_ >= kCalmLooks))) rebuild();
+}
+
+void DrawnTogether::rebuild() {
+  built_at_ = looks_;
+  merged_.clear();
+  std::vector<std::vector<Vertex>> vertices;
+  std::vector<std::vector<std::uint32_t>> indices;
+  std::unordered_map<const Material*, std::size_t> slot_of;
+  for (Seen* seen : seen_for_order()) {
+    MeshRenderer& renderer = *seen->renderer;
+    seen->joined = seen->found_in == looks_ && looks_ - seen->calm_since >= kCalmLooks && may_join(renderer);
+    renderer.drawn_together = seen->joined;
+    if (!seen->joined) continue;
+    const Mat3 into = glm::inverse(object().basis());
+    const Mat3 basis = into * renderer.object().basis();
+    const Vec3 offset = into * (renderer.object().position() - object().position());
+    const Mat3 normals = glm::transpose(glm::inverse(basis));
+    const bool mirrored = glm::determinant(basis) < 0;
+    const Rgba tint = to_rgba(renderer.tint);
+    for (const MeshPart& part : renderer.parts) {
+      if (!part.material || part.mesh->indices().empty()) continue;
+      const auto [found, fresh] = slot_of.try_emplace(part.material.get(), merged_.size());
+      if (fresh) {
+        merged_.push_back({nullptr, part.material});
+        vertices.emplace_back();
+        indices.emplace_back();
+      }
+      std::vector<Vertex>& into_vertices = vertices[found->second];
+      std::vector<std::uint32_t>& into_indices = indices[found->second];
+      const auto first = static_cast<std::uint32_t>(into_vertices.size());
+      for (Vertex vertex : part.mesh->vertices()) {
+        vertex.position = glm::vec3(basis * Vec3(vertex.position) + offset);
+        vertex.normal = pack_normal(normalized(normals * unpack_normal(vertex.normal)));
+        vertex.color = tinted(vertex.color, tint);
+        into_vertices.push_back(vertex);
+      }
+      const std::vector<std::uint32_t>& corners = part.mesh->indices();
+      for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        into_indices.push_back(first + corners[i]);
+        into_indices.push_back(first + corners[i + (mirrored ? 2 : 1)]);
+        into_indices.push_back(first + corners[i + (mirrored ? 1 : 2)]);
+      }
+    }
+  }
+  for (std::size_t slot = 0; slot < merged_.size(); ++slot) {
+    auto mesh = std::make_shared<Mesh>(std::move(vertices[slot]), std::move(indices[slot]));
+    mesh->bounds();
+    mesh->keep_only_on_gpu();
+    merged_[slot].mesh = std::move(mesh);
+  }
+}
+
+std::vector<DrawnTogether::Seen*> DrawnTogether::seen_for_order() {
+  std::vector<Seen*> ordered;
+  for (const MeshRenderer* renderer : order_) ordered.push_back(&seen_.at(renderer));
+  for (auto& [renderer, seen] : seen_) {
+    if (seen.found_in != looks_ && seen.renderer) ordered.push_back(&seen);
+  }
+  return ordered;
+}
+
+void DrawnTogether::release() {
+  for (auto& [renderer, seen] : seen_) {
+    if (MeshRenderer* live = seen.renderer.get()) live->drawn_together = false;
+  }
+  seen_.clear();
+  order_.clear();
+  merged_.clear();
+}
+
+double DrawnTogether::gap_from(const View& view) const {
+  const Object& at = object();
+  Bounds box{at.position(), at.position()};
+  if (distances_ && !distances_->from.empty()) {
+    box = transformed(distances_->from, at.basis(), at.position());
+  } else if (!merged_.empty()) {
+    for (const MeshPart& part : merged_) box.add(transformed(part.mesh->bounds(), at.basis(), at.position()));
+  }
+  return distance_to(box, view.eye.position);
+}
+
+}  // namespace engine
