@@ -2,15 +2,16 @@
 
 #include <functional>
 
+#include "engine/core/clock.h"
 #include "engine/render/drawing/draw_list.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
 namespace {
 
-/// Looks, or drawn frames, that a changed part waits before it joins again; and that the group waits between two
-/// rebuilds that only add parts.
-constexpr int kCalmLooks = 120;
+/// Unscaled seconds that a changed part waits before it joins again, and that the group waits between two rebuilds that
+/// only add parts.
+constexpr double kCalmTime = 2;
 /// Beyond its farthest distance by this share, a group lets its meshes go.
 constexpr double kLetGoBeyond = 1.25;
 
@@ -86,6 +87,7 @@ std::size_t DrawnTogether::signature_of(const MeshRenderer& renderer) const {
 
 void DrawnTogether::look_over() {
   const int look = ++looks_;
+  const double now = real_now();
   bool removed = false, waiting = false;
   order_.clear();
   const std::function<void(const Object&)> visit = [&](const Object& at) {
@@ -97,14 +99,14 @@ void DrawnTogether::look_over() {
       Seen& seen = seen_[renderer];
       if (seen.renderer != renderer) {
         // What is there from the start may join at once.
-        seen = {.renderer = renderer, .signature = signature, .calm_since = look - kCalmLooks};
+        seen = {.renderer = renderer, .signature = signature, .calm_since = now - kCalmTime};
       } else if (seen.found_in != look - 1 || seen.signature != signature) {
         seen.signature = signature;
-        seen.calm_since = look;
+        seen.calm_since = now;
       }
       seen.found_in = look;
       order_.push_back(renderer);
-      const bool wanted = look - seen.calm_since >= kCalmLooks && may_join(*renderer);
+      const bool wanted = now - seen.calm_since >= kCalmTime && may_join(*renderer);
       if (wanted && !seen.joined) waiting = true;
       if (!wanted && seen.joined) removed = true;
     }
@@ -118,18 +120,18 @@ void DrawnTogether::look_over() {
     if (it->second.found_in != look) removed |= it->second.joined;
     it = gone ? seen_.erase(it) : std::next(it);
   }
-  if (removed || (waiting && (merged_.empty() || look - built_at_ >= kCalmLooks))) rebuild();
+  if (removed || (waiting && (merged_.empty() || now - built_at_ >= kCalmTime))) rebuild();
 }
 
 void DrawnTogether::rebuild() {
-  built_at_ = looks_;
+  built_at_ = real_now();
   merged_.clear();
   std::vector<std::vector<Vertex>> vertices;
   std::vector<std::vector<std::uint32_t>> indices;
   std::unordered_map<const Material*, std::size_t> slot_of;
   for (Seen* seen : seen_for_order()) {
     MeshRenderer& renderer = *seen->renderer;
-    seen->joined = seen->found_in == looks_ && looks_ - seen->calm_since >= kCalmLooks && may_join(renderer);
+    seen->joined = seen->found_in == looks_ && real_now() - seen->calm_since >= kCalmTime && may_join(renderer);
     renderer.drawn_together = seen->joined;
     if (!seen->joined) continue;
     const Mat3 into = glm::inverse(object().basis());

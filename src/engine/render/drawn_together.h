@@ -28,8 +28,8 @@ class DrawnTogether final : public Listed<DrawnTogether> {
   struct Seen {
     Ref<MeshRenderer> renderer;
     std::size_t signature = 0;
-    int calm_since = 0;
-    int found_in = 0;  ///< the last look that found it
+    double calm_since = 0;  ///< unscaled seconds
+    int found_in = 0;       ///< the last look that found it
     bool joined = false;
   };
   struct Distances {
@@ -56,7 +56,7 @@ class DrawnTogether final : public Listed<DrawnTogether> {
   MeshParts merged_;
   std::optional<Distances> distances_;
   int looks_ = 0;
-  int built_at_ = 0;
+  double built_at_ = 0;
 };
 
 }  // namespace engine

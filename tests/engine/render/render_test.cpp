@@ -160,7 +160,7 @@ TEST_F(Drawing, StillPartsAreDrawnTogetherAndAChangedOneAloneAtOnce) {
   EXPECT_EQ(render_stats().draw_calls, 3);
 
   left.object().set_active(true);
-  for (int i = 0; i < 250; ++i) draw_frame();
+  for (int i = 0; i < 250; ++i) run_frame(1.0 / 60, Draw::kYes);
   EXPECT_EQ(render_stats().draw_calls, 3) << "both red ones have joined again, once still for a while";
   right.object().destroy();
   run_frame(0.02, Draw::kNo);

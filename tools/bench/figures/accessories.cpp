@@ -32,11 +32,14 @@ void measure_accessories(playtest::Driver& player) {
   const Object& car = *find_named(kAccessoriesName)->parent();
   report("first_dressing_ms", milliseconds_of([&] { dress(car, true); }));
 
-  // Plain and dressed frames take turns, so that both meet the same traffic and the same load on the machine.
+  // Plain and dressed frames take turns, so that both meet the same traffic and the same load on the machine. Parts
+  // that were just switched are drawn alone for a while, but a car in play keeps what it wears: each is measured
+  // settled.
   std::vector<double> frames[2];
   for (int round = 0; round < 40; ++round) {
     const bool fitted = round % 2;
     dress(car, fitted);
+    player.wait(2.5);
     drawn_frame();
     for (int i = 0; i < 3; ++i) frames[fitted].push_back(drawn_frame());
   }
