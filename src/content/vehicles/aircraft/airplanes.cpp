@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel.h"
+#include "engine/render/drawn_together.h"
 #include "game/player/aircraft/airplane.h"
 #include "game/player/aircraft/airplane_parts.h"
 
@@ -58,6 +59,7 @@ void add_undercarriage(Object& root, const AirplaneDesign& design, AircraftPhysi
 
 /// Everything but the gear. Gives the parts that can come off.
 std::vector<Ref<Object>> add_airframe(Object& root, const AirplaneDesign& design) {
+  root.add<DrawnTogether>();
   design.body.attach_child(root, "Fuselage");
   std::vector<Ref<Object>> loose;
   for (const Model& part : design.loose_parts) loose.emplace_back(part.attach_child(root, "Loose part"));

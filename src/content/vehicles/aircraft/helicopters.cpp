@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/drawn_together.h"
 
 namespace content {
 
@@ -47,6 +48,7 @@ void build_helicopter(Object& root, HelicopterKind kind) {
   auto& flight = add_rotor_flight(root, 1200);
   add_solid_part(root).add<BoxCollider>(Vec3{4, kHelicopterHeight * 2, 9}, Vec3{0, 0, 0.4});
   add_solid_part(root).add<BoxCollider>(Vec3{1, 1.4, 9}, Vec3{0, 0.9, -8.5});
+  root.add<DrawnTogether>();
   design.body.attach_child(root, "Fuselage");
   flight.MainRotorController = add_rotor(root, design.main_hub, design.blades, 10);
   flight.SubRotorController = add_rotor(root, design.tail_hub, 2, 1.7, true);
