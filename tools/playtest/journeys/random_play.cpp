@@ -7,6 +7,7 @@
 #include "content/world/plan/places.h"
 #include "engine/core/random.h"
 #include "engine/device/input.h"
+#include "engine/render/capture.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
@@ -34,10 +35,11 @@ class RandomPlayer {
 
   void act() {
     using Deed = void (RandomPlayer::*)();
-    static constexpr std::pair<int, Deed> kDeeds[] = {
-        {50, &RandomPlayer::tap},        {14, &RandomPlayer::touch}, {14, &RandomPlayer::work_key},
-        {2, &RandomPlayer::type},        {10, &RandomPlayer::wait},  {3, &RandomPlayer::dial},
-        {3, &RandomPlayer::find_a_ride}, {2, &RandomPlayer::wander}, {2, &RandomPlayer::move_on}};
+    static constexpr std::pair<int, Deed> kDeeds[] = {{46, &RandomPlayer::tap},   {4, &RandomPlayer::look},
+                                                      {14, &RandomPlayer::touch}, {14, &RandomPlayer::work_key},
+                                                      {2, &RandomPlayer::type},   {10, &RandomPlayer::wait},
+                                                      {3, &RandomPlayer::dial},   {3, &RandomPlayer::find_a_ride},
+                                                      {2, &RandomPlayer::wander}, {2, &RandomPlayer::move_on}};
     int share = random_.whole(0, 100);
     const auto deed = std::ranges::find_if(kDeeds, [&](const auto& each) { return (share -= each.first) < 0; });
     try {
@@ -99,6 +101,12 @@ class RandomPlayer {
     const bool down = !input::key_held(key);
     note(fmt::format("key {} {}", key, down ? "down" : "up"));
     player_.key(key, down);
+  }
+
+  /// Draws a frame, for what only drawing does.
+  void look() {
+    note("look");
+    capture_frame();
   }
 
   void type() { perform(fmt::format("type \"{}\"", random_.pick(kTexts))); }
