@@ -100,7 +100,7 @@ TEST_F(ScreenTest, ValuesFireOnlyWhenTheyChange) {
   canvas("Test", 0, {panel({lamp, level, choice}).width(600)});
   tap("چراغ");
   lamp.get<ui::Toggle>().set_on(true);
-  drag(place_of(level.get<ui::Slider>().object()), {900, 0});
+  drag(place_of(level.get<ui::Slider>().object()), {-900, 0});
   level.get<ui::Slider>().set_value(50);
   tap("دنده");
   tap("سه");

@@ -1,4 +1,6 @@
 #include "engine/scene/find.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "game/city/guide/route_guide.h"
 #include "game/city/missions/mission_runner.h"
 #include "game/foundation/dialogs/notices.h"
@@ -6,6 +8,7 @@
 #include "game/phone_media/phone.h"
 #include "playtest/conditions/body.h"
 #include "playtest/journeys/follow.h"
+#include "support/covered_controls.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -118,6 +121,38 @@ TEST_F(Phone, MessagesNeedAGroupAndWorkIsPaid) {
                 wait 14.5
                 expect not saved work_amount 1
                 until 1 saved work_amount 1)");
+}
+
+TEST_F(Phone, EveryPageFitsInTheCase) {
+  for (const char* app : {"Navigation", "Dialer", "Messages", "Sayings", "News", "Work", "Sharing", "Support"}) {
+    player.run(fmt::format("tap @Phone\ntap @{}\nwait 0.5", app));
+    if (player.reachable("@BoxOk")) player.tap("@BoxOk");
+    ui::update_layout();
+    const Object& phone = *find_named("Phone case");
+    const ui::Rect room = phone.require<ui::Element>().screen_rect();
+    for (const ui::Control* control : phone.all_in_children<ui::Control>()) {
+      const ui::Rect rect = control->element().screen_rect();
+      EXPECT_TRUE(control->object().get_in_parents<ui::ScrollView>() || rect.cut_to(room) == rect)
+          << app << ": " << control->object().name();
+    }
+    player.run("expect tidy\ntap @ClosePhone");
+  }
+}
+
+TEST(PhoneOnScreen, LeavesThePedalsAndTheSticksFreeOnEveryScreenShape) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1600, 720}, {1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    playtest::Driver player({.width = width, .height = height});
+    const auto expect_free = [&](std::initializer_list<std::string_view> controls) {
+      player.run("tap @Phone\nwait 0.5\nexpect tidy");
+      EXPECT_EQ(covered_controls(player, *find_named("Phone case"), controls), "");
+      player.run("tap @ClosePhone");
+    };
+    player.run("ride");
+    expect_free({"@WalkStick", "@LookStick", "@Jump", "@Leap", "@Crouch"});
+    player.run("board");
+    expect_free({"گاز", "@Brake", "@Handbrake", "@Left", "@Right"});
+  }
 }
 
 }  // namespace

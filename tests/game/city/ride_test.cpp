@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/text/unicode.h"
 #include "game/city/ride/level_list.h"
 #include "game/city/weather/fog_zone.h"
 #include "playtest/conditions/body.h"
@@ -58,7 +59,7 @@ TEST_F(Ride, OnlyMissionsUpToTheProgressOpen) {
   // Cells are recycled on the way, and each award keeps its own number.
   for (const auto& [cell, number] : {std::pair{"@30", 33}, {"@13.1", 15}, {"@22.1", 25}, {"@4.1", 5}}) {
     EXPECT_EQ(player.reachable(cell)->require<Items_recycle_Level_P1>().Toz_txt_Gift->text,
-              fmt::format("پس از مرحله {}", number));
+              fmt::format("پس از مرحله {}", persian_digits(number)));
   }
   player.run("tap @4.1\nuntil 10 scene 2");
   EXPECT_EQ(WhatherSetUI::LE_A, 4.1f);

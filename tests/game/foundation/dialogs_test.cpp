@@ -91,14 +91,14 @@ TEST_F(Dialogs, AnUntitledBoxLeavesOutItsHeadingAndItsRule) {
 TEST_F(Dialogs, CountersEndOnTime) {
   const Ref<ui::Text> number = Show_ContingNumber(owner, 4, 3)->Text_ContingNumber;
   const Ref<ui::Text> timer = Show_Timer_Level(owner, 5, 30)->Text_Timer_Level;
-  EXPECT_EQ(number->text + " " + timer->text, "3 29");
+  EXPECT_EQ(number->text + " " + timer->text, "۳ ۲۹");
   player.wait(1.9);
-  EXPECT_EQ(number->text, "1");
+  EXPECT_EQ(number->text, "۱");
   EXPECT_TRUE(heard.empty());
   player.wait(0.3);
   EXPECT_TRUE(player.holds("hears bell"));
   player.wait(27.7);
-  EXPECT_EQ(timer->text, "0");
+  EXPECT_EQ(timer->text, "۰");
   EXPECT_NE(timer->color, kWhite);
   EXPECT_THAT(heard, ElementsAre("On_EndOf_ContingNumber 4"));
   player.wait(0.2);

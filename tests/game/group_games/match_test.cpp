@@ -90,13 +90,13 @@ TEST_F(Match, TheRaceIsWonOnlyAfterEveryCheckpoint) {
              beyond_finish = find_named("Race")->find_descendant("Finish")->to_world({0, -15, 30});
   for (const Vec3& gate : std::span(gates).first(gates.size() - 1)) travel_to(player, gate);
   for (const Vec3& point : {last.to_world({-24, 0, -50}), beside_last, beyond_finish}) travel_to(player, point);
-  player.run("expect text \"7 / 8\"\n expect round");
+  player.run("expect text \"۷ / ۸\"\n expect round");
 
   controlled_body()->set_pose({last.to_world({0, 1.5, -20}), last.rotation()});
   travel_to(player, gates.back());
-  player.run("expect text \"8 / 8\"\n expect round");
+  player.run("expect text \"۸ / ۸\"\n expect round");
   for (Pilot pilot(player); player.holds("round");) pilot.head_along({.to = beyond_finish});
-  player.run("until 1 text \"بازیکن Ali آفرین برنده شدی :)\"\n tap @Won\n tap @PlayAgain\n expect text \"0 / 8\"");
+  player.run("until 1 text \"بازیکن Ali آفرین برنده شدی :)\"\n tap @Won\n tap @PlayAgain\n expect text \"۰ / ۸\"");
 }
 
 TEST_F(Match, TheChallengeCanBeDrivenToItsEndAndItsSpinnersTurnOnlyInView) {

@@ -19,7 +19,7 @@ TEST_F(GroupTest, TheThreeScreenGamesAreWonAndLostAndAKilledGuestHasLost) {
     echo "read the rules"
     answer 20
     until 200 text "بازیکن Sara آفرین برنده شدی"
-    expect text "20 / 20"
+    expect text "۲۰ / ۲۰"
     echo "won the colours"
 
     answer 2
@@ -138,11 +138,11 @@ TEST_F(GroupTest, TheThreeCarGamesAreWonAndLostAndClosingBringsTheCarsBack) {
   player.run("until 200 text \"بازیکن Ali برد.\"");
   say("next");
 
-  player.run("until 200 text \"0 / 8\"\n until 200 round\n until 30 z < -3000");
+  player.run("until 200 text \"۰ / ۸\"\n until 200 round\n until 30 z < -3000");
   // Straight to the finish, missing every checkpoint: no win.
   const Object& finish = *find_named("Race")->find_descendant("Finish");
   put_car_at(finish);
-  player.run("wait 2\n expect round\n expect text \"0 / 8\"");
+  player.run("wait 2\n expect round\n expect text \"۰ / ۸\"");
   for (const Ref<Detect_End_of_Raceing> gate : find_all<Detect_End_of_Raceing>()) {
     put_car_at(gate->object());
     player.until(60, "the checkpoint", [&] { return !gate->object().active(); });

@@ -45,7 +45,7 @@ TEST_F(Lobby, WithNoNetworkItWarnsAndGoesOn) {
     tap @HostGroup
     expect text "هم وایفای خاموش است"
     tap @BoxOk
-    until 3 text "تعداد افراد عضو شده 0"
+    until 3 text "تعداد افراد عضو شده ۰"
     expect tidy
     tap @LeaveGroup
     until 3 text "ایجاد گروه")");
@@ -54,7 +54,7 @@ TEST_F(Lobby, WithNoNetworkItWarnsAndGoesOn) {
 TEST(LobbyScreens, TheRoomAndTheHostsChoicesFitEveryScreenShape) {
   for (const auto& [width, height] : {std::pair{1600, 720}, {960, 720}}) {
     playtest::Driver player({.width = width, .height = height});
-    player.run("lobby\n expect tidy\n tap @HostGroup\n until 3 text \"تعداد افراد عضو شده 0\"\n expect tidy");
+    player.run("lobby\n expect tidy\n tap @HostGroup\n until 3 text \"تعداد افراد عضو شده ۰\"\n expect tidy");
     player.run("tap @StartRide\n expect tidy\n tap @ShowNames\n expect tidy");
     EXPECT_FALSE(SaveRuntTime::Is_Show_Nameplayer_Multiplayer);
   }

@@ -127,7 +127,7 @@ TEST_F(Photo, TheDressedCarIsPosedAndTheGarageHasOneCarAfterwards) {
   const Object& car = find<Car>()->object();
   const Pose rest = car.pose();
   player.run(
-      "hold @MoveUp\nhold @TurnLeft\nwait 1\nrelease @MoveUp\nrelease @TurnLeft\ndrag @CarSize 60 0\ndrag @WheelAngle "
+      "hold @MoveUp\nhold @TurnLeft\nwait 1\nrelease @MoveUp\nrelease @TurnLeft\ndrag @CarSize -60 0\ndrag @WheelAngle "
       "200 0\nwait 1");
   EXPECT_NEAR(car.position().y - rest.position.y, 4, 0.3);
   EXPECT_NEAR(angle_between(car.rotation(), rest.rotation), 50, 3);

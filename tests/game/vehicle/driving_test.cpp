@@ -2,13 +2,16 @@
 
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/text/unicode.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/vehicle/controls/pedal.h"
+#include "game/vehicle/dashboard/dashboard_button.h"
 #include "game/vehicle/dashboard/dashboard_widgets.h"
 #include "game/vehicle/ground_materials.h"
 #include "game/vehicle/vehicle_settings.h"
 #include "game/vehicle/wheels/skidmarks.h"
 #include "game/vehicle/wheels/wheel.h"
+#include "support/covered_controls.h"
 #include "support/unheard_controls.h"
 
 namespace game {
@@ -204,6 +207,8 @@ TEST_F(Driving, TheCameraButtonGoesRoundSevenViewsThatAllShowTheCar) {
     player.tap("@ChangeCamera");
     player.wait(1.5);
     EXPECT_EQ(static_cast<int>(camera->cameraMode), view % 7);
+    EXPECT_EQ(find_named("ChangeCamera")->require<Mavik_UIDashboardButton>()._text_numberCam->text,
+              persian_digits(view % 7 + 1));
     EXPECT_TRUE(part("Shell").require<MeshRenderer>().is_visible()) << view;
     if (camera->cameraMode != CameraMode::FPS) {
       EXPECT_FALSE(bounds_of(part("Shell")).contains(camera->object().position())) << "from outside, " << view;
@@ -252,6 +257,30 @@ TEST_F(Driving, BothScreensAreTidyAndWiredWithAnyTrayOpen) {
     }
   }
 }
+
+class SideBoxes : public DrivingTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  SideBoxes() : DrivingTest({.width = GetParam().first, .height = GetParam().second}) {}
+};
+
+TEST_P(SideBoxes, LeaveTheButtonsAndPedalsAtTheRightFree) {
+  const auto expect_free = [&](const std::string& opener) {
+    press(opener);
+    EXPECT_EQ(covered_controls(player, *find_named("Side box"),
+                               {"@Leave", "@OptionsTray", "R", "N", "D", kGas, kBrake, kHandbrake}),
+              "")
+        << opener;
+    player.tap("@Close");
+  };
+  take_the_wheel();
+  expect_free("Display");
+  take_the_wheel(CarKind::kPolice);
+  expect_free("Repaint");
+  expect_free("ChangeRim");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreenShape, SideBoxes,
+                         testing::Values(std::pair{1280, 720}, std::pair{1600, 720}, std::pair{1024, 768}));
 
 }  // namespace
 }  // namespace game

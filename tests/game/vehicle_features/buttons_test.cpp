@@ -92,7 +92,7 @@ class CarButtons : public DrivingTest {
     press("CarOptions");
     player.tap("@StancePage");
     const double height = place().y;
-    for (const char* slider : {"@FrontHeight", "@RearHeight", "@RearCamber"}) player.drag(slider, {200, 0});
+    for (const char* slider : {"@FrontHeight", "@RearHeight", "@RearCamber"}) player.drag(slider, {-200, 0});
     player.wait(2);
     EXPECT_GT(place().y, height + 0.1);
     EXPECT_GT(car->RearLeftWheelCollider->camber, 15);

@@ -22,17 +22,18 @@ Node picture_panel(Object& car, const PicturePlace& place) {
       rules._Material = surface->material;
   }
   const Node preview = picture(nullptr, kFill, 110);
-  return page.add({kept_up(preview, [preview, &rules] { preview.get<ui::Image>().texture = rules._Material->texture; }),
-                   button("folder-multiple-image", "انتخاب عکس از گالری", calls(rules, &GetChosePic::PickImage))
-                       .primary()
-                       .named("PickImage"),
-                   slider("swap-horizontal", "جابجایی افقی", -1, 1, 0).named("Offset x").ref(rules.sliders[0]),
-                   slider("swap-vertical", "جابجایی عمودی", -1, 1, 0).named("Offset y").ref(rules.sliders[1]),
-                   slider("arrow-expand", "تکرار افقی", 0.25, 4, 1).named("Scale x").ref(rules.sliders[2]),
-                   slider("arrow-expand-all", "تکرار عمودی", 0.25, 4, 1).named("Scale y").ref(rules.sliders[3]),
-                   button("backup-restore", "اندازه و جای اول", calls(rules, &GetChosePic::Reset_value))
-                       .named("ResetPicture")
-                       .height(52)});
+  return page.add(
+      {kept_up(preview, [preview, &rules] { preview.get<ui::Image>().texture = rules._Material->texture; }),
+       button("folder-multiple-image", "انتخاب عکس از گالری", calls(rules, &GetChosePic::PickImage))
+           .primary()
+           .named("PickImage"),
+       sideways(slider("swap-horizontal", "جابجایی افقی", -1, 1, 0).named("Offset x").ref(rules.sliders[0])),
+       slider("swap-vertical", "جابجایی عمودی", -1, 1, 0).named("Offset y").ref(rules.sliders[1]),
+       slider("arrow-expand", "تکرار افقی", 0.25, 4, 1).named("Scale x").ref(rules.sliders[2]),
+       slider("arrow-expand-all", "تکرار عمودی", 0.25, 4, 1).named("Scale y").ref(rules.sliders[3]),
+       button("backup-restore", "اندازه و جای اول", calls(rules, &GetChosePic::Reset_value))
+           .named("ResetPicture")
+           .height(52)});
 }
 
 Node words_panel(Object& car, std::string_view key) {

@@ -60,6 +60,11 @@ Node slider(std::string_view icon_name, std::string_view text, double min, doubl
   }));
 }
 
+Node sideways(Node slider) {
+  Node(slider.get<ui::Slider>().object()).left_to_right();
+  return slider;
+}
+
 Node dropdown(std::string_view icon_name, std::string_view text, std::vector<std::string> options, int value,
               std::function<void(int)> on_change) {
   const Node caption = label("").named("Choice").text_align(ui::TextAlign::kRight).grow();

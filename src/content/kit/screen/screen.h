@@ -78,6 +78,8 @@ void set_marked(Object& button, bool marked);
 Node toggle(std::string_view icon, std::string_view label, bool on, std::function<void(bool)> on_change = {});
 Node slider(std::string_view icon, std::string_view label, double min, double max, double value,
             std::function<void(double)> on_change = {});
+/// For a slider that moves something left or right: its low end stays on the left, whatever the reading order.
+Node sideways(Node slider);
 Node dropdown(std::string_view icon, std::string_view label, std::vector<std::string> options, int value,
               std::function<void(int)> on_change = {});
 Node text_field(std::string_view icon, std::string_view label, std::string_view placeholder,

@@ -66,7 +66,9 @@ void DrivingScreen::folds_options(const Node& button) const {
 }
 
 Node DrivingScreen::add_side_box(std::string_view icon, std::string_view title, Node content) const {
-  const Node box = panel().width(400).at(kTopRight, {110, 104}).hidden().into(root.object());
+  // Clear of the column of pedals, the gear lever, the way out and the options, and of the car in the middle.
+  const Node box = panel().named("Side box").width(360).at(kTopRight, {kPedalColumn + theme::kGap, 104});
+  box.hidden().into(root.object());
   return box.add({header(icon, title, [box] { box.hidden(); }), content});
 }
 

@@ -20,7 +20,7 @@ struct DrivingScreen {
   void add(Tray tray, screen::Node button) { buttons[tray].push_back(button); }
   /// The button shows only for a car that `suits` it.
   void offer(Tray tray, screen::Node button, std::function<bool(Mavik_CarControllerV3&)> suits);
-  /// A hidden panel with a close button, at the right so that the car stays in view.
+  /// A hidden panel with a close button, at the right so that the car stays in view, beside the buttons there.
   screen::Node add_side_box(std::string_view icon, std::string_view title, screen::Node content) const;
   /// Has a click of that button fold the options tray away, for a panel that opens where the tray unfolds.
   void folds_options(const screen::Node& button) const;

@@ -3,6 +3,7 @@
 #include "content/kit/screen/choices.h"
 #include "content/kit/screen/keys.h"
 #include "content/sounds/car_equipment.h"
+#include "engine/ui/text/unicode.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle/controls/pedal.h"
 #include "game/vehicle_features/aids/cruise_control.h"
@@ -58,7 +59,7 @@ Node flag_switch(std::string_view name, std::string_view icon, std::string_view 
 Node refuel_button() {
   const Node left = label("").font_size(13).ink(theme::kAccent).at(kTop, {0, 0});
   const Node button = round_button("gas-station", "بنزین", Benzin::Click_Fullsharjebenzin).named("Refuel");
-  return button.add({kept_up(left, [left] { left.get<ui::Text>().text = std::to_string(Benzin::left()); })});
+  return button.add({kept_up(left, [left] { left.get<ui::Text>().text = persian_digits(Benzin::left()); })});
 }
 
 }  // namespace

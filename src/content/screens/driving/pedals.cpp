@@ -40,8 +40,10 @@ Node gear_lever() {
     return !car ? -1 : car->NGear ? 1 : car->direction == -1 ? 2 : 0;
   };
   Nodes stops;
-  for (const char* letter : {"D", "N", "R"}) stops.push_back(round_button("", letter, {}, 52).font_size(22).bold());
-  return choices("GearLever", 3, stops, Mavik_UIDashboardButton::move_gear_lever, position).gap(4);
+  constexpr double kStop = 52, kGap = 4;
+  static_assert(kMargin + 3 * kStop + 2 * kGap == kPedalColumn);
+  for (const char* letter : {"D", "N", "R"}) stops.push_back(round_button("", letter, {}, kStop).font_size(22).bold());
+  return choices("GearLever", 3, stops, Mavik_UIDashboardButton::move_gear_lever, position).gap(kGap);
 }
 
 Node steering_wheel() {

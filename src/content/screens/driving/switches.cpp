@@ -31,7 +31,7 @@ Node car_switch(ButtonType type, std::string_view name, std::string_view icon, s
 
 void add_camera_button(DrivingScreen& screen) {
   const Node button = car_switch(ButtonType::ChangeCamera, "ChangeCamera", "video", "دوربین");
-  const Node number = label("1").font_size(15).bold().ink(theme::kAccent).at(kTopRight, {11, 3});
+  const Node number = label("۱").font_size(15).bold().ink(theme::kAccent).at(kTopRight, {11, 3});
   button.add({number.ref(button.get<Mavik_UIDashboardButton>()._text_numberCam)});
   screen.add(Tray::kQuick, button);
 }

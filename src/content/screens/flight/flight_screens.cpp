@@ -108,7 +108,7 @@ void add_helicopter_screen(game::ManagePlayercontroler& modes) {
 
   const Node leave = round_button("exit-to-app", "پیاده شو", calls(panel, &ControlPanel::Get_Off_Helicopter_ClickUi));
   const Node read_out =
-      chip({icon("engine"), label("قدرت موتور"), label("0").width(50).ref(panel.EngineText_needcanovas)});
+      chip({icon("engine"), label("قدرت موتور"), label("۰").width(50).ref(panel.EngineText_needcanovas)});
   const Node screen = flight_canvas(
       "Helicopter screen", PlayerTypeSelected::helecopter, camera, read_out, leave,
       {smoke_button(calls(panel, &ControlPanel::hold_smoke)).ref(camera.Dodeza_Btn),

@@ -69,6 +69,12 @@ Node rate_prompt() {
            .hidden()});
 }
 
+/// Lower buttons, so that four fit on a page of the phone.
+Node phone_list(Node buttons) {
+  for (Object* each : buttons.object().children()) Node(*each).height(48);
+  return buttons.gap(6);
+}
+
 }  // namespace
 
 void add_link_dialogs(Node share_button, Node help_button) {
@@ -85,8 +91,8 @@ void add_link_dialogs(Node share_button, Node help_button) {
 }
 
 void install_links(Phone& phone) {
-  phone.page({"Sharing", "share-variant", "معرفی", 0x2f8fe8}, [] { return sharing_buttons(1); });
-  phone.page({"Support", "help-circle", "پشتیبانی", 0xe0852a}, [] { return support_buttons(1); });
+  phone.page({"Sharing", "share-variant", "معرفی", 0x2f8fe8}, [] { return phone_list(sharing_buttons(1)); });
+  phone.page({"Support", "help-circle", "پشتیبانی", 0xe0852a}, [] { return phone_list(support_buttons(1)); });
 }
 
 }  // namespace content

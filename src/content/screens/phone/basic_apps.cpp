@@ -42,9 +42,11 @@ Node work_page() {
   const Node amount = title("").font_size(64).ink(theme::kAccent);
   auto& rules = amount.object().add<work_script>();
   const auto on_hold = [work = Ref(rules)](bool held) { held ? work->Prees_Down() : work->Prees_Up(); };
-  return column({note("دکمه را نگه دارید: هر ۴۵ ثانیه کار، یک دستمزد دارد."), amount,
-                 progress_bar().ref(rules.progress),
-                 stack({hold_button("worker", "کار کن", on_hold, 130).color(theme::kRaised).named("HoldToWork")})});
+  // The wages stand beside the button, so that the page is no taller than the phone's others.
+  return column({note("دکمه را نگه دارید: هر ۴۵ ثانیه کار، یک دستمزد دارد."),
+                 row({stack({hold_button("worker", "کار کن", on_hold, 110).color(theme::kRaised).named("HoldToWork")}),
+                      amount.grow()}),
+                 progress_bar().ref(rules.progress)});
 }
 
 }  // namespace

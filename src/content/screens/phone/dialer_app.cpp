@@ -11,7 +11,7 @@ namespace {
 
 using namespace screen;
 
-constexpr double kKeyHeight = 58;
+constexpr double kKeyHeight = 50;
 
 AudioClipPtr success_chime() {
   return synth::clip("code accepted", [] { return synth::melody("E5 G5 C6:3", 640, synth::bell); }, 0.5);
@@ -29,23 +29,24 @@ Node dialer_page() {
   };
   const auto digit = [&](std::string_view value) { return key("", value, value).font_size(30).bold(); };
 
-  const Node keys = grid(3).gap(6).left_to_right();
-  for (const char* value : {"1", "2", "3", "4", "5", "6", "7", "8", "9"}) keys.add({digit(value)});
-  keys.add({key("", "پاک", Ra_Maniger::kClearKey), digit("0"), key("backspace", "", Ra_Maniger::kDeleteKey)});
+  // Four keys a row, and the call beside the display, so that the pad fits a page of the phone.
+  const Node keys = grid(4).gap(6).left_to_right();
+  for (const char* value : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"}) keys.add({digit(value)});
+  keys.add({key("backspace", "", Ra_Maniger::kDeleteKey), key("", "پاک", Ra_Maniger::kClearKey)});
 
   const Node display =
       text_field("", "", "رمز را شماره‌گیری کنید").named("Dialled").ref(dialer.InputField_Ramz);
   dialer.InputField_Ramz->accepts = ui::TextField::Accepts::kDigits;
   dialer.InputField_Ramz->limit = 16;
   Node(dialer.InputField_Ramz->display->object()).font_size(32).bold();
-  return page.add(
-      {display.text_align(ui::TextAlign::kCenter), keys,
-       row({button("phone", "تماس", calls(dialer, &Ra_Maniger::Btn_call_Clickui))
-                .color(theme::kGood)
-                .grow()
-                .named("Call"),
-            button("information", "راهنما", calls(dialer, &Ra_Maniger::Btn_info_ramz_clickui)).named("DialHelp")})
-           .gap(6)});
+  return page.add({row({display.text_align(ui::TextAlign::kCenter).grow().height(kKeyHeight),
+                        round_button("phone", "", calls(dialer, &Ra_Maniger::Btn_call_Clickui), kKeyHeight)
+                            .color(theme::kGood)
+                            .named("Call"),
+                        round_button("information", "", calls(dialer, &Ra_Maniger::Btn_info_ramz_clickui), kKeyHeight)
+                            .named("DialHelp")})
+                       .gap(6),
+                   keys});
 }
 
 }  // namespace

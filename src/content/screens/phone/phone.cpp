@@ -19,7 +19,7 @@ AudioClipPtr typing_sound() {
 
 Node case_of(const Nodes& children) {
   const Node body =
-      panel(children).named("Phone case").color(rgb(0x16233f)).radius(34).padding(kBezel + 6, kBezel + 4).gap(6);
+      panel(children).named("Phone case").color(rgb(0x16233f)).radius(34).padding(kBezel + 6, kBezel).gap(6);
   auto& glass = body.get<ui::Image>();
   glass.bottom_color = rgb(0x120f22);
   glass.border = 6;
@@ -32,7 +32,7 @@ Node mission_page(Mobile_Maniger& rules) {
   auto& typing = text.object().add<AudioSource>(typing_sound());
   typing.loop = typing.play_on_enable = true;
   typing.set_enabled(false);
-  return column({card({scroll(260, {text})}),
+  return column({card({scroll(kFill, {text})}).grow(),
                  row({screen::button("check", "باشه", calls(rules, &Mobile_Maniger::Close_Mobile_ClickUi))
                           .primary()
                           .grow()
@@ -40,6 +40,7 @@ Node mission_page(Mobile_Maniger& rules) {
                       screen::button("apps", "", calls(rules, &Mobile_Maniger::show_page, rules.Pnl_Main_op))
                           .named("PhoneApps")
                           .height(48)})})
+      .height(Phone::kPageHeight)
       .hidden();
 }
 
@@ -68,20 +69,20 @@ Phone::Phone(Object& root) {
                                .key("Escape"),
                            label("").bold().grow().ref(rules_->Clock_Txt), icon("signal", 20), icon("battery-80", 20)})
                           .gap(4);
-  const Node home = scroll(kPageHeight, {grid(4).gap(2).ref(icons_)}).height(kPageHeight).ref(rules_->Pnl_Main_op);
+  const Node home =
+      scroll(kPageHeight, {grid(4).gap(kIconGap).ref(icons_)}).height(kPageHeight).ref(rules_->Pnl_Main_op);
   const Node pages =
       column({home, mission_page(*rules_).ref(rules_->Pnl_Levely), route_page(*rules_).ref(rules_->Pnl_Run_Locate)});
-  inside.add({case_of({status, pages.ref(pages_), stack({swatch(theme::kMutedText, 110, 5)}).height(10)})
+  inside.add({case_of({status, pages.ref(pages_), stack({swatch(theme::kMutedText, 110, 5)}).height(8)})
                   .at(kTopRight, {16, 104})});
 }
 
 void Phone::button(const AppIcon& app, Action action) {
-  // Four rows of these end above the pedals and the look stick.
-  const Node face = swatch(rgb(app.color), 48, 48).radius(14).add({icon(app.icon, 28)});
+  constexpr double kFace = 46, kLabel = kIconRow - kFace - 2;
+  const Node face = swatch(rgb(app.color), kFace, kFace).radius(14).add({icon(app.icon, 26)});
   face.get<ui::Image>().bottom_color = rgb(app.color).shaded(0.7);
-  column({stack({face}), label(app.label).font_size(15).height(20)})
+  column({stack({face}), label(app.label).font_size(15).height(kLabel)})
       .gap(2)
-      .padding(0, 2)
       .named(app.name)
       .on_click(std::move(action))
       .into(*icons_);

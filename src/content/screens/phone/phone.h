@@ -18,7 +18,10 @@ class Phone {
   /// What it returns is built when it is first shown.
   using Page = std::function<screen::Node()>;
 
-  static constexpr double kPageWidth = 352, kPageHeight = 440;  ///< canvas units
+  /// Canvas units. Four rows of icons fill a page, and the case around them ends above the pedals and the look stick
+  /// even where the screen is only as tall as the design.
+  static constexpr double kIconRow = 66, kIconGap = 2;
+  static constexpr double kPageWidth = 352, kPageHeight = 4 * kIconRow + 3 * kIconGap;
 
   /// Fills the template's root.
   explicit Phone(Object& root);

@@ -101,10 +101,11 @@ Node picture_sliders(getchosepickAr& picker) {
     return slider(sign, text, least, most, least, calls(picker, &getchosepickAr::adjust, which))
         .ref(picker.sliders[which]);
   };
-  const Node box = panel().width(520).gap(2).padding(18, 10).at(kBottom).hidden();
+  // At the left, under the trays and over the pad, where it leaves the car in view at any shape of screen.
+  const Node box = panel().width(380).gap(2).padding(18, 10).font_size(19).at(kTopLeft, {theme::kMargin, 104}).hidden();
   return box.add(
       {header("crop", "تنظیم پس‌زمینه", calls(box.object().add<closeui>(), &closeui::CloseUi_Click)),
-       line(Slider_Xtiling, "swap-horizontal", "چپ و راست", 0, 0.8),
+       sideways(line(Slider_Xtiling, "swap-horizontal", "چپ و راست", 0, 0.8)),
        line(Slider_Ytiling, "swap-vertical", "بالا و پایین", 0, 0.9),
        line(Slider_XScaling, "arrow-expand", "پهنا", 0.7, 3),
        line(Slider_YScaling, "arrow-expand-all", "بلندی", 1.4, 6),
@@ -141,8 +142,8 @@ Node car_sliders(SetCarPos& pose) {
   auto& wheels = pose.object().add<Door_ar_Withobj>();
   const Node size =
       slider("arrow-expand-all", "اندازه", 0.3, 2, 1, calls(pose, &SetCarPos::SetScale)).ref(pose._SliderChangeScale);
-  const Node angle =
-      slider("steering", "چرخ‌های جلو", -40, 40, 0, calls(wheels, &Door_ar_Withobj::onChegeSliderDoorCar));
+  const Node angle = sideways(
+      slider("steering", "چرخ‌های جلو", -40, 40, 0, calls(wheels, &Door_ar_Withobj::onChegeSliderDoorCar)));
   size.get<ui::Slider>().object().set_name("CarSize");
   angle.get<ui::Slider>().object().set_name("WheelAngle");
   return panel({size, angle}).color(theme::kHud).width(500).gap(0).padding(18, 2).font_size(19);
@@ -207,7 +208,7 @@ void register_wheel_angle_panel() {
     const Node page = column({note("فرمان را بچرخانید تا چرخ‌ها را بهتر ببینید.")});
     auto& rules = page.object().add<DoorCarAr>();
     rules._carController = car.require<Car>();
-    return page.add({slider("steering", "فرمان", -1, 1, 0, calls(rules, &DoorCarAr::onChegeSliderDoorCar))});
+    return page.add({sideways(slider("steering", "فرمان", -1, 1, 0, calls(rules, &DoorCarAr::onChegeSliderDoorCar)))});
   };
   add_tuning_panel({.name = "WheelAngle",
                     .label = "زاویه چرخ‌ها",

@@ -98,6 +98,7 @@ void add_walking_screen(ManagePlayercontroler& modes) {
   root.object().add<truefalse_otherobj>().OBJECTS = {looking.hidden().object()};
   auto& buttons = root.object().add<Person_Ui_click>();
   const Node wardrobe = wardrobe_panel();
+  // What is at the right stays low, under the phone when it is open.
   root.add({walk_stick().at(kBottomLeft, {44, 40}), look_stick().at(kBottomRight, {36, 36}),
             round_button("run", "پرش", calls(buttons, &Person_Ui_click::hop), 100)
                 .named("Jump")
@@ -110,7 +111,7 @@ void add_walking_screen(ManagePlayercontroler& modes) {
             round_button("chevron-double-down", "خم شدن", calls(buttons, &Person_Ui_click::Sit_Down_ClickUi))
                 .named("Crouch")
                 .key("Left Ctrl")
-                .at(kBottomRight, {72, 206}),
+                .at(kBottomRight, {296, 150}),
             offers(modes, modes.object().add<ManageAd>()).at(kBottom, {0, 36}),
             row({trick_tray(buttons), round_button("tshirt-crew", "لباس").named("Wardrobe").shows(wardrobe.object()),
                  camera_button(*modes.Camera_person),

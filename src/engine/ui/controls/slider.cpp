@@ -38,7 +38,8 @@ void Slider::on_pointer_up(const Pointer&) {
 Vec2 Slider::knob_at(double share) const {
   const Vec2 size = element().laid_out_size();
   if (size.y > size.x) return {size.x / 2, lerp(size.y - kKnobRadius, kKnobRadius, share)};
-  return {lerp(kKnobRadius, size.x - kKnobRadius, share), size.y / 2};
+  const double least = kKnobRadius, most = size.x - kKnobRadius;
+  return {element().left_to_right ? lerp(least, most, share) : lerp(most, least, share), size.y / 2};
 }
 
 void Slider::paint(DrawList& list) {

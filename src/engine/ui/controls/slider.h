@@ -4,7 +4,8 @@
 
 namespace engine::ui {
 
-/// A knob on a track. It grows to the right, or upward when the element is taller than wide.
+/// A knob on a track. Like a line of Persian it grows to the left, unless its element runs left to right; upward when
+/// the element is taller than wide.
 class Slider final : public Control {
  public:
   double min = 0, max = 1;

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/find.h"
+#include "engine/ui/text/unicode.h"
 #include "engine/ui/ui.h"
 #include "game/foundation/dialogs/message_box.h"
 #include "game/foundation/tools.h"
@@ -56,8 +57,8 @@ void Items_recycle_Level_P1::ScrollCellIndex(int index) {
 
   Pnl_Gift->set_active(cell_->award);
   Pnl_Level->set_active(!cell_->award);
-  Toz_txt_Gift->text = replaced(gift_note, "y", std::to_string(index));
-  Level_Index_txt->text = fmt::format("مرحله {}", index + 1);
+  Toz_txt_Gift->text = replaced(gift_note, "y", persian_digits(index));
+  Level_Index_txt->text = fmt::format("مرحله {}", persian_digits(index + 1));
   Look_item->set_active(Is_Lock_Item);
   Cup_opend->object().set_active(!Is_Lock_Item);
   Cup_opend->color = ID_S == progress ? kBlack : kYellow;

@@ -7,6 +7,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/text/unicode.h"
 #include "game/foundation/tools.h"
 
 namespace game {
@@ -143,7 +144,7 @@ void Control_canovas_Msgbox::Destroy_Dialogs() {
 
 void Control_canovas_Msgbox::Set_ContingNumber(Object* owner, int id, int start_number) {
   open(*Pnl_ContingNumber, owner, id);
-  Text_ContingNumber->text = std::to_string(start_number);
+  Text_ContingNumber->text = persian_digits(start_number);
   start(Start_ContingNumber(start_number));
 }
 
@@ -152,7 +153,7 @@ Routine Control_canovas_Msgbox::Start_ContingNumber(int start_number) {
     _AudioSource_ContingNumber->play();
     co_await grow(Text_ContingNumber->object(), kNumberGrowthTime);
     if (--count <= 2) Text_ContingNumber->color = kWarningColor;
-    Text_ContingNumber->text = std::to_string(count);
+    Text_ContingNumber->text = persian_digits(count);
     if (count < 1) _AudioSource_Bell->play();
   }
   tell_owner(kCountdownEnded);
@@ -161,7 +162,7 @@ Routine Control_canovas_Msgbox::Start_ContingNumber(int start_number) {
 
 void Control_canovas_Msgbox::Start_Timer_Level(Object* owner, int id, int start_number) {
   open(Text_Timer_Level->object(), owner, id);
-  Text_Timer_Level->text = std::to_string(start_number);
+  Text_Timer_Level->text = persian_digits(start_number);
   start(count_seconds(start_number));
 }
 
@@ -170,7 +171,7 @@ Routine Control_canovas_Msgbox::count_seconds(int start_number) {
   for (int count = start_number - 1; count >= 0; --count) {
     const bool running_out = count <= 6;
     Text_Timer_Level->color = running_out ? kWarningColor : kWhite;
-    Text_Timer_Level->text = std::to_string(count);
+    Text_Timer_Level->text = persian_digits(count);
     if (running_out) _AudioSource_Timer_Level->play();
     if (count < 1) _AudioSource_Bell_Timer_Level->play();
     co_await seconds(end - count - now());

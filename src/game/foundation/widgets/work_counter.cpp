@@ -2,6 +2,7 @@
 
 #include "engine/device/preferences.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/text/unicode.h"
 #include "game/foundation/tools.h"
 
 namespace game {
@@ -21,7 +22,7 @@ void work_script::Incrase() {
 }
 
 void work_script::show() {
-  object().require<ui::Text>().text = std::to_string(prefs::get_int(kWorkKey));
+  object().require<ui::Text>().text = persian_digits(prefs::get_int(kWorkKey));
   progress->fill_amount = static_cast<double>(sh_work) / kShift;
 }
 

@@ -1,6 +1,7 @@
 #include "game/group_games/phone/solo_forms.h"
 
 #include "engine/device/preferences.h"
+#include "engine/ui/text/unicode.h"
 #include "game/group_games/rounds/quiz.h"
 #include "game/phone_media/phone.h"
 
@@ -43,13 +44,13 @@ void SoloForm::on_message(const Message& message) {
 
 void SoloQuiz::Start_Game_Main() {
   sh = rules_.seconds;
-  Text_Timer->text = std::to_string(sh);
+  Text_Timer->text = persian_digits(sh);
   Text_Timer->color = kWhite;
   count_down(2);
 }
 
 void SoloQuiz::timer_recored() {
-  Text_Timer->text = fmt::format("{} ثانیه", --sh);
+  Text_Timer->text = fmt::format("{} ثانیه", persian_digits(--sh));
   Text_Timer->color = timer_color(sh);
   if (sh < 1) Show_Pnl_Result_Race();
 }
@@ -63,8 +64,8 @@ void SoloQuiz::Show_Pnl_Result_Race() {
   phone_of(object()).Show_Toast_WG(nullptr, is_record || score >= kWinningScore, kResultPopup, true);
   const Rating rating = is_record ? Rating{score, "رکورد زدی", kPureGreen} : rating_of(score, rules_);
   result.show(rating.title, rating.color, sh < 1 ? std::string(rules_.time_up) : round->remark(false));
-  result.Txt_How_Wined_Name->text = fmt::format("امتیاز فعلی: {}", score);
-  result.Txt_Warning_Regame->text = fmt::format("بیشترین رکورد: {}", prefs::get_int(rules_.record_key));
+  result.Txt_How_Wined_Name->text = fmt::format("امتیاز فعلی: {}", persian_digits(score));
+  result.Txt_Warning_Regame->text = fmt::format("بیشترین رکورد: {}", persian_digits(prefs::get_int(rules_.record_key)));
 }
 
 void Race2car_Game_SP::Show_Pnl_Result_Race() {

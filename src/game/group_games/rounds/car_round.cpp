@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "engine/ui/text/unicode.h"
 #include "game/player/mode_controller.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle/vehicle_manager.h"
@@ -36,7 +37,8 @@ void CarRound::on_prepare() {
 void CarRound::count_checkpoints() {
   if (!checkpoints_passed) return;
   const std::vector<Object*> all = checkpoints();
-  checkpoints_passed->text = fmt::format("{} / {}", std::ranges::count(all, false, &Object::active_self), all.size());
+  checkpoints_passed->text =
+      persian_digits(fmt::format("{} / {}", std::ranges::count(all, false, &Object::active_self), all.size()));
 }
 
 void CarRound::Main_Main_Win() {

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "engine/ui/text/unicode.h"
 #include "game/group_games/result_panel.h"
 
 namespace game {
@@ -32,7 +33,8 @@ void Quiz::on_prepare() {
 }
 
 void Quiz::Refresh_response() {
-  Text_Statuse->text = endless ? fmt::format("{} امتیاز", Sum_Asked) : fmt::format("{} / {}", Sum_Asked, MAX_ASK);
+  Text_Statuse->text =
+      persian_digits(endless ? fmt::format("{} امتیاز", Sum_Asked) : fmt::format("{} / {}", Sum_Asked, MAX_ASK));
 }
 
 void Quiz::Next_Ask() {

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/device/preferences.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/text/unicode.h"
 #include "game/foundation/tools.h"
 #include "game/foundation/vibration.h"
 #include "game/group_games/result_panel.h"
@@ -77,13 +78,15 @@ void Road::Computing_Recored() {
 }
 
 std::string Road::remark(bool /*won*/) const {
-  return alone ? fmt::format("رکورد فعلی: {} و بیشترین رکورد: {}", RunTime_Recored, Top_Recored)
-               : fmt::format("رکورد فعلی : {} و بالاترین رکورد: {}", RunTime_Recored, Top_Recored);
+  return alone ? fmt::format("رکورد فعلی: {} و بیشترین رکورد: {}", persian_digits(RunTime_Recored),
+                             persian_digits(Top_Recored))
+               : fmt::format("رکورد فعلی : {} و بالاترین رکورد: {}", persian_digits(RunTime_Recored),
+                             persian_digits(Top_Recored));
 }
 
 void Road::Timer_Refresh_Ui_Timer() {
   const int played = whole_seconds(Main_Timer_Show_Ui);
-  Text_Shomareshgar_race2car->text = std::to_string(played);
+  Text_Shomareshgar_race2car->text = persian_digits(played);
   const Stage& stage = std::ranges::upper_bound(kStages, played, {}, &Stage::from)[-1];
   Time_Spawn = stage.interval;
   if (stage.interval) Speed_Move_Tir = stage.speed;

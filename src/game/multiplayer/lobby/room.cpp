@@ -7,6 +7,7 @@
 #include "engine/scene/find.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/text/unicode.h"
 #include "game/city/ride/ride_setup.h"
 #include "game/foundation/scenes/scene_switch.h"
 #include "game/foundation/tools.h"
@@ -41,11 +42,12 @@ void roommsg::on_create() {
 }
 
 void roommsg::Refresh_Text() {
-  Text_Statuse->text = net::is_host() ? GetLocalIPv4() +
-                                            "\n \nگروه ساخته شد.در گوشی های دیگر گزینه جستجوی گروه را انتخاب کنید و بر "
-                                            "روی دکمه پیوستن به گروه کلیک کنید."
-                                      : "لطفا صبر کنید تا دیگر اعضا به گروه ملحق بشوند و ایجاد کننده گروه هم آب و هوا "
-                                        "را انتخاب کند تا بازی به طور خودکار برای شما شروع شود.";
+  Text_Statuse->text = net::is_host()
+                           ? GetLocalIPv4() +
+                                 "\n \nگروه ساخته شد. در گوشی های دیگر گزینه جستجوی گروه را انتخاب کنید و بر "
+                                 "روی دکمه پیوستن به گروه کلیک کنید."
+                           : "لطفا صبر کنید تا دیگر اعضا به گروه ملحق بشوند و ایجاد کننده گروه هم آب و هوا "
+                             "را انتخاب کند تا بازی به طور خودکار برای شما شروع شود.";
 }
 
 void roommsg::Send_Statuse_Whather() {
@@ -72,8 +74,9 @@ void ReGame_shownumbergrup::on_enable() {
 }
 
 void ReGame_shownumbergrup::chek_number() {
-  Text_Shownumber_group->text = fmt::format("تعداد افراد عضو شده {} نفر {}", std::ssize(net::connections()) - 1,
-                                            std::string(rng().whole(0, 5), '.'));
+  Text_Shownumber_group->text =
+      fmt::format("تعداد افراد عضو شده {} نفر {}", persian_digits(static_cast<int>(net::connections().size()) - 1),
+                  std::string(rng().whole(0, 5), '.'));
 }
 
 Routine ReGame_shownumbergrup::shake() {

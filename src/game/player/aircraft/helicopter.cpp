@@ -74,7 +74,7 @@ void HelicopterController::Chek_No_DecerasePower() {
 
 void HelicopterController::Rfresh_Power_Text() {
   if (panel_ && panel_->EngineText_needcanovas)
-    panel_->EngineText_needcanovas->text = std::to_string(static_cast<int>(EngineForce()));
+    panel_->EngineText_needcanovas->text = persian_digits(static_cast<int>(EngineForce()));
 }
 
 void HelicopterController::Change_Event_Moves() {

@@ -40,7 +40,7 @@ void Helicopter_car::on_step() {
   TiltProcess();
   if (EngineForce() <= kWeakEngine) HelicopterModel().add_force(-kUp * kPullDown);
   if (EngineText_needcanovas)
-    EngineText_needcanovas->text = fmt::format("قدرت موتور {}", static_cast<int>(EngineForce()));
+    EngineText_needcanovas->text = fmt::format("قدرت موتور {}", persian_digits(static_cast<int>(EngineForce())));
 }
 
 void HelicopterCarPanel::on_frame() {

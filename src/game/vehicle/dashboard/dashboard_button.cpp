@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/text/unicode.h"
 #include "game/foundation/tools.h"
 #include "game/vehicle/camera/driving_camera.h"
 #include "game/vehicle/car.h"
@@ -103,7 +104,7 @@ void Mavik_UIDashboardButton::on_frame() {
   if (icon_) icon_->color = (is_on(_buttonType, *car) ? lit : unlit).with_alpha(icon_->color.a);
   if (!_text_numberCam) return;
   const Ref<Mavik_Camera> camera = Mavik_SceneManager::Instance().activePlayerCamera;
-  if (camera) _text_numberCam->text = std::to_string(camera->cameraSwitchCount + 1);
+  if (camera) _text_numberCam->text = persian_digits(camera->cameraSwitchCount + 1);
 }
 
 }  // namespace game

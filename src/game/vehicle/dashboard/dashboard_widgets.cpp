@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/object.h"
+#include "engine/ui/text/unicode.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ void Mavik_InfoLabel::ShowInfo(std::string_view info, double duration) {
 }
 
 void Mavik_UISliderTextReader::on_frame() {
-  object().require<ui::Text>().text = fmt::format("{:.1f}", slider->value());
+  object().require<ui::Text>().text = persian_digits(fmt::format("{:.1f}", slider->value()));
 }
 
 }  // namespace game
