@@ -103,7 +103,7 @@ void register_handling() {
   thick_smoke.lifetime = 2;
 
   vehicle_settings() = {.behaviorTypes = {grip_preset(), sport_preset(), drift_preset()},
-                        .units = Units::MPH,
+                        .units = Units::KMH,
                         .controllerType = ControllerType::Mobile,
                         .contactParticles = effect("Crash sparks", sparks),
                         .Smook_Full_Tire = effect("Thick tyre smoke", thick_smoke, rgb(0xffffff, 0.7)),

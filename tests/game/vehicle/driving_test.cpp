@@ -48,7 +48,7 @@ TEST_F(Driving, FullGasRunsStraightThroughEveryGearToTopSpeed) {
   EXPECT_NEAR(car->speed, 223, 2);
   EXPECT_NEAR(place().x, 0, 0.5);
   EXPECT_EQ(read_out("Gear"), "6");
-  EXPECT_NEAR(std::stoi(read_out("Speed")), 138, 2);
+  EXPECT_NEAR(std::stoi(read_out("Speed")), 223, 2) << "in kilometres an hour";
   EXPECT_TRUE(hears("wind"));
 }
 

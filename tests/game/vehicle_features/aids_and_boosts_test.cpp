@@ -85,7 +85,7 @@ TEST_F(Aids, TheSeatHasItsDisplaysAndTheirCamerasRunOnlyThere) {
   camera->ChangeCamera(static_cast<int>(CameraMode::FPS));
   player.wait(6);
   EXPECT_EQ(part("Clock").require<TextMesh>().text(), "07:05");
-  EXPECT_NEAR(std::stoi(part("Speed figure").require<TextMesh>().text()), car->speed * 0.62, 2);
+  EXPECT_NEAR(std::stoi(part("Speed figure").require<TextMesh>().text()), car->speed, 2);
   const auto shows_the_rear = [&] {
     const auto& picture = part("Screen").require<MeshRenderer>().material()->texture;
     return picture && std::ranges::count(cameras_in_order(), picture, &Camera::target) == 1;
