@@ -26,6 +26,10 @@ Session::Session(const engine::Profile& profile) {
   // buffers. Mapped on their own, they go back to the system when freed, and leave no holes among the small things that
   // stay.
   mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  // The software renderer takes some 20 MB in small blocks for each frame that it draws, and gives them back when the
+  // frame is done. Handed back to the system, every page of them would fault in again in the next frame, which costs
+  // up to a third of a busy frame; kept, they are simply used again.
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
   read_settings(profile.config / "settings.toml", game::settings());
   engine::open_profile(profile);
   use_port(game::settings().port);

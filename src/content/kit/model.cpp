@@ -1,5 +1,6 @@
 #include "content/kit/model.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/render/mesh.h"
@@ -7,13 +8,21 @@
 namespace content {
 namespace {
 
+const MaterialPtr& dull() {
+  static const MaterialPtr material = make_material({.name = "matte"});
+  return material;
+}
+
+const MaterialPtr& shiny() {
+  static const MaterialPtr material = make_material({.name = "glossy", .gloss = 1, .metal = 1});
+  return material;
+}
+
 const MaterialPtr& material_for(const Finish& finish) {
-  static const MaterialPtr dull = make_material({.name = "matte"});
-  static const MaterialPtr shiny = make_material({.name = "glossy", .gloss = 1, .metal = 1});
   static const MaterialPtr clear =
       make_material({.name = "glass", .gloss = 1, .metal = 1, .blend = Blend::kAlpha, .double_sided = true});
   if (finish.material) return finish.material;
-  return finish.color.a < 1 ? clear : finish.gloss > 0 || finish.metal > 0 ? shiny : dull;
+  return finish.color.a < 1 ? clear : finish.gloss > 0 || finish.metal > 0 ? shiny() : dull();
 }
 
 /// Rings that shrink towards the middle, each with its own alpha; it faces up. Cheaper to draw than a texture.
@@ -97,6 +106,15 @@ Model& Model::add(const Model& other, const Pose& pose, Vec3 scale, Color tint) 
 }
 
 Model& Model::mirror_x() { return add(*this, Pose{}, {-1, 1, 1}); }
+
+Model& Model::fold_matte_into_glossy() {
+  // Matte vertices have no gloss and no metal of their own, and the glossy material multiplies those.
+  const auto matte = std::ranges::find(parts_, dull(), &MeshPart::material);
+  if (matte == parts_.end() || std::ranges::find(parts_, shiny(), &MeshPart::material) == parts_.end()) return *this;
+  const Model folded(MeshParts{{matte->mesh, shiny()}});
+  parts_.erase(matte);
+  return add(folded);
+}
 
 MeshRenderer& Model::attach(Object& object) const { return object.add<MeshRenderer>(parts_); }
 

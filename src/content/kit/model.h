@@ -26,6 +26,9 @@ class Model {
   Model& add(const Model& other, const Pose& pose, Vec3 scale = Vec3(1), Color tint = kWhite);
   /// Adds the mirror image of all that it holds so far.
   Model& mirror_x();
+  /// Draws the matte shapes with the glossy ones, which shows them just the same: one draw fewer, for a little more
+  /// work on each of their pixels. For small things that come by the dozen.
+  Model& fold_matte_into_glossy();
 
   /// Shows it on that object. Every object that one model is attached to shares its meshes.
   MeshRenderer& attach(Object& object) const;

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "content/kit/model.h"
+#include "engine/render/capture.h"
 #include "support/engine_test.h"
 
 namespace content {
@@ -102,6 +103,32 @@ TEST(Models, PlainFinishesShareDrawsAndACopyDoesNotChangeItsSource) {
   EXPECT_EQ(both_sides.triangle_count(), 2 * model.triangle_count());
   EXPECT_DOUBLE_EQ(both_sides.bounds().min.x, -2.5);
   EXPECT_DOUBLE_EQ(model.bounds().min.x, 1.5);
+}
+
+using FoldedModels = EngineTest;
+
+TEST_F(FoldedModels, MatteShapesDrawnWithTheGlossyOnesLookTheSame) {
+  Model model(box(1, 1, 1).at(-0.6, 0, 0), matte(0xc03020));
+  model.add(sphere(0.5).at(0.6, 0, 0), chrome()).add(box(0.4, 0.4, 0.4).at(0, 0.6, 0), glass());
+  Model folded = model;
+  folded.fold_matte_into_glossy();
+  EXPECT_EQ(folded.parts().size(), model.parts().size() - 1);
+  EXPECT_EQ(folded.triangle_count(), model.triangle_count());
+
+  const Image before = picture_of(model.parts()), after = picture_of(folded.parts());
+  int unlike = 0;
+  for (std::size_t i = 0; i < before.pixels.size(); ++i) {
+    const Rgba p = before.pixels[i], q = after.pixels[i];
+    unlike += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 3;
+  }
+  EXPECT_LT(unlike, 10);
+  // Something wholly matte stays as it is.
+  Model dull(box(1, 1, 1), matte(0x808080));
+  const MeshParts parts = dull.parts();
+  dull.fold_matte_into_glossy();
+  ASSERT_EQ(dull.parts().size(), 1u);
+  EXPECT_EQ(dull.parts().front().mesh, parts.front().mesh);
+  EXPECT_EQ(dull.parts().front().material, parts.front().material);
 }
 
 }  // namespace

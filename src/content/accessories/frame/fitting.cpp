@@ -100,6 +100,14 @@ bool is_worn(const Fitting& fitting) {
          std::ranges::any_of(fitting.parts, [&](const Fitting::Part& part) { return shared(part.model); });
 }
 
+/// A car that wears an item on every selector carries hundreds of pieces, and each draw costs more than the few pixels
+/// that most of them cover.
+Fitting with_fewer_draws(Fitting fitting) {
+  for (Fitting::Piece& piece : fitting.pieces) piece.model.fold_matte_into_glossy();
+  for (Fitting::Part& part : fitting.parts) part.model.fold_matte_into_glossy();
+  return fitting;
+}
+
 }  // namespace
 
 Fitting fitting_of(std::string_view selector, int slot) {
@@ -113,7 +121,7 @@ Fitting fitting_of(std::string_view selector, int slot) {
     recent.splice(recent.begin(), recent, found);
   } else {
     const auto builder = builders.find(selector);
-    recent.emplace_front(key, builder == builders.end() ? Fitting() : builder->second(slot));
+    recent.emplace_front(key, builder == builders.end() ? Fitting() : with_fewer_draws(builder->second(slot)));
     std::size_t kept = 0;
     std::erase_if(recent, [&](const Entry& entry) { return ++kept > kMostKept && !is_worn(entry.second); });
   }
