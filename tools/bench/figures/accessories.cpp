@@ -1,6 +1,7 @@
 #include "bench/figures.h"
 #include "content/accessories/accessory_list.h"
 #include "content/vehicles/cars.h"
+#include "engine/core/clock.h"
 #include "engine/scene/find.h"
 #include "game/accessories/accessory_slots.h"
 #include "game/foundation/tools.h"
@@ -33,13 +34,15 @@ void measure_accessories(playtest::Driver& player) {
   report("first_dressing_ms", milliseconds_of([&] { dress(car, true); }));
 
   // Plain and dressed frames take turns, so that both meet the same traffic and the same load on the machine. Parts
-  // that were just switched are drawn alone for a while, but a car in play keeps what it wears: each is measured
-  // settled.
+  // that were just switched are drawn alone for two seconds, but a car in play keeps what it wears: each is measured
+  // settled, and the world stands still while it settles.
   std::vector<double> frames[2];
   for (int round = 0; round < 40; ++round) {
     const bool fitted = round % 2;
     dress(car, fitted);
+    set_time_scale(0);
     player.wait(2.5);
+    set_time_scale(1);
     drawn_frame();
     for (int i = 0; i < 3; ++i) frames[fitted].push_back(drawn_frame());
   }
