@@ -20,6 +20,13 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kMegabyte = 1 << 20;
 
+/// About a millisecond of arithmetic on one number, the same on every call.
+double reference_work() {
+  volatile double sum = 0;
+  for (int i = 0; i < 400'000; ++i) sum = sum + i % 7 * 1.0001;
+  return sum;
+}
+
 double milliseconds_since(Clock::time_point moment) {
   return std::chrono::duration<double, std::milli>(Clock::now() - moment).count();
 }
@@ -75,6 +82,16 @@ void FrameLog::draw() {
   times_.push_back(milliseconds_since(system<Stopwatch>().frame_began));
   draws_.push_back(render_stats().draw_calls);
   triangles_.push_back(render_stats().triangles);
+  reference_times_.push_back(milliseconds_of([] { reference_work(); }));
+}
+
+std::vector<double> FrameLog::steady_times() const {
+  const double usual = percentile(reference_times_);
+  std::vector<double> steady;
+  for (std::size_t frame = 0; frame < times_.size(); ++frame) {
+    if (reference_times_[frame] < usual * 1.25) steady.push_back(times_[frame]);
+  }
+  return steady;
 }
 
 void FrameLog::report_as(std::string_view prefix) const {
@@ -86,7 +103,10 @@ void FrameLog::report_as(std::string_view prefix) const {
       {"frame_cpu_ms", (std::clock() - began_) * 1000.0 / CLOCKS_PER_SEC / count()},
       {"most_draws", percentile(draws_, 1)},
       {"triangles", percentile(triangles_)},
-      {"most_triangles", percentile(triangles_, 1)}};
+      {"most_triangles", percentile(triangles_, 1)},
+      {"machine_p99_over_median", percentile(reference_times_, 0.99) / percentile(reference_times_)},
+      {"steady_frames_percent", 100.0 * std::ssize(steady_times()) / count()},
+      {"frame_p99_while_steady_ms", percentile(steady_times(), 0.99)}};
   for (const auto& [name, value] : figures) report(fmt::format("{}_{}", prefix, name), value);
 }
 

@@ -24,7 +24,9 @@ double drawn_frame();
 /// Draws the frame that the driver has just played, to the end.
 void draw_played_frame();
 
-/// Times the game's own frames on a journey, without what the scripted driver does between them.
+/// Times the game's own frames on a journey, without what the scripted driver does between them. After each frame it
+/// also times a fixed sum, which shows how fast the machine itself ran just then: a virtual machine's share of its host
+/// comes and goes.
 class FrameLog {
  public:
   FrameLog();
@@ -35,7 +37,10 @@ class FrameLog {
   void report_as(std::string_view prefix) const;
 
  private:
-  std::vector<double> times_, draws_, triangles_;
+  /// Of the frames after which the fixed sum took its usual time.
+  std::vector<double> steady_times() const;
+
+  std::vector<double> times_, draws_, triangles_, reference_times_;
   std::clock_t began_ = 0;
 };
 
