@@ -74,6 +74,8 @@ class Renderer final : public System {
       quality < kBestQuality && *camera == main_camera() ? draw_coarsely(**camera) : draw_to_screen(**camera);
     }
     gl::bind_screen();
+    // A software renderer starts painting the world now, while the screens are being laid out.
+    glFlush();
   }
 
   void draw_coarsely(const Camera& camera) {
