@@ -18,6 +18,9 @@ namespace engine {
 namespace {
 
 constexpr GLuint kFirstInstanceAttribute = 6;
+/// A software renderer paints only what it has been handed; handing it the frame in a few parts lets it paint the first
+/// while the rest is still being shaded and sorted.
+constexpr int kTrianglesAFlush = 25'000;
 
 /// As far out as nothing is cut off: depth precision grows in step, which matters most from the air.
 double near_plane(const View& view, double nearest) {
@@ -162,10 +165,16 @@ void draw_view(const View& view, DrawList& list) {
   const glm::mat4 to_clip = to_clip_space(view, near);
   SurfaceShader shader(view, to_clip, list.lamps());
   auto next = list.draws().begin();
+  int unflushed = 0;
   const auto draw_up_to = [&](Pass last) {
     for (; next != list.draws().end() && next->pass <= last; ++next) {
       shader.use(*next->material, next->lamps);
       submit(*next, view, instances.id());
+      unflushed += next->mesh->triangle_count() * next->count;
+      if (unflushed > kTrianglesAFlush) {
+        glFlush();
+        unflushed = 0;
+      }
     }
   };
 
