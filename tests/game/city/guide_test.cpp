@@ -151,7 +151,7 @@ TEST(PhoneOnScreen, LeavesThePedalsAndTheSticksFreeOnEveryScreenShape) {
     player.run("ride");
     expect_free({"@WalkStick", "@LookStick", "@Jump", "@Leap", "@Crouch"});
     player.run("board");
-    expect_free({"گاز", "@Brake", "@Handbrake", "@Left", "@Right"});
+    expect_free({"گاز", "@Brake", "@Handbrake", "@Left", "@Right", "R", "N", "D", "@Leave", "@OptionsTray"});
   }
 }
 

@@ -1,8 +1,12 @@
 #include "content/screens/phone/phone.h"
 
+#include "content/kit/screen/choices.h"
 #include "content/kit/synth.h"
+#include "content/screens/driving/pedals.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/templates.h"
+#include "game/foundation/tools.h"
+#include "game/player/mode_controller.h"
 
 namespace content {
 namespace {
@@ -10,6 +14,17 @@ namespace {
 using namespace screen;
 
 constexpr double kBezel = 12;
+
+/// On foot it hangs under its own button. In any vehicle the right edge holds the way out, the options and the gear
+/// lever down to the pedals, so it stands beside them, as the driving screen's side boxes do.
+Node placed(const Node& phone) {
+  ui::Element& place = phone.at(kTopRight, {16, 104}).element();
+  return kept_up(phone, [&place] {
+    const ManagePlayercontroler* modes = Tools_projects::_Get_ManagePlayercontroler();
+    const bool on_foot = !modes || modes->_PlayerTypeSelected == PlayerTypeSelected::human;
+    place.offset.x = on_foot ? -16 : -(kPedalColumn + theme::kGap);
+  });
+}
 
 AudioClipPtr typing_sound() {
   return synth::clip("typing", [] {
@@ -73,8 +88,7 @@ Phone::Phone(Object& root) {
       scroll(kPageHeight, {grid(4).gap(kIconGap).ref(icons_)}).height(kPageHeight).ref(rules_->Pnl_Main_op);
   const Node pages =
       column({home, mission_page(*rules_).ref(rules_->Pnl_Levely), route_page(*rules_).ref(rules_->Pnl_Run_Locate)});
-  inside.add({case_of({status, pages.ref(pages_), stack({swatch(theme::kMutedText, 110, 5)}).height(8)})
-                  .at(kTopRight, {16, 104})});
+  inside.add({placed(case_of({status, pages.ref(pages_), stack({swatch(theme::kMutedText, 110, 5)}).height(8)}))});
 }
 
 void Phone::button(const AppIcon& app, Action action) {
