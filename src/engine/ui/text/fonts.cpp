@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 
@@ -110,10 +111,7 @@ int face_for(char32_t character, bool bold) {
   return latin;
 }
 
-}  // namespace
-
-std::vector<ShapedGlyph> shape_line(std::u32string_view line, bool bold, bool right_to_left) {
-  if (line.empty()) return {};
+std::vector<ShapedGlyph> shape_anew(std::u32string_view line, bool bold, bool right_to_left) {
   const Owned<raqm_t, raqm_destroy> shaper(raqm_create());
   const std::vector<std::uint32_t> characters(line.begin(), line.end());
   raqm_set_text(shaper.get(), characters.data(), characters.size());
@@ -140,6 +138,21 @@ std::vector<ShapedGlyph> shape_line(std::u32string_view line, bool bold, bool ri
     pen += shaped.back().advance;
   }
   return shaped;
+}
+
+}  // namespace
+
+/// Shaping costs far more than a look-up, and the same lines come back frame after frame: a board written again, a
+/// count that ticks back and forth. What is remembered is forgotten whole when it grows large.
+std::vector<ShapedGlyph> shape_line(std::u32string_view line, bool bold, bool right_to_left) {
+  constexpr std::size_t kRemembered = 2048;  ///< lines of each kind
+  if (line.empty()) return {};
+  static std::array<std::unordered_map<std::u32string, std::vector<ShapedGlyph>>, 4> shaped;
+  auto& known = shaped[bold * 2 + right_to_left];
+  std::u32string key(line);
+  if (const auto found = known.find(key); found != known.end()) return found->second;
+  if (known.size() >= kRemembered) known.clear();
+  return known.emplace(std::move(key), shape_anew(line, bold, right_to_left)).first->second;
 }
 
 std::optional<Glyph> find_icon(std::string_view name) {
