@@ -139,7 +139,7 @@ TEST_F(Phone, EveryPageFitsInTheCase) {
   }
 }
 
-TEST(PhoneOnScreen, LeavesThePedalsAndTheSticksFreeOnEveryScreenShape) {
+TEST(PhoneOnScreen, LeavesTheControlsAtTheEdgesFreeOnEveryScreenShape) {
   for (const auto& [width, height] : {std::pair{1280, 720}, {1600, 720}, {1024, 768}}) {
     SCOPED_TRACE(fmt::format("{}x{}", width, height));
     playtest::Driver player({.width = width, .height = height});
