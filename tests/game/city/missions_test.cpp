@@ -94,6 +94,7 @@ TEST_F(Missions, TheBrokenCarPlaysUpUntilItIsDeliveredAndCannotBeLostAfterwards)
 TEST_F(Missions, AnAirCrashShowsItsBoxOverTheRestartedMission) {
   player.run("reach 23\nmission 23\nboard\nfollow 100 until y > 140\nhold @Throttle\nhold @Down");
   const Ref airplane = controlled_body()->require<AircraftPhysics>();
+  airplane->Max_health = 120;  // so that one dive breaks it
   player.until(60, "the crash", [&] { return airplane->Thisis_Kill; });
   player.release_all();
   player.run("until 10 mode 1\nwait 2\nexpect text \"باختی\"\nexpect text \"نباید هواپیما به جایی\"\ntap \"باشه\"");
