@@ -6,6 +6,7 @@
 #include "game/city/guide/route_guide.h"
 #include "game/city/missions/mission_runner.h"
 #include "game/city/missions/mission_targets.h"
+#include "game/foundation/dialogs/notices.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
 #include "game/player/aircraft/airplane.h"
@@ -99,6 +100,14 @@ TEST_F(Missions, AnAirCrashShowsItsBoxOverTheRestartedMission) {
   player.release_all();
   player.run("until 10 mode 1\nwait 2\nexpect text \"باختی\"\nexpect text \"نباید هواپیما به جایی\"\ntap \"باشه\"");
   player.run("until 10 text \"ماموریت خلبانی\"\nexpect reached 23");
+}
+
+TEST_F(Missions, AnAwardShowsItsTrophyWithoutTheWinningWords) {
+  player.run("reach 4.1\nmission 4.1\nboard\nuntil 10 text \"جایزه رو تحویل گرفتی\"");
+  const Object& won = *Ref(find<Canvas_WinAndGameover>())->Win_msg;
+  ASSERT_TRUE(won.active());
+  EXPECT_TRUE(won.find_child("Badge")->active());
+  EXPECT_FALSE(player.holds("text \"برنده شدی\""));
 }
 
 TEST_F(Missions, WhatAMissionForcesEndsWithIt) {
