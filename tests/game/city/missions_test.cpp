@@ -110,6 +110,25 @@ TEST_F(Missions, AnAwardShowsItsTrophyWithoutTheWinningWords) {
   EXPECT_FALSE(player.holds("text \"برنده شدی\""));
 }
 
+TEST_F(Missions, TheBrokenCarDragsItsRearWheelsForAWhileAndThenPullsToTheRight) {
+  player.run("reach 11\nmission 11\nboard\nwait 1");
+  const Car& car = controlled_body()->require<Car>();
+  const auto frames_with = [&](const double& input, double value) {
+    int count = 0;
+    for (int frame = 0; frame < 60; ++frame, player.frame()) count += input == value;
+    return count;
+  };
+  player.until(65, "the drag", [&] { return car.handbrakeInput == 1; });
+  EXPECT_EQ(frames_with(car.handbrakeInput, 1), 60);
+  player.wait(19);
+  EXPECT_EQ(frames_with(car.handbrakeInput, 1), 0);
+  player.wait(10);
+  EXPECT_EQ(frames_with(car.steerInput, 1), 60);
+  player.hold("چپ");
+  player.wait(1);
+  EXPECT_EQ(frames_with(car.steerInput, -1), 60) << "the driver can hold it the other way";
+}
+
 TEST_F(Missions, WhatAMissionForcesEndsWithIt) {
   player.run("reach 6\nmission 6\nboard\nwait 4");
   EXPECT_EQ(SaveRuntTime::Behvior_Number, 2);
