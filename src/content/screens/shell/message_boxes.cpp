@@ -71,11 +71,12 @@ void build_message_box(Object& root) {
 
 Node result_panel(std::string_view name, Color color, std::string_view sign, std::string_view words,
                   AudioClipPtr tune) {
-  // The words and the badge come second and third: a result shown without its words hides just those two.
-  const Node badge = stack({swatch(color.with_alpha(0.16), 300, 300).radius(ui::kRound), icon(sign, 200).ink(color)});
-  const Node shown =
-      layer(name, {swatch(theme::kVeil.with_alpha(0.72), kFill, kFill).radius(0),
-                   title(words).font_size(72).shadowed().at(kCenter, {0, 120}), badge.at(kCenter, {0, -100})});
+  // The words come second and third: a result shown without its words hides just those two, and keeps its badge.
+  const Node badge =
+      stack({swatch(color.with_alpha(0.16), 300, 300).radius(ui::kRound), icon(sign, 200).ink(color)}).named("Badge");
+  const Node shown = layer(name, {swatch(theme::kVeil.with_alpha(0.72), kFill, kFill).radius(0),
+                                  title(words).font_size(72).shadowed().at(kCenter, {0, 120}),
+                                  label("برای بستن لمس کنید").at(kCenter, {0, 200}), badge.at(kCenter, {0, -100})});
   shown.object().add<AudioSource>(std::move(tune)).play_on_enable = true;
   return shown.hidden();
 }
