@@ -24,6 +24,14 @@ class Driving : public DrivingTest {
   /// Degrees between where the car points and where it goes.
   double slide() const { return angle_between(flat(car->object().forward()), flat(car->rigid->velocity())); }
 
+  /// A finger that goes round the on-screen wheel, clockwise from the top, in degrees.
+  void turn_the_wheel(double from, double to) {
+    for (double angle = from; angle <= to; angle += 10) {
+      player.hold("@SteeringWheel", Vec2{std::sin(radians(angle)), -std::cos(radians(angle))} * 80);
+      player.frame();
+    }
+  }
+
   /// The furthest from upright that it gets in that time, in degrees.
   double worst_lean(double duration) {
     double worst = 0;
@@ -162,13 +170,8 @@ TEST_F(Driving, EverySteeringStyleTurnsTheCarAndLetsGo) {
 
   press("SteeringStyle");
   player.wait(0.1);
-  // A finger that lands beside the hub must not jerk the wheel there.
-  player.hold("@SteeringWheel", {0, 0});
-  for (const Vec2& finger : {Vec2{0, -2}, Vec2{0, -80}, Vec2{60, -60}, Vec2{80, 0}}) {
-    player.hold("@SteeringWheel", finger);
-    player.wait(0.1);
-  }
-  EXPECT_NEAR(car->steerInput, 0.6, 0.03);
+  turn_the_wheel(0, 90);
+  EXPECT_NEAR(car->steerInput, 0.33, 0.01);
   player.release_all();
   player.wait(0.3);
   EXPECT_EQ(car->steerInput, 0);
@@ -178,6 +181,34 @@ TEST_F(Driving, EverySteeringStyleTurnsTheCarAndLetsGo) {
   player.hold("@SteeringStick", {-200, 0});
   player.wait(1);
   EXPECT_LT(car->FrontLeftWheelCollider->steer_angle(), -35);
+}
+
+TEST_F(Driving, TheSteeringWheelTurnsThreeQuartersRoundToFullLockAndSpinsBack) {
+  take_the_wheel();
+  press("SteeringStyle");
+  press("SteeringStyle");
+  player.wait(0.1);
+  turn_the_wheel(0, 330);
+  player.wait(1.5);
+  EXPECT_EQ(car->steerInput, 1);
+  EXPECT_NEAR(find_named("SteeringWheel")->children().back()->local_euler().z, 360 - 270, 0.01) << "turned as far";
+  EXPECT_NEAR(car->FrontLeftWheelCollider->steer_angle(), car->steerAngle, 0.5) << "full lock";
+
+  player.release_all();
+  const double let_go = now();
+  player.until(1, "the wheel straight", [&] { return car->steerInput == 0; });
+  EXPECT_NEAR(now() - let_go, 14 * kStepTime, 0.02) << "in fourteen steps";
+
+  // A finger that lands on the hub holds the wheel at its top, whichever way it then goes.
+  for (const double side : {1, -1}) {
+    player.hold("@SteeringWheel", {0, 0});
+    player.wait(0.1);
+    player.hold("@SteeringWheel", {80 * side, 0});
+    player.wait(0.1);
+    EXPECT_NEAR(car->steerInput, 0.33 * side, 0.01);
+    player.release_all();
+    player.wait(0.5);
+  }
 }
 
 TEST_F(Driving, LampsFollowTheirSwitches) {
