@@ -149,6 +149,46 @@ TEST_F(Driving, MarksThatSlideOntoGrassStartAfreshThere) {
   EXPECT_LT(find_named("Skidmarks_Asphalt")->require<MeshRenderer>().bounds().max.z, edge + 0.5);
 }
 
+TEST_F(Driving, GrassDirtAndSnowSlowAndLoosenTheCarUnderEveryPreset) {
+  struct Handling {
+    double coasting;   ///< units, from 100 km/h down to 20
+    double cornering;  ///< units/s² at 60 km/h on full lock
+  };
+  const auto on = [&](Ground ground) {
+    take_the_wheel();
+    create_object("Field", {{0, 0.01, 0}})
+        .set_tag(kLandTag)
+        .add<BoxCollider>(Vec3{8000, 10, 8000}, Vec3{0, -5, 0})
+        .set_surface(ground);
+    speed_up_to(100);
+    const Vec3 from = place();
+    player.until(60, "the coast down", [&] { return car->speed < 20; });
+    Handling handling{.coasting = distance(place(), from)};
+
+    car->object().set_pose({place(), {}});
+    car->rigid->set_velocity(kForward * (60 / 3.6)).set_angular_velocity({});
+    player.hold("@Right");
+    for (int frame = 0; frame < 180; ++frame) {
+      car->speed < 60 ? player.hold(kGas) : player.release(kGas);
+      const Vec3 before = flat(car->rigid->velocity());
+      player.frame();
+      const Vec3 after = flat(car->rigid->velocity());
+      if (frame >= 60) handling.cornering += radians(angle_between(before, after)) / frame_time() * length(after) / 120;
+    }
+    return handling;
+  };
+  for (int preset = 0; preset < 3; ++preset) {
+    SaveRuntTime::Behvior_Number = preset;
+    const Handling road = on(kAsphalt);
+    for (const Ground loose : {kGrass, kDirt, kSnow}) {
+      const Handling handling = on(loose);
+      EXPECT_LT(handling.coasting, 0.6 * road.coasting) << "preset " << preset << ", ground " << loose;
+      EXPECT_LT(handling.cornering, 0.85 * road.cornering) << "preset " << preset << ", ground " << loose;
+    }
+  }
+  SaveRuntTime::Behvior_Number = 0;
+}
+
 TEST_F(Driving, ACarOnItsRoofIsRightedAfterThreeSeconds) {
   take_the_wheel();
   car->object().set_pose({{0, 1.3, 0}, euler(0, 40, 180)});
