@@ -1,5 +1,6 @@
 #include "support/driving_test.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text/unicode.h"
@@ -283,6 +284,24 @@ TEST_F(Driving, TheCameraButtonGoesRoundSevenViewsThatAllShowTheCar) {
     EXPECT_TRUE(part("Shell").require<MeshRenderer>().is_visible()) << view;
     if (camera->cameraMode != CameraMode::FPS) {
       EXPECT_FALSE(bounds_of(part("Shell")).contains(camera->object().position())) << "from outside, " << view;
+    }
+  }
+}
+
+TEST_F(Driving, TheCameraTurnedAgainstAWallStopsShortOfItAndOutsideTheCar) {
+  // Walls that nearly touch the left flank and the tail: where the face is, and which way it faces.
+  const std::pair<Vec3, Vec3> walls[] = {{{-1.6, 0, 0}, kRight}, {{0, 0, -3.25}, kForward}};
+  for (const auto& [face, toward_car] : walls) {
+    SCOPED_TRACE(fmt::format("the wall towards {}", toward_car.x ? "the flank" : "the tail"));
+    take_the_wheel();
+    create_object("Wall", {place() + face - toward_car})
+        .set_layer(kWorldLayer)
+        .add<BoxCollider>(abs(toward_car) * 2 + (Vec3(1) - abs(toward_car)) * 40);
+    for (int drag = 0; drag < 12; ++drag) {
+      player.drag("@Look around", {-400, 0});
+      const Vec3 eye = camera->object().get_in_children<Camera>()->object().position();
+      ASSERT_GT(dot(eye - (place() + face), toward_car), 0.05) << "short of the wall, drag " << drag;
+      ASSERT_FALSE(bounds_of(car->object()).contains(eye)) << "outside the car, drag " << drag;
     }
   }
 }
