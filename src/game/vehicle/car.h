@@ -228,6 +228,7 @@ class Mavik_CarControllerV3 final : public net::Behaviour {
   void on_destroy() override;
   void on_owner_changed() override;
   void on_collision_enter(const Collision& collision) override;
+  void on_collision_stay(const Collision& collision) override { scrape(collision); }
 
   // life_cycle.cpp
   void set_up();
@@ -278,6 +279,8 @@ class Mavik_CarControllerV3 final : public net::Behaviour {
   void sound_horn(bool play, int number);
   // damage.cpp
   void dent(const Collision& collision);
+  /// Metal that lies on the ground drags along it, as on the roof or the side.
+  void scrape(const Collision& collision);
   void CollisionParticles(Vec3 contactPoint);
   void Repair();
   // presets.cpp
