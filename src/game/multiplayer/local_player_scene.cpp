@@ -89,8 +89,13 @@ void Local_Player_Scene::Create_Human(std::optional<Vec3> position) {
 void Local_Player_Scene::spawn_walker(Vec3 position, const Text& name, const Text& /*claimed_id*/) {
   if (length(position) > kWorldRadius) throw net::BadMessage("a place outside the world");
   if (vehicle_ || (walker_ && !walker_->being_destroyed())) throw net::BadMessage("a second body");
+  if (name_.empty()) name_ = utf16_prefix(name, kLongestName);
   walker_ = net::spawn(ThirdPersonUserControl::kTemplate, {position}, owner());
-  RpcSet_Setings(std::to_string(net::id_of(*walker_)), std::string(utf16_prefix(name, kLongestName)), id_text());
+  RpcSet_Setings(std::to_string(net::id_of(*walker_)), known_name(), id_text());
+}
+
+std::string Local_Player_Scene::known_name() const {
+  return name_.empty() ? fmt::format("Player {}", net_id()) : name_;
 }
 
 void Local_Player_Scene::set_up_walker(const Text& walker_id, const Text& name, const Text& player_id) {

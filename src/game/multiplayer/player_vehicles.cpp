@@ -53,7 +53,7 @@ void Local_Player_Scene::Cerate_Vehicle(const std::string& name, PlayerTypeSelec
   Cmd_Crate_Vehicle_1(Is_Crated, path, name, Get_Name_Player(), id_text(), mode);
 }
 
-void Local_Player_Scene::grant_vehicle(const Text& name, const Text& driver, Mode mode) {
+void Local_Player_Scene::grant_vehicle(const Text& name, Mode mode) {
   const BoardingTrigger* shared = BoardingTrigger::spawned_with_name(name);
   const BoardingTrigger* trigger = shared ? shared : BoardingTrigger::in_scene_with_name(name);
   const bool of_that_kind = trigger && (is_car(mode) ? is_car(trigger->mode()) : trigger->mode() == mode);
@@ -70,9 +70,8 @@ void Local_Player_Scene::grant_vehicle(const Text& name, const Text& driver, Mod
   }
   remove_walker(walker_);
   vehicle_ = shared ? shared->vehicle() : net::spawn(trigger->template_path(), trigger->vehicle().pose(), owner());
-  const Text shown_name(utf16_prefix(driver, kLongestName));
-  if (is_car(mode)) return Rpc_Set_Setting_TraficeCar(shared, name, vehicle_, shown_name, id_text());
-  Rpc_Set_Setting_Vehicle(shared, name, vehicle_, shown_name, id_text(), mode);
+  if (is_car(mode)) return Rpc_Set_Setting_TraficeCar(shared, name, vehicle_, known_name(), id_text());
+  Rpc_Set_Setting_Vehicle(shared, name, vehicle_, known_name(), id_text(), mode);
 }
 
 void Local_Player_Scene::set_up_vehicle(bool Is_Crated, const Thing& vehicle, const Text& driver) {

@@ -65,7 +65,7 @@ TEST_F(GroupTest, AGuestSeesTheHostsWeatherCarAndActionsAndRidesAlong) {
     until 200 players 1
     leave
     echo alone)");
-  player.run("fit Hoodvagons 7\n join\n expect tidy");
+  player.run("set name_player_me text Ali\n fit Hoodvagons 7\n join\n expect tidy");
   EXPECT_TRUE(SaveRuntTime::IsNight);
   EXPECT_EQ(SaveRuntTime::_TypeWhaTher, TypeWhaTher::Snow);
   Car& their_car = main_car_of(the_other<Local_Player_Scene>());
@@ -299,6 +299,30 @@ TEST_F(GroupTest, ForgedCommandsGainNothingAndAKilledHostEndsTheRide) {
   leader.kill();
   player.run(kBox95);
   player.run("wait 0.1\n expect scene 4\n host 1\n expect mode 1");
+}
+
+TEST_F(GroupTest, AGuestsMessagesBearItsOwnNameOneBoxAtATimeAndAFlooderIsDropped) {
+  Process& leader = others.add(R"(
+    host 2
+    until 200 text "Ali میگه:"
+    wait 0.5
+    expect text "third"
+    expect not text "Sara"
+    tap @BoxOk
+    wait 0.5
+    expect not text "میگه"
+    echo "one box"
+    until 200 players 1
+    echo alone
+    wait 200)");
+  player.run("set name_player_me text Ali\n join");
+  for (const char* text : {"first", "second", "third"})
+    me().Send_Pm_all_Group(fmt::format("Sara/-s4f/-{}", text), false);
+  await(leader, "one box");
+  for (int message = 0; message < 200; ++message) tell_others("again");
+  player.run(kBox95);
+  await(leader, "alone");
+  EXPECT_THAT(leader.output(), testing::HasSubstr("dropped Ali, who floods the group"));
 }
 
 TEST_F(GroupTest, AnotherVersionAnotherGameAndALatecomerAreRefusedWithTheirBoxes) {
