@@ -19,7 +19,7 @@ TEST_F(GroupTest, TheThreeScreenGamesAreWonAndLostAndAKilledGuestHasLost) {
     echo "read the rules"
     answer 20
     until 200 text "بازیکن Sara آفرین برنده شدی"
-    expect text "۲۰ / ۲۰"
+    expect text "۲۰/۲۰"
     echo "won the colours"
 
     answer 2
