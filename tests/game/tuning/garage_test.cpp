@@ -122,6 +122,10 @@ TEST_F(GarageTest, SearchIgnoresHowDigitsAndLettersWereTyped) {
 
   EXPECT_TRUE(search_for("zzz").empty());
   EXPECT_TRUE(ui::is_text_visible("چیزی پیدا نشد"));
+  // Blanks find nothing, and can still be cleared away.
+  EXPECT_TRUE(search_for("   ").empty());
+  player.tap("@ClearSearch");
+  EXPECT_EQ(find<Search_menu>()->_TMP_InputField->text(), "");
   search_for("تانک شدن");
   player.tap("@Result 0");
   EXPECT_EQ(find<Sa1>()->CurrentMenuState, content::find_tuning_panel("Launchtank")->state);

@@ -97,13 +97,14 @@ Node customise_page(Sa1& hub) {
   const Node results = search_results(search);
   const Node nothing = note("چیزی پیدا نشد.").text_align(ui::TextAlign::kCenter).hidden();
   const Node clear = round_button("close", "", calls(search, &Search_menu::Cleare_ClickUi), 52).color(theme::kRaised);
-  const auto look_up = [=, &search](const std::string&) {
+  const auto look_up = [=, &search](const std::string& typed) {
     search.Sari->set_active(true);
     search.Serch_Click_Ui();
     const bool searching = !search.Search.empty();
     categories.hidden(searching);
     results.hidden(!searching);
-    clear.hidden(!searching);
+    // Blanks find nothing, but they are still in the box to be cleared.
+    clear.hidden(typed.empty());
     nothing.hidden(!searching || !search.btns.empty());
   };
   const Node field = text_field("", "", "جستجو: باله، چراغ، پرده…", look_up).ref(search._TMP_InputField);
