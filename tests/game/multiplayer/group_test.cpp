@@ -86,10 +86,14 @@ TEST_F(GroupTest, AGuestSeesTheHostsWeatherCarAndActionsAndRidesAlong) {
   walk_to(player, their_car.object().position(), [&] { return player.reachable("@RideAlong"); });
   EXPECT_EQ(Ref(their_car.object().find_child("Vhicle_Player_Text_Name"))->require<TextMesh>().text(), "Sara");
   player.tap("@RideAlong");
+  for (const char* walkers_own : {"@WalkStick", "@Jump", "@Leap", "@Crouch", "@Tricks", "@BackToStart"})
+    EXPECT_FALSE(player.reachable(walkers_own)) << walkers_own << " while riding along";
+  EXPECT_TRUE(player.reachable("@StopRidingAlong"));
   player.run("tap @Phone\n tap @Messages\n tap @MessageText\n type drive\n tap @SendMessage\n tap @ClosePhone");
   await(leader, "arrived");
   player.run("wait 1\n expect not text \"سوار ماشین شو\"\n tap @StopRidingAlong\n wait 1\n expect x > -1655");
   EXPECT_NEAR(controlled_body()->scale().y, ThirdPersonUserControl::kNormalSize, 1e-3);
+  EXPECT_TRUE(player.reachable("@Jump"));
 
   player.run("tap @Garage\n tap @GarageYes\n until 20 scene 1");
   EXPECT_FALSE(SaveRuntTime::MultiPlayer_Is);
