@@ -299,6 +299,7 @@ TEST_F(GroupTest, ForgedCommandsGainNothingAndAKilledHostEndsTheRide) {
   leader.kill();
   player.run(kBox95);
   player.run("wait 0.1\n expect scene 4\n host 1\n expect mode 1");
+  EXPECT_EQ(Ref(ThirdPersonUserControl::local())->clothes->emission, Color(0, 1, 0)) << "a host alone is green";
 }
 
 TEST_F(GroupTest, AGuestsMessagesBearItsOwnNameOneBoxAtATimeAndAFlooderIsDropped) {
@@ -323,6 +324,23 @@ TEST_F(GroupTest, AGuestsMessagesBearItsOwnNameOneBoxAtATimeAndAFlooderIsDropped
   player.run(kBox95);
   await(leader, "alone");
   EXPECT_THAT(leader.output(), testing::HasSubstr("dropped Ali, who floods the group"));
+}
+
+TEST_F(GroupTest, TheHostIsGreenAndItsLeavingEndsTheGroupInWords) {
+  Process& guest = others.add(R"(
+    join
+    echo in
+    until 200 text "گروه به پایان رسید"
+    expect scene 4
+    tap @BoxOk
+    expect tidy
+    echo told)");
+  host(player, 2);
+  EXPECT_EQ(Ref(ThirdPersonUserControl::local())->clothes->emission, Color(0, 1, 0));
+  EXPECT_EQ(the_other<ThirdPersonUserControl>().clothes->emission, kBlack) << "the second seat";
+  await(guest, "in");
+  player.run("tap @Garage\n tap @GarageYes\n until 20 scene 1");
+  await(guest, "told");
 }
 
 TEST_F(GroupTest, AnotherVersionAnotherGameAndALatecomerAreRefusedWithTheirBoxes) {
