@@ -10,6 +10,7 @@
 #include "game/foundation/tools.h"
 #include "game/multiplayer/lobby/room_player.h"
 #include "game/multiplayer/local_player_scene.h"
+#include "game/multiplayer/name_tag.h"
 #include "game/player/walker/walker_control.h"
 #include "game/vehicle/car.h"
 #include "playtest/conditions/body.h"
@@ -84,7 +85,15 @@ TEST_F(GroupTest, AGuestSeesTheHostsWeatherCarAndActionsAndRidesAlong) {
   await(leader, "aboard");
   EXPECT_FALSE(player.holds("text میگه"));
   walk_to(player, their_car.object().position(), [&] { return player.reachable("@RideAlong"); });
-  EXPECT_EQ(Ref(their_car.object().find_child("Vhicle_Player_Text_Name"))->require<TextMesh>().text(), "Sara");
+  const Object& tag = *Ref(their_car.object().find_child("Vhicle_Player_Text_Name"));
+  EXPECT_EQ(tag.require<TextMesh>().text(), "Sara");
+  // Over the middle of the roof, and no bigger up close than from a few car lengths away.
+  const Vec3 above = their_car.object().to_local(tag.position());
+  EXPECT_LT(length(Vec2(above.x, above.z)), 1);
+  EXPECT_GT(above.y, 1.2);
+  EXPECT_LT(above.y, 2.5);
+  const double seen_from = distance(Ref(main_camera())->object().position(), tag.position());
+  EXPECT_LE(tag.scale().y, std::max(seen_from, 1.0) / FacesCamera::kFullSizeWithin + 1e-6);
   player.tap("@RideAlong");
   player.run("tap @Phone\n tap @Messages\n tap @MessageText\n type drive\n tap @SendMessage\n tap @ClosePhone");
   await(leader, "arrived");
