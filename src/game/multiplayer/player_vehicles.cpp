@@ -18,6 +18,7 @@ namespace game {
 namespace {
 
 constexpr double kBoardingDelay = 0.3;  ///< seconds
+constexpr double kTagAboveRoof = 0.6;   ///< units to the middle of the driver's name
 
 bool is_car(PlayerTypeSelected mode) {
   return mode == PlayerTypeSelected::carasli || mode == PlayerTypeSelected::cartrafic;
@@ -31,11 +32,18 @@ void Set_Tag_Player_Vehicle(Object& vehicle, bool own) {
   });
 }
 
-/// Above the roof, which the boarding zone reaches past.
+/// Just above the roof, over the middle of the vehicle: the boarding zone reaches past the body.
 void show_name_tag(const BoardingTrigger& trigger, std::string_view name) {
-  const auto& zone = trigger.object().require<BoxCollider>();
-  const Pose above{zone.center() + kUp * (zone.size().y / 2 + 0.3)};
-  instantiate(Vhicle_Player_Text_Name::kTemplate, trigger.vehicle(), above).require<TextMesh>().set_text(name);
+  Object& vehicle = trigger.vehicle();
+  Bounds body;
+  for (const Collider* part : vehicle.all_in_children<Collider>()) {
+    if (!part->is_trigger() && part->enabled()) body.add(part->bounds());
+  }
+  const Vec3 middle = trigger.object().to_world(trigger.object().require<BoxCollider>().center());
+  const Vec3 above = body.empty() ? middle : Vec3(middle.x, body.max.y + kTagAboveRoof, middle.z);
+  instantiate(Vhicle_Player_Text_Name::kTemplate, vehicle, {vehicle.to_local(above)})
+      .require<TextMesh>()
+      .set_text(name);
 }
 
 /// A vehicle that has a driver cannot be boarded, but takes passengers.

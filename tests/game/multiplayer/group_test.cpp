@@ -10,6 +10,7 @@
 #include "game/foundation/tools.h"
 #include "game/multiplayer/lobby/room_player.h"
 #include "game/multiplayer/local_player_scene.h"
+#include "game/multiplayer/name_tag.h"
 #include "game/player/walker/walker_control.h"
 #include "game/vehicle/car.h"
 #include "playtest/conditions/body.h"
@@ -84,7 +85,15 @@ TEST_F(GroupTest, AGuestSeesTheHostsWeatherCarAndActionsAndRidesAlong) {
   await(leader, "aboard");
   EXPECT_FALSE(player.holds("text میگه"));
   walk_to(player, their_car.object().position(), [&] { return player.reachable("@RideAlong"); });
-  EXPECT_EQ(Ref(their_car.object().find_child("Vhicle_Player_Text_Name"))->require<TextMesh>().text(), "Sara");
+  const Object& tag = *Ref(their_car.object().find_child("Vhicle_Player_Text_Name"));
+  EXPECT_EQ(tag.require<TextMesh>().text(), "Sara");
+  // Over the middle of the roof, and no bigger up close than from a few car lengths away.
+  const Vec3 above = their_car.object().to_local(tag.position());
+  EXPECT_LT(length(Vec2(above.x, above.z)), 1);
+  EXPECT_GT(above.y, 1.2);
+  EXPECT_LT(above.y, 2.5);
+  const double seen_from = distance(Ref(main_camera())->object().position(), tag.position());
+  EXPECT_LE(tag.scale().y, std::max(seen_from, 1.0) / FacesCamera::kFullSizeWithin + 1e-6);
   player.tap("@RideAlong");
   for (const char* walkers_own : {"@WalkStick", "@Jump", "@Leap", "@Crouch", "@Tricks", "@BackToStart"})
     EXPECT_FALSE(player.reachable(walkers_own)) << walkers_own << " while riding along";
@@ -303,6 +312,7 @@ TEST_F(GroupTest, ForgedCommandsGainNothingAndAKilledHostEndsTheRide) {
   leader.kill();
   player.run(kBox95);
   player.run("wait 0.1\n expect scene 4\n host 1\n expect mode 1");
+  EXPECT_EQ(Ref(ThirdPersonUserControl::local())->clothes->emission, Color(0, 1, 0)) << "a host alone is green";
 }
 
 TEST_F(GroupTest, AGuestsMessagesBearItsOwnNameOneBoxAtATimeAndAFlooderIsDropped) {
@@ -327,6 +337,23 @@ TEST_F(GroupTest, AGuestsMessagesBearItsOwnNameOneBoxAtATimeAndAFlooderIsDropped
   player.run(kBox95);
   await(leader, "alone");
   EXPECT_THAT(leader.output(), testing::HasSubstr("dropped Ali, who floods the group"));
+}
+
+TEST_F(GroupTest, TheHostIsGreenAndItsLeavingEndsTheGroupInWords) {
+  Process& guest = others.add(R"(
+    join
+    echo in
+    until 200 text "گروه به پایان رسید"
+    expect scene 4
+    tap @BoxOk
+    expect tidy
+    echo told)");
+  host(player, 2);
+  EXPECT_EQ(Ref(ThirdPersonUserControl::local())->clothes->emission, Color(0, 1, 0));
+  EXPECT_EQ(the_other<ThirdPersonUserControl>().clothes->emission, kBlack) << "the second seat";
+  await(guest, "in");
+  player.run("tap @Garage\n tap @GarageYes\n until 20 scene 1");
+  await(guest, "told");
 }
 
 TEST_F(GroupTest, AnotherVersionAnotherGameAndALatecomerAreRefusedWithTheirBoxes) {

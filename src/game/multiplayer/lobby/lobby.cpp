@@ -18,7 +18,7 @@ namespace {
 using Tools_projects::Show_ToastMessage;
 
 constexpr int kHotspotBox = 33, kWifiBox = 65, kOfflineBox = 100, kOtherGameBox = 675, kOtherVersionBox = 7457,
-              kNotConnectedBox = 95;
+              kNotConnectedBox = 95, kGroupEndedBox = 97;
 constexpr std::string_view kReadTheTutorial =
     "در صورتی که نتوانستید در بخش چند نفره به هم وصل بشید حتما بخش آموزش استفاده از چند نفره را با دقت بخوانید.";
 
@@ -173,6 +173,13 @@ void Ui_network_maniger::Show_msg_Noaccesconnect_msgali() {
       "نتوانستید به یک دیگر وصل بشوید حتما قسمت آموزش چند نفره را بخوانید.یا ممکن است در هنگام بازی یکی از گوشی ها "
       "بازی را موقتی ترک کرده باشد.یا ممکن است در هنگام بازی اتصال ضعیف یا قطع شده باشد.",
       kNotConnectedBox);
+}
+
+void Ui_network_maniger::Show_msg_GroupEnded() {
+  show_warning("توجه",
+               "ایجاد کننده گروه از بازی خارج شد و گروه به پایان رسید. اگر می‌خواهید دوباره با هم بازی کنید، یکی "
+               "از گوشی‌ها گروه جدیدی بسازد و بقیه به آن بپیوندند.",
+               kGroupEndedBox);
 }
 
 }  // namespace game
