@@ -94,7 +94,7 @@ TexturePtr die_face(int pips) {
     const Vec2 middle(128);
     // The lone pip is red in a dark rim, which still shows while the rolling die is tinted red.
     if (pips == 1) {
-      face.circle(middle, 40, 0x1c2030).circle(middle, 28, 0xd8283c);
+      face.circle(middle, 40, 0x1c2030).circle(middle, 24, 0xd8283c);
     } else if (pips % 2) {
       face.circle(middle, 23, 0x1c2030);
     }

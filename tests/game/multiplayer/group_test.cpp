@@ -368,6 +368,7 @@ TEST_F(GroupTest, AnotherVersionAnotherGameAndALatecomerAreRefusedWithTheirBoxes
     until 30 text "(1)"
     tap "@Join 1"
     until 200 text "با بازی Tractor"
+    expect text "اگر یکی از گوشی ها راننده جاده یا سایر بازی ها"
     echo refused)script");
   for (const auto& [game, version] : {std::pair("Velmora", "0.9"), {"Tractor", "0.9"}}) {
     if (!net::is_host()) open_room(player, 1);

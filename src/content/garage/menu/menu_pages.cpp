@@ -80,7 +80,7 @@ std::string button_of(const TuningPanel& entry) { return "Open " + entry.name; }
 
 Node side_panel(Sa1& hub, std::string_view icon_name, std::string_view text, MenuState back, const Nodes& content,
                 bool tall) {
-  const Node go_back = round_button("arrow-left", "", opens(hub, back), 52).color(theme::kRaised);
+  const Node go_back = round_button("arrow-right", "", opens(hub, back), 52).color(theme::kRaised);
   const Node box = panel({header(icon_name, text).add({go_back.named("Back").key("Escape")})}).add(content);
   const Node side = column({box.height(kFill).padding(16, 14).gap(10)}).size(kSidePanelWidth, kFill);
   if (!tall) side.gap(8).add({spacer().height(kDockHeight)});
@@ -109,8 +109,8 @@ Node customise_page(Sa1& hub) {
   };
   const Node field = text_field("", "", "جستجو: باله، چراغ، پرده…", look_up).ref(search._TMP_InputField);
   search_row.add({field.named("Search").grow(), clear.named("ClearSearch").hidden()});
-  return side_panel(hub, "wrench", "شخصی سازی ها", MenuState::SoootMo, {search_row, nothing, categories, results},
-                    true);
+  return side_panel(hub, "wrench", "شخصی‌سازی‌ها", MenuState::SoootMo,
+                    {search_row, nothing, categories, results}, true);
 }
 
 void add_customise_button(Node button) { button.into(*Ref(find_named(kFootName, Inactive::kInclude))); }

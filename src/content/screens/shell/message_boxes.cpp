@@ -21,7 +21,10 @@ Node veil(std::string_view name, Action on_tap) {
 Node box_panel(Ref<ui::Text>& heading, Ref<ui::Text>& text, const Nodes& buttons) {
   const Node head = title("").text_align(ui::TextAlign::kCenter).ink(theme::kAccent).ref(heading);
   const Node line = divider();
-  const Node box = panel({head, line, scroll(kFit, {paragraph("").ref(text)}).max_height(430), row(buttons)})
+  // Tall enough for the longest of the game's own notes, the dialer's coordinates, to show whole on the shortest
+  // screen; only the rules of a game need to scroll.
+  constexpr double kTextHeight = 460;
+  const Node box = panel({head, line, scroll(kFit, {paragraph("").ref(text)}).max_height(kTextHeight), row(buttons)})
                        .width(720)
                        .padding(30, 24)
                        .gap(16);
