@@ -62,10 +62,18 @@ Brush Brush::mottled(Tint first, Tint second, double size, int period, int seed)
 }
 
 Brush Brush::bricks(Tint brick, Tint mortar, Vec2 size, double joint) {
+  const double edge = std::max(size.y * 0.14, 0.8);
   return Brush([=](Vec2 p) -> Color {
     p.x += repeat(std::floor(p.y / size.y), 2) * size.x / 2;
-    if (repeat(p.x, size.x) < joint || repeat(p.y, size.y) < joint) return mortar;
-    return brick.shaded(0.88 + 0.22 * noise(glm::floor(p / size), 0, 8));
+    const Vec2 within{repeat(p.x, size.x), repeat(p.y, size.y)};
+    if (within.x < joint || within.y < joint) return mortar;
+    const Vec2 which = glm::floor(p / size);
+    const double shade = 0.84 + 0.3 * noise(which, 0, 8);
+    const double lit = within.y < joint + edge    ? 1.12
+                       : within.y > size.y - edge ? 0.78
+                       : within.x < joint + edge  ? 1.05
+                                                  : 1;
+    return brick.shaded(shade * lit);
   });
 }
 
@@ -192,6 +200,35 @@ Painter& Painter::grain(double amount, int seed) {
   Random random(seed);
   for (Rgba& pixel : image_.pixels) pixel = to_rgba(to_color(pixel).shaded(1 + random.real(-amount, amount)));
   return *this;
+}
+
+Painter& Painter::strew(int count, double reach, int seed, const std::function<void(Painter&, Vec2, Random&)>& mark) {
+  Random places(seed);
+  const Vec2 size{image_.width, image_.height};
+  for (int i = 0; i < count; ++i) {
+    const Vec2 place{places.real(0, size.x), places.real(0, size.y)};
+    const std::uint64_t own = places.bits();
+    for (int copy = 0; copy < 9; ++copy) {
+      const Vec2 at = place + Vec2(copy % 3 - 1, copy / 3 - 1) * size;
+      if (at.x < -reach || at.y < -reach || at.x > size.x + reach || at.y > size.y + reach) continue;
+      Random random(own);
+      mark(*this, at, random);
+    }
+  }
+  return *this;
+}
+
+Painter& Painter::crack(Vec2 from, double way, double length, double thickness, const Brush& brush, Random& random) {
+  const double step = std::max(3.0, thickness * 1.5);  // pixels
+  Outline path{from};
+  for (double run = 0; run < length; run += step) {
+    const double turn = way + random.real(-38, 38);
+    path.push_back(path.back() + Vec2{cos_degrees(turn), sin_degrees(turn)} * step);
+    if (random.chance(0.05) && length - run > 12)
+      crack(path.back(), way + random.real(30, 70) * (random.chance(0.5) ? 1 : -1), (length - run) * 0.4,
+            thickness * 0.7, brush, random);
+  }
+  return line(path, thickness, brush);
 }
 
 Painter& Painter::lit_at_night(Patch patch, double amount) {
