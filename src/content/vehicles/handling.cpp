@@ -3,6 +3,7 @@
 #include "content/kit/effects.h"
 #include "content/sounds/car_equipment.h"
 #include "content/sounds/car_noises.h"
+#include "content/world/build/scenery.h"
 #include "engine/scene/templates.h"
 #include "game/vehicle/ground_materials.h"
 #include "game/vehicle/vehicle_settings.h"
@@ -64,6 +65,16 @@ std::string effect(std::string_view name, ParticleStyle style, std::optional<Col
   return path;
 }
 
+/// Dust of that colour, or snow where snow covers the ground.
+std::string spray(std::string_view name, Color dust) {
+  ParticleStyle style = kDust, snowy = kDust;
+  style.color = dust;
+  snowy.color = kSnowSpray;
+  const std::string path = fmt::format("Effects/{} spray", name);
+  register_template(path, [style, snowy](Object& root) { root.add<ParticleSystem>(is_snowed_over() ? snowy : style); });
+  return path;
+}
+
 void fill_grounds() {
   const auto loose = [](const char* name, double grip, double drag, Color dust, Color marks) {
     return GroundMaterialFrictions{.groundMaterial = name,
@@ -72,7 +83,7 @@ void fill_grounds() {
                                    .slip = 0.12,
                                    .damp = drag,
                                    .volume = 0.8,
-                                   .groundParticles = effect(fmt::format("{} spray", name), kDust, dust),
+                                   .groundParticles = spray(name, dust),
                                    .groundSound = sounds::gravel_skid(),
                                    .skidmark = marks};
   };
@@ -87,7 +98,7 @@ void fill_grounds() {
   grounds[kGrass] = loose("Grass", 1.2, 4, rgb(0x8b9460, 0.35), rgb(0x3b3a1c, 0.8));
   grounds[kSand] = loose("Sand", 1.1, 6, rgb(0xdcc294, 0.45), rgb(0x8a6c3e, 0.7));
   grounds[kDirt] = loose("Dirt", 1.3, 3, rgb(0xb0906a, 0.45), rgb(0x46321e, 0.75));
-  grounds[kSnow] = loose("Snow", 0.85, 4, rgb(0xffffff, 0.55), rgb(0x8c9cb4, 0.7));
+  grounds[kSnow] = loose("Snow", 0.85, 4, kSnowSpray, rgb(0x8c9cb4, 0.7));
   grounds[kIce] = loose("Ice", 0.45, 1, rgb(0xe4f2ff, 0.3), rgb(0xffffff, 0.5));
 }
 
