@@ -27,8 +27,15 @@ void add_flower_bed(Scenery& scenery, Vec2 center, Vec2 size, Tint flowers) {
 
 Shape fountain_jets(double radius, double height) {
   const Shape spout =
-      tapered_tube(spline({{0, height * 0.8, 0}, {radius * 0.45, height, 0}, {radius, 1, 0}}, 3), 0.3, 0.12, 3);
-  return spout.ring(10) + cone(0.7, height * 0.6, 5).at(0, height * 1.05, 0);
+      tapered_tube(spline({{0, height * 0.8, 0}, {radius * 0.45, height, 0}, {radius, 1, 0}}, 3), 0.3, 0.12, 5);
+  return spout.ring(10) + cone(0.7, height * 0.6, 6).at(0, height * 1.05, 0);
+}
+
+/// Clear and glinting by day, lit from below at night.
+Finish jet_water() {
+  Finish water = glass(0xe4f4ff, 0.6);
+  water.glow = rgb(0x60a0e0, 0);
+  return water;
 }
 
 void add_clock_tower(Scenery& scenery, Vec2 center) {
@@ -87,7 +94,7 @@ void build_fountain_park(Scenery& scenery) {
   add_pool(scenery, kFountain, star(8, 21, 17));
   const Shape bowls = lathe({{3, 0}, {1.4, 2}, {1.2, 4}, {7, 5.6}, {1, 5.4}, {0.8, 8.5}, {3.6, 9.6}, {0, 9.4}}, 12);
   scenery.add(bowls.at(flat_at(kFountain)), floodlit(kMarble));
-  scenery.add(fountain_jets(12, 13).at(flat_at(kFountain)), night_lamp(0xdcf2ff, 0x60a0e0), Sight::kNear);
+  scenery.add(fountain_jets(12, 13).at(flat_at(kFountain)), jet_water(), Sight::kNear);
   for (const double side : {-1, 1}) {
     add_row(scenery, plant(Plant::kCypress), {side * 24, 5}, {side * 24, 85}, 5);
     add_row(scenery, plant(Plant::kPlane), {side * 62, -15}, {side * 62, 80}, 4, 40, 1.25);
