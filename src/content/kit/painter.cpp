@@ -21,10 +21,14 @@ Outline patch_outline(Patch patch, double radius) {
 
 Outline reversed(const Outline& outline) { return {outline.rbegin(), outline.rend()}; }
 
-/// Where a level line crosses the outlines, from the left, and which way each edge runs.
-std::vector<std::pair<double, int>> crossings_at(const std::vector<Outline>& outlines, double y) {
+/// Where a level line crosses the outlines, from the left, and which way each edge runs. `heights` holds the lowest
+/// and highest y of each outline, so that those the line misses cost nothing.
+std::vector<std::pair<double, int>> crossings_at(const std::vector<Outline>& outlines,
+                                                 const std::vector<std::pair<double, double>>& heights, double y) {
   std::vector<std::pair<double, int>> crossings;
-  for (const Outline& outline : outlines) {
+  for (std::size_t which = 0; which < outlines.size(); ++which) {
+    if (y < heights[which].first || y > heights[which].second) continue;
+    const Outline& outline = outlines[which];
     for (std::size_t i = 0; i < outline.size(); ++i) {
       const Vec2 &a = outline[i], &b = outline[i + 1 == outline.size() ? 0 : i + 1];
       if ((a.y <= y) != (b.y <= y)) crossings.emplace_back(lerp(a.x, b.x, (y - a.y) / (b.y - a.y)), a.y < b.y ? 1 : -1);
@@ -96,28 +100,33 @@ void Painter::blend(int x, int y, Color color, double coverage) {
 
 Painter& Painter::fill_outlines(const std::vector<Outline>& outlines, const Brush& brush) {
   Bounds box;
+  std::vector<std::pair<double, double>> heights;
   for (const Outline& outline : outlines) {
-    for (const Vec2& point : outline) box.add(Vec3(point, 0));
+    Bounds own;
+    for (const Vec2& point : outline) own.add(Vec3(point, 0));
+    box.add(own);
+    heights.emplace_back(own.min.y, own.max.y);
   }
   const int left = clamp(box.min.x, 0, image_.width), right = clamp(box.max.x + 1, 0, image_.width);
   const int top = clamp(box.min.y, 0, image_.height), bottom = clamp(box.max.y + 1, 0, image_.height);
-  // How coverage changes from each pixel to the next, so that a long span costs no more than a short one.
-  std::vector<double> steps(image_.width + 2);
+  // How coverage changes from each pixel to the next, so that a long span costs no more than a short one. It spans
+  // only the box, so that a small stroke on a large picture stays cheap.
+  std::vector<double> steps(right - left + 2);
   for (int y = top; y < bottom; ++y) {
     std::ranges::fill(steps, 0);
     for (int line = 0; line < kLinesPerPixel; ++line) {
       int winding = 0;
-      for (const auto& [place, way] : crossings_at(outlines, y + (line + 0.5) / kLinesPerPixel)) {
+      for (const auto& [place, way] : crossings_at(outlines, heights, y + (line + 0.5) / kLinesPerPixel)) {
         const double change = ((winding + way != 0) - (winding != 0)) / static_cast<double>(kLinesPerPixel);
         const double x = clamp(place, left, right), within = x - std::floor(x);
         winding += way;
-        steps[static_cast<int>(x)] += change * (1 - within);
-        steps[static_cast<int>(x) + 1] += change * within;
+        steps[static_cast<int>(x) - left] += change * (1 - within);
+        steps[static_cast<int>(x) - left + 1] += change * within;
       }
     }
     double coverage = 0;
     for (int x = left; x < right; ++x) {
-      coverage += steps[x];
+      coverage += steps[x - left];
       if (coverage > 0.002) blend(x, y, brush.at({x + 0.5, y + 0.5}), coverage + 0.001);
     }
   }
@@ -137,7 +146,20 @@ Painter& Painter::frame(Patch patch, double thickness, const Brush& brush, doubl
 }
 
 Painter& Painter::circle(Vec2 center, double radius, const Brush& brush) {
-  return polygon(round_outline(center, radius), brush);
+  constexpr double kSpeck = 3;  // pixels; smaller ones are covered by their distance alone, which is far quicker
+  if (radius >= kSpeck) return polygon(round_outline(center, radius), brush);
+  const int left = std::max(static_cast<int>(std::floor(center.x - radius)), 0),
+            right = std::min(static_cast<int>(std::ceil(center.x + radius)), image_.width - 1),
+            top = std::max(static_cast<int>(std::floor(center.y - radius)), 0),
+            bottom = std::min(static_cast<int>(std::ceil(center.y + radius)), image_.height - 1);
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      const Vec2 middle{x + 0.5, y + 0.5};
+      const double coverage = std::min(radius - distance(middle, center) + 0.5, 1.0) * std::min(radius * 2, 1.0);
+      if (coverage > 0) blend(x, y, brush.at(middle), coverage);
+    }
+  }
+  return *this;
 }
 
 Painter& Painter::ring(Vec2 center, double radius, double thickness, const Brush& brush) {

@@ -19,6 +19,9 @@ void stain(Painter& painter, Vec2 at, double radius, Color color) {
   painter.circle(at, radius, Brush::radial(at, radius, color, color.with_alpha(0)));
 }
 
+/// A soft pattern, reckoned on few pixels so that it can be stretched over many.
+Image soft(const Brush& brush, int size) { return Painter(size, size).fill(brush).image(); }
+
 TexturePtr tiled(int size, std::function<void(Painter&)> paint) {
   return painted_texture(size, size, std::move(paint), {.repeat = true});
 }
@@ -30,7 +33,8 @@ TexturePtr asphalt_texture() {
   constexpr int kSide = 1024;
   constexpr double kPixel = kSide / 512.0;  // pixels to a pixel of a picture half as wide
   return tiled(kSide, [](Painter& road) {
-    road.fill(Brush::mottled(kWhite.shaded(0.84), kWhite.shaded(0.96), 100 * kPixel, kSide, 3));
+    road.picture(soft(Brush::mottled(kWhite.shaded(0.84), kWhite.shaded(0.96), 25 * kPixel, kSide / 4, 3), kSide / 4),
+                 road.whole());
     road.strew(2, 130 * kPixel, 5, [](Painter& painter, Vec2 at, Random& random) {
       const Patch patch{at.x, at.y, random.real(60, 120) * kPixel, random.real(40, 90) * kPixel};
       painter.rect(patch, kWhite.shaded(random.real(0.74, 0.8)).with_alpha(0.7))
@@ -39,7 +43,7 @@ TexturePtr asphalt_texture() {
     road.strew(9, 30 * kPixel, 6, [](Painter& painter, Vec2 at, Random& random) {
       stain(painter, at, random.real(8, 26) * kPixel, rgb(0x101014, random.real(0.12, 0.3)));
     });
-    road.strew(static_cast<int>(16000 * kPixel * kPixel), 2 * kPixel, 7, [](Painter& painter, Vec2 at, Random& random) {
+    road.strew(static_cast<int>(11000 * kPixel * kPixel), 2 * kPixel, 7, [](Painter& painter, Vec2 at, Random& random) {
       const bool pale = random.chance(0.7);
       painter.circle(at, (pale ? random.real(0.45, 1.2) : random.real(0.4, 0.8)) * kPixel,
                      pale ? kWhite.with_alpha(random.real(0.2, 0.55)) : kBlack.with_alpha(random.real(0.15, 0.3)));
@@ -71,7 +75,7 @@ TexturePtr paving_texture() {
 
 TexturePtr grass_texture() {
   return tiled(512, [](Painter& lawn) {
-    lawn.fill(Brush::mottled(rgb(0xd2e2b8), rgb(0xfff6d0), 80, 512, 7));
+    lawn.picture(soft(Brush::mottled(rgb(0xd2e2b8), rgb(0xfff6d0), 20, 128, 7), 128), lawn.whole());
     lawn.strew(60, 36, 14, [](Painter& painter, Vec2 at, Random& random) {
       stain(painter, at, random.real(12, 34), rgb(0x6a9050, random.real(0.25, 0.45)));
     });
@@ -80,8 +84,8 @@ TexturePtr grass_texture() {
     });
     constexpr std::uint32_t kBlades[] = {0xffffff, 0x4a6a34, 0xfff0a0, 0x88aa60};
     lawn.strew(16000, 9, 16, [&](Painter& painter, Vec2 at, Random& random) {
-      const Vec2 tip = at + Vec2{random.real(-2.5, 2.5), -random.real(3, 8)};
-      painter.line({at, tip}, random.real(0.8, 1.3), rgb(random.pick(kBlades), random.real(0.35, 0.6)));
+      const Vec2 tip = at + Vec2{random.real(-2.5, 2.5), -random.real(3, 8)}, foot{random.real(0.5, 0.8), 0};
+      painter.polygon({at - foot, tip, at + foot}, rgb(random.pick(kBlades), random.real(0.35, 0.6)));
     });
     lawn.grain(0.05, 5);
   });
@@ -140,6 +144,28 @@ TexturePtr roof_tiles_texture() {
       stain(painter, at, random.real(3, 8), rgb(0x405030, random.real(0.2, 0.4)));
     });
     roof.grain(0.04, 9);
+  });
+}
+
+TexturePtr glazed_tiles_texture() {
+  constexpr int kSide = 128, kTile = 32;
+  return tiled(kSide, [](Painter& tiles) {
+    tiles.fill(rgb(0xb4b0a8));
+    Random random(26);
+    for (int row = 0; row < kSide / kTile; ++row) {
+      for (int column = 0; column < kSide / kTile; ++column) {
+        const Patch tile = Patch{column * 1.0 * kTile, row * 1.0 * kTile, kTile, kTile}.shrunk(1.2);
+        const Color glaze = kWhite.shaded(random.real(0.86, 1));
+        tiles
+            .rect(tile, Brush::linear({tile.x, tile.y}, glaze, {tile.x + kTile, tile.y + kTile}, glaze.shaded(0.9)),
+                  1.5)
+            .rect({tile.x + 3, tile.y + 3, tile.width * 0.5, 2}, kWhite.with_alpha(0.25));
+      }
+    }
+    tiles.strew(6, 3, 27, [](Painter& painter, Vec2 at, Random& random) {
+      painter.circle(at, random.real(1, 2.5), rgb(0xb4b0a8, 0.9));
+    });
+    tiles.grain(0.03, 10);
   });
 }
 

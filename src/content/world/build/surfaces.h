@@ -21,5 +21,7 @@ TexturePtr sand_texture();
 TexturePtr snow_texture();
 /// Rows of clay tiles, each lapping the one below.
 TexturePtr roof_tiles_texture();
+/// Square glazed tiles in grout, each fired a little differently, with a sheen.
+TexturePtr glazed_tiles_texture();
 
 }  // namespace content

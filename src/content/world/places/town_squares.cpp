@@ -1,3 +1,4 @@
+#include "content/world/build/surfaces.h"
 #include "content/world/places/builders.h"
 #include "content/world/places/parts.h"
 
@@ -46,6 +47,13 @@ void add_clock_tower(Scenery& scenery, Vec2 center) {
   add_dome(scenery, foot + kUp * 60, 5.5);
 }
 
+/// Glazed tiles set into the paving, in the colour of their shape.
+const MaterialPtr& glazed_tiles() {
+  static const MaterialPtr material =
+      make_material({.name = "glazed tiles", .texture = glazed_tiles_texture(), .decal = 1});
+  return material;
+}
+
 /// Tiled paving: a rosette of eight-pointed stars within a ring. Its bands lie side by side, none over another.
 void add_medallion(Scenery& scenery, Vec3 center) {
   constexpr unsigned kCream = 0xc4baa0, kTeal = 0x3c858a, kLapis = 0x304c78, kGold = 0xb89450;
@@ -55,7 +63,9 @@ void add_medallion(Scenery& scenery, Vec3 center) {
       const std::size_t next = (i + 1) % outer.size();
       band += sheet({outer[i], outer[next], inner[next], inner[i]});
     }
-    add_paint(scenery, band.turned(90, 0, 0).at(center), color);
+    constexpr double kTiles = 2.4;  // units to the four tiles of the picture
+    scenery.add(band.turned(90, 0, 0).at(center).uv_tiled(kTiles, kTiles).colored(color), glazed_tiles(),
+                Sight::kMiddle);
   };
   const auto rosette = [](double radius) { return star(8, radius, radius * 0.765); };
   add_band(circle(31, 32), circle(30, 32), kCream);
