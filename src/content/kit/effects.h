@@ -37,6 +37,8 @@ inline constexpr ParticleStyle kDust{.rate = 18,
                                      .growth = 3,
                                      .gravity = -0.05,
                                      .drag = 1.2};
+/// What a wheel throws up from snow, or from any loose ground that snow lies on.
+inline constexpr Color kSnowSpray = rgb(0xf4f8ff, 0.55);
 inline constexpr ParticleStyle kBlackSmoke{.rate = 9,
                                            .lifetime = 3.5,
                                            .speed = 4.5,
@@ -104,7 +106,7 @@ inline constexpr ParticleStyle kRainfall{.sprite = Sprite::kDot,
 inline constexpr ParticleStyle kSnowfall{.sprite = Sprite::kDot,
                                          .max_particles = 1600,
                                          .speed = 4.5,
-                                         .size = 0.2,
+                                         .size = 0.1,
                                          .variety = 0.5,
                                          .spread = 22,
                                          .area = {60, 36, 60},

@@ -21,10 +21,14 @@ Outline patch_outline(Patch patch, double radius) {
 
 Outline reversed(const Outline& outline) { return {outline.rbegin(), outline.rend()}; }
 
-/// Where a level line crosses the outlines, from the left, and which way each edge runs.
-std::vector<std::pair<double, int>> crossings_at(const std::vector<Outline>& outlines, double y) {
+/// Where a level line crosses the outlines, from the left, and which way each edge runs. `heights` holds the lowest
+/// and highest y of each outline, so that those the line misses cost nothing.
+std::vector<std::pair<double, int>> crossings_at(const std::vector<Outline>& outlines,
+                                                 const std::vector<std::pair<double, double>>& heights, double y) {
   std::vector<std::pair<double, int>> crossings;
-  for (const Outline& outline : outlines) {
+  for (std::size_t which = 0; which < outlines.size(); ++which) {
+    if (y < heights[which].first || y > heights[which].second) continue;
+    const Outline& outline = outlines[which];
     for (std::size_t i = 0; i < outline.size(); ++i) {
       const Vec2 &a = outline[i], &b = outline[i + 1 == outline.size() ? 0 : i + 1];
       if ((a.y <= y) != (b.y <= y)) crossings.emplace_back(lerp(a.x, b.x, (y - a.y) / (b.y - a.y)), a.y < b.y ? 1 : -1);
@@ -62,10 +66,18 @@ Brush Brush::mottled(Tint first, Tint second, double size, int period, int seed)
 }
 
 Brush Brush::bricks(Tint brick, Tint mortar, Vec2 size, double joint) {
+  const double edge = std::max(size.y * 0.14, 0.8);
   return Brush([=](Vec2 p) -> Color {
     p.x += repeat(std::floor(p.y / size.y), 2) * size.x / 2;
-    if (repeat(p.x, size.x) < joint || repeat(p.y, size.y) < joint) return mortar;
-    return brick.shaded(0.88 + 0.22 * noise(glm::floor(p / size), 0, 8));
+    const Vec2 within{repeat(p.x, size.x), repeat(p.y, size.y)};
+    if (within.x < joint || within.y < joint) return mortar;
+    const Vec2 which = glm::floor(p / size);
+    const double shade = 0.84 + 0.3 * noise(which, 0, 8);
+    const double lit = within.y < joint + edge    ? 1.12
+                       : within.y > size.y - edge ? 0.78
+                       : within.x < joint + edge  ? 1.05
+                                                  : 1;
+    return brick.shaded(shade * lit);
   });
 }
 
@@ -88,28 +100,33 @@ void Painter::blend(int x, int y, Color color, double coverage) {
 
 Painter& Painter::fill_outlines(const std::vector<Outline>& outlines, const Brush& brush) {
   Bounds box;
+  std::vector<std::pair<double, double>> heights;
   for (const Outline& outline : outlines) {
-    for (const Vec2& point : outline) box.add(Vec3(point, 0));
+    Bounds own;
+    for (const Vec2& point : outline) own.add(Vec3(point, 0));
+    box.add(own);
+    heights.emplace_back(own.min.y, own.max.y);
   }
   const int left = clamp(box.min.x, 0, image_.width), right = clamp(box.max.x + 1, 0, image_.width);
   const int top = clamp(box.min.y, 0, image_.height), bottom = clamp(box.max.y + 1, 0, image_.height);
-  // How coverage changes from each pixel to the next, so that a long span costs no more than a short one.
-  std::vector<double> steps(image_.width + 2);
+  // How coverage changes from each pixel to the next, so that a long span costs no more than a short one. It spans
+  // only the box, so that a small stroke on a large picture stays cheap.
+  std::vector<double> steps(right - left + 2);
   for (int y = top; y < bottom; ++y) {
     std::ranges::fill(steps, 0);
     for (int line = 0; line < kLinesPerPixel; ++line) {
       int winding = 0;
-      for (const auto& [place, way] : crossings_at(outlines, y + (line + 0.5) / kLinesPerPixel)) {
+      for (const auto& [place, way] : crossings_at(outlines, heights, y + (line + 0.5) / kLinesPerPixel)) {
         const double change = ((winding + way != 0) - (winding != 0)) / static_cast<double>(kLinesPerPixel);
         const double x = clamp(place, left, right), within = x - std::floor(x);
         winding += way;
-        steps[static_cast<int>(x)] += change * (1 - within);
-        steps[static_cast<int>(x) + 1] += change * within;
+        steps[static_cast<int>(x) - left] += change * (1 - within);
+        steps[static_cast<int>(x) - left + 1] += change * within;
       }
     }
     double coverage = 0;
     for (int x = left; x < right; ++x) {
-      coverage += steps[x];
+      coverage += steps[x - left];
       if (coverage > 0.002) blend(x, y, brush.at({x + 0.5, y + 0.5}), coverage + 0.001);
     }
   }
@@ -129,7 +146,20 @@ Painter& Painter::frame(Patch patch, double thickness, const Brush& brush, doubl
 }
 
 Painter& Painter::circle(Vec2 center, double radius, const Brush& brush) {
-  return polygon(round_outline(center, radius), brush);
+  constexpr double kSpeck = 3;  // pixels; smaller ones are covered by their distance alone, which is far quicker
+  if (radius >= kSpeck) return polygon(round_outline(center, radius), brush);
+  const int left = std::max(static_cast<int>(std::floor(center.x - radius)), 0),
+            right = std::min(static_cast<int>(std::ceil(center.x + radius)), image_.width - 1),
+            top = std::max(static_cast<int>(std::floor(center.y - radius)), 0),
+            bottom = std::min(static_cast<int>(std::ceil(center.y + radius)), image_.height - 1);
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      const Vec2 middle{x + 0.5, y + 0.5};
+      const double coverage = std::min(radius - distance(middle, center) + 0.5, 1.0) * std::min(radius * 2, 1.0);
+      if (coverage > 0) blend(x, y, brush.at(middle), coverage);
+    }
+  }
+  return *this;
 }
 
 Painter& Painter::ring(Vec2 center, double radius, double thickness, const Brush& brush) {
@@ -192,6 +222,35 @@ Painter& Painter::grain(double amount, int seed) {
   Random random(seed);
   for (Rgba& pixel : image_.pixels) pixel = to_rgba(to_color(pixel).shaded(1 + random.real(-amount, amount)));
   return *this;
+}
+
+Painter& Painter::strew(int count, double reach, int seed, const std::function<void(Painter&, Vec2, Random&)>& mark) {
+  Random places(seed);
+  const Vec2 size{image_.width, image_.height};
+  for (int i = 0; i < count; ++i) {
+    const Vec2 place{places.real(0, size.x), places.real(0, size.y)};
+    const std::uint64_t own = places.bits();
+    for (int copy = 0; copy < 9; ++copy) {
+      const Vec2 at = place + Vec2(copy % 3 - 1, copy / 3 - 1) * size;
+      if (at.x < -reach || at.y < -reach || at.x > size.x + reach || at.y > size.y + reach) continue;
+      Random random(own);
+      mark(*this, at, random);
+    }
+  }
+  return *this;
+}
+
+Painter& Painter::crack(Vec2 from, double way, double length, double thickness, const Brush& brush, Random& random) {
+  const double step = std::max(3.0, thickness * 1.5);  // pixels
+  Outline path{from};
+  for (double run = 0; run < length; run += step) {
+    const double turn = way + random.real(-38, 38);
+    path.push_back(path.back() + Vec2{cos_degrees(turn), sin_degrees(turn)} * step);
+    if (random.chance(0.05) && length - run > 12)
+      crack(path.back(), way + random.real(30, 70) * (random.chance(0.5) ? 1 : -1), (length - run) * 0.4,
+            thickness * 0.7, brush, random);
+  }
+  return line(path, thickness, brush);
 }
 
 Painter& Painter::lit_at_night(Patch patch, double amount) {

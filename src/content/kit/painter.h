@@ -5,6 +5,7 @@
 
 #include "content/kit/shapes/outline.h"
 #include "content/kit/shapes/shape.h"
+#include "engine/core/random.h"
 #include "engine/render/texture.h"
 #include "engine/ui/text/text_layout.h"
 
@@ -24,6 +25,7 @@ class Brush {
   static Brush checks(Tint first, Tint second, double size);
   /// Cloudy patches about `size` across. It tiles over `period` pixels.
   static Brush mottled(Tint first, Tint second, double size, int period = 256, int seed = 0);
+  /// Each brick a little different, its top edge catching the light and its foot in shade.
   static Brush bricks(Tint brick, Tint mortar, Vec2 size, double joint = 2);
 
   Color at(Vec2 point) const { return pattern_ ? pattern_(point) : color_; }
@@ -70,6 +72,12 @@ class Painter {
   Painter& picture(const Image& image, Patch patch, Color tint = kWhite);
   /// Makes each pixel lighter or darker at random, by up to that share: asphalt, plaster, cloth.
   Painter& grain(double amount, int seed = 1);
+  /// Calls `mark` at `count` places strewn at random, each with a generator of its own: stones, blades of grass,
+  /// stains. A mark that reaches no farther than `reach` pixels from its place is repeated over the edges, so that the
+  /// picture still tiles.
+  Painter& strew(int count, double reach, int seed, const std::function<void(Painter&, Vec2, Random&)>& mark);
+  /// A crack that runs jaggedly about `way` (degrees, 0 to the right) for `length` pixels, forking now and then.
+  Painter& crack(Vec2 from, double way, double length, double thickness, const Brush& brush, Random& random);
   /// Marks a window as lit at night, for `Material::window_light`. It lowers alpha, so do it last.
   Painter& lit_at_night(Patch patch, double amount = 1);
 

@@ -3,6 +3,7 @@
 #include "content/kit/effects.h"
 #include "content/sounds/car_equipment.h"
 #include "content/sounds/car_noises.h"
+#include "content/world/build/scenery.h"
 #include "engine/scene/templates.h"
 #include "game/vehicle/ground_materials.h"
 #include "game/vehicle/vehicle_settings.h"
@@ -64,6 +65,16 @@ std::string effect(std::string_view name, ParticleStyle style, std::optional<Col
   return path;
 }
 
+/// Dust of that colour, or snow where snow covers the ground.
+std::string spray(std::string_view name, Color dust) {
+  ParticleStyle style = kDust, snowy = kDust;
+  style.color = dust;
+  snowy.color = kSnowSpray;
+  const std::string path = fmt::format("Effects/{} spray", name);
+  register_template(path, [style, snowy](Object& root) { root.add<ParticleSystem>(is_snowed_over() ? snowy : style); });
+  return path;
+}
+
 void fill_grounds() {
   // Loose grounds grip as shares of the road, and drag at the wheels: a car slows and slides on them.
   const auto loose = [](const char* name, double grip, double drag, Color dust, Color marks) {
@@ -73,7 +84,7 @@ void fill_grounds() {
                                    .slip = 0.12,
                                    .damp = drag,
                                    .volume = 0.8,
-                                   .groundParticles = effect(fmt::format("{} spray", name), kDust, dust),
+                                   .groundParticles = spray(name, dust),
                                    .groundSound = sounds::gravel_skid(),
                                    .skidmark = marks};
   };
@@ -88,7 +99,7 @@ void fill_grounds() {
   grounds[kGrass] = loose("Grass", 0.6, 10, rgb(0x8b9460, 0.35), rgb(0x3b3a1c, 0.8));
   grounds[kSand] = loose("Sand", 0.55, 14, rgb(0xdcc294, 0.45), rgb(0x8a6c3e, 0.7));
   grounds[kDirt] = loose("Dirt", 0.7, 7, rgb(0xb0906a, 0.45), rgb(0x46321e, 0.75));
-  grounds[kSnow] = loose("Snow", 0.45, 10, rgb(0xffffff, 0.55), rgb(0x8c9cb4, 0.7));
+  grounds[kSnow] = loose("Snow", 0.45, 10, kSnowSpray, rgb(0x8c9cb4, 0.7));
   grounds[kIce] = loose("Ice", 0.25, 1, rgb(0xe4f2ff, 0.3), rgb(0xffffff, 0.5));
 }
 

@@ -120,10 +120,12 @@ void ParticleSystem::add_weather(SpriteBatch& batch, Color light) const {
                                      (1 + random.real(-variety, variety));
     const Vec3 share = glm::fract((point_in_box(random, area) + velocity * now() - middle) / area) - 0.5;
     const Vec3 position = middle + share * area;
-    const double fade = smooth_step(1.5, 5, distance(position, batch.eye().position));
+    // Those close to the eye would fill the view with large blurred discs, so they fade as they grow.
+    const double width = size * (1 + random.real(-variety, variety));
+    const double fade = smooth_step(width * 30, width * 70, distance(position, batch.eye().position));
     batch.add({.sprite = sprite,
                .position = position,
-               .size = size * (1 + random.real(-variety, variety)),
+               .size = width,
                .color = (color * light).with_alpha(color.a * fade),
                .tail = -velocity * streak});
   }

@@ -21,6 +21,15 @@ TEST(Painter, StrokesCoverTheirAreaOnceAndStopAtTheEdge) {
               5);
 }
 
+TEST(Painter, StrewnMarksThatCrossAnEdgeComeBackInOnTheOtherSide) {
+  // Wherever one falls, no ink is lost over the edges and none lands twice, so the picture tiles.
+  for (const int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+    Painter sheet(32, 32);
+    sheet.strew(1, 9, seed, [](Painter& painter, Vec2 at, Random&) { painter.circle(at, 8, kWhite); });
+    EXPECT_NEAR(inked_area(sheet), kPi * 64, 3) << "seed " << seed;
+  }
+}
+
 using Signs = EngineTest;
 
 TEST_F(Signs, EachShowsItsOwnPictureFromTheSharedTexture) {

@@ -4,6 +4,7 @@
 #include "content/sounds/car_noises.h"
 #include "content/vehicles/bikes/bike_build.h"
 #include "content/vehicles/craft_parts.h"
+#include "content/world/build/scenery.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -35,6 +36,7 @@ void add_wheels(BikeBuild& bike) {
 
     ParticleStyle dust = kDust;
     dust.size = 0.8;
+    if (is_snowed_over()) dust.color = kSnowSpray;
     ParticleSystem& cloud = add_particles(hub, "WheelParticle", dust, -kUp * kBikeWheelRadius);
     cloud.stop();
     cloud.object().add<AudioSource>().loop = true;

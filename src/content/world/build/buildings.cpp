@@ -1,6 +1,7 @@
 #include "content/world/build/buildings.h"
 
 #include "content/world/build/props.h"
+#include "content/world/build/surfaces.h"
 #include "engine/core/random.h"
 
 namespace content {
@@ -9,6 +10,11 @@ namespace {
 constexpr double kShopWidth = 16.5;
 /// A spot of the facades' texture that is all one pale colour.
 constexpr Vec2 kPlainSpot{1.5 / kFacadeCount, 0.02};
+
+const MaterialPtr& roof_tiles() {
+  static const MaterialPtr material = textured(roof_tiles_texture());
+  return material;
+}
 
 /// An upright rectangle, from its left foot to its right one as seen from outside.
 void add_panel(Geometry& geometry, Vec3 left, Vec3 right, double height, std::pair<Vec2, Vec2> uv, Color foot,
@@ -39,6 +45,7 @@ class HouseBuilder {
     if (house_.roof == Roof::kDomed) add_dome();
     if (house_.roof == Roof::kShrine) scenery_.put(tiled_dome(), at(kUp * house_.height()), house_.yaw);
     scenery_.add(Shape(std::move(walls_)), facade_material());
+    if (!roofs_.points.empty()) scenery_.add(Shape(std::move(roofs_)), roof_tiles());
     Finish lit = shopfront_material();
     scenery_.add(Shape(std::move(doorways_)), lit, Sight::kShort);
     lit.glow = rgb(0xc0b090, 0);
@@ -119,7 +126,17 @@ class HouseBuilder {
                                {0, ridge + 0.3, depth + 1},
                                {half + 1, eaves - 0.3, depth + 1},
                                {half + 1, eaves - 0.3, -depth - 1}});
-    add_plain(gable.mirror_z().colored(house_.tint) + slope.two_sided().mirror_x().colored(roof));
+    add_plain(gable.mirror_z().colored(house_.tint));
+    // Turned so that the rows of tiles run along the ridge.
+    constexpr double kTileRow = 6, kTilesAcross = 5;  // units to the picture
+    slope.two_sided()
+        .mirror_x()
+        .turned(0, 90, 0)
+        .uv_tiled(kTilesAcross, kTileRow)
+        .turned(0, -90, 0)
+        .colored(roof)
+        .posed(pose_)
+        .append_to(roofs_);
   }
 
   void add_dome() {
@@ -133,7 +150,7 @@ class HouseBuilder {
   const House& house_;
   Pose pose_;
   Random random_;
-  Geometry walls_, shops_, doorways_;
+  Geometry walls_, roofs_, shops_, doorways_;
 };
 
 Area footprint_of(const House& house) { return Area::rectangle(on_map(house.position), house.size, house.yaw); }

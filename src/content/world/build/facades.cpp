@@ -15,6 +15,23 @@ struct WindowStyle {
   bool arched = false;
 };
 
+/// Rain streaks from the sills, flaking patches and hair cracks: the wear of a plastered wall.
+void weather(Painter& wall) {
+  wall.strew(7, 60, 2, [](Painter& painter, Vec2 at, Random& random) {
+    const double width = random.real(4, 12), length = random.real(20, 60);
+    painter.rect({at.x, at.y, width, length},
+                 Brush::linear({0, at.y}, rgb(0x605040, 0.16), {0, at.y + length}, rgb(0x605040, 0)));
+  });
+  wall.strew(4, 16, 3, [](Painter& painter, Vec2 at, Random& random) {
+    Outline flake = circle(random.real(4, 10), 9);
+    for (Vec2& point : flake) point = at + point * random.real(0.6, 1.2);
+    painter.polygon(moved(flake, {0.8, 0.8}), rgb(0x806850, 0.18)).polygon(flake, rgb(0xd8ccb8, 0.45));
+  });
+  wall.strew(5, 30, 4, [](Painter& painter, Vec2 at, Random& random) {
+    painter.crack(at, random.real(60, 120), random.real(10, 26), 0.7, rgb(0x504030, 0.4), random);
+  });
+}
+
 void paint_wall(Painter& bay, Facade facade) {
   switch (facade) {
     case Facade::kYellowBrick:
@@ -23,7 +40,8 @@ void paint_wall(Painter& bay, Facade facade) {
           .rect({22, 14, 84, 8}, 0xb8783c);
       break;
     case Facade::kPlaster:
-      bay.fill(0xf6f2ea).rect({0, 122, kBay, 6}, 0xdcd6cc);
+      bay.fill(Brush::mottled(0xf8f4ec, 0xe2dacb, 20, kBay, 4)).rect({0, 122, kBay, 6}, 0xdcd6cc);
+      weather(bay);
       for (const double x : {16, 96}) bay.rect({x, 24, 16, 64}, Brush::stripes(0x6f8f96, 0x54737c, 3, 90));
       break;
     case Facade::kStone:
@@ -37,13 +55,20 @@ void paint_wall(Painter& bay, Facade facade) {
       for (double x = 8; x < kBay; x += 16) bay.figure(regular_polygon(4, 4.5), {x, 123}, 0x1f9fb0);
       break;
     case Facade::kGlass: bay.fill(0xc4cad2).rect({0, 112, kBay, 2}, 0x8e96a2); break;
-    case Facade::kAdobe: bay.fill(Brush::mottled(0xd8b484, 0xcca574, 32, kBay)); break;
+    case Facade::kAdobe:
+      bay.fill(Brush::mottled(0xd8b484, 0xc49c6a, 16, kBay));
+      bay.strew(160, 3, 5, [](Painter& wall, Vec2 at, Random& random) {
+        const Vec2 way{random.real(-3, 3), random.real(-1, 1)};
+        wall.line({at - way, at + way}, 0.8, rgb(0xf0d8a0, 0.6));
+      });
+      weather(bay);
+      break;
     case Facade::kSheetMetal: bay.fill(Brush::stripes(0xeef0f2, 0xc8ced4, 4)); break;
     case Facade::kBlind:
       bay.fill(Brush::bricks(0xe6dccb, 0xd8ccb8, {16, 8}, 1)).rect({0, 118, kBay, 10}, 0xd2ccc2);
       break;
   }
-  bay.grain(0.015);
+  bay.grain(0.035);
 }
 
 std::optional<WindowStyle> windows_of(Facade facade) {
@@ -230,7 +255,7 @@ std::pair<Vec2, Vec2> shopfront_uv(int number) {
 
 const MaterialPtr& brickwork() {
   static const MaterialPtr material =
-      pattern([](Painter& wall) { wall.fill(Brush::bricks(0xffffff, 0xd6d0c8, {32, 12.8}, 1.5)).grain(0.03); });
+      pattern([](Painter& wall) { wall.fill(Brush::bricks(0xe6e6e6, 0xb8b2a8, {32, 12.8}, 1.8)).grain(0.05); });
   return material;
 }
 

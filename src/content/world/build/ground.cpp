@@ -1,6 +1,6 @@
 #include "content/world/build/ground.h"
 
-#include "content/kit/painter.h"
+#include "content/world/build/surfaces.h"
 #include "content/world/plan/regions.h"
 #include "engine/core/noise.h"
 
@@ -11,21 +11,8 @@ constexpr Tint kSnowWhite = 0xf0f4fa, kBareRock = 0x8e8270;
 /// Wheels take the highest surface, so each coat is felt this much above the last: far too little to trip on.
 constexpr double kCoatThickness = 0.006;
 
-TexturePtr speckled(double patchiness, double patch_size, double grain) {
-  const auto paint = [=](Painter& painter) {
-    painter.fill(Brush::mottled(kWhite.shaded(1 - patchiness), kWhite, patch_size)).grain(grain);
-  };
-  return painted_texture(256, 256, paint, {.repeat = true});
-}
-
-TexturePtr paving_stones() {
-  const auto paint = [](Painter& painter) {
-    painter.fill(Brush::checks(0xffffff, 0xf0e6e0, 32));
-    for (double at = 0; at < 256; at += 32) painter.rect({at, 0, 1.2, 256}, 0xc8c2ba).rect({0, at, 256, 1.2}, 0xc8c2ba);
-    painter.grain(0.03);
-  };
-  return painted_texture(256, 256, paint, {.repeat = true});
-}
+/// How far above the asphalt wheels feel a coat.
+double lift_of(Coat coat) { return (static_cast<int>(coat) - static_cast<int>(Coat::kAsphalt)) * kCoatThickness; }
 
 struct Covering {
   Coat coat;
@@ -40,7 +27,7 @@ std::optional<Covering> covering_of(const Plot& plot) {
     case Cover::kTiles: return Covering{Coat::kPaving, kPavingBeige, kAsphalt};
     case Cover::kConcrete: return Covering{Coat::kField, 0xb9b8b2, kAsphalt};
     case Cover::kLawn:
-    case Cover::kPark: return Covering{Coat::kField, 0x68a648, kGrass};
+    case Cover::kPark: return Covering{Coat::kLawn, 0x68a648, kGrass};
     case Cover::kSand: return Covering{Coat::kField, 0xe0c28a, kSand};
     case Cover::kDirt: return Covering{Coat::kField, 0xa88860, kDirt};
     case Cover::kIce: return Covering{Coat::kField, 0xb4dcf4, kIce};
@@ -49,20 +36,55 @@ std::optional<Covering> covering_of(const Plot& plot) {
 }
 
 Color under_snow(Color color, Coat coat) {
-  constexpr double kSnowCover[kCoatCount] = {0.88, 0.85, 0.65, 0.22, 0};
+  constexpr double kSnowCover[kCoatCount] = {0.88, 0.85, 0.85, 0.65, 0.22, 0};
   return lerp(color, kSnowWhite, kSnowCover[static_cast<int>(coat)]);
 }
 
 }  // namespace
 
 const MaterialPtr& coat_material(Coat coat) {
-  static const TexturePtr soil = speckled(0.07, 16, 0.07);
+  static const TexturePtr grass = grass_texture(), dirt = dirt_texture(), asphalt = asphalt_texture();
+  // Rain darkens the road and makes a dull mirror of it, which catches the sky and the lamps.
+  static const MaterialPtr wet_asphalt =
+      make_material({.name = "wet asphalt", .color = kWhite.shaded(0.55), .gloss = 0.85, .texture = asphalt});
+  if (coat == Coat::kAsphalt && is_rained_on()) return wet_asphalt;
   static const MaterialPtr materials[kCoatCount] = {
-      make_material({.name = "soil", .texture = soil, .texture_scale = Vec2(0.5), .decal = -3}),
-      make_material({.name = "field", .texture = soil, .decal = -2}),
-      make_material({.name = "paving", .texture = paving_stones(), .decal = -1}),
-      make_material({.name = "asphalt", .texture = speckled(0.08, 64, 0.055)}), marking(kWhite).material};
+      make_material({.name = "soil", .texture = grass, .decal = -3}),
+      make_material({.name = "field", .texture = dirt, .decal = -2}),
+      make_material({.name = "lawn", .texture = grass, .decal = -2}),
+      make_material({.name = "paving", .texture = paving_texture(), .decal = -1}),
+      make_material({.name = "asphalt", .texture = asphalt}),
+      marking(kWhite).material};
   return materials[static_cast<int>(coat)];
+}
+
+namespace {
+
+const TexturePtr& snow_cover() {
+  static const TexturePtr texture = snow_texture();
+  return texture;
+}
+
+/// A lawn under snow.
+const MaterialPtr& snowed_lawn() {
+  static const MaterialPtr material = make_material({.name = "snowed lawn", .texture = snow_cover(), .decal = -2});
+  return material;
+}
+
+}  // namespace
+
+const MaterialPtr& soil_material(Ground surface) {
+  const auto soil = [](TexturePtr texture) {
+    return make_material({.name = "soil", .texture = std::move(texture), .texture_scale = Vec2(0.5), .decal = -3});
+  };
+  static const MaterialPtr sand = soil(sand_texture()), snow = soil(snow_cover()), dirt = soil(dirt_texture());
+  switch (surface) {
+    case kGrass: return coat_material(Coat::kSoil);
+    case kSand: return sand;
+    case kSnow:
+    case kIce: return snow;
+    default: return dirt;
+  }
 }
 
 CellGround::CellGround(Scenery& scenery, glm::ivec2 cell)
@@ -70,7 +92,8 @@ CellGround::CellGround(Scenery& scenery, glm::ivec2 cell)
   for (const Plot* plot : plots_) {
     if (plot->place && plot->place->cover == Cover::kDug) hole_ = plot->area;
   }
-  snowy_ = is_snowed_over() || region_at(square_.center()).surface == kSnow;
+  soil_ = is_snowed_over() ? kSnow : region_at(square_.center()).surface;
+  snowy_ = soil_ == kSnow;
   lay_soil();
   lay_plots();
 }
@@ -121,7 +144,7 @@ void CellGround::lay_soil() {
         if (scenery_.drawn())
           add_facet(soil, piece, soil.points[a].color);
         else
-          add_facet(surfaces_[surface], piece, kWhite, -3 * kCoatThickness);
+          add_facet(surfaces_[surface], piece, kWhite, lift_of(Coat::kSoil));
       }
     }
   }
@@ -165,15 +188,18 @@ void CellGround::for_each_facet(const Outline& outline, const std::function<void
 void CellGround::spread(const Outline& outline, Coat coat, Color color, std::optional<Ground> surface) {
   if (!scenery_.drawn() && !surface) return;
   Geometry& geometry = scenery_.drawn() ? coats_[static_cast<int>(coat)] : surfaces_[*surface];
-  const double lift = scenery_.drawn() ? 0 : (static_cast<int>(coat) - 3) * kCoatThickness;
+  const double lift =
+      scenery_.drawn() ? 0 : (static_cast<int>(coat) - static_cast<int>(Coat::kAsphalt)) * kCoatThickness;
   if (snowy_ && surface != kIce) color = under_snow(color, coat);
   for_each_facet(outline, [&](const Outline& facet) { add_facet(geometry, facet, color, lift); });
 }
 
 void CellGround::finish() {
   for (int coat = 0; coat < kCoatCount; ++coat) {
-    scenery_.add(Shape(std::move(coats_[coat])), coat_material(Coat(coat)),
-                 Coat(coat) == Coat::kPaint ? Sight::kShort : Sight::kFar);
+    const MaterialPtr& material = Coat(coat) == Coat::kSoil             ? soil_material(soil_)
+                                  : Coat(coat) == Coat::kLawn && snowy_ ? snowed_lawn()
+                                                                        : coat_material(Coat(coat));
+    scenery_.add(Shape(std::move(coats_[coat])), material, Coat(coat) == Coat::kPaint ? Sight::kShort : Sight::kFar);
   }
   for (int surface = 0; surface < kGroundCount; ++surface) scenery_.solid_floor(surfaces_[surface], Ground(surface));
 }

@@ -7,11 +7,13 @@
 namespace content {
 
 /// The coats of the ground, from the lowest up. All lie at the same height; a later one shows over an earlier one.
-enum class Coat { kSoil, kField, kPaving, kAsphalt, kPaint };
-inline constexpr int kCoatCount = 5;
+enum class Coat { kSoil, kField, kLawn, kPaving, kAsphalt, kPaint };
+inline constexpr int kCoatCount = 6;
 
 /// For a shape whose uv is `Shape::uv_tiled(kCoatTile, kCoatTile)`.
 const MaterialPtr& coat_material(Coat coat);
+/// The bare land of a cell, which looks like what its wheels feel.
+const MaterialPtr& soil_material(Ground surface);
 inline constexpr double kCoatTile = 25;
 inline constexpr Tint kAsphaltGrey = 0x66686c, kPavingBeige = 0xcfc4b0, kRoadWhite = 0xe8e8e2, kRoadYellow = 0xe8b830;
 
@@ -42,6 +44,7 @@ class CellGround {
   std::vector<const Plot*> plots_;
   std::optional<Area> hole_;
   bool snowy_ = false;
+  Ground soil_ = kGrass;
   std::array<Geometry, kCoatCount> coats_;
   std::array<Geometry, kGroundCount> surfaces_;
 };

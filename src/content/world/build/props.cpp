@@ -128,16 +128,18 @@ const Prop& bunting() {
 }
 
 const Prop& street_lamp() {
-  static const Prop prop = [] {
+  const auto lamp = [](double glare) {
     const Vec3 head{0, 19.6, -7.5};
     Model model = made_of({{tapered_tube({{}, {0, 16.5, 0}, {0, 19, -2}, head}, 0.36, 0.16, 4), Color(kSteel)},
                            {box(1.2, 0.45, 3).at(head + Vec3{0, 0, -1}), night_lamp(0xd0d4d8, 0xffe0a0)}});
     model.add(halo(4), head + Vec3{0, -0.4, -1});
     // From the air at night, these pools are what shows of the streets.
-    const Model pool(fading_patch(30).at(0, 0, -11).colored(rgb(0xffb860, 0.48)), light_pool(1).parts()[0].material);
+    const Model pool(fading_patch(30).at(0, 0, -11).colored(rgb(0xffb860, glare)), light_pool(1).parts()[0].material);
     return Prop{model, 520, pool, {0.7, 16, 0.7}};
-  }();
-  return prop;
+  };
+  // A wet street throws back more of the lamp's light.
+  static const Prop dry = lamp(0.48), wet = lamp(0.85);
+  return is_rained_on() ? wet : dry;
 }
 
 const Prop& park_lamp() {

@@ -17,6 +17,7 @@ constexpr double kSightRanges[] = {1e30, 1400, 640, 320};
 }  // namespace
 
 bool is_snowed_over() { return SaveRuntTime::_TypeWhaTher == TypeWhaTher::Snow; }
+bool is_rained_on() { return SaveRuntTime::_TypeWhaTher == TypeWhaTher::Rain; }
 
 const MaterialPtr& shadow_material() {
   static const MaterialPtr material = blob_shadow(1, 1).parts()[0].material;

@@ -21,6 +21,8 @@ struct Prop {
 
 /// Whether the weather has covered the land.
 bool is_snowed_over();
+/// Whether the ride is in the rain, which leaves the roads wet.
+bool is_rained_on();
 /// For patches of shade on the ground, as dark as their colour's alpha.
 const MaterialPtr& shadow_material();
 

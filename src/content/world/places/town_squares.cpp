@@ -1,3 +1,4 @@
+#include "content/world/build/surfaces.h"
 #include "content/world/places/builders.h"
 #include "content/world/places/parts.h"
 
@@ -27,8 +28,15 @@ void add_flower_bed(Scenery& scenery, Vec2 center, Vec2 size, Tint flowers) {
 
 Shape fountain_jets(double radius, double height) {
   const Shape spout =
-      tapered_tube(spline({{0, height * 0.8, 0}, {radius * 0.45, height, 0}, {radius, 1, 0}}, 3), 0.3, 0.12, 3);
-  return spout.ring(10) + cone(0.7, height * 0.6, 5).at(0, height * 1.05, 0);
+      tapered_tube(spline({{0, height * 0.8, 0}, {radius * 0.45, height, 0}, {radius, 1, 0}}, 3), 0.3, 0.12, 5);
+  return spout.ring(10) + cone(0.7, height * 0.6, 6).at(0, height * 1.05, 0);
+}
+
+/// Clear and glinting by day, lit from below at night.
+Finish jet_water() {
+  Finish water = glass(0xe4f4ff, 0.6);
+  water.glow = rgb(0x60a0e0, 0);
+  return water;
 }
 
 void add_clock_tower(Scenery& scenery, Vec2 center) {
@@ -37,6 +45,13 @@ void add_clock_tower(Scenery& scenery, Vec2 center) {
   add_tiles(scenery, slab(13, 13, 13).at(foot + kUp * 46), 6.5);
   scenery.add((slab(15, 1, 15) + slab(15, 1, 15).at(0, 13.5, 0)).at(foot + kUp * 45.5), floodlit(kMarble));
   add_dome(scenery, foot + kUp * 60, 5.5);
+}
+
+/// Glazed tiles set into the paving, in the colour of their shape.
+const MaterialPtr& glazed_tiles() {
+  static const MaterialPtr material =
+      make_material({.name = "glazed tiles", .texture = glazed_tiles_texture(), .decal = 1});
+  return material;
 }
 
 /// Tiled paving: a rosette of eight-pointed stars within a ring. Its bands lie side by side, none over another.
@@ -48,7 +63,9 @@ void add_medallion(Scenery& scenery, Vec3 center) {
       const std::size_t next = (i + 1) % outer.size();
       band += sheet({outer[i], outer[next], inner[next], inner[i]});
     }
-    add_paint(scenery, band.turned(90, 0, 0).at(center), color);
+    constexpr double kTiles = 2.4;  // units to the four tiles of the picture
+    scenery.add(band.turned(90, 0, 0).at(center).uv_tiled(kTiles, kTiles).colored(color), glazed_tiles(),
+                Sight::kMiddle);
   };
   const auto rosette = [](double radius) { return star(8, radius, radius * 0.765); };
   add_band(circle(31, 32), circle(30, 32), kCream);
@@ -87,7 +104,7 @@ void build_fountain_park(Scenery& scenery) {
   add_pool(scenery, kFountain, star(8, 21, 17));
   const Shape bowls = lathe({{3, 0}, {1.4, 2}, {1.2, 4}, {7, 5.6}, {1, 5.4}, {0.8, 8.5}, {3.6, 9.6}, {0, 9.4}}, 12);
   scenery.add(bowls.at(flat_at(kFountain)), floodlit(kMarble));
-  scenery.add(fountain_jets(12, 13).at(flat_at(kFountain)), night_lamp(0xdcf2ff, 0x60a0e0), Sight::kNear);
+  scenery.add(fountain_jets(12, 13).at(flat_at(kFountain)), jet_water(), Sight::kNear);
   for (const double side : {-1, 1}) {
     add_row(scenery, plant(Plant::kCypress), {side * 24, 5}, {side * 24, 85}, 5);
     add_row(scenery, plant(Plant::kPlane), {side * 62, -15}, {side * 62, 80}, 4, 40, 1.25);

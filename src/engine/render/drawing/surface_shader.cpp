@@ -126,6 +126,18 @@ vec3 lamp(vec4 place, vec4 aim, vec4 light, vec3 normal) {
   float facing = clamp(dot(to_lamp, normal) * inverse_distance * 0.9 + 0.6, 0.0, 1.2);
   return light.rgb * (reach * reach * cone * cone * facing);
 }
+
+#if GLOSSY
+// A lamp seen in a shiny surface: drawn out along it when the gloss is low, the way a wet road shows street lamps.
+vec3 lamp_glint(vec4 place, vec4 aim, vec4 light, vec3 ray, float tightness) {
+  vec3 to_lamp = place.xyz - v_position;
+  float inverse_distance = inversesqrt(dot(to_lamp, to_lamp) + 1e-4);
+  float reach = max(1.0 - 0.5 * place.w / inverse_distance, 0.0);
+  float cone = clamp(dot(to_lamp, aim.xyz) * inverse_distance + aim.w, 0.0, 1.0);
+  float toward = max(dot(ray, to_lamp) * inverse_distance, 0.0);
+  return light.rgb * (reach * cone * toward / (tightness - tightness * toward + toward));
+}
+#endif
 #endif
 
 #if GLOSSY
@@ -184,6 +196,17 @@ void main() {
   float sunward = max(dot(ray, TO_SUN), 0.0), tightness = 3.0 + 150.0 * gloss * gloss * gloss;
   float glint = sunward / (tightness - tightness * sunward + sunward);
   vec3 highlight = SUNLIGHT * SPECULAR * (glint * (glint * gloss * 1.9 * present + metal * tint * 0.9 * color.a));
+#if LAMPS
+  vec3 glints = lamp_glint(u_lamps[0], u_lamps[1], u_lamps[2], ray, tightness);
+#if LAMPS > 1
+  glints += lamp_glint(u_lamps[3], u_lamps[4], u_lamps[5], ray, tightness);
+#endif
+#if LAMPS > 2
+  glints += lamp_glint(u_lamps[6], u_lamps[7], u_lamps[8], ray, tightness) +
+            lamp_glint(u_lamps[9], u_lamps[10], u_lamps[11], ray, tightness);
+#endif
+  highlight += glints * (gloss * 1.5 * present);
+#endif
   vec3 seen = surroundings(ray, gloss);
   color.rgb = mix(color.rgb + seen * tint * (metal * 0.82 * color.a), seen, mirror) + highlight;
   color.a += mirror * (1.0 - color.a);
