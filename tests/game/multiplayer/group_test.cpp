@@ -246,6 +246,27 @@ TEST_F(GroupTest, AGuestFliesAndACarPassesThroughTheOtherWalker) {
   EXPECT_EQ(net::owner_of(helicopter.vehicle()), net::Connection::kNobody);
 }
 
+TEST_F(GroupTest, AFlownHelicopterOffersTheOtherAPassengerSeatOnly) {
+  Process& leader = others.add(R"(
+    host 2
+    board "Town helicopter"
+    hold "بالا"
+    until 60 y > 75
+    release "بالا"
+    hold "پایین"
+    until 60 y < 64
+    release "پایین"
+    wait 2
+    echo landed
+    wait 200)");
+  player.run("join");
+  await(leader, "landed");
+  const Vec3 at = vehicle_named("Town helicopter").vehicle().position();
+  walk_to(player, at + Vec3(-16, 0, 0));
+  walk_to(player, at, [&] { return player.reachable("@BoardHelicopter") || player.reachable("@RideAlong"); });
+  player.run("expect text \"مسافر شو\"\n expect not text \"سوار شو\"");
+}
+
 TEST_F(GroupTest, ForgedCommandsGainNothingAndAKilledHostEndsTheRide) {
   Process& leader = others.add(
       "host 2\n until 200 text go\n tap @BoxOk\n board Taxi\n echo aboard\n"

@@ -176,10 +176,11 @@ void Ui_network_maniger::Show_msg_Noaccesconnect_msgali() {
 }
 
 void Ui_network_maniger::Show_msg_GroupEnded() {
-  show_warning("توجه",
-               "ایجاد کننده گروه از بازی خارج شد و گروه به پایان رسید. اگر می‌خواهید دوباره با هم بازی کنید، یکی "
-               "از گوشی‌ها گروه جدیدی بسازد و بقیه به آن بپیوندند.",
-               kGroupEndedBox);
+  show_warning(
+      "توجه",
+      "ایجاد کننده گروه از بازی خارج شد و گروه به پایان رسید. اگر می‌خواهید دوباره با هم بازی کنید، یکی "
+      "از گوشی‌ها گروه جدیدی بسازد و بقیه به آن بپیوندند.",
+      kGroupEndedBox);
 }
 
 }  // namespace game
