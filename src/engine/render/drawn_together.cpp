@@ -64,8 +64,10 @@ bool DrawnTogether::may_join(const MeshRenderer& renderer) const {
     return a.empty() == b.empty() && (a.empty() || (distance(a.min, b.min) < 1e-6 && distance(a.max, b.max) < 1e-6));
   };
   if (own.min != distances_->min || own.max != distances_->max || !near(own.from, distances_->from)) return false;
+  // A part with a coarse stand-in changes over with its own distance, which a merged mesh cannot.
   return std::ranges::all_of(renderer.parts, [](const MeshPart& part) {
-    return !part.material || part.mesh->indices().empty() || !part.mesh->vertices().empty();
+    return !part.material ||
+           (!part.mesh->has_stand_in() && (part.mesh->indices().empty() || !part.mesh->vertices().empty()));
   });
 }
 

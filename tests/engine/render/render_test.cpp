@@ -129,6 +129,35 @@ TEST_F(Drawing, CopiesAreOneDrawOfThoseInViewAndInRange) {
   EXPECT_EQ(render_stats().triangles, 4);
 }
 
+TEST_F(Drawing, ARoundPartHasFewerSidesFarAwayAndAnEmptyStandInLeavesItOut) {
+  const auto disc = [](int sides) {
+    std::vector<Vertex> corners{{.normal = pack_normal(-kForward)}};
+    std::vector<std::uint32_t> indices;
+    for (int i = 0; i <= sides; ++i) {
+      const double angle = 360.0 * i / sides;
+      corners.push_back({.position = {cos_degrees(angle) / 2, sin_degrees(angle) / 2, 0}, .normal = corners[0].normal});
+      if (i < sides)
+        indices.insert(indices.end(), {0, static_cast<std::uint32_t>(i + 2), static_cast<std::uint32_t>(i + 1)});
+    }
+    return std::make_shared<Mesh>(corners, indices);
+  };
+  const MeshPtr fair = disc(6), smooth = disc(40);
+  fair->set_coarse(std::make_shared<Mesh>(), 100);
+  smooth->set_coarse(fair, 20);
+  Object& wheel = world.add_child("Wheel").set_local_scale(10);
+  wheel.add<MeshRenderer>(MeshParts{{smooth, make_material({.color = kRed, .unlit = true})}});
+
+  const struct {
+    double distance;  ///< units
+    int triangles;
+  } kSeen[] = {{5, 40}, {19, 40}, {30, 6}, {99, 6}, {150, 0}};
+  for (const auto& [distance, triangles] : kSeen) {
+    wheel.set_local_position({0, 0, distance});
+    draw_frame();
+    EXPECT_EQ(render_stats().triangles, triangles) << distance << " units away";
+  }
+}
+
 TEST_F(Drawing, StillPartsAreDrawnTogetherAndAChangedOneAloneAtOnce) {
   Object& group = world.add_child("Group");
   group.add<DrawnTogether>();

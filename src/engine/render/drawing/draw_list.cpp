@@ -147,11 +147,13 @@ void DrawList::add(const MeshParts& parts, const Mat3& basis, Vec3 position, Col
     const double gap = distance_to(box, {});
     if (length(box.size()) * pixels_per_slope_ < kSmallestSize * gap) continue;
     if (gap > kNearestEdgeOn && is_edge_on(box, *material, gap, pixels_per_slope_)) continue;
+    Mesh& drawn = mesh->seen_from(gap);
+    if (drawn.triangle_count() == 0) continue;
     nearest_ = std::min(nearest_, gap);
     const Pass pass = pass_of(*material);
     add_draw({.pass = pass,
               .order = order_in(pass, *material, box, gap),
-              .mesh = mesh.get(),
+              .mesh = &drawn,
               .material = material.get(),
               .lamps = material->unlit ? 0 : lamps_on(box),
               .mirrored = glm::determinant(basis) < 0},
