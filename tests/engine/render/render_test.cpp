@@ -8,6 +8,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
+#include "engine/render/occluders.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
@@ -156,6 +157,34 @@ TEST_F(Drawing, ARoundPartHasFewerSidesFarAwayAndAnEmptyStandInLeavesItOut) {
     draw_frame();
     EXPECT_EQ(render_stats().triangles, triangles) << distance << " units away";
   }
+}
+
+TEST_F(Drawing, WhatAHouseHidesIsNotHandedOverAndWhatPeersPastItIs) {
+  Object& house = world.add_child("House");
+  house.add<Occluders>(std::vector<Occluders::Box>{{.center = {0, 0, 30}, .size = {20, 20, 4}}});
+  card({0, 0, 30}, 20, kGreen);
+  MeshRenderer& behind = card({0, 0, 60}, 8, kRed);
+  MeshRenderer& past = card({30, 0, 60}, 8, kBlue);
+  MeshRenderer& before = card({0, 0, 20}, 2, kRed);
+  draw_frame();
+  EXPECT_EQ(render_stats().triangles, 6) << "the house's wall, what peers past it and what stands before it";
+  const Image frame = capture_frame();
+  EXPECT_TRUE(shows(frame, 50, 50, kRed)) << "before the house";
+  EXPECT_TRUE(shows(frame, 60, 40, kGreen));
+
+  behind.object().set_local_position({21, 0, 60});
+  draw_frame();
+  EXPECT_EQ(render_stats().triangles, 8) << "half hidden, it shows";
+  house.require<Occluders>().boxes[0].center = {0, 0, 40};
+  behind.object().set_local_position({0, 0, 40});
+  draw_frame();
+  EXPECT_EQ(render_stats().triangles, 8) << "inside the box, it shows";
+
+  camera.object().set_local_position({0, 0, 40});
+  before.object().set_local_position({0, 0, 45});
+  past.object().set_local_position({0, 0, 55});
+  draw_frame();
+  EXPECT_EQ(render_stats().triangles, 4) << "seen from inside, a box hides nothing";
 }
 
 TEST_F(Drawing, StillPartsAreDrawnTogetherAndAChangedOneAloneAtOnce) {
