@@ -227,6 +227,27 @@ TEST_F(Drawing, StillPartsAreDrawnTogetherAndAChangedOneAloneAtOnce) {
   EXPECT_TRUE(shows(frame, 25, 25, kRed));
 }
 
+TEST_F(Drawing, AGroupSeenFromAfarLeavesOutItsSmallParts) {
+  Object& car = world.add_child("Car");
+  car.add<DrawnTogether>();
+  const MaterialPtr paint = make_material({.color = kRed, .unlit = true});
+  for (const double size : {8.0, 1.0, 0.3}) {
+    MeshRenderer& part = card({size, 0, 0}, size, kRed);
+    part.set_material(paint);
+    part.object().set_parent(&car, Keep::kLocalPose);
+  }
+  const struct {
+    double distance;  ///< units
+    int triangles;
+  } kSeen[] = {{20, 6}, {100, 4}, {250, 2}, {20, 6}};
+  for (const auto& [distance, triangles] : kSeen) {
+    car.set_local_position({0, 0, distance});
+    run_frame(1.0 / 60, Draw::kYes);
+    EXPECT_EQ(render_stats().triangles, triangles) << distance << " units away";
+    EXPECT_EQ(render_stats().draw_calls, 1);
+  }
+}
+
 TEST_F(Drawing, AHiddenThingIsPicturedAloneOnAClearBackground) {
   card({0, 0, 11}, 50, kBlue);
   Object& item = card({0, 0, 10}, 0.1, kRed).object().set_active(false);
