@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/input.h"
@@ -44,7 +45,8 @@ Driver::Driver(const Options& options)
   app::use_port(options.port ? options.port : port_.emplace().number());
   net::settings().loopback_only = true;
   if (!options.content_server.empty()) settings().content_server = options.content_server;
-  if (options.real_time) pacer_.emplace();
+  if (options.real_time || options.sound) pacer_.emplace();
+  if (options.sound) system<Audio>().open_device();
 }
 
 double Driver::frame_period() const { return game_rate_ ? 1.0 / game_clock.target_frame_rate : kFrameTime; }

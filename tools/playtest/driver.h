@@ -31,6 +31,7 @@ struct Options {
   int port = 0;                    ///< 0: a free one
   std::string content_server;
   bool game_rate = false;  ///< the fixed clock ticks at the rate that the game asks of the screen, not at 60 Hz
+  bool sound = false;      ///< plays through the sound device, which keeps to the wall clock too
 };
 
 /// The player's hands and eyes. A target is a control's visible label, or "@" and its object's name. Whatever cannot be
