@@ -185,6 +185,34 @@ TEST_F(LooksTest, TheOnOffShowPlaysInTheCityAtItsSpeed) {
   EXPECT_NEAR(changes, 8, 1);
 }
 
+TEST_F(LooksTest, EachLampSwitchKeepsToItsOwnLampsThroughTheOnOffShowAndTheMainLights) {
+  player.run("panel BlinkShow\ntap \"@Blink 1\"");
+  take_the_wheel();
+  player.wait(1);
+  EXPECT_TRUE(lit("P1") && lit("M1") && lit("Plate light"));
+  press("Headlights");
+  press("Headlights");
+  struct Step {
+    const char* button;
+    bool low, high, fog, plate;
+  };
+  for (const Step& step : {Step{"Down_Light", false, false, true, false},
+                           {"Up_Light", false, true, true, true},
+                           {"Down_Light", true, true, true, true},
+                           {"Down_Light", false, true, true, true},
+                           {"Fog_Light", false, true, false, true},
+                           {"Up_Light", false, false, false, false}}) {
+    press(step.button);
+    player.wait(0.5);
+    EXPECT_EQ(lit("P1"), step.low) << step.button;
+    EXPECT_EQ(lit("B1"), step.high) << step.button;
+    EXPECT_EQ(lit("M1"), step.fog) << step.button;
+    EXPECT_EQ(lit("Plate light"), step.plate) << step.button;
+    EXPECT_EQ(lit("Tail lights"), step.plate) << step.button;
+    for (const char* lamp : {"Low beam", "High beam"}) EXPECT_GT(part(lamp).require<Mavik_Light>().intensity(), 0.4);
+  }
+}
+
 TEST_F(LooksTest, DayLightsGiveWayToIndicatorsAndABrakeLampBlinks) {
   take_the_wheel();
   press("LeftIndicator");

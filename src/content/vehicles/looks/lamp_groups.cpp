@@ -33,7 +33,6 @@ MaterialPtr lit_lens(Color color) { return make_material({.color = rgb(0x303030)
 
 AnimationClip clip_of(const BlinkPattern& pattern) {
   AnimationClip clip{.name = pattern.name, .length = std::ssize(pattern.beats[0]) * kBeat, .loop = true};
-  clip.show("P1", -0.5, 1e9).show("M1", -0.5, 1e9);
   const char* lamps[] = {"P1_Left", "P1_Right", "M1_Left", "M1_Right"};
   for (int lamp = 0; lamp < std::ssize(lamps); ++lamp) {
     std::vector<Keyframe> keys;

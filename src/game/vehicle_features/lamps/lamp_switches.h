@@ -17,6 +17,8 @@ class Z final : public Component {
   void G3() { toggle(0); }
   void G1() { toggle(1); }
   void G2() { toggle(2); }
+  /// Lights the plate with a beam that has come on; puts it out when the last beam has gone.
+  void pelak_light_test(bool b);
 
  private:
   void toggle(int slot);
