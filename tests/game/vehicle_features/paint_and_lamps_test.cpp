@@ -148,6 +148,7 @@ TEST_F(LooksTest, LampColoursReachUnlitLampsAndTheSwitchesWorkThePlateLight) {
   EXPECT_EQ(to_rgba(part("Beam").require<Light>().color), kBlue);
   EXPECT_EQ(glow_of("M1_Right"), kYellow);
   EXPECT_EQ(glow_of("Bulb"), to_rgba(to_color(kRed).shaded(0.9)));
+  EXPECT_EQ(to_rgba(part("Plate lamp").require<Mavik_Light>().color), to_rgba(part("Bulb").require<Light>().color));
 }
 
 TEST_F(LooksTest, TheLampShowKeepsItsBoxesSkipsTheFogAndRestsWhileTheLampsAreOff) {
@@ -209,8 +210,13 @@ TEST_F(LooksTest, EachLampSwitchKeepsToItsOwnLampsThroughTheOnOffShowAndTheMainL
     EXPECT_EQ(lit("M1"), step.fog) << step.button;
     EXPECT_EQ(lit("Plate light"), step.plate) << step.button;
     EXPECT_EQ(lit("Tail lights"), step.plate) << step.button;
-    for (const char* lamp : {"Low beam", "High beam"}) EXPECT_GT(part(lamp).require<Mavik_Light>().intensity(), 0.4);
+    for (const char* lamp : {"Low beam", "High beam", "Tail", "Plate lamp"})
+      EXPECT_GT(part(lamp).require<Mavik_Light>().intensity(), 0.4) << step.button << ": " << lamp;
   }
+  press("Headlights");
+  player.wait(0.5);
+  EXPECT_EQ(part("Plate lamp").require<Mavik_Light>().intensity(), 0);
+  EXPECT_FALSE(lit("Plate light"));
 }
 
 TEST_F(LooksTest, DayLightsGiveWayToIndicatorsAndABrakeLampBlinks) {

@@ -28,6 +28,7 @@ void set_palcklight_color::on_start() {
 
 void set_palcklight_color::Refresh() {
   Light1->color = Light2->color = OwnerChoices(*this).color(kPlateLightKey, Light1->color);
+  if (own_lamp) own_lamp->color = Light1->color;
 }
 
 void add_lamp_actions() {

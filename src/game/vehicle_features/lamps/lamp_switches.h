@@ -2,6 +2,7 @@
 
 #include "engine/render/light.h"
 #include "game/game.h"
+#include "game/vehicle/parts/lamp.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ class Z final : public Component {
 class set_palcklight_color final : public Component {
  public:
   Ref<Light> Light1, Light2;
+  Ref<Mavik_Light> own_lamp;  ///< the plate lamp of the car's light switch, which takes the same colour
 
   void Refresh();
 
