@@ -279,7 +279,7 @@ TEST_F(LooksTest, TheRedButtonTakesEverythingOffAfterAsking) {
                 tap "@Rim 3"
                 tap @Home
                 tap @Customise
-                tap "برداشتن همه شخصی سازی ها"
+                tap "برداشتن همه شخصی‌سازی‌ها"
                 tap خیر
                 wait 1
                 expect shows Barhighe 17 144 145 152 160
