@@ -31,7 +31,7 @@ void forget(const Object& car, auto key_of) {
 
 void ResetAll::ask() {
   MSGBOX_TAZO::Show_Msg_2(
-      &object(), "برداشتن همه شخصی سازی ها",
+      &object(), "برداشتن همه شخصی‌سازی‌ها",
       "رنگ و همه قطعه‌های ماشین به حالت اول برمی‌گردد. مطمئنید؟",
       kBoxId, "بله", "خیر", true, true, true);
 }

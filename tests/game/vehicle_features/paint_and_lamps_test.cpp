@@ -148,6 +148,7 @@ TEST_F(LooksTest, LampColoursReachUnlitLampsAndTheSwitchesWorkThePlateLight) {
   EXPECT_EQ(to_rgba(part("Beam").require<Light>().color), kBlue);
   EXPECT_EQ(glow_of("M1_Right"), kYellow);
   EXPECT_EQ(glow_of("Bulb"), to_rgba(to_color(kRed).shaded(0.9)));
+  EXPECT_EQ(to_rgba(part("Plate lamp").require<Mavik_Light>().color), to_rgba(part("Bulb").require<Light>().color));
 }
 
 TEST_F(LooksTest, TheLampShowKeepsItsBoxesSkipsTheFogAndRestsWhileTheLampsAreOff) {
@@ -183,6 +184,39 @@ TEST_F(LooksTest, TheOnOffShowPlaysInTheCityAtItsSpeed) {
     ASSERT_NE(lit("P1_Left"), lit("P1_Right"));
   }
   EXPECT_NEAR(changes, 8, 1);
+}
+
+TEST_F(LooksTest, EachLampSwitchKeepsToItsOwnLampsThroughTheOnOffShowAndTheMainLights) {
+  player.run("panel BlinkShow\ntap \"@Blink 1\"");
+  take_the_wheel();
+  player.wait(1);
+  EXPECT_TRUE(lit("P1") && lit("M1") && lit("Plate light"));
+  press("Headlights");
+  press("Headlights");
+  struct Step {
+    const char* button;
+    bool low, high, fog, plate;
+  };
+  for (const Step& step : {Step{"Down_Light", false, false, true, false},
+                           {"Up_Light", false, true, true, true},
+                           {"Down_Light", true, true, true, true},
+                           {"Down_Light", false, true, true, true},
+                           {"Fog_Light", false, true, false, true},
+                           {"Up_Light", false, false, false, false}}) {
+    press(step.button);
+    player.wait(0.5);
+    EXPECT_EQ(lit("P1"), step.low) << step.button;
+    EXPECT_EQ(lit("B1"), step.high) << step.button;
+    EXPECT_EQ(lit("M1"), step.fog) << step.button;
+    EXPECT_EQ(lit("Plate light"), step.plate) << step.button;
+    EXPECT_EQ(lit("Tail lights"), step.plate) << step.button;
+    for (const char* lamp : {"Low beam", "High beam", "Tail", "Plate lamp"})
+      EXPECT_GT(part(lamp).require<Mavik_Light>().intensity(), 0.4) << step.button << ": " << lamp;
+  }
+  press("Headlights");
+  player.wait(0.5);
+  EXPECT_EQ(part("Plate lamp").require<Mavik_Light>().intensity(), 0);
+  EXPECT_FALSE(lit("Plate light"));
 }
 
 TEST_F(LooksTest, DayLightsGiveWayToIndicatorsAndABrakeLampBlinks) {
@@ -245,7 +279,7 @@ TEST_F(LooksTest, TheRedButtonTakesEverythingOffAfterAsking) {
                 tap "@Rim 3"
                 tap @Home
                 tap @Customise
-                tap "برداشتن همه شخصی سازی ها"
+                tap "برداشتن همه شخصی‌سازی‌ها"
                 tap خیر
                 wait 1
                 expect shows Barhighe 17 144 145 152 160

@@ -166,7 +166,8 @@ Model searchlight(Color color) {
 }
 
 Model billboard(Color color) {
-  const Model face = sign_board("بار می بریم", 2, 0.8, {.background = color, .ink = ink_on(color), .icon = "truck"});
+  const Model face =
+      sign_board("بار می‌بریم", 2, 0.8, {.background = color, .ink = ink_on(color), .icon = "truck"});
   return Model(block(0.08, 1.02, 2.06), kCoal).add(face, {0.045, 0.6, 0}, -90).add(face, {-0.045, 0.6, 0}, 90);
 }
 

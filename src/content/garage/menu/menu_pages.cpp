@@ -151,7 +151,7 @@ Node entry_strip(Sa1& hub, const MenuCategory& category) {
   for (const TuningPanel* entry : panels_in(category.id))
     strip.add({dock_button(entry->name, entry->icon, entry->label, opens(hub, entry->state)).width(122)});
   const Node all =
-      dock_button("all", "apps", "همه دسته ها", opens(hub, kCustomisePage)).width(96).color(theme::kRaised);
+      dock_button("all", "apps", "همه دسته‌ها", opens(hub, kCustomisePage)).width(96).color(theme::kRaised);
   return dock(row({all, strip}));
 }
 

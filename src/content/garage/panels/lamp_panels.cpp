@@ -26,13 +26,13 @@ Node lamp_colors(std::string_view name, std::string_view flare_key, std::string_
 
 Node lamp_color_panel(Object& car) {
   Lamps& lamps = part_of<Lamps>(car);
-  const Node lit = toggle("lightbulb", "چراغ ها روشن", false, [&lamps](bool on) {
+  const Node lit = toggle("lightbulb", "چراغ‌ها روشن", false, [&lamps](bool on) {
     for (const Ref<Object>& group : {lamps.P1, lamps.B1, lamps.M1}) group->set_active(on);
     lamps.Refresh_Statuse_DanceLightsColor();
   });
   kept_up(lit, [lit, &lamps] { lit.get<ui::Toggle>().set_on_silently(!lamps.IS_AllLIghtOFF()); });
-  return column({lit, note("چراغ های اصلی"), lamp_colors("Main", kMainFlareKey, kMainLookPrefix), note("مه شکن"),
-                 lamp_colors("Fog", kFogFlareKey, kFogLookPrefix)});
+  return column({lit, note("چراغ‌های اصلی"), lamp_colors("Main", kMainFlareKey, kMainLookPrefix),
+                 note("مه شکن"), lamp_colors("Fog", kFogFlareKey, kFogLookPrefix)});
 }
 
 template <class Speed>

@@ -17,7 +17,8 @@ void register_look_panels() {
 }
 
 void add_reset_button(Object& car) {
-  const Node red = button("delete-sweep", "برداشتن همه شخصی سازی ها").named("ResetAll").danger().height(56);
+  const Node red =
+      button("delete-sweep", "برداشتن همه شخصی‌سازی‌ها").named("ResetAll").danger().height(56);
   ResetAll& reset = red.object().add<ResetAll>();
   reset.car = car;
   add_customise_button(red.on_click(calls(reset, &ResetAll::ask)));

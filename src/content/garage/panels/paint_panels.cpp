@@ -142,7 +142,7 @@ void register_paint_panels() {
        [](Object& car) { return panel_material_panel(car, kHoodMaterialKey); }},
       {"BumperMaterial", "رنگ سپرها", "car", kPaint, CarView::kFront,
        [](Object& car) { return panel_material_panel(car, kBumperMaterialKey); }},
-      {"MirrorMaterial", "رنگ آینه ها", "flip-to-front", kPaint, CarView::kWindscreen,
+      {"MirrorMaterial", "رنگ آینه‌ها", "flip-to-front", kPaint, CarView::kWindscreen,
        [](Object& car) { return picker_panel(part_of<MatS>(car), panel_materials()); }},
       {"Shadow", "نور و سایه زیر ماشین", "white-balance-iridescent", kPaint, CarView::kWide, shadow_panel},
       {"GlassTint", "رنگ شیشه", "opacity", kPaint, CarView::kWhole, tint_panel},

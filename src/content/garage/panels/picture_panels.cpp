@@ -50,7 +50,7 @@ Node words_panel(Object& car, std::string_view key) {
   for (const Color& color : txt_custom::kColors) chips.push_back(color_chip(color));
   return kept_up(
       column(
-          {field, note("نوشته های آماده"),
+          {field, note("نوشته‌های آماده"),
            row({button("chevron-right", "قبلی", calls(words, &txt_custom::pre_Txt_clickui)).named("Previous"), position,
                 button("chevron-left", "بعدی", calls(words, &txt_custom::Next_Txt_clickui)).named("Next")}),
            note("رنگ"),

@@ -22,7 +22,7 @@ constexpr Step kTutorial[] = {
      "همه دستگاه‌ها را به یک وای فای یا شبکه وصل کنید. اینترنت لازم نیست و فیلترشکن باید خاموش باشد."},
     {"access-point-network", "یک نفر «ایجاد گروه» را می‌زند و منتظر می‌ماند."},
     {"magnify",
-     "بقیه «جستجوی گروه ها» و بعد «پیوستن به گروه» را می‌زنند. هر گروه تا ۶ نفر جا دارد."},
+     "بقیه «جستجوی گروه‌ها» و بعد «پیوستن به گروه» را می‌زنند. هر گروه تا ۶ نفر جا دارد."},
     {"weather-partlycloudy",
      "وقتی همه آمدند، سازنده گروه آب و هوا را انتخاب می‌کند. بعد از شروع بازی کسی نمی‌تواند وارد شود."},
 };
@@ -64,7 +64,10 @@ Node search_dialog(NetworkDiscoveryHUD& groups, Ui_network_maniger& buttons) {
   }
   lines.push_back(button("help-circle", "چرا نمیاره ؟", calls(buttons, &Ui_network_maniger::Show_msg_NotWork_UIclick))
                       .named("SearchHelp"));
-  return dialog("magnify", "جستجوی گروه ها", lines, {}, 700).named("Search").hidden().ref(groups.PNL_Conect);
+  return dialog("magnify", "جستجوی گروه‌ها", lines, {}, 700)
+      .named("Search")
+      .hidden()
+      .ref(groups.PNL_Conect);
 }
 
 Node choice(std::string_view sign, std::string_view name, std::string_view about, Action action) {
@@ -85,7 +88,7 @@ Node lobby_panel(Ui_network_maniger& buttons, Ui_Btn_change_name& names) {
                 row({choice("access-point-network", "ایجاد گروه", "دوستان به شما می‌پیوندند",
                             calls(buttons, &Ui_network_maniger::Start_Host_ClickUi))
                          .named("HostGroup"),
-                     choice("magnify", "جستجوی گروه ها", "به گروه دوستتان بپیوندید",
+                     choice("magnify", "جستجوی گروه‌ها", "به گروه دوستتان بپیوندید",
                             calls(buttons, &Ui_network_maniger::Find_Servers_ClickUi))
                          .named("FindGroups")}),
                 row({button("help-circle", "آموزش چند نفره").grow().named("ShowTutorial").shows(*names.PNL_Amozesh),

@@ -5,6 +5,7 @@
 #include "content/vehicles/models/car_parts.h"
 #include "engine/animation/animation.h"
 #include "game/accessories/accessory_slots.h"
+#include "game/vehicle/parts/lamp.h"
 #include "game/vehicle_features/lamps/lamp_colors.h"
 #include "game/vehicle_features/lamps/lamp_switches.h"
 #include "game/vehicle_features/lamps/small_lamps.h"
@@ -33,7 +34,6 @@ MaterialPtr lit_lens(Color color) { return make_material({.color = rgb(0x303030)
 
 AnimationClip clip_of(const BlinkPattern& pattern) {
   AnimationClip clip{.name = pattern.name, .length = std::ssize(pattern.beats[0]) * kBeat, .loop = true};
-  clip.show("P1", -0.5, 1e9).show("M1", -0.5, 1e9);
   const char* lamps[] = {"P1_Left", "P1_Right", "M1_Left", "M1_Right"};
   for (int lamp = 0; lamp < std::ssize(lamps); ++lamp) {
     std::vector<Keyframe> keys;
@@ -43,16 +43,35 @@ AnimationClip clip_of(const BlinkPattern& pattern) {
   return clip;
 }
 
+/// The plate's lights of the lamp switches, and beside them a lamp of the car's own light switch, which shines with the
+/// tail lamps.
 Object& add_plate_light(CarBuild& car, Object& parent) {
-  Object& light = parent.add_child("Plate light", car.part("Rear plate").local_position()).set_active(false);
+  constexpr double kBulbX = 0.26, kBulbHeight = 0.16, kBulbOut = 0.07, kGlowOut = 0.03;
+  const Shape glow_face = box(0.3, 0.03, 0.07);
+  const Vec3 plate = car.part("Rear plate").local_position();
+  Object& light = parent.add_child("Plate light", plate).set_active(false);
   auto& color = parent.add<set_palcklight_color>();
-  for (const double x : {-0.26, 0.26}) {
-    Object& bulb = light.add_child("Bulb", {x, 0.16, -0.07});
+  for (const double x : {-kBulbX, kBulbX}) {
+    Object& bulb = light.add_child("Bulb", {x, kBulbHeight, -kBulbOut});
     (x < 0 ? color.Light1 : color.Light2) = bulb.add<Light>(LightSettings{.intensity = 0.9, .range = 0.9});
     auto& glow = bulb.add<Mavik_LightEmission>();
     glow.noTexture = true;
-    glow.lightRenderer = Model(box(0.3, 0.03, 0.07).at(0, 0, 0.03), lit_lens(kWhite)).attach(bulb);
+    glow.lightRenderer = Model(glow_face.at(0, 0, kGlowOut), lit_lens(kWhite)).attach(bulb);
   }
+
+  // Turned to face back already, as a lamp behind the car's middle must: its own forward is the car's back.
+  Object& own = parent.add_child("Plate lamp", plate + Vec3{0, kBulbHeight, -kBulbOut}, {0, 180, 0});
+  own.add<Light>(LightSettings{.range = 0.9}).set_enabled(false);
+  auto& lamp = own.add<Mavik_Light>();
+  lamp.lightType = LightType::ParkLight;
+  lamp.power = 1.8;  // at half light, as bright as the plate's own lights
+  for (const double x : {-kBulbX, kBulbX}) {
+    lamp.lenses.push_back(Model(glow_face.at(x, 0, -kGlowOut), lit_lens(kWhite))
+                              .attach_child(own, "Glow")
+                              .set_active(false)
+                              .require<MeshRenderer>());
+  }
+  color.own_lamp = lamp;
   return light;
 }
 

@@ -8,6 +8,7 @@
 #include "game/foundation/saved/owner_values.h"
 #include "game/foundation/saved/typed_prefs.h"
 #include "game/foundation/tools.h"
+#include "game/vehicle_features/lamps/lamp_switches.h"
 #include "game/vehicle_features/owner_choices.h"
 
 namespace game {
@@ -134,7 +135,11 @@ void Lamps::TurnOn_Danceoffon_Click(std::string_view a) {
   Animation& blinking = object().require<Animation>();
   blinking.stop();
   if (blinking.has(a)) {
+    // The show blinks the lamps of the low beams and the fog lamps. It lights their groups once, and leaves them to
+    // the driver's switches from then on.
     B1->set_active(false);
+    for (const Ref<Object>& group : {P1, M1}) group->set_active(true);
+    if (Z* switches = object().get<Z>()) switches->pelak_light_test(true);
     blinking.state(a).speed = clamp(OwnerChoices(*this).real(kBlinkSpeedKey, kUsualBlinkSpeed), 0, kFastestBlinking);
     blinking.play(a);
     Refresh_Statuse_DanceLightsColor();

@@ -9,13 +9,16 @@
 namespace game {
 
 void Z::toggle(int slot) {
-  Nesd[slot]->set_active(!Nesd[slot]->active_self());
-  if (slot < 2) {
-    const bool lit = Nesd[0]->active_self() || Nesd[1]->active_self();
-    Plake_Light->set_active(lit);
-    if (Nesd.size() == 4) Nesd[3]->set_active(lit);
-  }
+  const bool on = !Nesd[slot]->active_self();
+  Nesd[slot]->set_active(on);
+  if (slot < 2) pelak_light_test(on);
   if (auto* colors = object().get<Set_AsliLightChangeColore>()) colors->Refresh_Statuse_DanceLightsColor();
+}
+
+void Z::pelak_light_test(bool b) {
+  if (!b && (Nesd[0]->active_self() || Nesd[1]->active_self())) return;
+  Plake_Light->set_active(b);
+  if (Nesd.size() == 4) Nesd[3]->set_active(b);
 }
 
 void set_palcklight_color::on_start() {
@@ -25,6 +28,7 @@ void set_palcklight_color::on_start() {
 
 void set_palcklight_color::Refresh() {
   Light1->color = Light2->color = OwnerChoices(*this).color(kPlateLightKey, Light1->color);
+  if (own_lamp) own_lamp->color = Light1->color;
 }
 
 void add_lamp_actions() {

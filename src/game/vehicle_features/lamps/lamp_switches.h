@@ -2,6 +2,7 @@
 
 #include "engine/render/light.h"
 #include "game/game.h"
+#include "game/vehicle/parts/lamp.h"
 
 namespace game {
 
@@ -17,6 +18,8 @@ class Z final : public Component {
   void G3() { toggle(0); }
   void G1() { toggle(1); }
   void G2() { toggle(2); }
+  /// Lights the plate with a beam that has come on; puts it out when the last beam has gone.
+  void pelak_light_test(bool b);
 
  private:
   void toggle(int slot);
@@ -26,6 +29,7 @@ class Z final : public Component {
 class set_palcklight_color final : public Component {
  public:
   Ref<Light> Light1, Light2;
+  Ref<Mavik_Light> own_lamp;  ///< the plate lamp of the car's light switch, which takes the same colour
 
   void Refresh();
 
