@@ -53,7 +53,7 @@ const MaterialPtr& coat_material(Coat coat) {
   if (coat == Coat::kAsphalt && is_rained_on()) return wet_asphalt;
   if (coat == Coat::kWear && is_rained_on()) return wet_wear;
   static const MaterialPtr materials[kCoatCount] = {
-      make_material({.name = "soil", .texture = grass, .decal = -3}),
+      make_material({.name = "soil", .texture = grass, .texture_scale = Vec2(0.5), .decal = -3}),
       make_material({.name = "field", .texture = dirt, .decal = -2}),
       make_material({.name = "lawn", .texture = grass, .decal = -2}),
       make_material({.name = "paving", .texture = paving_texture(), .decal = -1}),
@@ -204,7 +204,11 @@ void CellGround::finish() {
     const MaterialPtr& material = Coat(coat) == Coat::kSoil             ? soil_material(soil_)
                                   : Coat(coat) == Coat::kLawn && snowy_ ? snowed_lawn()
                                                                         : coat_material(Coat(coat));
-    scenery_.add(Shape(std::move(coats_[coat])), material, Coat(coat) == Coat::kPaint ? Sight::kShort : Sight::kFar);
+    // Marks and tyre tracks are lost in the distance, so far cells leave them out.
+    const Sight sight = Coat(coat) == Coat::kPaint  ? Sight::kShort
+                        : Coat(coat) == Coat::kWear ? Sight::kNear
+                                                    : Sight::kFar;
+    scenery_.add(Shape(std::move(coats_[coat])), material, sight);
   }
   for (int surface = 0; surface < kGroundCount; ++surface) scenery_.solid_floor(surfaces_[surface], Ground(surface));
 }
