@@ -8,6 +8,7 @@
 #include "app/settings_file.h"
 #include "content/catalogue.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/device/window.h"
 #include "engine/net/session.h"
 #include "engine/render/renderer.h"
@@ -21,6 +22,22 @@ void use_port(int port) {
   engine::net::settings().discovery_port = port + 1;
 }
 
+namespace {
+
+/// A player who starts the game from a menu sees no terminal, so a fault in the settings is shown on the screen too.
+void tell_of_settings_faults(const std::vector<std::string>& faults) {
+  if (faults.empty()) return;
+  std::string shown =
+      "فایل تنظیمات ایراد داشت و جای آن مقدار پیش‌فرض به کار رفت:";
+  for (const std::string& fault : faults) {
+    engine::log_warning("{}", fault);
+    shown += "\n" + fault;
+  }
+  game::Tools_projects::Show_ToastMessage(shown, game::kLongToast);
+}
+
+}  // namespace
+
 Session::Session(const engine::Profile& profile) {
   // Large blocks come and go all through play: pictures being painted, and the software renderer's textures and
   // buffers. Mapped on their own, they go back to the system when freed, and leave no holes among the small things that
@@ -30,10 +47,12 @@ Session::Session(const engine::Profile& profile) {
   // frame is done. Handed back to the system, every page of them would fault in again in the next frame, which costs
   // up to a third of a busy frame; kept, they are simply used again.
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
-  read_settings(profile.config / "settings.toml", game::settings());
+  const std::vector<std::string> faults = read_settings(profile.config / "settings.toml", game::settings());
   engine::open_profile(profile);
+  game::warn_when_saving_fails();
   use_port(game::settings().port);
   content::register_content();
+  tell_of_settings_faults(faults);
 }
 
 void open_start_scene() {

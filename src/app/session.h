@@ -13,7 +13,8 @@ void use_port(int port);
 /// One run of the game on one profile: its settings, its store, its content and an empty stage.
 class Session {
  public:
-  /// Throws one line for the player if the settings or the profile cannot be used.
+  /// Throws one line for the player if the profile cannot be used. Faults in the settings are shown, and their
+  /// defaults used.
   explicit Session(const engine::Profile& profile);
 
  private:

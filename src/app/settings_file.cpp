@@ -1,9 +1,12 @@
 #include "app/settings_file.h"
 
 #include <toml++/toml.h>
+#include <fstream>
 
 namespace app {
 namespace {
+
+namespace fs = std::filesystem;
 
 /// Each gives what the setting must be, or nothing when it took the value.
 std::string take(const toml::node& node, const game::Setting&, bool& value) {
@@ -30,35 +33,78 @@ std::string take(const toml::node& node, const game::Setting& setting, std::stri
   return {};
 }
 
-[[noreturn]] void fail(const std::filesystem::path& file, const toml::source_region& place, std::string_view fault) {
-  throw std::runtime_error(fmt::format("{}, line {}: {}", file.string(), place.begin.line, fault));
+class Reader {
+ public:
+  Reader(const fs::path& file, game::Settings& settings) : file_(file), settings_(settings) {}
+
+  std::vector<std::string> faults;
+
+  void fault(std::uint32_t line, std::string_view what) {
+    faults.push_back(fmt::format("{}, line {}: {}", file_.string(), line, what));
+  }
+
+  void read_table(const toml::table& table, const std::string& prefix) {
+    for (const auto& [name, node] : table) {
+      const std::string key = prefix + std::string(name.str());
+      if (node.is_table()) {
+        read_table(*node.as_table(), key + ".");
+        continue;
+      }
+      const auto setting = std::ranges::find(settings_.all, key, &game::Setting::key);
+      if (setting == settings_.all.end()) {
+        fault(node.source().begin.line, "there is no setting " + key);
+        continue;
+      }
+      const toml::node& given = node;
+      const std::string wanted = std::visit([&](auto& value) { return take(given, *setting, value); }, setting->value);
+      if (!wanted.empty()) fault(node.source().begin.line, key + " must be " + wanted);
+    }
+  }
+
+ private:
+  const fs::path& file_;
+  game::Settings& settings_;
+};
+
+std::vector<std::string> lines_of(const fs::path& file) {
+  std::ifstream stream(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(stream, line);) lines.push_back(std::move(line));
+  return lines;
 }
 
-void read_table(const std::filesystem::path& file, const toml::table& table, const std::string& prefix,
-                game::Settings& settings) {
-  for (const auto& [name, node] : table) {
-    const std::string key = prefix + std::string(name.str());
-    if (node.is_table()) {
-      read_table(file, *node.as_table(), key + ".", settings);
-      continue;
-    }
-    const auto setting = std::ranges::find(settings.all, key, &game::Setting::key);
-    if (setting == settings.all.end()) fail(file, node.source(), "there is no setting " + key);
-    const toml::node& given = node;
-    const std::string wanted = std::visit([&](auto& value) { return take(given, *setting, value); }, setting->value);
-    if (!wanted.empty()) fail(file, node.source(), key + " must be " + wanted);
-  }
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  return text;
 }
 
 }  // namespace
 
-void read_settings(const std::filesystem::path& file, game::Settings& settings) {
-  if (std::error_code unreachable; !std::filesystem::exists(file, unreachable)) return;
-  try {
-    read_table(file, toml::parse_file(file.string()), "", settings);
-  } catch (const toml::parse_error& error) {
-    fail(file, error.source(), error.description());
+std::vector<std::string> read_settings(const fs::path& file, game::Settings& settings) {
+  Reader reader(file, settings);
+  std::error_code unreachable;
+  const fs::file_status status = fs::status(file, unreachable);
+  if (!fs::exists(status)) return {};
+  if (!fs::is_regular_file(status)) {
+    reader.faults.push_back(fmt::format("{}: not a plain file, so it was not read", file.string()));
+    return reader.faults;
   }
+  // A line that does not parse is left out, and the rest is read again without it.
+  std::vector<std::string> lines = lines_of(file);
+  for (std::size_t tries = 0; tries <= lines.size(); ++tries) {
+    try {
+      reader.read_table(toml::parse(joined(lines), file.string()), "");
+      return reader.faults;
+    } catch (const toml::parse_error& error) {
+      const std::uint32_t line = error.source().begin.line;
+      reader.fault(line, error.description());
+      if (line == 0 || line > lines.size() || lines[line - 1].empty()) break;
+      lines[line - 1].clear();
+    }
+  }
+  reader.faults.push_back(fmt::format("{}: nothing in it was used", file.string()));
+  return reader.faults;
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/input.h"
@@ -36,15 +37,19 @@ Vec2 touch_point_of(Object& control) {
 }  // namespace
 
 Driver::Driver(const Options& options)
-    : session_(Profile::inside(options.profile.empty() ? temporary_profile_.emplace().path() : options.profile)) {
+    : session_(Profile::inside(options.profile.empty() ? temporary_profile_.emplace().path() : options.profile)),
+      game_rate_(options.game_rate) {
   set_log_level(LogLevel::kWarning);
   rng() = Random(options.seed);
   window::set_size(options.width, options.height);
   app::use_port(options.port ? options.port : port_.emplace().number());
   net::settings().loopback_only = true;
   if (!options.content_server.empty()) settings().content_server = options.content_server;
-  if (options.real_time) pacer_.emplace();
+  if (options.real_time || options.sound) pacer_.emplace();
+  if (options.sound) system<Audio>().open_device();
 }
+
+double Driver::frame_period() const { return game_rate_ ? 1.0 / game_clock.target_frame_rate : kFrameTime; }
 
 void Driver::start() {
   if (scene_index() < 0) enter_scene(kStartScene);
@@ -60,11 +65,11 @@ void Driver::frame() {
   if (watchdog) watchdog();
   // On the fixed clock, downloads and decoding take no time, however busy the machine is.
   if (!pacer_) wait_for_tasks();
-  run_frame(pacer_ ? pacer_->next_frame() : kFrameTime, Draw::kNo);
+  run_frame(pacer_ ? pacer_->next_frame() : frame_period(), Draw::kNo);
 }
 
 void Driver::wait(double duration) {
-  for (const double end = real_now() + duration - kFrameTime / 2; real_now() < end;) frame();
+  for (const double end = real_now() + duration - frame_period() / 2; real_now() < end;) frame();
 }
 
 bool Driver::wait_for(double limit, const std::function<bool()>& condition) {

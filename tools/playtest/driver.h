@@ -30,6 +30,8 @@ struct Options {
   bool real_time = false;          ///< keeps pace with the wall clock, as processes that play together must
   int port = 0;                    ///< 0: a free one
   std::string content_server;
+  bool game_rate = false;  ///< the fixed clock ticks at the rate that the game asks of the screen, not at 60 Hz
+  bool sound = false;      ///< plays through the sound device, which keeps to the wall clock too
 };
 
 /// The player's hands and eyes. A target is a control's visible label, or "@" and its object's name. Whatever cannot be
@@ -93,11 +95,13 @@ class Driver {
   };
 
   Object& require(std::string_view target);
+  double frame_period() const;  ///< seconds of the fixed clock
 
   std::optional<TemporaryFolder> temporary_profile_;
   std::optional<ReservedPort> port_;
   app::Session session_;
   std::optional<app::FramePacer> pacer_;
+  bool game_rate_;
   std::map<std::string, Finger, std::less<>> fingers_;
   int next_finger_ = 1;
   std::vector<std::string> allowed_errors_;

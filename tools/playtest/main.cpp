@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
   command.add_option("--seed", options.seed, "For the game's random numbers");
   command.add_option("--size", size, "The screen, as WxH");
   command.add_flag("--real-time", options.real_time, "Keep pace with the wall clock");
+  command.add_flag("--sound", options.sound, "Play through the sound device, keeping pace with the wall clock");
   command.add_option("--port", options.port, "For playing together; without it, a free one");
   command.add_option("--content-server", options.content_server, "Its address");
   command.add_option("script", script, "A file, or - for the standard input")->required();

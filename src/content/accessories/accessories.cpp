@@ -12,6 +12,7 @@
 #include "content/vehicles/models/car_parts.h"
 #include "engine/render/capture.h"
 #include "game/accessories/fitting_sound.h"
+#include "game/accessories/roof_stack.h"
 #include "game/accessories/special_selectors.h"
 
 namespace content {
@@ -59,6 +60,18 @@ void add_nose_badge_ring(Object& car, const CarMounts& mounts) {
       mounts.hang(ring, "Badge ring").front()->set_active(true);
 }
 
+/// A load on the roof carries whatever else is fitted up there, rather than bury it.
+void stack_roof_items(Object& car, Object& accessories) {
+  static constexpr std::string_view kFromTheBottomUp[] = {"Barhighe",  "Launchtank",  "Roofitemffs", "FlagRoof",
+                                                          "Tabloaa",   "Driveamozsh", "Taxi",        "Sartablo",
+                                                          "Uplightss", "Gs",          "Policesa"};
+  constexpr double kRoofDepth = 0.3;  ///< units below the top of the roof that still count as on it
+  std::vector<Ref<game::AccessorySlots>> layers;
+  for (const std::string_view name : kFromTheBottomUp) layers.push_back(*game::slots_on(car, name));
+  const double roof_top = bounds_of(car.descendant("Shell")).max.y - car.position().y;
+  accessories.add<game::RoofStack>(std::move(layers), roof_top - kRoofDepth);
+}
+
 }  // namespace
 
 void register_accessories() {
@@ -75,6 +88,7 @@ void add_accessories(Object& car) {
     slots.show(row.slots_of(stock_item(row.name)));
     game::add_selector(slots);
   }
+  stack_roof_items(car, all);
   follow_body_form(car, *mounts);
   line_up_trailers(car, *mounts);
   add_sidewalls(car, *mounts);

@@ -92,7 +92,12 @@ TexturePtr die_face(int pips) {
     face.rect(face.whole().shrunk(4), 0xb8bcc8, 48);
     face.rect(face.whole().shrunk(12), Brush::linear({0, 0}, kWhite, {256, 256}, 0xe2e4ec), 42);
     const Vec2 middle(128);
-    if (pips % 2) face.circle(middle, pips == 1 ? 32 : 23, pips == 1 ? 0xd8283c : 0x1c2030);
+    // The lone pip is red in a dark rim, which still shows while the rolling die is tinted red.
+    if (pips == 1) {
+      face.circle(middle, 40, 0x1c2030).circle(middle, 24, 0xd8283c);
+    } else if (pips % 2) {
+      face.circle(middle, 23, 0x1c2030);
+    }
     const Vec2 pairs[] = {{62, -62}, {62, 62}, {62, 0}};
     for (int pair = 0; pair < pips / 2; ++pair)
       face.circle(middle + pairs[pair], 23, 0x1c2030).circle(middle - pairs[pair], 23, 0x1c2030);

@@ -9,17 +9,20 @@ using namespace screen;
 
 Node result_screen(GameForm& form, Action again) {
   ResultPanel& result = form.result;
+  // In a car game the others may still be racing, and this player must be free to drive on: a smaller box keeps clear
+  // of the driving controls and of the road ahead, and lets every other touch through.
+  const bool beside_driving = !form.covers_city;
   const auto centered = [](Node text) { return text.text_align(ui::TextAlign::kCenter); };
   const Node box =
-      panel({title("").font_size(68).ref(result.Txt_Result_Title), divider(),
+      panel({title("").font_size(beside_driving ? 52 : 68).ref(result.Txt_Result_Title), divider(),
              centered(paragraph("")).font_size(28).bold().ref(result.Txt_How_Wined_Name),
              centered(paragraph("")).font_size(25).ink(theme::kAccent).ref(result.Text_Result_Gameover),
              centered(paragraph("")).ink(theme::kMutedText).ref(result.Txt_Warning_Regame),
              button("replay", "شروع مجدد", std::move(again)).primary().named("PlayAgain").ref(result.Btn_Yes_Regame)});
-  return modal(box.width(760).padding(34, 26).color(theme::kPanel.with_alpha(0.97)))
-      .named("Result")
-      .hidden()
-      .ref(result.Pnl_Result_Race);
+  box.color(theme::kPanel.with_alpha(0.97));
+  const Node shown = beside_driving ? layer("Result", {box.width(620).padding(26, 16).gap(8).at(kTop, {0, 104})})
+                                    : modal(box.width(760).padding(34, 26));
+  return shown.named("Result").hidden().ref(result.Pnl_Result_Race);
 }
 
 Node close_game_button(Action close) {

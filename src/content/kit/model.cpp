@@ -116,6 +116,16 @@ Model& Model::fold_matte_into_glossy() {
   return add(folded);
 }
 
+Model& Model::coarse_beyond(double distance, const Model& coarse) {
+  static const MeshPtr nothing = std::make_shared<Mesh>();
+  for (auto& [mesh, material] : parts_) {
+    const auto stand_in = std::ranges::find(coarse.parts_, material, &MeshPart::material);
+    if (mesh.use_count() > 1) mesh = std::make_shared<Mesh>(*mesh);
+    mesh->set_coarse(stand_in == coarse.parts_.end() ? nothing : stand_in->mesh, distance);
+  }
+  return *this;
+}
+
 MeshRenderer& Model::attach(Object& object) const { return object.add<MeshRenderer>(parts_); }
 
 Object& Model::attach_child(Object& parent, std::string_view name, Vec3 position, Vec3 euler) const {

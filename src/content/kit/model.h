@@ -29,6 +29,9 @@ class Model {
   /// Draws the matte shapes with the glossy ones, which shows them just the same: one draw fewer, for a little more
   /// work on each of their pixels. For small things that come by the dozen.
   Model& fold_matte_into_glossy();
+  /// From that many units away, draws the parts of `coarse` that share a material with its own in their place, and
+  /// nothing for the rest: a round thing keeps a smooth outline near the camera only. Comes last, after every `add`.
+  Model& coarse_beyond(double distance, const Model& coarse);
 
   /// Shows it on that object. Every object that one model is attached to shares its meshes.
   MeshRenderer& attach(Object& object) const;

@@ -11,7 +11,7 @@ void build_start() {
   add_start_screen();
   add_tap_sound();
   add_quit_panel();
-  create_object("Frame rate").add<fps_set>().Fps_Set = 60;
+  create_object("Frame rate").add<fps_set>();
 }
 
 }  // namespace

@@ -7,6 +7,33 @@ namespace content::sounds {
 
 using namespace synth;
 
+AudioClipPtr city_ambience() {
+  return clip(
+      "city ambience",
+      [] {
+        constexpr double kLength = 24;  // seconds
+        // The far traffic rises and falls as cars come and go, with a lorry passing now and then.
+        Sound town = noise(kLength).low_pass(320).gain(2.6).gain({0.75, 1, 0.85, 1.1, 0.8, 0.95, 1.05, 0.8, 0.75});
+        for (const double at : {3.0, 14.5}) town.mix(noise(5, 3).band_pass({180, 420, 200}, 1.5).fade(2, 2.5), 0.6, at);
+        for (const auto& [at, pitch] : {std::pair{6.2, 415.0}, {17.8, 370.0}}) {
+          const Sound toot = harmonics(pitch, {1, 0.6, 0.3}, 0.22).low_pass(1400).fade(0.02, 0.08);
+          town.mix(Sound(toot).then(Sound(0.08)).then(toot).reverb(0.9, 0.5), 0.1, at);
+        }
+        // Voices with no words in them, and the birds of the trees along the streets.
+        town.mix(noise(kLength, 5).band_pass(650, 1.2).tremolo(3.3, 0.7).gain({0.4, 0.9, 0.5, 0.8, 0.35}), 0.18);
+        for (const auto& [at, pitch, chirps] :
+             {std::tuple{1.1, 3400.0, 3}, {8.4, 2700.0, 2}, {12.9, 4100.0, 4}, {20.3, 3000.0, 3}}) {
+          town.mix(tone(Wave::kSine, {pitch, pitch * 1.35, pitch * 0.9}, 0.08)
+                       .fade(0.01, 0.04)
+                       .then(Sound(0.07))
+                       .repeated(chirps),
+                   0.12, at);
+        }
+        return town.looped(1);
+      },
+      0.5);
+}
+
 AudioClipPtr train_running() {
   return clip(
       "train running",

@@ -7,6 +7,8 @@
 namespace content::sounds {
 
 // Loops.
+/// The town heard from its streets: traffic rumbling in the distance, a far horn, birds and people about.
+AudioClipPtr city_ambience();
 AudioClipPtr train_running();
 AudioClipPtr tank_tracks();
 AudioClipPtr scraping_metal();

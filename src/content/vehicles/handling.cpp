@@ -76,10 +76,11 @@ std::string spray(std::string_view name, Color dust) {
 }
 
 void fill_grounds() {
+  // Loose grounds grip as shares of the road, and drag at the wheels: a car slows and slides on them.
   const auto loose = [](const char* name, double grip, double drag, Color dust, Color marks) {
     return GroundMaterialFrictions{.groundMaterial = name,
                                    .forwardStiffness = grip,
-                                   .sidewaysStiffness = grip * 1.15,
+                                   .sidewaysStiffness = grip,
                                    .slip = 0.12,
                                    .damp = drag,
                                    .volume = 0.8,
@@ -95,11 +96,11 @@ void fill_grounds() {
                        .groundParticles = effect("Tyre smoke", kTyreSmoke, rgb(0xf0f0f0, 0.2)),
                        .groundSound = sounds::tyre_squeal(),
                        .skidmark = rgb(0x0c0c0e, 0.85)};
-  grounds[kGrass] = loose("Grass", 1.2, 4, rgb(0x8b9460, 0.35), rgb(0x3b3a1c, 0.8));
-  grounds[kSand] = loose("Sand", 1.1, 6, rgb(0xdcc294, 0.45), rgb(0x8a6c3e, 0.7));
-  grounds[kDirt] = loose("Dirt", 1.3, 3, rgb(0xb0906a, 0.45), rgb(0x46321e, 0.75));
-  grounds[kSnow] = loose("Snow", 0.85, 4, kSnowSpray, rgb(0x8c9cb4, 0.7));
-  grounds[kIce] = loose("Ice", 0.45, 1, rgb(0xe4f2ff, 0.3), rgb(0xffffff, 0.5));
+  grounds[kGrass] = loose("Grass", 0.6, 10, rgb(0x8b9460, 0.35), rgb(0x3b3a1c, 0.8));
+  grounds[kSand] = loose("Sand", 0.55, 14, rgb(0xdcc294, 0.45), rgb(0x8a6c3e, 0.7));
+  grounds[kDirt] = loose("Dirt", 0.7, 7, rgb(0xb0906a, 0.45), rgb(0x46321e, 0.75));
+  grounds[kSnow] = loose("Snow", 0.45, 10, kSnowSpray, rgb(0x8c9cb4, 0.7));
+  grounds[kIce] = loose("Ice", 0.25, 1, rgb(0xe4f2ff, 0.3), rgb(0xffffff, 0.5));
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ namespace {
 
 constexpr double kSpeedOfSound = 630;  ///< units/s
 constexpr double kQuietest = 0.004;    ///< gain
+/// Of full scale: −2 dBFS, which leaves room for what panning, filters and resampling add before −1 dBFS.
+constexpr double kCeiling = 0.79;
+constexpr double kRecovery = 0.5;  ///< seconds for the mix to come back up after a loud moment
 
 Pose listener_pose() {
   const Camera* camera = main_camera();
@@ -57,7 +60,9 @@ void Audio::end_frame() {
     for (const auto& source : sources_) {
       if (source && source->doppler > 0) track_doppler(*source, listener);
     }
-    mixer_->play(audible_voices());
+    std::vector<MixerVoice> voices = audible_voices();
+    keep_headroom(voices);
+    mixer_->play(std::move(voices));
   }
   std::erase_if(sources_, [&](const Ref<AudioSource>& source) {
     if (!source) return true;
@@ -66,6 +71,17 @@ void Audio::end_frame() {
     source->listed_ = !source->voices_.empty();
     return !source->listed_;
   });
+}
+
+// However many sounds meet, the mix never reaches full scale: where their peaks could add up past the ceiling, all of
+// them are turned down together at once, and come back up gently. The peaks of loops and one-shots alike count, so a
+// backfire over a running engine is caught in the frame in which it starts.
+void Audio::keep_headroom(std::vector<MixerVoice>& voices) {
+  double loudest = 0;
+  for (const MixerVoice& voice : voices) loudest += voice.gain * voice.clip->peak();
+  const double allowed = loudest > kCeiling ? kCeiling / loudest : 1;
+  headroom_ = allowed < headroom_ ? allowed : lerp(headroom_, allowed, real_frame_time() / kRecovery);
+  for (MixerVoice& voice : voices) voice.gain *= headroom_;
 }
 
 void Audio::track_doppler(AudioSource& source, Vec3 listener) const {

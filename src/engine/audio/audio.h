@@ -41,9 +41,11 @@ class Audio final : public System {
   void enlist(AudioSource& source);
   void track_doppler(AudioSource& source, Vec3 listener) const;
   std::vector<MixerVoice> audible_voices() const;
+  void keep_headroom(std::vector<MixerVoice>& voices);
 
   std::vector<Ref<AudioSource>> sources_;  ///< those with something to play
   std::unique_ptr<Mixer> mixer_;
+  double headroom_ = 1;  ///< the factor on every voice that keeps the mix under its ceiling
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,11 +32,21 @@ class AudioClip {
     return *samples_;
   }
   double length() const { return samples().length(); }  ///< seconds
+  /// The loudest sample, as a share of full scale.
+  double peak() const {
+    if (!peak_) {
+      int loudest = 0;
+      for (const std::int16_t value : samples().values) loudest = std::max(loudest, std::abs(int{value}));
+      peak_ = loudest / 32768.0;
+    }
+    return *peak_;
+  }
 
  private:
   std::string name_;
   std::function<Samples()> make_;
   mutable std::optional<Samples> samples_;
+  mutable std::optional<double> peak_;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -2,11 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <variant>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/scene/system.h"
 
 namespace engine::prefs {
 namespace {
@@ -16,8 +19,17 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 constexpr int kBusyWaitMs = 2000;
 
+constexpr double kRetryTime = 2;  ///< seconds
+
 Database database{nullptr, sqlite3_close};
 std::map<std::string, Value, std::less<>> values, asked;
+
+/// What is in memory but not in the file.
+struct Unwritten {
+  std::vector<std::string> keys;  ///< oldest first
+  bool emptied = false;           ///< the store was emptied first
+} unwritten;
+std::function<void()> unsaved_listener;
 
 Statement prepare(const char* sql) {
   sqlite3_stmt* statement = nullptr;
@@ -81,25 +93,72 @@ void set_aside(const std::string& file) {
 }
 
 bool write(const char* sql, auto&& bind) {
-  if (!database) return true;
   const Statement statement = prepare(sql);
-  if (statement) {
-    bind(statement.get());
-    if (sqlite3_step(statement.get()) == SQLITE_DONE) return true;
+  if (!statement) return false;
+  bind(statement.get());
+  return sqlite3_step(statement.get()) == SQLITE_DONE;
+}
+
+/// Puts one key in the file as it stands in memory.
+bool write_key(const std::string& key) {
+  const auto kept = values.find(key);
+  if (kept == values.end()) {
+    return write("DELETE FROM preferences WHERE key = ?",
+                 [&](sqlite3_stmt* statement) { bind_text(statement, 1, key); });
   }
+  return write("REPLACE INTO preferences VALUES (?, ?)", [&](sqlite3_stmt* statement) {
+    bind_text(statement, 1, key);
+    if (const auto* whole = std::get_if<int>(&kept->second)) sqlite3_bind_int(statement, 2, *whole);
+    if (const auto* real = std::get_if<double>(&kept->second)) sqlite3_bind_double(statement, 2, *real);
+    if (const auto* text = std::get_if<std::string>(&kept->second)) bind_text(statement, 2, *text);
+  });
+}
+
+/// Writes every change that has not reached the file yet, oldest first.
+bool write_unwritten() {
+  if (!database) {
+    unwritten = {};
+    return true;
+  }
+  if (unwritten.emptied && !write("DELETE FROM preferences", [](sqlite3_stmt*) {})) return false;
+  unwritten.emptied = false;
+  while (!unwritten.keys.empty()) {
+    if (!write_key(unwritten.keys.front())) return false;
+    unwritten.keys.erase(unwritten.keys.begin());
+  }
+  return true;
+}
+
+/// A change is kept in memory whether or not it reaches the file; one that does not is written with the next that
+/// does, or when a retry gets through.
+bool write_or_tell() {
+  if (write_unwritten()) return true;
   log_warning("cannot save: {}", sqlite3_errmsg(database.get()));
+  if (unsaved_listener) unsaved_listener();
   return false;
 }
 
-bool set(std::string_view key, Value value) {
-  const Value& kept = values[std::string(key)] = std::move(value);
-  return write("REPLACE INTO preferences VALUES (?, ?)", [&](sqlite3_stmt* statement) {
-    bind_text(statement, 1, key);
-    if (const auto* whole = std::get_if<int>(&kept)) sqlite3_bind_int(statement, 2, *whole);
-    if (const auto* real = std::get_if<double>(&kept)) sqlite3_bind_double(statement, 2, *real);
-    if (const auto* text = std::get_if<std::string>(&kept)) bind_text(statement, 2, *text);
-  });
+bool changed(std::string_view key) {
+  std::erase(unwritten.keys, key);
+  unwritten.keys.emplace_back(key);
+  return write_or_tell();
 }
+
+bool set(std::string_view key, Value value) {
+  values[std::string(key)] = std::move(value);
+  return changed(key);
+}
+
+/// Tries again, now and then, to write what did not reach the file: a full disk may have room again.
+class Retries final : public System {
+  void end_frame() override {
+    if (all_saved() || real_now() < next_try_) return;
+    next_try_ = real_now() + kRetryTime;
+    if (write_unwritten()) log_info("what could not be saved before is saved now");
+  }
+
+  double next_try_ = 0;  ///< seconds of real time
+};
 
 template <class T>
 T get(std::string_view key, T fallback) {
@@ -123,9 +182,17 @@ void open(const std::filesystem::path& file) {
 }
 
 void close() {
+  if (database && !write_unwritten()) log_warning("not saved before closing: {}", sqlite3_errmsg(database.get()));
   database.reset();
   values.clear();
+  unwritten = {};
 }
+
+bool all_saved() { return unwritten.keys.empty() && !unwritten.emptied; }
+
+void keep_trying_to_save() { system<Retries>(); }
+
+void when_unsaved(std::function<void()> listener) { unsaved_listener = std::move(listener); }
 
 bool has(std::string_view key) { return values.contains(key); }
 
@@ -154,12 +221,13 @@ bool set_string(std::string_view key, std::string_view value) { return set(key, 
 
 void erase(std::string_view key) {
   values.erase(std::string(key));
-  write("DELETE FROM preferences WHERE key = ?", [&](sqlite3_stmt* statement) { bind_text(statement, 1, key); });
+  changed(key);
 }
 
 void erase_all() {
   values.clear();
-  write("DELETE FROM preferences", [](sqlite3_stmt*) {});
+  unwritten = {.emptied = true};
+  write_or_tell();
 }
 
 }  // namespace engine::prefs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,11 +28,19 @@ const std::map<std::string, Value, std::less<>>& keys_asked();
 /// A value of any type, as text.
 std::optional<std::string> printed(std::string_view key);
 
-/// False, with a warning, if the value did not reach the file; it is still there for this run.
+/// False, with a warning, if the value did not reach the file. It is still there for this run, and is written with the
+/// next change that does reach the file or, after `keep_trying_to_save`, as soon as a retry gets through.
 bool set_int(std::string_view key, int value);
 bool set_float(std::string_view key, double value);
 bool set_string(std::string_view key, std::string_view value);
 void erase(std::string_view key);
 void erase_all();
+
+/// Whether every change has reached the file.
+bool all_saved();
+/// From now on, retries every 2 seconds of real time what did not reach the file. Needs the stage.
+void keep_trying_to_save();
+/// Is called whenever a change does not reach the file (not on retries).
+void when_unsaved(std::function<void()> listener);
 
 }  // namespace engine::prefs

@@ -52,6 +52,7 @@ void open_profile(const Profile& profile) {
     throw std::runtime_error(fmt::format("cannot make the profile {}: {}", profile.data.string(), error.message()));
   }
   prefs::open(profile.data / "preferences.db");
+  prefs::keep_trying_to_save();
   current = profile;
 }
 

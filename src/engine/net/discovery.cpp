@@ -120,18 +120,20 @@ void Discovery::on_frame() {
       if (is_search_request(datagram)) {
         advertiser_->send(search_answer(server_id_, listening_port()), from);
       } else {
-        log_warning("network: dropped a stray datagram from {}", dotted(from));
+        strays_.warn(dotted(from), "dropped a stray datagram");
       }
     }
   }
-  if (!searcher_) return;
-  for (const auto& [datagram, from] : searcher_->receive()) {
-    if (const auto host = read_search_answer(datagram, dotted(from))) {
-      found(*host);
-    } else {
-      log_warning("network: dropped a stray answer from {}", dotted(from));
+  if (searcher_) {
+    for (const auto& [datagram, from] : searcher_->receive()) {
+      if (const auto host = read_search_answer(datagram, dotted(from))) {
+        found(*host);
+      } else {
+        strays_.warn(dotted(from), "dropped a stray answer");
+      }
     }
   }
+  strays_.flush();
 }
 
 Bytes search_request() { return Writer().write(kRequest, std::uint64_t{0}, std::uint16_t{0}).bytes(); }

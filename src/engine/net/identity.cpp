@@ -41,6 +41,23 @@ void Identity::enrol_latecomers() {
   }
 }
 
+void Identity::tell_of_owner(Connection peer, Connection before, Connection after) {
+  owners_unheard_.try_emplace(peer, Unheard{.known = before}).first->second.coming.push_back(after);
+}
+
+void Identity::owner_heard_by(Connection peer) {
+  const auto news = owners_unheard_.find(peer);
+  if (news == owners_unheard_.end()) return;
+  news->second.known = news->second.coming.front();
+  news->second.coming.pop_front();
+  if (news->second.coming.empty()) owners_unheard_.erase(news);
+}
+
+Connection Identity::owner_known_to(Connection peer) const {
+  const auto news = owners_unheard_.find(peer);
+  return news == owners_unheard_.end() ? owner : news->second.known;
+}
+
 Behaviour* Identity::find(Key key) {
   session().enrol_newcomers();
   const auto member = members_.find(key);

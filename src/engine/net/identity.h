@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "engine/net/behaviour.h"
@@ -15,6 +16,14 @@ class Identity final : public Component {
 
   NetId id;  ///< `kNoId` once the session has let go of the object
   Connection owner;
+
+  /// On the host: a new owner, whose news is on its way to that peer.
+  void tell_of_owner(Connection peer, Connection before, Connection after);
+  void owner_heard_by(Connection peer);
+  void forget_peer(Connection peer) { owners_unheard_.erase(peer); }
+  /// The owner as that peer knows it now. What it sends is judged by that: its commands sent while it still owned the
+  /// object are its own.
+  Connection owner_known_to(Connection peer) const;
 
   /// Gives a key to each networked component below that has none yet, and returns those.
   std::vector<Behaviour*> enrol();
@@ -37,6 +46,11 @@ class Identity final : public Component {
   void enrol_below(Object& object, Key path, std::vector<Behaviour*>& enrolled);
   void tell(void (Behaviour::*hook)());
 
+  struct Unheard {
+    Connection known;
+    std::deque<Connection> coming;  ///< oldest first
+  };
+  std::map<Connection, Unheard> owners_unheard_;
   /// A removed component keeps its entry, so that no other ever takes its key.
   std::map<Key, Ref<Behaviour>> members_;
   std::vector<Ref<Behaviour>> members_in_order_;

@@ -79,6 +79,8 @@ Object& spawn(std::string_view path, const Pose& pose = {}, Connection owner = C
 void spawn(Object& object, Connection owner = Connection::kNobody);
 /// On the host. An owner may send the object's commands, and nothing more.
 void set_owner(Object& object, Connection owner);
+/// On the host: sends that guest away, as a full room would. It has left the group.
+void drop(Connection guest);
 
 /// Of a spawned object itself, not of its children; otherwise `kNoId` and `kNobody`.
 NetId id_of(const Object& object);

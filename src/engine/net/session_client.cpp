@@ -28,6 +28,7 @@ void Session::obey(Kind kind, Reader& in) {
     }
     case Kind::kOwner: {
       const auto [id, owner] = in.read_to_end<NetId, Connection>();
+      send_to_host(begin_message(Kind::kOwnerHeard).write(id));
       Identity* identity = find(id);
       if (identity && std::exchange(identity->owner, owner) != owner) identity->tell_owner_changed();
       return;

@@ -35,10 +35,17 @@ void Session::dismiss(Connection connection) {
   }
   state.players.erase(connection);
   for (const auto& [id, identity] : std::map(state.objects)) {
+    if (identity) identity->forget_peer(connection);
     if (identity && identity->owner == connection && !identity->object().being_destroyed()) {
       set_owner(*identity, Connection::kNobody);
     }
   }
+}
+
+void Session::drop(Connection guest) {
+  if (!state.hosting || guest == Connection::kHost || !state.members.contains(guest)) return;
+  state.transport->refuse(guest);
+  dismiss(guest);
 }
 
 void Session::serve(Kind kind, Connection from, Reader& in) {
@@ -48,11 +55,16 @@ void Session::serve(Kind kind, Connection from, Reader& in) {
       // The object may have been destroyed while its command was on the way.
       Identity* identity = find(in.read<NetId>());
       if (!identity || identity->object().being_destroyed()) return;
-      if (identity->owner != from) throw BadMessage("a command for an object that the sender does not own");
+      if (identity->owner_known_to(from) != from)
+        throw BadMessage("a command for an object that the sender does not own");
       state.sender = from;
       return identity->receive_call(in, true);
     }
     case Kind::kSceneLoaded: return welcome_to_scene(from, std::get<0>(in.read_to_end<int>()));
+    case Kind::kOwnerHeard: {
+      if (Identity* identity = find(std::get<0>(in.read_to_end<NetId>()))) identity->owner_heard_by(from);
+      return;
+    }
     case Kind::kFieldsWanted: {
       const auto [id, key] = in.read_to_end<NetId, Identity::Key>();
       if (Identity* identity = find(id)) identity->resend_fields(key);
@@ -93,8 +105,12 @@ void Session::spawn(Object& object, Connection owner) {
 
 void Session::set_owner(Identity& identity, Connection owner) {
   if (!state.members.contains(owner)) owner = Connection::kNobody;
-  if (std::exchange(identity.owner, owner) == owner) return;
+  const Connection before = std::exchange(identity.owner, owner);
+  if (before == owner) return;
+  // Each peer's commands already on their way were sent by the owner that it knew of.
+  for (const auto& [peer, member] : state.members) identity.tell_of_owner(peer, before, owner);
   send_to_guests(begin_message(Kind::kOwner).write(identity.id, owner));
+  state.own_commands.push_back(begin_message(Kind::kOwnerHeard).write(identity.id).bytes());
   identity.tell_owner_changed();
 }
 
@@ -130,6 +146,8 @@ bool Session::everyone_ready() const {
            return seat && seat->ready;
          });
 }
+
+void drop(Connection guest) { session().drop(guest); }
 
 void change_scene(int index) {
   Session::State& state = session().state;

@@ -24,6 +24,7 @@ enum class Kind : std::uint8_t {
   kCommand,       ///< as a remote call
   kSceneLoaded,   ///< index
   kFieldsWanted,  ///< id, component key
+  kOwnerHeard,    ///< id: the news of its owner has arrived
 };
 
 Writer begin_message(Kind kind);
@@ -90,6 +91,7 @@ class Session final : public System {
   Object& spawn(std::string_view path, const Pose& pose, Connection owner, Role role, const Builder& prepare);
   void spawn(Object& object, Connection owner);
   void set_owner(Identity& identity, Connection owner);
+  void drop(Connection guest);
   bool everyone_ready() const;
 
  private:

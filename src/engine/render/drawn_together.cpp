@@ -14,6 +14,11 @@ namespace {
 constexpr double kCalmTime = 2;
 /// Beyond its farthest distance by this share, a group lets its meshes go.
 constexpr double kLetGoBeyond = 1.25;
+/// From each distance on (units), a group leaves out its parts that are not that many units across: a few pixels at
+/// 1280 × 720, such as a car's small fittings.
+constexpr struct {
+  double from, smallest;
+} kFarLevels[] = {{60, 0.5}, {200, 1.6}};
 
 void mix(std::size_t& hash, std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2); }
 
@@ -39,6 +44,8 @@ void DrawnTogether::add_all(DrawList& list, const View& view) {
     }
     group->look_over();
     if (group->merged_.empty() || gap < group->distances_->min || gap >= group->distances_->max) continue;
+    // Only groups that are seen from afar pay for their far levels.
+    if (!group->far_built_ && gap >= kFarLevels[0].from) group->add_far_levels();
     list.add(group->merged_, object.basis(), object.position());
   }
 }
@@ -64,8 +71,10 @@ bool DrawnTogether::may_join(const MeshRenderer& renderer) const {
     return a.empty() == b.empty() && (a.empty() || (distance(a.min, b.min) < 1e-6 && distance(a.max, b.max) < 1e-6));
   };
   if (own.min != distances_->min || own.max != distances_->max || !near(own.from, distances_->from)) return false;
+  // A part with a coarse stand-in changes over with its own distance, which a merged mesh cannot.
   return std::ranges::all_of(renderer.parts, [](const MeshPart& part) {
-    return !part.material || part.mesh->indices().empty() || !part.mesh->vertices().empty();
+    return !part.material ||
+           (!part.mesh->has_stand_in() && (part.mesh->indices().empty() || !part.mesh->vertices().empty()));
   });
 }
 
@@ -126,30 +135,43 @@ void DrawnTogether::look_over() {
 void DrawnTogether::rebuild() {
   built_at_ = real_now();
   merged_.clear();
-  std::vector<std::vector<Vertex>> vertices;
-  std::vector<std::vector<std::uint32_t>> indices;
+  far_built_ = false;
   std::unordered_map<const Material*, std::size_t> slot_of;
   for (Seen* seen : seen_for_order()) {
     MeshRenderer& renderer = *seen->renderer;
     seen->joined = seen->found_in == looks_ && real_now() - seen->calm_since >= kCalmTime && may_join(renderer);
     renderer.drawn_together = seen->joined;
     if (!seen->joined) continue;
-    const Mat3 into = glm::inverse(object().basis());
-    const Mat3 basis = into * renderer.object().basis();
-    const Vec3 offset = into * (renderer.object().position() - object().position());
-    const Mat3 normals = glm::transpose(glm::inverse(basis));
-    const bool mirrored = glm::determinant(basis) < 0;
-    const Rgba tint = to_rgba(renderer.tint);
     for (const MeshPart& part : renderer.parts) {
       if (!part.material || part.mesh->indices().empty()) continue;
-      const auto [found, fresh] = slot_of.try_emplace(part.material.get(), merged_.size());
-      if (fresh) {
-        merged_.push_back({nullptr, part.material});
-        vertices.emplace_back();
-        indices.emplace_back();
-      }
-      std::vector<Vertex>& into_vertices = vertices[found->second];
-      std::vector<std::uint32_t>& into_indices = indices[found->second];
+      if (slot_of.try_emplace(part.material.get(), merged_.size()).second) merged_.push_back({nullptr, part.material});
+    }
+  }
+  const std::vector<MeshPtr> meshes = merge(0);
+  for (std::size_t slot = 0; slot < merged_.size(); ++slot) merged_[slot].mesh = meshes[slot];
+}
+
+std::vector<MeshPtr> DrawnTogether::merge(double smallest) const {
+  std::unordered_map<const Material*, std::size_t> slot_of;
+  for (std::size_t slot = 0; slot < merged_.size(); ++slot) slot_of[merged_[slot].material.get()] = slot;
+  std::vector<std::vector<Vertex>> vertices(merged_.size());
+  std::vector<std::vector<std::uint32_t>> indices(merged_.size());
+  const Mat3 into = glm::inverse(object().basis());
+  for (const MeshRenderer* renderer : order_) {
+    const Seen& seen = seen_.at(renderer);
+    if (!seen.joined) continue;
+    const Mat3 basis = into * renderer->object().basis();
+    const Vec3 offset = into * (renderer->object().position() - object().position());
+    const Mat3 normals = glm::transpose(glm::inverse(basis));
+    const bool mirrored = glm::determinant(basis) < 0;
+    const Rgba tint = to_rgba(renderer->tint);
+    for (const MeshPart& part : renderer->parts) {
+      if (!part.material || part.mesh->indices().empty() ||
+          length(transformed(part.mesh->bounds(), basis, offset).size()) < smallest)
+        continue;
+      const std::size_t slot = slot_of.at(part.material.get());
+      std::vector<Vertex>& into_vertices = vertices[slot];
+      std::vector<std::uint32_t>& into_indices = indices[slot];
       const auto first = static_cast<std::uint32_t>(into_vertices.size());
       for (Vertex vertex : part.mesh->vertices()) {
         vertex.position = glm::vec3(basis * Vec3(vertex.position) + offset);
@@ -165,11 +187,25 @@ void DrawnTogether::rebuild() {
       }
     }
   }
+  std::vector<MeshPtr> meshes;
   for (std::size_t slot = 0; slot < merged_.size(); ++slot) {
-    auto mesh = std::make_shared<Mesh>(std::move(vertices[slot]), std::move(indices[slot]));
+    auto& mesh = meshes.emplace_back(std::make_shared<Mesh>(std::move(vertices[slot]), std::move(indices[slot])));
     mesh->bounds();
     mesh->keep_only_on_gpu();
-    merged_[slot].mesh = std::move(mesh);
+  }
+  return meshes;
+}
+
+void DrawnTogether::add_far_levels() {
+  far_built_ = true;
+  std::vector<Mesh*> nearer;
+  for (const MeshPart& part : merged_) nearer.push_back(part.mesh.get());
+  for (const auto& [from, smallest] : kFarLevels) {
+    const std::vector<MeshPtr> meshes = merge(smallest);
+    for (std::size_t slot = 0; slot < meshes.size(); ++slot) {
+      nearer[slot]->set_coarse(meshes[slot], from);
+      nearer[slot] = meshes[slot].get();
+    }
   }
 }
 

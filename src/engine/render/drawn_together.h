@@ -14,8 +14,9 @@ struct View;
 
 /// Draws the still meshes below its object as one mesh for each material, for a thing of many parts: a car. Every
 /// renderer stays as it is for all but drawing. A part that moves, changes or is switched off is drawn alone again at
-/// once, and rejoins the others once it has been still for a while. Renderers with copies, or with other distances
-/// than the first one found, are always drawn alone.
+/// once, and rejoins the others once it has been still for a while. Renderers with copies, with other distances than
+/// the first one found, or with coarse stand-ins of their own are always drawn alone. Seen from afar, the group leaves
+/// out its smallest parts.
 class DrawnTogether final : public Listed<DrawnTogether> {
  public:
   /// Brings each running one up to date and adds what it draws. Before the renderers are added.
@@ -46,6 +47,9 @@ class DrawnTogether final : public Listed<DrawnTogether> {
   /// Notes what changed since the last look, and builds afresh where that matters.
   void look_over();
   void rebuild();
+  /// A mesh for each merged material, of the joined parts at least that many units across.
+  std::vector<std::shared_ptr<Mesh>> merge(double smallest) const;
+  void add_far_levels();
   /// Those found by the last look in its order, then the rest.
   std::vector<Seen*> seen_for_order();
   void release();
@@ -55,6 +59,7 @@ class DrawnTogether final : public Listed<DrawnTogether> {
   std::vector<const MeshRenderer*> order_;
   MeshParts merged_;
   std::optional<Distances> distances_;
+  bool far_built_ = false;
   int looks_ = 0;
   double built_at_ = 0;
 };

@@ -65,6 +65,15 @@ void Mesh::keep_only_on_gpu() {
   indices_.shrink_to_fit();
 }
 
+void Mesh::set_coarse(std::shared_ptr<Mesh> stand_in, double from) {
+  coarse_ = std::move(stand_in);
+  coarse_from_ = from;
+}
+
+Mesh& Mesh::seen_from(double distance) {
+  return coarse_ && distance >= coarse_from_ ? coarse_->seen_from(distance) : *this;
+}
+
 void Mesh::bind() {
   const bool fresh = !array_.made();
   glBindVertexArray(array_.id());

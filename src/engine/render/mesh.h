@@ -54,6 +54,13 @@ class Mesh {
   /// For what is only ever drawn: its vertices and indices read as empty once the GPU has them.
   void keep_only_on_gpu();
 
+  /// Has a mesh of fewer triangles stand in for it from that far away: round parts keep their smooth outline near the
+  /// camera only. An empty stand-in leaves it out there; one with a stand-in of its own gives a third level.
+  void set_coarse(std::shared_ptr<Mesh> stand_in, double from);
+  /// What is drawn for it at that distance.
+  Mesh& seen_from(double distance);
+  bool has_stand_in() const { return coarse_ != nullptr; }
+
   /// Binds its vertex array, uploading what changed. Needs the context.
   void bind();
 
@@ -69,6 +76,8 @@ class Mesh {
   gl::Name array_{gl::Name::kVertexArray};
   gl::Name vertex_buffer_{gl::Name::kBuffer};
   gl::Name index_buffer_{gl::Name::kBuffer};
+  std::shared_ptr<Mesh> coarse_;
+  double coarse_from_ = 0;  ///< units
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

@@ -31,6 +31,15 @@ Screens& laid_out_screens() {
   return system<Screens>();
 }
 
+/// The text as it reads on the screen: the marks that only steer its direction are not seen.
+std::string without_direction_marks(std::string text) {
+  for (const std::string_view mark :
+       {"\u200e", "\u200f", "\u202a", "\u202b", "\u202c", "\u202d", "\u202e", "\u2066", "\u2067", "\u2068", "\u2069"}) {
+    for (std::size_t at = text.find(mark); at != text.npos; at = text.find(mark, at)) text.erase(at, mark.size());
+  }
+  return text;
+}
+
 const Text* text_of(const Object& object) {
   const Text* text = object.get<Text>();
   return text && text->running() && !text->text.empty() ? text : nullptr;
@@ -40,7 +49,7 @@ bool is_handler(Object& object) { return handler_of(object) == &object; }
 
 /// The texts of a control, without those of the controls inside it.
 void gather_texts(Object& object, std::vector<std::string>& texts) {
-  if (const Text* text = text_of(object)) texts.push_back(text->text);
+  if (const Text* text = text_of(object)) texts.push_back(without_direction_marks(text->text));
   for (Object* child : object.children()) {
     if (child->active() && !is_handler(*child)) gather_texts(*child, texts);
   }
@@ -121,7 +130,8 @@ std::vector<std::string> visible_texts() {
   std::vector<std::string> texts;
   for (const Screens::Shown& shown : laid_out_screens().shown()) {
     const Text* text = text_of(shown.element->object());
-    if (text && shown.alpha * text->color.a > 0 && !shown.element->visible_rect().empty()) texts.push_back(text->text);
+    if (text && shown.alpha * text->color.a > 0 && !shown.element->visible_rect().empty())
+      texts.push_back(without_direction_marks(text->text));
   }
   return texts;
 }

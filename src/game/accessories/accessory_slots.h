@@ -31,6 +31,8 @@ class AccessorySlots final : public Component {
   std::vector<int> shown() const;
   /// Makes the slot if need be; null once it has been destroyed.
   Object* slot_object(int slot) { return objects_of(slot).front().get(); }
+  /// Every object of the slot, made if need be.
+  const Objects& objects(int slot) { return objects_of(slot); }
 
  private:
   void carry_over(const Component& source) override { show(static_cast<const AccessorySlots&>(source).shown()); }

@@ -24,6 +24,15 @@ std::optional<double> parse_decimal(std::string_view text) {
   return number;
 }
 
+void warn_when_saving_fails() {
+  prefs::when_unsaved([] {
+    Tools_projects::Show_ToastMessage(
+        "ذخیره نشد: روی دیسک جا نیست یا نمی‌شود در آن نوشت. انتخاب شما تا وقتی بازی باز "
+        "است می‌ماند و همین که بشود ذخیره می‌شود.",
+        kLongToast);
+  });
+}
+
 namespace Tools_projects {
 namespace {
 

@@ -21,6 +21,9 @@ inline constexpr int kShortToast = 0, kLongToast = 1;
 /// A finite number whose decimal point may be any that a Persian or English keyboard writes.
 std::optional<double> parse_decimal(std::string_view text);
 
+/// From now on, a choice that cannot be written to the disk is told to the player, who keeps it while the game runs.
+void warn_when_saving_fails();
+
 /// The utilities that every part of the game shares. The day gates are in saved/day_gates.h.
 namespace Tools_projects {
 

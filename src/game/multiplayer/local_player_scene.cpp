@@ -8,6 +8,7 @@
 #include "game/foundation/tools.h"
 #include "game/multiplayer/car_creator.h"
 #include "game/multiplayer/lobby/player_name.h"
+#include "game/multiplayer/lobby/room_player.h"
 #include "game/multiplayer/lobby/wait_screen.h"
 #include "game/player/boarding/boarding_trigger.h"
 #include "game/player/mode_controller.h"
@@ -35,6 +36,14 @@ Color Get_Color_With_Netid(std::string_view player_id) {
     case 11: return {0.3396226, 0.3396226, 0.3396226};
     default: return kBlack;
   }
+}
+
+/// What the colours go by: the host's seat is "4", the next seat "5", and so on, whichever ids the group's objects got.
+std::string colour_id(const Local_Player_Scene& player) {
+  for (const NetworkRoomPlayerExt* seat : find_all<NetworkRoomPlayerExt>()) {
+    if (seat->owner() == player.owner()) return std::to_string(4 + seat->slot);
+  }
+  return player.id_text();
 }
 
 std::string main_car_path() {
@@ -89,11 +98,16 @@ void Local_Player_Scene::Create_Human(std::optional<Vec3> position) {
 void Local_Player_Scene::spawn_walker(Vec3 position, const Text& name, const Text& /*claimed_id*/) {
   if (length(position) > kWorldRadius) throw net::BadMessage("a place outside the world");
   if (vehicle_ || (walker_ && !walker_->being_destroyed())) throw net::BadMessage("a second body");
+  if (name_.empty()) name_ = utf16_prefix(name, kLongestName);
   walker_ = net::spawn(ThirdPersonUserControl::kTemplate, {position}, owner());
-  RpcSet_Setings(std::to_string(net::id_of(*walker_)), std::string(utf16_prefix(name, kLongestName)), id_text());
+  RpcSet_Setings(std::to_string(net::id_of(*walker_)), known_name(), id_text());
 }
 
-void Local_Player_Scene::set_up_walker(const Text& walker_id, const Text& name, const Text& player_id) {
+std::string Local_Player_Scene::known_name() const {
+  return name_.empty() ? fmt::format("Player {}", net_id()) : name_;
+}
+
+void Local_Player_Scene::set_up_walker(const Text& walker_id, const Text& name, const Text& /*player_id*/) {
   auto* walker = find_with_net_id<ThirdPersonUserControl>(walker_id);
   if (!walker) return Tools_projects::Show_ToastMessage("خطا نول بودن کاراکتر ایجاد شده.", kLongToast);
   if (is_owned()) {
@@ -106,7 +120,7 @@ void Local_Player_Scene::set_up_walker(const Text& walker_id, const Text& name, 
     modes->SetPlyertypeSelected(PlayerTypeSelected::human);
   }
   walker->Set_name_player(true, name, is_owned());
-  if (SaveRuntTime::Is_Change_Dress_Multiplayer) walker->clothes->emission = Get_Color_With_Netid(player_id);
+  if (SaveRuntTime::Is_Change_Dress_Multiplayer) walker->clothes->emission = Get_Color_With_Netid(colour_id(*this));
 }
 
 void Local_Player_Scene::Destroy_Human() {

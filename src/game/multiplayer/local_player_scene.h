@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "engine/net/behaviour.h"
 #include "engine/scene/find.h"
+#include "game/multiplayer/message_allowance.h"
 #include "game/multiplayer/player_record.h"
 #include "game/player/player_type.h"
 
@@ -65,7 +66,8 @@ class Local_Player_Scene final : public net::Behaviour {
   /// Switches to the sky preset of that name.
   void active_fog(const std::string& value, bool forced_Just_act);
   void Ramz_Rotate(const std::string& value, bool forced_Just_act);
-  /// Shows the others a message: the sender's name, `kMessageSeparator` and the text.
+  /// Shows the others a message: the sender's name, `kMessageSeparator` and the text. The host writes the name that
+  /// the sender goes by, whatever the sender wrote there, and passes on only so many messages.
   void Send_Pm_all_Group(const std::string& value, bool forced_Just_act);
   /// From the host: the driver of the car with that id releases its trailer.
   void Cut_yadak_kesh(const std::string& value, bool forced_Just_act);
@@ -78,13 +80,10 @@ class Local_Player_Scene final : public net::Behaviour {
                                                          [this](const auto&...) { spawn_main_car(); }};
   net::Command<bool, Text, Text, Text, Text, Mode> Cmd_Crate_Vehicle_1{
       *this, "Cmd_Crate_Vehicle_1",
-      [this](bool, const Text&, const Text& name, const Text& driver, const Text&, Mode mode) {
-        grant_vehicle(name, driver, mode);
-      }};
+      [this](bool, const Text&, const Text& name, const Text&, const Text&, Mode mode) { grant_vehicle(name, mode); }};
   net::Command<bool, Text, Text, Text, Text> Cmd_Crate_Cartrafice_1{
-      *this, "Cmd_Crate_Cartrafice_1", [this](bool, const Text&, const Text& name, const Text& driver, const Text&) {
-        grant_vehicle(name, driver, Mode::cartrafic);
-      }};
+      *this, "Cmd_Crate_Cartrafice_1",
+      [this](bool, const Text&, const Text& name, const Text&, const Text&) { grant_vehicle(name, Mode::cartrafic); }};
   net::Command<Thing> CmdPickupItem{*this, "CmdPickupItem", &Self::hand_over};
   net::Command<Thing, Mode> Cmd_Destroy_Vehicle_0{*this, "Cmd_Destroy_Vehicle_0",
                                                   [this](const Thing& left, Mode) { release_vehicle(left); }};
@@ -127,6 +126,8 @@ class Local_Player_Scene final : public net::Behaviour {
   // local_player_scene.cpp: the record, the walker and the main car.
   void pass_on_record(Player_prefs_Move_Class record);
   void spawn_walker(Vec3 position, const Text& name, const Text& claimed_id);
+  /// On the host: the name that this player gave with its first walker.
+  Text known_name() const;
   void set_up_walker(const Text& walker_id, const Text& name, const Text& player_id);
   void remove_walker(const Thing& walker);
   void Crate_CarMain();
@@ -134,7 +135,7 @@ class Local_Player_Scene final : public net::Behaviour {
   void set_up_main_car(const Thing& car, const Text& player_id);
 
   // player_vehicles.cpp
-  void grant_vehicle(const Text& name, const Text& driver, Mode mode);
+  void grant_vehicle(const Text& name, Mode mode);
   void set_up_vehicle(bool Is_Crated, const Thing& vehicle, const Text& driver);
   void hand_over(const Thing& vehicle);
   void release_vehicle(const Thing& vehicle);
@@ -144,6 +145,7 @@ class Local_Player_Scene final : public net::Behaviour {
   /// True if the action has to go through the host first.
   bool relayed(const Text& action, const Text& value, bool forced_Just_act);
   void pass_on_action(const Text& action, const Text& value);
+  void pass_on_message(const Text& value);
   void perform(const Text& action, const Text& value);
   void pass_on_plate(int body, int letter, const std::vector<int>& digits, const Text& car_id);
   void show_plate(int body, int letter, const std::vector<int>& digits, const Text& car_id);
@@ -193,9 +195,12 @@ class Local_Player_Scene final : public net::Behaviour {
 
   bool Is_Report = false;  ///< it has asked for its first walker
   Thing vehicle_;          ///< on every phone: the one that this player was granted, or drives
+  Thing message_box_;      ///< on every other phone: the last message of this player, while it is open
   // On the host:
   Thing walker_;
   Text id_on_host_;  ///< still known when the session has let go of this object
+  Text name_;
+  MessageAllowance messages_;
   bool has_record_ = false, has_main_car_ = false;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/text/unicode.h"
 #include "game/city/weather/fog_zone.h"
@@ -34,7 +35,21 @@ bool Player::relayed(const Text& action, const Text& value, bool forced_Just_act
 
 void Player::pass_on_action(const Text& action, const Text& value) {
   if (action == "Cut_yadak_kesh" && !is_owned()) throw net::BadMessage("only the host cuts another's trailer loose");
+  if (action == "Send_Pm_all_Group") return pass_on_message(value);
   RpcRecive_request_Action_With_value(action, value);
+}
+
+void Player::pass_on_message(const Text& value) {
+  const std::size_t split = value.find(kMessageSeparator);
+  if (split == Text::npos) throw net::BadMessage("a message without its sender");
+  switch (messages_.take(real_now())) {
+    case MessageAllowance::Verdict::kPass: break;
+    case MessageAllowance::Verdict::kHold: return;
+    case MessageAllowance::Verdict::kFlood:
+      log_warning("network: dropped {}, who floods the group with messages", known_name());
+      return net::drop(owner());
+  }
+  RpcRecive_request_Action_With_value("Send_Pm_all_Group", known_name() + value.substr(split));
 }
 
 void Player::perform(const Text& action, const Text& value) {
@@ -61,9 +76,13 @@ void Player::Send_Pm_all_Group(const std::string& value, bool forced_Just_act) {
   const std::size_t split = value.find(kMessageSeparator);
   if (split == Text::npos || relayed("Send_Pm_all_Group", value, forced_Just_act) || is_owned()) return;
   const std::string_view whole = value;
-  MSGBOX_TAZO::Show_Msg_1(nullptr, fmt::format("{} میگه:", utf16_prefix(whole.substr(0, split), kLongestName)),
-                          utf16_prefix(whole.substr(split + kMessageSeparator.size()), kLongestMessage),
-                          rng().whole(10, 99'999'999), "باشه", false, true);
+  // One box for each sender: a newer message takes the place of one still open.
+  if (message_box_) message_box_->require<Control_canovas_Msgbox>().Destroy_Dialogs();
+  const auto* box =
+      MSGBOX_TAZO::Show_Msg_1(nullptr, fmt::format("{} میگه:", utf16_prefix(whole.substr(0, split), kLongestName)),
+                              utf16_prefix(whole.substr(split + kMessageSeparator.size()), kLongestMessage),
+                              rng().whole(10, 99'999'999), "باشه", false, true);
+  message_box_ = box ? &box->object() : nullptr;
   Vibration::Vibrate(50);
 }
 

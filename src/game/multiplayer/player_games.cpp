@@ -1,7 +1,5 @@
-#include "engine/ui/text/unicode.h"
 #include "game/group_games/group_canvas.h"
 #include "game/group_games/manager.h"
-#include "game/multiplayer/lobby/player_name.h"
 #include "game/multiplayer/local_player_scene.h"
 
 // The messages of the group games. Each command speaks for its sender alone, whatever ids it carries.
@@ -20,8 +18,8 @@ MultiPlayer_maniger_City& games() {
 
 void Player::cancel_game() { games().cancel_opening(); }
 
-void Player::enter_match(const Text& /*claimed_id*/, const Text& name, const Text& /*claimed_car*/) {
-  games().Set_Player_List_TWG_1(*this, Text(utf16_prefix(name, kLongestName)));
+void Player::enter_match(const Text& /*claimed_id*/, const Text& /*claimed_name*/, const Text& /*claimed_car*/) {
+  games().Set_Player_List_TWG_1(*this, known_name());
 }
 
 void Player::reach_goal(const Text& /*claimed_id*/, const Text& /*name*/) { games().claim_win(id_text()); }

@@ -18,6 +18,7 @@ namespace game {
 namespace {
 
 constexpr double kBoardingDelay = 0.3;  ///< seconds
+constexpr double kTagAboveRoof = 0.6;   ///< units to the middle of the driver's name
 
 bool is_car(PlayerTypeSelected mode) {
   return mode == PlayerTypeSelected::carasli || mode == PlayerTypeSelected::cartrafic;
@@ -31,11 +32,18 @@ void Set_Tag_Player_Vehicle(Object& vehicle, bool own) {
   });
 }
 
-/// Above the roof, which the boarding zone reaches past.
+/// Just above the roof, over the middle of the vehicle: the boarding zone reaches past the body.
 void show_name_tag(const BoardingTrigger& trigger, std::string_view name) {
-  const auto& zone = trigger.object().require<BoxCollider>();
-  const Pose above{zone.center() + kUp * (zone.size().y / 2 + 0.3)};
-  instantiate(Vhicle_Player_Text_Name::kTemplate, trigger.vehicle(), above).require<TextMesh>().set_text(name);
+  Object& vehicle = trigger.vehicle();
+  Bounds body;
+  for (const Collider* part : vehicle.all_in_children<Collider>()) {
+    if (!part->is_trigger() && part->enabled()) body.add(part->bounds());
+  }
+  const Vec3 middle = trigger.object().to_world(trigger.object().require<BoxCollider>().center());
+  const Vec3 above = body.empty() ? middle : Vec3(middle.x, body.max.y + kTagAboveRoof, middle.z);
+  instantiate(Vhicle_Player_Text_Name::kTemplate, vehicle, {vehicle.to_local(above)})
+      .require<TextMesh>()
+      .set_text(name);
 }
 
 /// A vehicle that has a driver cannot be boarded, but takes passengers.
@@ -53,7 +61,7 @@ void Local_Player_Scene::Cerate_Vehicle(const std::string& name, PlayerTypeSelec
   Cmd_Crate_Vehicle_1(Is_Crated, path, name, Get_Name_Player(), id_text(), mode);
 }
 
-void Local_Player_Scene::grant_vehicle(const Text& name, const Text& driver, Mode mode) {
+void Local_Player_Scene::grant_vehicle(const Text& name, Mode mode) {
   const BoardingTrigger* shared = BoardingTrigger::spawned_with_name(name);
   const BoardingTrigger* trigger = shared ? shared : BoardingTrigger::in_scene_with_name(name);
   const bool of_that_kind = trigger && (is_car(mode) ? is_car(trigger->mode()) : trigger->mode() == mode);
@@ -70,9 +78,8 @@ void Local_Player_Scene::grant_vehicle(const Text& name, const Text& driver, Mod
   }
   remove_walker(walker_);
   vehicle_ = shared ? shared->vehicle() : net::spawn(trigger->template_path(), trigger->vehicle().pose(), owner());
-  const Text shown_name(utf16_prefix(driver, kLongestName));
-  if (is_car(mode)) return Rpc_Set_Setting_TraficeCar(shared, name, vehicle_, shown_name, id_text());
-  Rpc_Set_Setting_Vehicle(shared, name, vehicle_, shown_name, id_text(), mode);
+  if (is_car(mode)) return Rpc_Set_Setting_TraficeCar(shared, name, vehicle_, known_name(), id_text());
+  Rpc_Set_Setting_Vehicle(shared, name, vehicle_, known_name(), id_text(), mode);
 }
 
 void Local_Player_Scene::set_up_vehicle(bool Is_Crated, const Thing& vehicle, const Text& driver) {

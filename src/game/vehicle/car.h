@@ -41,6 +41,8 @@ class Mavik_CarControllerV3 final : public net::Behaviour {
   static constexpr double kFullTurboBoost = 30;
   /// As a camber or a ride height: leave it as it is.
   static constexpr double kKeep = -1;
+  /// What the stance sliders offer: ride heights in units of suspension travel, camber in degrees.
+  static constexpr double kLowestRide = 0.02, kHighestRide = 0.6, kMostCamber = 20;
 
   /// A frame after a car that this player drives is switched on.
   static inline Signal<Mavik_CarControllerV3&> OnMavikPlayerSpawned;
@@ -158,7 +160,7 @@ class Mavik_CarControllerV3 final : public net::Behaviour {
   double PosCom_Defult_fana = 0, PosCom_NarmFanar = 0, PosCom_khiliNarmFanar = 0;  ///< local y
   int State_Fanar = 0;
   WheelType Defult_wheelTypeChoise = WheelType::FWD;
-  /// The main car's saved stance.
+  /// The main car's saved stance, within the sliders' reach.
   static double Get_Camber_Front();
   static double Get_Camber_Rear();
   static double Get_Height_Front();
@@ -226,6 +228,7 @@ class Mavik_CarControllerV3 final : public net::Behaviour {
   void on_destroy() override;
   void on_owner_changed() override;
   void on_collision_enter(const Collision& collision) override;
+  void on_collision_stay(const Collision& collision) override { scrape(collision); }
 
   // life_cycle.cpp
   void set_up();
@@ -276,6 +279,8 @@ class Mavik_CarControllerV3 final : public net::Behaviour {
   void sound_horn(bool play, int number);
   // damage.cpp
   void dent(const Collision& collision);
+  /// Metal that lies on the ground drags along it, as on the roof or the side.
+  void scrape(const Collision& collision);
   void CollisionParticles(Vec3 contactPoint);
   void Repair();
   // presets.cpp

@@ -15,11 +15,13 @@ enum Ground { kAsphalt, kGrass, kSand, kDirt, kSnow, kIce, kGroundCount };
 /// How tyres fare on one kind of ground.
 struct GroundMaterialFrictions {
   std::string groundMaterial;
-  double forwardStiffness = 1, sidewaysStiffness = 1;  ///< factors on the tyres' grip
-  double slip = 0.25;                                  ///< above it a tyre marks, smokes and is heard
-  double damp = 1;                                     ///< rolling drag, N·m for each radian a second
-  double volume = 1;                                   ///< of the skid sound, at most
-  std::string groundParticles;                         ///< template path
+  /// Factors on the tyres' grip. Every ground but the road gives them as shares of the road's, which the driving
+  /// preset sets, so that it stays the looser under any preset.
+  double forwardStiffness = 1, sidewaysStiffness = 1;
+  double slip = 0.25;           ///< above it a tyre marks, smokes and is heard
+  double damp = 1;              ///< rolling drag, N·m for each radian a second
+  double volume = 1;            ///< of the skid sound, at most
+  std::string groundParticles;  ///< template path
   AudioClipPtr groundSound;
   Color skidmark = kBlack;
 };

@@ -64,4 +64,24 @@ INSTANTIATE_TEST_SUITE_P(Category, AccessoryLooks,
                          testing::Range(static_cast<int>(TuningCategory::kWheels),
                                         static_cast<int>(TuningCategory::kEngine)));
 
+using AccessoryTiles = GameTest;
+
+/// Tiles are pictured from the items alone, so these must differ without the car around them.
+TEST_F(AccessoryTiles, ItemsThatShowDifferentSlotsHaveTilesThatDiffer) {
+  for (const Accessory& offer : accessories()) {
+    const game::SelectorRow& row = game::selector_row(offer.name);
+    if (row.slots == 0) continue;
+    std::map<std::vector<int>, std::pair<int, Image>> seen;
+    for (int item = 1; item <= row.items; ++item) {
+      const std::vector<int> slots = row.slots_of(item);
+      if (slots.empty() || seen.contains(slots) || row.button_name(item).empty()) continue;
+      Image picture = item_picture(row.name, item, 144, 96);
+      for (const auto& [other_slots, other] : seen) {
+        EXPECT_TRUE(differ(picture, other.second)) << row.name << " " << item << " looks like " << other.first;
+      }
+      seen[slots] = {item, std::move(picture)};
+    }
+  }
+}
+
 }  // namespace

@@ -83,9 +83,24 @@ TEST_P(EveryAirplane, TaxisTakesOffCirclesAndLandsWhole) {
 INSTANTIATE_TEST_SUITE_P(Flight, EveryAirplane, testing::Values("Light plane", "Airliner", "Jet"),
                          [](const auto& kind) { return replaced(kind.param, " ", ""); });
 
+TEST_F(Flight, TheTownPlaneReadsNoHeightParkedLetsItsPilotOutBesideAndHasAClearRun) {
+  go_for_a_ride(player);
+  board(player, vehicle_named("Town plane"));
+  player.run("wait 0.5\nexpect text \"0000 متر\"");
+  auto& airplane = controlled_body()->require<AircraftPhysics>();
+  const Vec3 parked = airplane.object().position();
+  leave(player);
+  EXPECT_LT(distance(flat(controlled_body()->position()), flat(parked + Vec3{-20, 0, 0})), 1);
+
+  board(player, vehicle_named("Town plane"));
+  player.run("hold @Throttle\nwait 6\nhold @Up\nuntil 10 y > 100");
+  EXPECT_EQ(airplane.Current_health, 0) << "nothing stood in its way";
+}
+
 TEST_F(Flight, HardHitsMakeAnAirplaneSmokeThenExplodeAndItCanStillBeLeft) {
   Object& airplane = board_on_runway("Jet");
   auto& rules = airplane.require<AircraftPhysics>();
+  rules.Max_health = 120;  // a worn airframe, that a scrape sets smoking and a dive breaks
   const std::vector<Ref<Object>> parts = rules.GameObject_BigBang_Tools_Airplane;
   player.run("hold @Throttle\nhold @Up\nuntil 40 y > 130\nrelease @Up\nhold @Down");
   player.until(60, "smoke", [&] { return rules.SmokeEffect->active(); });

@@ -89,11 +89,14 @@ TEST_F(Riding, ACrashThrowsTheRiderAndASecondEndsTheRide) {
   BikeControl& bike = mount("Motorbike");
   const Object& hips = bike.Player->descendant("Hips");
   const Vec3 seated = bike.object().to_local(hips.position());
+  const double heading = yaw_of(bike.object().forward());
   ride_into_a_wall(bike, 70);
   player.wait(4.5);
   EXPECT_NEAR(hips.position().y, 59.5, 0.4) << "lies on the ground";
   player.wait(2);
   EXPECT_LT(distance(bike.object().to_local(hips.position()), seated), 0.1);
+  EXPECT_NEAR(delta_angle(heading, yaw_of(bike.object().forward())), 0, 30) << "back on the bike, facing as before";
+  EXPECT_GT(bike.object().up().y, 0.98);
 
   player.run("expect not text \"مرگ\"\nwait 5");
   ride_into_a_wall(bike, 70);

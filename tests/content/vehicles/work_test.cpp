@@ -5,6 +5,7 @@
 #include "game/accessories/selector_table.h"
 #include "game/vehicle/wheels/wheel.h"
 #include "game/vehicle_features/towing/jointed_trailer.h"
+#include "game/vehicle_features/towing/tow_hitch.h"
 #include "game/vehicle_features/towing/trailer.h"
 #include "game/vehicle_features/weapons/missile.h"
 #include "game/vehicle_features/weapons/turret.h"
@@ -86,6 +87,22 @@ TEST_F(Work, ATrailerIsHitchedFollowsAndIsCutLoose) {
   EXPECT_GT(distance(place(), trailer.object().position()), 50);
   EXPECT_EQ(camera->TPSDistance, usual_distance);
   EXPECT_FALSE(player.reachable("@Unhitch"));
+}
+
+TEST_F(Work, TheTipOnHitchingTakesThePedalsUntilItIsClosed) {
+  yadakkesh_detector::Is_Showd_Rahnama = false;  // once a run
+  drive_out();
+  back_up_to(find<Triler_Conect>()->object(), -kForward * 7, "@Hitch");
+  player.hold(kGas);
+  player.tap("@Hitch");
+  player.run("expect text \"رمز 224\"\nkey Up down\nwait 2");
+  EXPECT_FALSE(player.reachable("@Unhitch"));
+  EXPECT_EQ(car->gasInput, 0) << "from a finger or a key under the box";
+  EXPECT_LT(car->speed, 2);
+
+  player.run("tap \"باشه\"\nkey Up up\nwait 3");
+  EXPECT_GT(car->speed, 10) << "the finger still on the gas";
+  EXPECT_TRUE(player.reachable("@Unhitch"));
 }
 
 TEST_F(Work, TheGaragesTrailerArrivesHitchedAndStaysSoWhenTheCarIsMoved) {

@@ -69,5 +69,32 @@ TEST_F(Sounds, TheMixFollowsPitchAndDistance) {
   }
 }
 
+TEST_F(Sounds, SoundsThatMeetNeverReachFullScaleAndOneAloneKeepsItsLevel) {
+  Audio& audio = system<Audio>();
+  audio.open_recorder();
+  const auto peak_of = [&audio] {
+    run_for(0.1);
+    const Samples mix = audio.record(0.5);
+    int loudest = 0;
+    for (const int value : mix.values) loudest = std::max(loudest, std::abs(value));
+    return loudest / 32768.0;
+  };
+  const auto loud_loop = [] {
+    auto& source = create_object("speaker").add<AudioSource>(beep());
+    source.loop = true;
+    source.play();
+    return Ref(source);
+  };
+  const Ref alone = loud_loop();
+  EXPECT_NEAR(peak_of(), 20000 / 32768.0, 0.02);
+  std::vector<Ref<AudioSource>> crowd;
+  for (int more = 0; more < 4; ++more) crowd.push_back(loud_loop());
+  alone->play_one_shot(beep());
+  EXPECT_LT(peak_of(), 0.89) << "−1 dBFS";
+  for (const Ref<AudioSource>& source : crowd) source->object().destroy();
+  run_for(3);
+  EXPECT_NEAR(peak_of(), 20000 / 32768.0, 0.02);
+}
+
 }  // namespace
 }  // namespace engine

@@ -188,6 +188,29 @@ TEST_F(LoopbackTest, AKilledHostIsNoticed) {
   EXPECT_TRUE(guest.succeeded());
 }
 
+TEST_F(LoopbackTest, StrayDatagramsAreToldOnceASecondWithTheirCount) {
+  ASSERT_TRUE(start_host(plan));
+  settings().discovery_port = listening_port();
+  ASSERT_TRUE(create_object("lobby").add<Discovery>().advertise());
+  const int stranger = socket(AF_INET, SOCK_DGRAM, 0);
+  const int yes = 1;
+  setsockopt(stranger, SOL_SOCKET, SO_BROADCAST, &yes, sizeof yes);
+  const sockaddr_in to{AF_INET, htons(settings().discovery_port), {htonl(0x7fffffff)}};
+  const auto send_strays = [&](int count) {
+    for (int stray = 0; stray < count; ++stray)
+      sendto(stranger, "?", 1, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+  };
+  send_strays(40);
+  play_for(0.5);
+  send_strays(10);
+  play_for(0.6);
+  const auto lines = take_logged(LogLevel::kWarning);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_THAT(lines[0], testing::HasSubstr("stray datagram from 127.0.0.1"));
+  EXPECT_THAT(lines[1], testing::HasSubstr("49 more like that from 127.0.0.1"));
+  close(stranger);
+}
+
 TEST_F(LoopbackTest, ReliableMessagesSurviveLossAndALongLoad) {
   std::vector<int> numbers(300);
   std::iota(numbers.begin(), numbers.end(), 0);

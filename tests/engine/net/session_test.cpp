@@ -109,6 +109,49 @@ TEST_F(SessionTest, TheHostDropsWhatAGuestMayNotSend) {
   EXPECT_EQ(mine.last_sender, kGuest);
 }
 
+TEST_F(SessionTest, WhatAnOwnerSentBeforeItHeardThatItLostTheObjectStillCounts) {
+  FakeTransport& wire = FakeTransport::host();
+  wire.connect(kGuest);
+  run_for(0.05);
+  auto& probe = spawn("probe", {}, kGuest).require<NetProbe>();
+  set_owner(probe.object(), Connection::kNobody);
+  wire.deliver(kGuest, call(Kind::kCommand, probe, kSay).write(1).bytes());
+  run_for(0.05);
+  wire.deliver(kGuest, begin_message(Kind::kOwnerHeard).write(probe.net_id()).bytes());
+  wire.deliver(kGuest, call(Kind::kCommand, probe, kSay).write(2).bytes());
+  run_for(0.05);
+  EXPECT_THAT(probe.heard, ElementsAre(1));
+  EXPECT_EQ(take_logged(LogLevel::kWarning).size(), 1u);
+
+  // The host's own commands wait in a queue, as a guest's do on the wire.
+  set_owner(probe.object(), Connection::kHost);
+  run_for(0.05);
+  probe.say(3);
+  set_owner(probe.object(), kGuest);
+  run_for(0.05);
+  EXPECT_THAT(probe.heard, ElementsAre(1, 3));
+
+  // A guest tells when it has heard.
+  FakeTransport& guest_side = become_guest(wire);
+  EXPECT_EQ(
+      std::ranges::count(guest_side.sent, Kind::kOwnerHeard, [](const auto& sent) { return Kind{sent.bytes[0]}; }), 3);
+  EXPECT_THAT(take_logged(LogLevel::kWarning), IsEmpty());
+}
+
+TEST_F(SessionTest, ADroppedGuestIsSentAwayAndHasLeft) {
+  FakeTransport& wire = FakeTransport::host(plan);
+  wire.connect(kGuest);
+  run_for(0.05);
+  std::vector<Connection> left;
+  events().left.connect([&](Connection guest) { left.push_back(guest); });
+  drop(kGuest);
+  drop(Connection::kHost);
+  run_for(0.05);
+  EXPECT_THAT(wire.refused, ElementsAre(kGuest));
+  EXPECT_THAT(left, ElementsAre(kGuest));
+  EXPECT_THAT(connections(), ElementsAre(Connection::kHost));
+}
+
 TEST_F(SessionTest, TheRoomTakesSixUntilTheStartAndTellsWhenAllAreReady) {
   FakeTransport& wire = FakeTransport::host(plan);
   int times_ready = 0;

@@ -8,6 +8,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
+#include "engine/render/occluders.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
@@ -129,6 +130,63 @@ TEST_F(Drawing, CopiesAreOneDrawOfThoseInViewAndInRange) {
   EXPECT_EQ(render_stats().triangles, 4);
 }
 
+TEST_F(Drawing, ARoundPartHasFewerSidesFarAwayAndAnEmptyStandInLeavesItOut) {
+  const auto disc = [](int sides) {
+    std::vector<Vertex> corners{{.normal = pack_normal(-kForward)}};
+    std::vector<std::uint32_t> indices;
+    for (int i = 0; i <= sides; ++i) {
+      const double angle = 360.0 * i / sides;
+      corners.push_back({.position = {cos_degrees(angle) / 2, sin_degrees(angle) / 2, 0}, .normal = corners[0].normal});
+      if (i < sides)
+        indices.insert(indices.end(), {0, static_cast<std::uint32_t>(i + 2), static_cast<std::uint32_t>(i + 1)});
+    }
+    return std::make_shared<Mesh>(corners, indices);
+  };
+  const MeshPtr fair = disc(6), smooth = disc(40);
+  fair->set_coarse(std::make_shared<Mesh>(), 100);
+  smooth->set_coarse(fair, 20);
+  Object& wheel = world.add_child("Wheel").set_local_scale(10);
+  wheel.add<MeshRenderer>(MeshParts{{smooth, make_material({.color = kRed, .unlit = true})}});
+
+  const struct {
+    double distance;  ///< units
+    int triangles;
+  } kSeen[] = {{5, 40}, {19, 40}, {30, 6}, {99, 6}, {150, 0}};
+  for (const auto& [distance, triangles] : kSeen) {
+    wheel.set_local_position({0, 0, distance});
+    draw_frame();
+    EXPECT_EQ(render_stats().triangles, triangles) << distance << " units away";
+  }
+}
+
+TEST_F(Drawing, WhatAHouseHidesIsNotHandedOverAndWhatPeersPastItIs) {
+  Object& house = world.add_child("House");
+  house.add<Occluders>(std::vector<Occluders::Box>{{.center = {0, 0, 30}, .size = {20, 20, 4}}});
+  card({0, 0, 30}, 20, kGreen);
+  MeshRenderer& behind = card({0, 0, 60}, 8, kRed);
+  MeshRenderer& past = card({30, 0, 60}, 8, kBlue);
+  MeshRenderer& before = card({0, 0, 20}, 2, kRed);
+  draw_frame();
+  EXPECT_EQ(render_stats().triangles, 6) << "the house's wall, what peers past it and what stands before it";
+  const Image frame = capture_frame();
+  EXPECT_TRUE(shows(frame, 50, 50, kRed)) << "before the house";
+  EXPECT_TRUE(shows(frame, 60, 40, kGreen));
+
+  behind.object().set_local_position({21, 0, 60});
+  draw_frame();
+  EXPECT_EQ(render_stats().triangles, 8) << "half hidden, it shows";
+  house.require<Occluders>().boxes[0].center = {0, 0, 40};
+  behind.object().set_local_position({0, 0, 40});
+  draw_frame();
+  EXPECT_EQ(render_stats().triangles, 8) << "inside the box, it shows";
+
+  camera.object().set_local_position({0, 0, 40});
+  before.object().set_local_position({0, 0, 45});
+  past.object().set_local_position({0, 0, 55});
+  draw_frame();
+  EXPECT_EQ(render_stats().triangles, 4) << "seen from inside, a box hides nothing";
+}
+
 TEST_F(Drawing, StillPartsAreDrawnTogetherAndAChangedOneAloneAtOnce) {
   Object& group = world.add_child("Group");
   group.add<DrawnTogether>();
@@ -167,6 +225,27 @@ TEST_F(Drawing, StillPartsAreDrawnTogetherAndAChangedOneAloneAtOnce) {
   frame = capture_frame();
   EXPECT_TRUE(shows(frame, 75, 75, kBlue));
   EXPECT_TRUE(shows(frame, 25, 25, kRed));
+}
+
+TEST_F(Drawing, AGroupSeenFromAfarLeavesOutItsSmallParts) {
+  Object& car = world.add_child("Car");
+  car.add<DrawnTogether>();
+  const MaterialPtr paint = make_material({.color = kRed, .unlit = true});
+  for (const double size : {8.0, 1.0, 0.3}) {
+    MeshRenderer& part = card({size, 0, 0}, size, kRed);
+    part.set_material(paint);
+    part.object().set_parent(&car, Keep::kLocalPose);
+  }
+  const struct {
+    double distance;  ///< units
+    int triangles;
+  } kSeen[] = {{20, 6}, {100, 4}, {250, 2}, {20, 6}};
+  for (const auto& [distance, triangles] : kSeen) {
+    car.set_local_position({0, 0, distance});
+    run_frame(1.0 / 60, Draw::kYes);
+    EXPECT_EQ(render_stats().triangles, triangles) << distance << " units away";
+    EXPECT_EQ(render_stats().draw_calls, 1);
+  }
 }
 
 TEST_F(Drawing, AHiddenThingIsPicturedAloneOnAClearBackground) {

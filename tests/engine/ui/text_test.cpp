@@ -29,6 +29,19 @@ TEST(Shaping, JoinsPersianFromTheRightAndKeepsLatinAndDigitsInOrder) {
   EXPECT_NE(shape_line(U"سگ", false, true).back().glyph.index, shape_line(U"س", false, true).back().glyph.index);
 }
 
+TEST(Shaping, KeepsASumOrCoordinatesInOrderInsidePersian) {
+  for (const std::string_view run : {"54+44=98", "98-44=54", "0-1=-1", "9÷2=4.5", "-1695 = X"}) {
+    const std::u32string line = decode_utf8("شما گفتید " + left_to_right(run) + " غلط");
+    const int first = static_cast<int>(line.find(U'\u2066')) + 1, last = static_cast<int>(line.find(U'\u2069')) - 1;
+    std::vector<int> order;
+    for (const ShapedGlyph& shaped : shape_line(line, false, true)) {
+      if (shaped.character >= first && shaped.character <= last) order.push_back(shaped.character);
+    }
+    EXPECT_EQ(std::ssize(order), last - first + 1) << run;
+    EXPECT_TRUE(std::ranges::is_sorted(order)) << run << " reads from the right";
+  }
+}
+
 TEST(TextLayout, WrapsFromTheTopAndShrinksToItsBox) {
   const TextStyle style{.size = 20};
   const TextBlock first_word = lay_out_text("سلام", style);

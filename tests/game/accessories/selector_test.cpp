@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "content/accessories/accessories.h"
@@ -257,6 +258,28 @@ TEST_F(Selectors, ADestroyedSlotOrPartIsSkipped) {
   selector_on(car, "HA")->pick(2);
   EXPECT_EQ(shown(car, "Fenders"), (Slots{4, 5}));
   EXPECT_EQ(shown(car, "HA"), Slots{2});
+}
+
+TEST_F(Selectors, RoofItemsStandOnTheLoadAndACopyOfTheCarStacksThemAlike) {
+  const auto bounds = [](const Object& car, std::string_view selector, int slot) {
+    const Bounds world = bounds_of(*slots_on(car, selector)->slot_object(slot));
+    return Bounds{car.to_local(world.min), car.to_local(world.max)};
+  };
+  player.run("fit Gs 2");
+  Object& car = playtest::tuned_car();
+  const double bar_on_the_roof = bounds(car, "Gs", 2).min.y;
+  for (const int rack : {17, 3}) {
+    SCOPED_TRACE(rack);
+    player.run(fmt::format("fit Barhighe {}\nfit Taxi 2", rack));
+    const double load_top = bounds(car, "Barhighe", rack).max.y;
+    EXPECT_GT(load_top, bar_on_the_roof + 0.5);
+    for (const auto& [selector, slot] : {std::pair{"Gs", 2}, {"Taxi", 2}})
+      EXPECT_NEAR(bounds(car, selector, slot).min.y, load_top, 0.05) << selector;
+  }
+  const double sign_bottom = bounds(car, "Taxi", 2).min.y;
+  const Object& copy = copy_of(car, {car.position() + kRight * 20, car.rotation()});
+  player.frame();
+  EXPECT_NEAR(bounds(copy, "Taxi", 2).min.y, sign_bottom, 1e-6);
 }
 
 TEST_F(Selectors, FittingsMoveAndHideWithTheirPartsAndStockPartsComeBack) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "app/settings_file.h"
+#include "playtest/driver.h"
 #include "support/process.h"
 
 using testing::HasSubstr;
@@ -35,19 +38,32 @@ TEST_F(CommandLine, BadInputGivesOneLineThatNamesTheCause) {
   expect_one_line({"--fly"}, "--fly");
   expect_one_line({"--profile", "/dev/null/profile"}, "/dev/null/profile");
   expect_one_line({"--profile", profile}, "OpenGL", {"SDL_VIDEODRIVER=dummy"});
-  for (const auto& [text, cause] : {std::pair{"\n[window", "settings.toml, line 2"},
-                                    {"[window]\nwidth = 1", "window.width must be"},
-                                    {"[cipher]\nkey = 'short'", "32 characters"},
-                                    {"colour = 3", "no setting colour"}}) {
+}
+
+TEST_F(CommandLine, AWrongSettingKeepsItsDefaultAndIsShownInTheGame) {
+  for (const auto& [text, cause] : {std::pair{"[window]\nwidth = 1\nheight = 600", "line 2: window.width must be"},
+                                    {"[window]\nheight = 600\nwidth = = 3", "settings.toml, line 3"},
+                                    {"[cipher]\nkey = 'short'\n[window]\nheight = 600", "32 characters"},
+                                    {"colour = 3\n[window]\nheight = 600", "no setting colour"}}) {
+    SCOPED_TRACE(text);
     write_settings(text);
-    expect_one_line({"--profile", profile}, cause);
+    playtest::Driver player({.profile = profile});
+    player.run(fmt::format("until 1 text \"{}\"\ngarage", cause));
+    EXPECT_EQ(game::settings().width, 1280);
+    EXPECT_EQ(game::settings().height, 600);
+    EXPECT_EQ(game::settings().cipher_key.size(), 32u);
   }
+  // A pipe in its place would hold the start up for good.
+  std::filesystem::remove(settings_file);
+  ASSERT_EQ(mkfifo(settings_file.c_str(), 0600), 0);
+  playtest::Driver player({.profile = profile});
+  player.run("until 1 text \"not a plain file\"\ngarage");
 }
 
 TEST_F(CommandLine, SettingsFileOverridesOnlyWhatItNames) {
   write_settings("[window]\nwidth = 800\nfullscreen = true\n[content]\nserver = 'http://example.org'");
   game::Settings settings;
-  app::read_settings(settings_file, settings);
+  EXPECT_TRUE(app::read_settings(settings_file, settings).empty());
   EXPECT_EQ(settings.width, 800);
   EXPECT_EQ(settings.height, 720);
   EXPECT_TRUE(settings.fullscreen);

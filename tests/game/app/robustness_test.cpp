@@ -1,6 +1,8 @@
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <limits>
 #include <thread>
 
@@ -52,6 +54,48 @@ TEST_P(GarbageProfile, TheGameStillStartsAndDrives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GarbageProfile, testing::Range(0, static_cast<int>(std::size(kGarbage))));
+
+/// Lets no file grow, as a full disk would.
+class FullDisk {
+ public:
+  explicit FullDisk(const std::filesystem::path& growing) {
+    signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    rlimit full = usual_;
+    full.rlim_cur = std::filesystem::file_size(growing);
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  FullDisk(const FullDisk&) = delete;
+  ~FullDisk() { free_space(); }
+
+  void free_space() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+ private:
+  rlimit usual_{};
+};
+
+TEST(FullDiskWhileSaving, TheChoiceIsSaidUnsavedKeptAndWrittenOnceThereIsRoom) {
+  const TemporaryFolder profile;
+  {
+    playtest::Driver player({.profile = profile.path()});
+    player.run("panel Hoodvagons\ntap \"@Item 5\"");
+    FullDisk disk(profile.path() / "preferences.db-wal");
+    player.run(R"(tap @Save
+                  expect text "روی دیسک جا نیست"
+                  expect text "ذخیره نشد"
+                  expect not text "ذخیره شد"
+                  expect saved Hoodvagomm 5
+                  shot /tmp/fnd/unsaved_toast.png
+                  wait 4
+                  expect not text "روی دیسک جا نیست"
+                  expect text "ذخیره نشد"
+                  shot /tmp/fnd/unsaved_button.png)");
+    disk.free_space();
+    player.run("until 3 text \"ذخیره شد\"\nexpect not text \"ذخیره نشد\"");
+  }
+  playtest::Driver player({.profile = profile.path()});
+  player.run("ride\nuntil 3 shows Hoodvagons 5");
+}
 
 TEST(KilledWhileSaving, NothingThatWasSavedIsLost) {
   constexpr int kKeys = 40;

@@ -223,8 +223,11 @@ TEST_F(CityLife, OnlyACarThatTouchesTheRoadThrowsSparks) {
 }
 
 TEST_F(CityLife, ClocksShowTheDevicesTime) {
+  // A clock turns its hands only when the second changes, and the real one may have shown second 5 already.
+  set_wall_time(DateTime::from({2025, 3, 21, 15, 30, 4}));
+  player.wait(2);
   set_wall_time(DateTime::from({2025, 3, 21, 15, 30, 5}));
-  player.wait(3);
+  player.wait(2);
   const Object& street_clock = *Ref(find_named("Street clock"));
   const AnalogClock& clock = *Ref(street_clock.get_in_children<AnalogClock>());
   for (const auto& [hand, angle] : {std::pair(clock.hourHand, -105), {clock.minuteHand, -180}, {clock.secondHand, -30}})

@@ -6,6 +6,7 @@
 #include "game/city/guide/route_guide.h"
 #include "game/city/missions/mission_runner.h"
 #include "game/city/missions/mission_targets.h"
+#include "game/foundation/dialogs/notices.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
 #include "game/player/aircraft/airplane.h"
@@ -94,10 +95,38 @@ TEST_F(Missions, TheBrokenCarPlaysUpUntilItIsDeliveredAndCannotBeLostAfterwards)
 TEST_F(Missions, AnAirCrashShowsItsBoxOverTheRestartedMission) {
   player.run("reach 23\nmission 23\nboard\nfollow 100 until y > 140\nhold @Throttle\nhold @Down");
   const Ref airplane = controlled_body()->require<AircraftPhysics>();
+  airplane->Max_health = 120;  // so that one dive breaks it
   player.until(60, "the crash", [&] { return airplane->Thisis_Kill; });
   player.release_all();
   player.run("until 10 mode 1\nwait 2\nexpect text \"باختی\"\nexpect text \"نباید هواپیما به جایی\"\ntap \"باشه\"");
   player.run("until 10 text \"ماموریت خلبانی\"\nexpect reached 23");
+}
+
+TEST_F(Missions, AnAwardShowsItsTrophyWithoutTheWinningWords) {
+  player.run("reach 4.1\nmission 4.1\nboard\nuntil 10 text \"جایزه رو تحویل گرفتی\"");
+  const Object& won = *Ref(find<Canvas_WinAndGameover>())->Win_msg;
+  ASSERT_TRUE(won.active());
+  EXPECT_TRUE(won.find_child("Badge")->active());
+  EXPECT_FALSE(player.holds("text \"برنده شدی\""));
+}
+
+TEST_F(Missions, TheBrokenCarDragsItsRearWheelsForAWhileAndThenPullsToTheRight) {
+  player.run("reach 11\nmission 11\nboard\nwait 1");
+  const Car& car = controlled_body()->require<Car>();
+  const auto frames_with = [&](const double& input, double value) {
+    int count = 0;
+    for (int frame = 0; frame < 60; ++frame, player.frame()) count += input == value;
+    return count;
+  };
+  player.until(65, "the drag", [&] { return car.handbrakeInput == 1; });
+  EXPECT_EQ(frames_with(car.handbrakeInput, 1), 60);
+  player.wait(19);
+  EXPECT_EQ(frames_with(car.handbrakeInput, 1), 0);
+  player.wait(10);
+  EXPECT_EQ(frames_with(car.steerInput, 1), 60);
+  player.hold("چپ");
+  player.wait(1);
+  EXPECT_EQ(frames_with(car.steerInput, -1), 60) << "the driver can hold it the other way";
 }
 
 TEST_F(Missions, WhatAMissionForcesEndsWithIt) {

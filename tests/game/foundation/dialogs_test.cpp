@@ -160,8 +160,15 @@ TEST_F(Dialogs, GameOverBoxOutlivesTheLoadingScreen) {
     expect not text "باختی")");
 
   find<scenemanigerbest>()->LoadSceneWithNumber(kOnlyShowLoading);
-  player.wait(2);
-  EXPECT_TRUE(player.holds("scene 1") && player.holds("text \"لطفا صبر کنید\""));
+  std::vector<std::string> shown;
+  std::ignore = player.wait_for(2.5, [&] {
+    const std::string text = find<PNLCHANGESCENE>()->TextLoading->text;
+    if (shown.empty() || shown.back() != text) shown.push_back(text);
+    return false;
+  });
+  EXPECT_TRUE(player.holds("scene 1"));
+  EXPECT_THAT(shown, ElementsAre("لطفا صبر کنید", "لطفا صبر کنید.", "لطفا صبر کنید..", "لطفا صبر کنید...",
+                                 "لطفا صبر کنید", "لطفا صبر کنید."));
 }
 
 }  // namespace

@@ -76,6 +76,61 @@ TEST_F(Options, RestartTakesTwoClicksAndEndsSlowMotion) {
   EXPECT_EQ(time_scale(), 1);
 }
 
+/// Counts the physics steps and the drawn frames.
+struct Beats final : Component {
+  int steps = 0, frames = 0;
+
+  void on_step() override { ++steps; }
+  void on_frame() override { ++frames; }
+};
+
+class SmoothMode : public GameTest {
+ protected:
+  SmoothMode() : GameTest({.game_rate = true}) {}
+
+  /// What two seconds of play hold at the rate in force: steps and frames in that time, when a timer of 1.5 s rang,
+  /// and the speed that the gas pedal gives a car at rest.
+  struct Play {
+    int steps, frames;
+    double time, rang_after, speed;
+  };
+
+  Play two_seconds_at_the_wheel() {
+    Beats& beats = create_object("Beats").add<Beats>();
+    const double began = now();
+    double rang = 0;
+    beats.call_after("Ring", 1.5, [&] { rang = now() - began; });
+    player.run("hold \"گاز\"\nwait 2");
+    const Play play{beats.steps, beats.frames, now() - began, rang, playtest::speed_of(*playtest::controlled_body())};
+    player.run("release \"گاز\"\nhold ترمز\nuntil 10 speed < 0.1\nrelease ترمز\nwait 1");
+    beats.object().destroy();
+    return play;
+  }
+};
+
+TEST_F(SmoothMode, StartsAt30AndGoesTo60AndBackWithTheSameTimeAndSpeeds) {
+  player.run("ride\nboard\nwait 1");
+  EXPECT_EQ(game_clock.target_frame_rate, 30);
+  const Play at_30 = two_seconds_at_the_wheel();
+  player.run(R"(tap @Settings
+                tap @Smooth
+                until 5 text "Last Fps is: 30 Updated To: 60"
+                key Escape)");
+  EXPECT_EQ(game_clock.target_frame_rate, 60);
+  const Play at_60 = two_seconds_at_the_wheel();
+  EXPECT_NEAR(at_30.frames, at_30.time * 30, 1);
+  EXPECT_NEAR(at_60.frames, at_60.time * 60, 1);
+  for (const Play& play : {at_30, at_60}) {
+    EXPECT_NEAR(play.time, 2, 0.05);
+    EXPECT_NEAR(play.steps, play.time / kStepTime, 1);
+    EXPECT_NEAR(play.rang_after, 1.5, 0.04);
+  }
+  EXPECT_GT(at_30.speed, 20);
+  EXPECT_NEAR(at_30.speed, at_60.speed, 2);
+  player.run("tap @Settings\ntap @Smooth\nuntil 5 text \"Last Fps is: 60 Updated To: 30\"");
+  EXPECT_EQ(game_clock.target_frame_rate, 30);
+}
+
 TEST_F(Options, InvisibleControlsKeepWorking) {
   player.run("ride\nboard\ntap @DrivingTray\ntap @FullScreen\ntap @SlowMotion");
   const ui::Element& screen = find_named("Main car screen")->require<ui::Element>();

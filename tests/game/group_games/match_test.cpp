@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/ui/inspect.h"
 #include "game/group_games/manager.h"
 #include "game/group_games/rounds/car_round.h"
 #include "game/multiplayer/local_player_scene.h"
@@ -139,6 +140,26 @@ TEST_F(Match, TheChallengeCanBeDrivenToItsEndAndItsSpinnersTurnOnlyInView) {
     player.wait(2.5 + 0.4 * tries);
   }
   EXPECT_LT(spin_of(0), 0.05) << "it lies far behind";
+}
+
+TEST(CarGames, TheResultOfALostRaceLeavesEveryControlFreeOnNarrowAndWideScreens) {
+  for (const auto& [width, height] : {std::pair{1600, 720}, {960, 720}}) {
+    Driver player({.width = width, .height = height});
+    player.run("set name_player_me text Ali\n host 1\n board");
+    open_game(player, RACING_Car_GAME);
+    auto& games = *Ref(find<MultiPlayer_maniger_City>());
+    Local_Player_Scene& rival = net::spawn(Local_Player_Scene::kTemplate).require<Local_Player_Scene>();
+    player.tap("@BoxYes");
+    games.Set_Player_List_TWG_1(rival, "Sara");
+    player.run("until 5 round");
+    games.claim_win(rival.id_text());
+    player.run("until 1 text \"بازیکن Sara برد.\"\n until 5 not text \"باختی!\"\n expect tidy");
+    for (const ui::SeenControl& control : ui::visible_controls()) {
+      EXPECT_FALSE(control.covered) << control.object->name() << " at " << width << "×" << height;
+    }
+    player.run("hold گاز\n until 20 speed > 15\n release گاز");
+    player.check_log();
+  }
 }
 
 }  // namespace

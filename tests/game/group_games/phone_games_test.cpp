@@ -1,6 +1,7 @@
 #include "engine/core/text.h"
 #include "engine/device/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/scene/find.h"
 #include "game/group_games/phone/board_pieces.h"
 #include "game/group_games/rounds/quiz.h"
@@ -63,6 +64,14 @@ TEST_F(GameTest, TheDieRollsAndSettlesAndTokensStayWhereTheyAreDragged) {
     results.insert(die.texture.get());
   }
   EXPECT_EQ(results.size(), 6);
+  // While it rolls it is tinted red, through which only the red of a face shows.
+  for (const auto& face : find<Game_marople>()->img_taas) {
+    std::uint8_t darkest = 255;
+    for (const Rgba& pixel : face->image().pixels) {
+      if (pixel.a > 128) darkest = std::min(darkest, pixel.r);
+    }
+    EXPECT_LT(darkest, 80) << "a face does not show while the die rolls";
+  }
   drags("@Token 1", {300, -120});
   drags("@Token 1", {70, 0});
 

@@ -19,7 +19,7 @@ TEST_F(GroupTest, TheThreeScreenGamesAreWonAndLostAndAKilledGuestHasLost) {
     echo "read the rules"
     answer 20
     until 200 text "بازیکن Sara آفرین برنده شدی"
-    expect text "۲۰ / ۲۰"
+    expect text "۲۰/۲۰"
     echo "won the colours"
 
     answer 2
@@ -106,6 +106,11 @@ TEST_F(GroupTest, TheThreeCarGamesAreWonAndLostAndClosingBringsTheCarsBack) {
     expect text "باختی"
     until 200 text "next"
     tap @BoxOk
+    until 5 not text "باختی!"
+    expect tidy
+    hold گاز    # those still racing are not held up
+    until 20 speed > 15
+    release گاز
     close_game
     until 30 z > -100
     echo "back in town"

@@ -10,6 +10,7 @@
 #include "game/foundation/tools.h"
 #include "game/multiplayer/lobby/room_player.h"
 #include "game/multiplayer/local_player_scene.h"
+#include "game/multiplayer/name_tag.h"
 #include "game/player/walker/walker_control.h"
 #include "game/vehicle/car.h"
 #include "playtest/conditions/body.h"
@@ -65,7 +66,7 @@ TEST_F(GroupTest, AGuestSeesTheHostsWeatherCarAndActionsAndRidesAlong) {
     until 200 players 1
     leave
     echo alone)");
-  player.run("fit Hoodvagons 7\n join\n expect tidy");
+  player.run("set name_player_me text Ali\n fit Hoodvagons 7\n join\n expect tidy");
   EXPECT_TRUE(SaveRuntTime::IsNight);
   EXPECT_EQ(SaveRuntTime::_TypeWhaTher, TypeWhaTher::Snow);
   Car& their_car = main_car_of(the_other<Local_Player_Scene>());
@@ -84,12 +85,24 @@ TEST_F(GroupTest, AGuestSeesTheHostsWeatherCarAndActionsAndRidesAlong) {
   await(leader, "aboard");
   EXPECT_FALSE(player.holds("text میگه"));
   walk_to(player, their_car.object().position(), [&] { return player.reachable("@RideAlong"); });
-  EXPECT_EQ(Ref(their_car.object().find_child("Vhicle_Player_Text_Name"))->require<TextMesh>().text(), "Sara");
+  const Object& tag = *Ref(their_car.object().find_child("Vhicle_Player_Text_Name"));
+  EXPECT_EQ(tag.require<TextMesh>().text(), "Sara");
+  // Over the middle of the roof, and no bigger up close than from a few car lengths away.
+  const Vec3 above = their_car.object().to_local(tag.position());
+  EXPECT_LT(length(Vec2(above.x, above.z)), 1);
+  EXPECT_GT(above.y, 1.2);
+  EXPECT_LT(above.y, 2.5);
+  const double seen_from = distance(Ref(main_camera())->object().position(), tag.position());
+  EXPECT_LE(tag.scale().y, std::max(seen_from, 1.0) / FacesCamera::kFullSizeWithin + 1e-6);
   player.tap("@RideAlong");
+  for (const char* walkers_own : {"@WalkStick", "@Jump", "@Leap", "@Crouch", "@Tricks", "@BackToStart"})
+    EXPECT_FALSE(player.reachable(walkers_own)) << walkers_own << " while riding along";
+  EXPECT_TRUE(player.reachable("@StopRidingAlong"));
   player.run("tap @Phone\n tap @Messages\n tap @MessageText\n type drive\n tap @SendMessage\n tap @ClosePhone");
   await(leader, "arrived");
   player.run("wait 1\n expect not text \"سوار ماشین شو\"\n tap @StopRidingAlong\n wait 1\n expect x > -1655");
   EXPECT_NEAR(controlled_body()->scale().y, ThirdPersonUserControl::kNormalSize, 1e-3);
+  EXPECT_TRUE(player.reachable("@Jump"));
 
   player.run("tap @Garage\n tap @GarageYes\n until 20 scene 1");
   EXPECT_FALSE(SaveRuntTime::MultiPlayer_Is);
@@ -233,6 +246,27 @@ TEST_F(GroupTest, AGuestFliesAndACarPassesThroughTheOtherWalker) {
   EXPECT_EQ(net::owner_of(helicopter.vehicle()), net::Connection::kNobody);
 }
 
+TEST_F(GroupTest, AFlownHelicopterOffersTheOtherAPassengerSeatOnly) {
+  Process& leader = others.add(R"(
+    host 2
+    board "Town helicopter"
+    hold "بالا"
+    until 60 y > 75
+    release "بالا"
+    hold "پایین"
+    until 60 y < 64
+    release "پایین"
+    wait 2
+    echo landed
+    wait 200)");
+  player.run("join");
+  await(leader, "landed");
+  const Vec3 at = vehicle_named("Town helicopter").vehicle().position();
+  walk_to(player, at + Vec3(-16, 0, 0));
+  walk_to(player, at, [&] { return player.reachable("@BoardHelicopter") || player.reachable("@RideAlong"); });
+  player.run("expect text \"مسافر شو\"\n expect not text \"سوار شو\"");
+}
+
 TEST_F(GroupTest, ForgedCommandsGainNothingAndAKilledHostEndsTheRide) {
   Process& leader = others.add(
       "host 2\n until 200 text go\n tap @BoxOk\n board Taxi\n echo aboard\n"
@@ -299,6 +333,48 @@ TEST_F(GroupTest, ForgedCommandsGainNothingAndAKilledHostEndsTheRide) {
   leader.kill();
   player.run(kBox95);
   player.run("wait 0.1\n expect scene 4\n host 1\n expect mode 1");
+  EXPECT_EQ(Ref(ThirdPersonUserControl::local())->clothes->emission, Color(0, 1, 0)) << "a host alone is green";
+}
+
+TEST_F(GroupTest, AGuestsMessagesBearItsOwnNameOneBoxAtATimeAndAFlooderIsDropped) {
+  Process& leader = others.add(R"(
+    host 2
+    until 200 text "Ali میگه:"
+    wait 0.5
+    expect text "third"
+    expect not text "Sara"
+    tap @BoxOk
+    wait 0.5
+    expect not text "میگه"
+    echo "one box"
+    until 200 players 1
+    echo alone
+    wait 200)");
+  player.run("set name_player_me text Ali\n join");
+  for (const char* text : {"first", "second", "third"})
+    me().Send_Pm_all_Group(fmt::format("Sara/-s4f/-{}", text), false);
+  await(leader, "one box");
+  for (int message = 0; message < 200; ++message) tell_others("again");
+  player.run(kBox95);
+  await(leader, "alone");
+  EXPECT_THAT(leader.output(), testing::HasSubstr("dropped Ali, who floods the group"));
+}
+
+TEST_F(GroupTest, TheHostIsGreenAndItsLeavingEndsTheGroupInWords) {
+  Process& guest = others.add(R"(
+    join
+    echo in
+    until 200 text "گروه به پایان رسید"
+    expect scene 4
+    tap @BoxOk
+    expect tidy
+    echo told)");
+  host(player, 2);
+  EXPECT_EQ(Ref(ThirdPersonUserControl::local())->clothes->emission, Color(0, 1, 0));
+  EXPECT_EQ(the_other<ThirdPersonUserControl>().clothes->emission, kBlack) << "the second seat";
+  await(guest, "in");
+  player.run("tap @Garage\n tap @GarageYes\n until 20 scene 1");
+  await(guest, "told");
 }
 
 TEST_F(GroupTest, AnotherVersionAnotherGameAndALatecomerAreRefusedWithTheirBoxes) {
@@ -313,6 +389,7 @@ TEST_F(GroupTest, AnotherVersionAnotherGameAndALatecomerAreRefusedWithTheirBoxes
     until 30 text "(1)"
     tap "@Join 1"
     until 200 text "با بازی Tractor"
+    expect text "اگر یکی از گوشی ها راننده جاده یا سایر بازی ها"
     echo refused)script");
   for (const auto& [game, version] : {std::pair("Velmora", "0.9"), {"Tractor", "0.9"}}) {
     if (!net::is_host()) open_room(player, 1);

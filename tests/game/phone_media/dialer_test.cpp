@@ -443,6 +443,12 @@ TEST_F(Dialer, ClosingThePhoneTakesTheCubeButNotTheTimeScaleWhichEndsWithTheScen
   EXPECT_EQ(time_scale(), 1);
 }
 
+TEST_F(Dialer, TheCoordinatesShowWhole) {
+  player.run("ride\ndial 285193746\ndial 266\nuntil 2 text \"مختصات هدف\"\nwait 1\nexpect tidy");
+  const ui::Element& text = Ref(MSGBOX_TAZO::Find_MsgBox_WithId(78))->Txt_text_Msg_1->element();
+  EXPECT_EQ(text.visible_rect(), text.screen_rect()) << "a line is cut off";
+}
+
 TEST_F(GroupTest, AGuestsCodesReachTheHostButSinglePlayerOnesAreRefused) {
   Process& guest = others.add(
       "join\ndial 127593604\nuntil 3 text \"چند نفره قابل اجرا نیست\"\ndial 238460195\ndial 204719583\ndial "

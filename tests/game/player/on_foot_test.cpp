@@ -83,9 +83,11 @@ TEST_F(OnFoot, TheViewsCycleAndAWallPullsTheCameraIn) {
 TEST_F(OnFoot, ItJumpsCrouchesAndStepsOverKerbs) {
   player.press("Space");
   EXPECT_NEAR(highest_within(2), 3.7, 0.5);
+  const Vec3 stood = walker().position();
   player.tap("@Leap");
   player.tap("@Leap");
   EXPECT_NEAR(highest_within(3), 6, 1) << "the second press is too soon";
+  EXPECT_GT(length(flat(walker().position() - stood)), 3) << "kicked sideways";
 
   player.run("tap @BackToStart\n tap @Crouch\n wait 0.5\n key Space");
   EXPECT_LT(highest_within(0.5), 0.05);

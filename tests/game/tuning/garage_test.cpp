@@ -14,6 +14,8 @@
 #include "game/tuning/garage_room.h"
 #include "game/tuning/look_around.h"
 #include "game/tuning/menu_search.h"
+#include "game/vehicle/car.h"
+#include "game/vehicle/wheels/wheel.h"
 #include "playtest/journeys/fit.h"
 #include "support/game_test.h"
 #include "support/unheard_controls.h"
@@ -120,6 +122,10 @@ TEST_F(GarageTest, SearchIgnoresHowDigitsAndLettersWereTyped) {
 
   EXPECT_TRUE(search_for("zzz").empty());
   EXPECT_TRUE(ui::is_text_visible("چیزی پیدا نشد"));
+  // Blanks find nothing, and can still be cleared away.
+  EXPECT_TRUE(search_for("   ").empty());
+  player.tap("@ClearSearch");
+  EXPECT_EQ(find<Search_menu>()->_TMP_InputField->text(), "");
   search_for("تانک شدن");
   player.tap("@Result 0");
   EXPECT_EQ(find<Sa1>()->CurrentMenuState, content::find_tuning_panel("Launchtank")->state);
@@ -137,6 +143,24 @@ TEST_F(GarageTest, BackdropAndWeatherAreKeptAndABadNumberShowsTheFirst) {
   EXPECT_EQ(environment().night, 1);
   EXPECT_TRUE(room()->Particle_Rain->active());
   EXPECT_FALSE(room()->Particle_Snow->active() || room()->RooF_Obj1->active());
+}
+
+TEST_F(GarageTest, ASavedStanceIsHeldWithinTheSlidersReach) {
+  struct Case {
+    double saved, height, camber;
+  };
+  for (const auto& [saved, height, camber] : {Case{1e9, 0.6, 20}, {-1e308, 0.02, 0}, {0.3, 0.3, 0.3}}) {
+    SCOPED_TRACE(saved);
+    for (const char* key : {"New_Height_Front", "New_Height_Rear", "New_Camber_Front", "New_Camber_Rear"})
+      prefs::set_float(key, saved);
+    player.enter_scene(1);
+    player.wait(1);
+    const Car& car = tuned_car().require<Car>();
+    for (const auto& wheel : car.allWheelColliders) {
+      EXPECT_DOUBLE_EQ(wheel->wheelCollider->suspension_distance(), height);
+      EXPECT_DOUBLE_EQ(wheel->camber, camber);
+    }
+  }
 }
 
 TEST_F(GarageTest, AfterASharedGameItClearsTheLobbyAndLoadsAgain) {

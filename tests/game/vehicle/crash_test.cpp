@@ -67,5 +67,18 @@ TEST_F(Crashes, HardHitsBreakTheBumperOffAndOpenTheAirbag) {
   EXPECT_FALSE(find_named("Front bumper debris"));
 }
 
+TEST_F(Crashes, ACarOverturnedAt142ScrapesToAStopWithinTensOfMetres) {
+  for (const double roll : {180, 90}) {
+    take_the_wheel();
+    speed_up_to(142);
+    const Vec3 from = place(), velocity = car->rigid->velocity();
+    car->object().set_pose({from + kUp * 1.5, car->object().rotation() * euler(0, 0, roll)});
+    car->rigid->set_velocity(velocity);
+    player.until(10, "a stop", [&] { return car->speed < 1; });
+    EXPECT_LT(car->object().up().y, 0.5) << "still over, " << roll;
+    EXPECT_LT(distance(place(), from), 90) << roll;
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "support/driving_test.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text/unicode.h"
@@ -23,6 +24,14 @@ class Driving : public DrivingTest {
  protected:
   /// Degrees between where the car points and where it goes.
   double slide() const { return angle_between(flat(car->object().forward()), flat(car->rigid->velocity())); }
+
+  /// A finger that goes round the on-screen wheel, clockwise from the top, in degrees.
+  void turn_the_wheel(double from, double to) {
+    for (double angle = from; angle <= to; angle += 10) {
+      player.hold("@SteeringWheel", Vec2{std::sin(radians(angle)), -std::cos(radians(angle))} * 80);
+      player.frame();
+    }
+  }
 
   /// The furthest from upright that it gets in that time, in degrees.
   double worst_lean(double duration) {
@@ -141,6 +150,46 @@ TEST_F(Driving, MarksThatSlideOntoGrassStartAfreshThere) {
   EXPECT_LT(find_named("Skidmarks_Asphalt")->require<MeshRenderer>().bounds().max.z, edge + 0.5);
 }
 
+TEST_F(Driving, GrassDirtAndSnowSlowAndLoosenTheCarUnderEveryPreset) {
+  struct Handling {
+    double coasting;   ///< units, from 100 km/h down to 20
+    double cornering;  ///< units/s² at 60 km/h on full lock
+  };
+  const auto on = [&](Ground ground) {
+    take_the_wheel();
+    create_object("Field", {{0, 0.01, 0}})
+        .set_tag(kLandTag)
+        .add<BoxCollider>(Vec3{8000, 10, 8000}, Vec3{0, -5, 0})
+        .set_surface(ground);
+    speed_up_to(100);
+    const Vec3 from = place();
+    player.until(60, "the coast down", [&] { return car->speed < 20; });
+    Handling handling{.coasting = distance(place(), from)};
+
+    car->object().set_pose({place(), {}});
+    car->rigid->set_velocity(kForward * (60 / 3.6)).set_angular_velocity({});
+    player.hold("@Right");
+    for (int frame = 0; frame < 180; ++frame) {
+      car->speed < 60 ? player.hold(kGas) : player.release(kGas);
+      const Vec3 before = flat(car->rigid->velocity());
+      player.frame();
+      const Vec3 after = flat(car->rigid->velocity());
+      if (frame >= 60) handling.cornering += radians(angle_between(before, after)) / frame_time() * length(after) / 120;
+    }
+    return handling;
+  };
+  for (int preset = 0; preset < 3; ++preset) {
+    SaveRuntTime::Behvior_Number = preset;
+    const Handling road = on(kAsphalt);
+    for (const Ground loose : {kGrass, kDirt, kSnow}) {
+      const Handling handling = on(loose);
+      EXPECT_LT(handling.coasting, 0.6 * road.coasting) << "preset " << preset << ", ground " << loose;
+      EXPECT_LT(handling.cornering, 0.85 * road.cornering) << "preset " << preset << ", ground " << loose;
+    }
+  }
+  SaveRuntTime::Behvior_Number = 0;
+}
+
 TEST_F(Driving, ACarOnItsRoofIsRightedAfterThreeSeconds) {
   take_the_wheel();
   car->object().set_pose({{0, 1.3, 0}, euler(0, 40, 180)});
@@ -162,13 +211,8 @@ TEST_F(Driving, EverySteeringStyleTurnsTheCarAndLetsGo) {
 
   press("SteeringStyle");
   player.wait(0.1);
-  // A finger that lands beside the hub must not jerk the wheel there.
-  player.hold("@SteeringWheel", {0, 0});
-  for (const Vec2& finger : {Vec2{0, -2}, Vec2{0, -80}, Vec2{60, -60}, Vec2{80, 0}}) {
-    player.hold("@SteeringWheel", finger);
-    player.wait(0.1);
-  }
-  EXPECT_NEAR(car->steerInput, 0.6, 0.03);
+  turn_the_wheel(0, 90);
+  EXPECT_NEAR(car->steerInput, 0.33, 0.01);
   player.release_all();
   player.wait(0.3);
   EXPECT_EQ(car->steerInput, 0);
@@ -178,6 +222,34 @@ TEST_F(Driving, EverySteeringStyleTurnsTheCarAndLetsGo) {
   player.hold("@SteeringStick", {-200, 0});
   player.wait(1);
   EXPECT_LT(car->FrontLeftWheelCollider->steer_angle(), -35);
+}
+
+TEST_F(Driving, TheSteeringWheelTurnsThreeQuartersRoundToFullLockAndSpinsBack) {
+  take_the_wheel();
+  press("SteeringStyle");
+  press("SteeringStyle");
+  player.wait(0.1);
+  turn_the_wheel(0, 330);
+  player.wait(1.5);
+  EXPECT_EQ(car->steerInput, 1);
+  EXPECT_NEAR(find_named("SteeringWheel")->children().back()->local_euler().z, 360 - 270, 0.01) << "turned as far";
+  EXPECT_NEAR(car->FrontLeftWheelCollider->steer_angle(), car->steerAngle, 0.5) << "full lock";
+
+  player.release_all();
+  const double let_go = now();
+  player.until(1, "the wheel straight", [&] { return car->steerInput == 0; });
+  EXPECT_NEAR(now() - let_go, 14 * kStepTime, 0.02) << "in fourteen steps";
+
+  // A finger that lands on the hub holds the wheel at its top, whichever way it then goes.
+  for (const double side : {1, -1}) {
+    player.hold("@SteeringWheel", {0, 0});
+    player.wait(0.1);
+    player.hold("@SteeringWheel", {80 * side, 0});
+    player.wait(0.1);
+    EXPECT_NEAR(car->steerInput, 0.33 * side, 0.01);
+    player.release_all();
+    player.wait(0.5);
+  }
 }
 
 TEST_F(Driving, LampsFollowTheirSwitches) {
@@ -212,6 +284,24 @@ TEST_F(Driving, TheCameraButtonGoesRoundSevenViewsThatAllShowTheCar) {
     EXPECT_TRUE(part("Shell").require<MeshRenderer>().is_visible()) << view;
     if (camera->cameraMode != CameraMode::FPS) {
       EXPECT_FALSE(bounds_of(part("Shell")).contains(camera->object().position())) << "from outside, " << view;
+    }
+  }
+}
+
+TEST_F(Driving, TheCameraTurnedAgainstAWallStopsShortOfItAndOutsideTheCar) {
+  // Walls that nearly touch the left flank and the tail: where the face is, and which way it faces.
+  const std::pair<Vec3, Vec3> walls[] = {{{-1.6, 0, 0}, kRight}, {{0, 0, -3.25}, kForward}};
+  for (const auto& [face, toward_car] : walls) {
+    SCOPED_TRACE(fmt::format("the wall towards {}", toward_car.x ? "the flank" : "the tail"));
+    take_the_wheel();
+    create_object("Wall", {place() + face - toward_car})
+        .set_layer(kWorldLayer)
+        .add<BoxCollider>(abs(toward_car) * 2 + (Vec3(1) - abs(toward_car)) * 40);
+    for (int drag = 0; drag < 12; ++drag) {
+      player.drag("@Look around", {-400, 0});
+      const Vec3 eye = camera->object().get_in_children<Camera>()->object().position();
+      ASSERT_GT(dot(eye - (place() + face), toward_car), 0.05) << "short of the wall, drag " << drag;
+      ASSERT_FALSE(bounds_of(car->object()).contains(eye)) << "outside the car, drag " << drag;
     }
   }
 }

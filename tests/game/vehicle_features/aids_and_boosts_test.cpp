@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/device/preferences.h"
@@ -85,7 +87,6 @@ TEST_F(Aids, TheSeatHasItsDisplaysAndTheirCamerasRunOnlyThere) {
   camera->ChangeCamera(static_cast<int>(CameraMode::FPS));
   player.wait(6);
   EXPECT_EQ(part("Clock").require<TextMesh>().text(), "07:05");
-  EXPECT_NEAR(std::stoi(part("Speed figure").require<TextMesh>().text()), car->speed, 2);
   const auto shows_the_rear = [&] {
     const auto& picture = part("Screen").require<MeshRenderer>().material()->texture;
     return picture && std::ranges::count(cameras_in_order(), picture, &Camera::target) == 1;
@@ -97,6 +98,11 @@ TEST_F(Aids, TheSeatHasItsDisplaysAndTheirCamerasRunOnlyThere) {
   speed_up_to(60);
   player.wait(1);
   EXPECT_FALSE(shows_the_rear());
+  // The display reads in miles an hour and thousands of revolutions, with a point.
+  EXPECT_NEAR(std::stoi(part("Speed figure").require<TextMesh>().text()), car->speed * 0.62, 1.5);
+  const std::string revolutions = part("Revolutions").require<TextMesh>().text();
+  EXPECT_THAT(revolutions, testing::MatchesRegex("[0-9]+\\.[0-9]"));
+  EXPECT_NEAR(std::stod(revolutions), car->engineRPM / 1000, 0.3);
   player.tap("@ChangeCamera");
   player.wait(1.1);
   EXPECT_EQ(cameras(), 1);

@@ -6,12 +6,14 @@
 #include "game/vehicle/wheels/wheel.h"
 #include "game/vehicle_features/boosts/fuel.h"
 #include "game/vehicle_features/openings/doors.h"
+#include "playtest/journeys/fit.h"
 #include "support/driving_test.h"
 
 namespace game {
 namespace {
 
 using content::CarKind;
+using playtest::tuned_car;
 
 class CarButtons : public DrivingTest {
  protected:
@@ -203,7 +205,14 @@ TEST_F(CarButtons, FourDoorsStayOpenTogetherInEveryType) {
 
 TEST_F(CarButtons, AWindowHoldsHalfwayAndGoesOnEitherWay) {
   take_the_wheel();
-  hold_for("FLO_Glass", 1.2);
+  reveal("FLO_Glass");
+  player.hold("@FLO_Glass");
+  player.wait(0.15);
+  EXPECT_FALSE(hears("window motor")) << "the motor starts a moment after the press";
+  player.wait(0.1);
+  EXPECT_TRUE(hears("window motor"));
+  player.wait(0.95);
+  player.release("@FLO_Glass");
   player.wait(2);
   EXPECT_NEAR(openness("Front Left Glass"), 0.5, 0.03);
   EXPECT_FALSE(hears("window motor"));
@@ -242,12 +251,31 @@ TEST_F(CarButtons, ATurnRefusesASecondPressAndSurvivesBeingHidden) {
   EXPECT_LT(turn_of("Left mirror"), 0.01);
 }
 
-TEST_F(CarButtons, APressBeforeTheScreenHasItsCarIsIgnored) {
+TEST_F(CarButtons, APressAsSoonAsTheScreenShowsIsHeardAndOpensTheHoodOnTheEngine) {
   take_the_wheel();
+  EXPECT_FALSE(part("Engine").active());
   find_named("Main car screen")->set_active(false).set_active(true);
   press("open_hood");
+  EXPECT_TRUE(part("Engine").active());
   player.wait(2);
-  EXPECT_EQ(openness("Hood"), 0);
+  EXPECT_EQ(openness("Hood"), 1);
+}
+
+TEST_F(CarButtons, ANewDoorTypeShutsOnlyTheDoorThatShowsItOff) {
+  player.run("panel Doors\ntap \"جلو چپ\"\ntap \"جلو راست\"\nwait 2\ntap \"قیچی\"\nwait 1.5");
+  const auto openness_of = [](std::string_view door) {
+    return tuned_car().descendant(door).require<Opening>().amount();
+  };
+  EXPECT_EQ(openness_of("Front Left"), 1);
+  EXPECT_EQ(openness_of("Front Right"), 0);
+  player.wait(2.5);
+  EXPECT_EQ(openness_of("Front Right"), 1) << "open again, the new way";
+
+  // Without doors a press is still counted, so the one after the doors come back asks for the other way.
+  player.run("tap \"جلو چپ\"\ntap \"بدون در\"\ntap \"جلو چپ\"\ntap \"معمولی\"\ntap \"جلو چپ\"\nwait 2");
+  EXPECT_EQ(openness_of("Front Left"), 0);
+  player.run("tap \"جلو چپ\"\nwait 2");
+  EXPECT_EQ(openness_of("Front Left"), 1);
 }
 
 }  // namespace

@@ -108,6 +108,9 @@ TEST_F(OwnLooksTest, WordsSurviveTheirSeparatorAndTheListWraps) {
   EXPECT_EQ(words_on(content::kRearWordsKey), content::built_in_words().back());
   player.tap("@Next");
   EXPECT_EQ(words_on(content::kRearWordsKey), content::built_in_words().front());
+  // A step through the list empties the field, so what is typed next stands alone.
+  player.run("tap @Words\ntype \"رفیق\"\ntap @Next\ntap @Words\ntype \"دوست من\"");
+  EXPECT_EQ(words_on(content::kRearWordsKey), "دوست من");
   player.run("tap @WordsOff\nexpect saved back_glass_words 1offtc&d2\ntap @Words\ntype " + std::string(150, 'x'));
   EXPECT_FALSE(tuned_car().descendant(content::kRearWordsKey).active());
 }

@@ -1,5 +1,6 @@
 #include "playtest/journeys/board.h"
 
+#include "engine/net/session.h"
 #include "engine/physics/casts.h"
 #include "engine/scene/find.h"
 #include "game/city/guide/route_guide.h"
@@ -25,6 +26,8 @@ ManagePlayercontroler& modes() {
 }
 
 const Object& walker() {
+  // A guest whose host has gone is back in the room, and no longer has a body at all.
+  if (SaveRuntTime::MultiPlayer_Is && !net::is_active()) throw Failure("the group has ended");
   if (!Tools_projects::Is_Person_Active() || !controlled_body()) throw Failure("the player is not on foot");
   return *controlled_body();
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
+#include "game/player/craft_extras.h"
 #include "game/vehicle/car.h"
 #include "playtest/conditions/body.h"
 #include "playtest/journeys/fly.h"
@@ -146,6 +147,21 @@ Vec3 Pilot::aim_through(const Object& ring, const Object& airplane) {
   return ring.to_world({0, middle + std::max(0.0, out - 2 * kLead) * 0.08, side * (out - kLead)});
 }
 
+/// On the way to a far ring, it flies over any other that stands in its way.
+double Pilot::over_rings_ahead(const std::vector<Object*>& rings, const Object& airplane, const Object& goal) {
+  constexpr double kOver = 90, kAhead = 700, kAside = 120, kFar = 1350;  // units
+  const Vec3 place = airplane.position(), heading = normalized(flat(velocity_of(airplane)));
+  if (length(flat(goal.position() - place)) < kFar) return 0;
+  double least = 0;
+  for (const Object* ring : rings) {
+    const Vec3 way = flat(ring->position() - place);
+    const double along = dot(way, heading), aside = length(way - heading * along);
+    if (ring != &goal && along > 0 && along < kAhead && aside < kAside)
+      least = std::max(least, ring->position().y + kOver);
+  }
+  return least;
+}
+
 /// It keeps above the roofs until it is nearly there.
 void Pilot::fly(const Object& body, Vec3 goal) {
   constexpr double kAboveRoofs = 150;  // y
@@ -154,6 +170,7 @@ void Pilot::fly(const Object& body, Vec3 goal) {
   const auto ring = std::ranges::find(rings, goal, &Object::position);
   if (ring != rings.end()) {
     goal = aim_through(**ring, body);
+    goal.y = std::max(goal.y, over_rings_ahead(rings, body, **ring));
   } else if (length(flat(goal - body.position())) > (winged ? 400 : 25)) {
     goal.y = std::max(goal.y + (winged ? 0 : 25), kAboveRoofs);
   }

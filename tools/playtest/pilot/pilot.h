@@ -42,6 +42,7 @@ class Pilot {
   double safe_speed(Vec3 place, const Leg& leg) const;
   void fly(const Object& body, Vec3 goal);
   Vec3 aim_through(const Object& ring, const Object& airplane);
+  static double over_rings_ahead(const std::vector<Object*>& rings, const Object& airplane, const Object& goal);
   void walk(const Object& body);
   void drive(const Object& body, const Leg& leg);
   void steer(const Object& body, double wheel_angle);

@@ -83,9 +83,18 @@ Fitting camera_monitor(int slot) {
                                                       .line({{34, 38}, {94, 38}}, 3, kGreen);
                                                 }),
                      .unlit = true});
-  const Vec2 size = slot == 2 ? Vec2{0.32, 0.18} : Vec2{0.52, 0.26};
+  // A small screen, or a wide one under a sun hood.
+  const bool wide = slot != 2;
+  const Vec2 size = wide ? Vec2{0.62, 0.22} : Vec2{0.3, 0.2};
   const Vec3 foot = anchor(Anchor::kDashboard) - kForward * 0.08;
-  return Fitting(placed(display(size.x, size.y), foot))
+  Model monitor = display(size.x, size.y);
+  if (wide) {
+    const double top = size.y + 0.07;
+    monitor.add(box(size.x + 0.1, 0.014, 0.16).turned(-8, 0, 0).at(0, top, -0.04) +
+                    box(0.014, size.y * 0.8, 0.14).at(size.x / 2 + 0.045, top - size.y * 0.4, -0.04).mirror_x(),
+                kCoal);
+  }
+  return Fitting(placed(monitor, foot))
       .part("Screen", {foot + kUp * (size.y / 2 + 0.05)}, {quad(size.x, size.y), standby});
 }
 

@@ -146,8 +146,9 @@ Fitting bumper_trim(int slot) {
   };
   switch (slot) {
     case 1: return Fitting(bare_front()).replacing("Front bumper");
-    case 2: return {{band(kFoot - 0.02, 0.05, 0.03), plastic()}, Mount::kFrontBumper};
-    case 3: return on_corners(stroke({1.15, 0}, {1.44, 0}, 0.04), plastic());
+    // Bold enough that a bumper without them looks barer at a glance.
+    case 2: return {{band(kFoot - 0.05, 0.11, 0.06), kCoal}, Mount::kFrontBumper};
+    case 3: return on_corners(stroke({0.95, 0}, {1.44, 0}, 0.08), plastic(0x2b2d32));
     case 4: return on_corners(stroke({0.56, 0}, {1.44, 0}, 0.08), gold());
     case 5: return Fitting().pictured_with({bumper_skin(), body_paint()});
     default:

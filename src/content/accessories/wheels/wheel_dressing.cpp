@@ -50,7 +50,7 @@ Model wheel_cover(int slot) {
 
 Fitting wheel_covers(int slot) {
   Fitting covers(wheel_cover(slot), Mount::kWheels);
-  return slot == 2 ? covers.pictured_with(tyre_model(0.55, 0.42)) : slot == 12 ? covers.pictured_as({}) : covers;
+  return slot == 2 ? covers.pictured_with(tyre_model(0.55, 0.42)) : covers;
 }
 
 /// Points along +y.

@@ -28,7 +28,7 @@ constexpr struct {
   Color trim;
   Stand stand;
 } kAirplanes[] = {
-    {"Town plane", AirplaneKind::kLight, rgb(0xf2b71c), {"start pad", {25, 0, -70}, 25}},
+    {"Town plane", AirplaneKind::kLight, rgb(0xf2b71c), {"start pad", {62, 0, -55}, 0}},
     {"Light plane", AirplaneKind::kLight, rgb(0xd9201f), {"apron", {-170, 0, -700}, 270}},
     {"Airliner", AirplaneKind::kAirliner, rgb(0x14509c), {"apron", {-170, 0, -570}, 270}},
     {"Jet", AirplaneKind::kJet, rgb(0x2f3a48), {"apron", {-170, 0, -645}, 270}},
@@ -69,8 +69,8 @@ void register_airplane(std::string_view name, AirplaneKind kind, Color trim) {
   register_boardable(PlayerTypeSelected::airplane, name, [=](Object& root) { build_airplane(root, kind, trim); });
 }
 
-Object& add_airplane(std::string_view name, AirplaneKind kind, const Pose& on_ground) {
-  return add_boardable(PlayerTypeSelected::airplane, name, raised(on_ground, airplane_height(kind)));
+Object& add_airplane(std::string_view name, const Pose& on_ground) {
+  return add_boardable(PlayerTypeSelected::airplane, name, on_ground);
 }
 
 void register_helicopter(std::string_view name, HelicopterKind kind) {
@@ -95,8 +95,7 @@ void register_city_aircraft() {
 void add_city_aircraft() {
   constexpr double kSight = 1300;
   for (const auto& airplane : kAirplanes) {
-    add_placeholder(PlayerTypeSelected::airplane, airplane.name,
-                    raised(airplane.stand.on_ground(), airplane_height(airplane.kind)), kSight);
+    add_placeholder(PlayerTypeSelected::airplane, airplane.name, airplane.stand.on_ground(), kSight);
   }
   for (const auto& helicopter : kHelicopters) {
     add_placeholder(PlayerTypeSelected::helecopter, helicopter.name,

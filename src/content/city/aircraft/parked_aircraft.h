@@ -7,7 +7,7 @@ namespace content {
 
 // Each aircraft that can be boarded has a name of its own, and is added standing on the ground at that pose.
 void register_airplane(std::string_view name, AirplaneKind kind, Color trim);
-Object& add_airplane(std::string_view name, AirplaneKind kind, const Pose& on_ground);
+Object& add_airplane(std::string_view name, const Pose& on_ground);
 void register_helicopter(std::string_view name, HelicopterKind kind);
 Object& add_helicopter(std::string_view name, const Pose& on_ground);
 

@@ -102,9 +102,8 @@ void register_dialled_vehicles() {
       {"Airplane 5", AirplaneKind::kJet, 0xf2b71c},      {"Airplane 6", AirplaneKind::kAirliner, 0xf07f1a},
       {"Airplane 7", AirplaneKind::kJet, 0x1d5fd6}};
   for (const auto& airplane : kAirplanes) {
-    register_vehicle(airplane.name, Mode::airplane, [airplane](Object& root) {
-      build_airplane(lifted_clear(root, airplane_height(airplane.kind)), airplane.kind, rgb(airplane.trim));
-    });
+    register_vehicle(airplane.name, Mode::airplane,
+                     [airplane](Object& root) { build_airplane(root, airplane.kind, rgb(airplane.trim)); });
   }
   register_vehicle("Helicopter 1", Mode::helecopter, [](Object& root) {
     build_helicopter(lifted_clear(root, kHelicopterHeight), HelicopterKind::kRescue);

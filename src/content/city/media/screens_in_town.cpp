@@ -6,6 +6,7 @@
 #include "content/media/films.h"
 #include "content/media/tracks.h"
 #include "content/screens/shell/posters.h"
+#include "content/sounds/town.h"
 #include "content/world/plan/places.h"
 #include "engine/audio/audio_source.h"
 #include "engine/media/video_player.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr Vec2 kFace{32, 18};
 constexpr Vec3 kFaceMiddle{0, 17, -0.8};
 constexpr double kSight = 900;  // units
+constexpr double kCityAmbienceVolume = 0.18;
 
 /// A place of the world, moved within its own space.
 Pose spot(std::string_view name, Vec3 local = {}, double yaw = 0) {
@@ -143,6 +145,10 @@ AudioClipPtr birdsong() {
 }
 
 void add_sound_zones() {
+  // Heard alike everywhere, well under the car's own sounds.
+  auto& town = create_object("City ambience").add<AudioSource>(sounds::city_ambience());
+  town.loop = town.play_on_enable = true;
+  town.volume = kCityAmbienceVolume;
   for (const char* park : {"fountain park", "city park"}) {
     add_sound_zone("Birds", place(park).point(), place(park).size.x / 2, birdsong()).add<PlayAudioDPSimple>();
   }

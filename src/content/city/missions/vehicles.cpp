@@ -123,7 +123,7 @@ Object& add_ambulance() { return add_parked_car(kAmbulance, place("hospital").po
 Object& add_cave_helicopter() { return add_helicopter(kHelicopter, place("helipad").pose()); }
 
 Object& add_old_airplane() {
-  Object& airplane = add_airplane(kOldAirplane, AirplaneKind::kLight, airplane_stand());
+  Object& airplane = add_airplane(kOldAirplane, airplane_stand());
   // Its faults take parts 1, 9, 10, 4 and 5: let those be the fin, a tailplane, a strut and the wing tips.
   auto& parts = airplane.require<AircraftPhysics>().GameObject_BigBang_Tools_Airplane;
   std::swap(parts[1], parts[10]);
@@ -135,7 +135,7 @@ Object& add_old_airplane() {
 
 Object& add_stunt_airplane() {
   add_rings("Pos_Leve27_1", true);
-  return add_airplane(kStuntAirplane, AirplaneKind::kLight, airplane_stand());
+  return add_airplane(kStuntAirplane, airplane_stand());
 }
 
 Object& add_cargo() {

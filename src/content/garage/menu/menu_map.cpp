@@ -47,7 +47,7 @@ const std::vector<MenuCategory>& menu_categories() {
       {kRear, "عقب ماشین", "truck", CarView::kRear, state_S(27), {21, 19}},
       {kSides, "بدنه و درها", "jeepney", CarView::kSide, state_S(28), {91}},
       {kRoof, "سقف و باربند", "taxi", CarView::kRoof, state_S(29), {37, 20}},
-      {kFrontLamps, "چراغ های جلو", "spotlight-beam", CarView::kFront, state_S(30), {18}},
+      {kFrontLamps, "چراغ‌های جلو", "spotlight-beam", CarView::kFront, state_S(30), {18}},
       {kOtherLamps, "چراغ عقب و تزئینی", "lightbulb", CarView::kRear, state_S(34), {227}},
       {kWindows, "شیشه و پرده", "blinds", CarView::kWindscreen, state_S(39), {219, 38}},
       {kCabin, "داخل کابین", "steering", CarView::kDashboard, state_S(40), {196}},

@@ -80,7 +80,7 @@ std::string button_of(const TuningPanel& entry) { return "Open " + entry.name; }
 
 Node side_panel(Sa1& hub, std::string_view icon_name, std::string_view text, MenuState back, const Nodes& content,
                 bool tall) {
-  const Node go_back = round_button("arrow-left", "", opens(hub, back), 52).color(theme::kRaised);
+  const Node go_back = round_button("arrow-right", "", opens(hub, back), 52).color(theme::kRaised);
   const Node box = panel({header(icon_name, text).add({go_back.named("Back").key("Escape")})}).add(content);
   const Node side = column({box.height(kFill).padding(16, 14).gap(10)}).size(kSidePanelWidth, kFill);
   if (!tall) side.gap(8).add({spacer().height(kDockHeight)});
@@ -97,19 +97,20 @@ Node customise_page(Sa1& hub) {
   const Node results = search_results(search);
   const Node nothing = note("چیزی پیدا نشد.").text_align(ui::TextAlign::kCenter).hidden();
   const Node clear = round_button("close", "", calls(search, &Search_menu::Cleare_ClickUi), 52).color(theme::kRaised);
-  const auto look_up = [=, &search](const std::string&) {
+  const auto look_up = [=, &search](const std::string& typed) {
     search.Sari->set_active(true);
     search.Serch_Click_Ui();
     const bool searching = !search.Search.empty();
     categories.hidden(searching);
     results.hidden(!searching);
-    clear.hidden(!searching);
+    // Blanks find nothing, but they are still in the box to be cleared.
+    clear.hidden(typed.empty());
     nothing.hidden(!searching || !search.btns.empty());
   };
   const Node field = text_field("", "", "جستجو: باله، چراغ، پرده…", look_up).ref(search._TMP_InputField);
   search_row.add({field.named("Search").grow(), clear.named("ClearSearch").hidden()});
-  return side_panel(hub, "wrench", "شخصی سازی ها", MenuState::SoootMo, {search_row, nothing, categories, results},
-                    true);
+  return side_panel(hub, "wrench", "شخصی‌سازی‌ها", MenuState::SoootMo,
+                    {search_row, nothing, categories, results}, true);
 }
 
 void add_customise_button(Node button) { button.into(*Ref(find_named(kFootName, Inactive::kInclude))); }

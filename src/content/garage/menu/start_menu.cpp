@@ -39,7 +39,7 @@ Node start_menu() {
   using enum StartButton;
   return root.add({panel({logo(), place(kPlay, "Play", main_button("play", "شروع بازی").height(80).primary()),
                           place(kMissions, "Missions", main_button("flag-checkered", "مراحل")),
-                          place(kCustomise, "Customise", main_button("wrench", "شخصی سازی ها")),
+                          place(kCustomise, "Customise", main_button("wrench", "شخصی‌سازی‌ها")),
                           place(kPhoto, "Photo", main_button("camera", "عکاسی با ماشین"))})
                        .width(340)
                        .padding(16, 14)

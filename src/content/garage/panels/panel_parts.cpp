@@ -1,6 +1,7 @@
 #include "content/garage/panels/panel_parts.h"
 
 #include "content/kit/screen/choices.h"
+#include "engine/device/preferences.h"
 
 namespace content {
 
@@ -19,10 +20,16 @@ Node item_tile(std::string_view caption, std::string_view fallback_icon) {
 Node save_button(Action save, std::function<bool()> is_saved) {
   const Node node = button("content-save", "ذخیره", std::move(save)).named("Save").height(56);
   return kept_up(node, [node, is_saved] {
-    const bool saved = is_saved();
-    saved ? node.color(theme::kGood).ink(theme::kText).bold() : node.primary();
-    node.get<ui::Icon>().set_name(saved ? "check-circle" : "content-save");
-    node.get<ui::Text>().text = saved ? "ذخیره شد" : "ذخیره";
+    // A choice that the disk did not take is kept for this run only, and the player must know it.
+    const bool chosen = is_saved(), on_disk = chosen && prefs::all_saved();
+    if (on_disk)
+      node.color(theme::kGood).ink(theme::kText).bold();
+    else if (chosen)
+      node.color(theme::kDanger).ink(theme::kText).bold();
+    else
+      node.primary();
+    node.get<ui::Icon>().set_name(on_disk ? "check-circle" : chosen ? "alert-circle" : "content-save");
+    node.get<ui::Text>().text = on_disk ? "ذخیره شد" : chosen ? "ذخیره نشد" : "ذخیره";
   });
 }
 

@@ -40,9 +40,9 @@ Node words_panel(Object& car, std::string_view key) {
   txt_custom& words = car.descendant(key).require<txt_custom>();
   const Node field =
       text_field("", "", "نوشته خودت…", calls(words, &txt_custom::value_chengecustom_clickui)).named("Words");
+  words.setffff(field.get<ui::TextField>());
   const Node position = label("").grow();
   const auto keep_up = [=, &words] {
-    field.get<ui::TextField>().set_text_silently(words.saved().text);
     position.get<ui::Text>().text =
         persian_digits(fmt::format("{}/{}", words.curent_txt(), words.Txt_Array.size() - 1));
   };

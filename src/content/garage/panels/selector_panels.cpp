@@ -81,8 +81,11 @@ class ItemList final : public Component {
     const int item = items_[index];
     const Node tile = Node(cell).named(item_button(row_.name, item));
     const std::string_view name = item_label(row_.name, item);
+    // An item that puts nothing on the car says so, rather than pass for the plain one.
+    const bool empty = row_.slots > 0 && row_.slots_of(item).empty();
     tile.get<ui::Text>().text = !name.empty()                   ? std::string(name)
                                 : item == stock_item(row_.name) ? "ساده"
+                                : empty                         ? "خالی " + persian_digits(item)
                                                                 : persian_digits(item);
     show_late_picture(tile, fmt::format("{} {}", row_.name, item),
                       [row = row_.name, item] { return texture_of(row, item); });

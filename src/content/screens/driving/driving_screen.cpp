@@ -46,7 +46,7 @@ Node trays_of(DrivingScreen& screen) {
       grid(2, screen.buttons[Tray::kQuick]).left_to_right().gap(8).at(kBottomLeft, {theme::kMargin, 260});
   const Node all = layer("Buttons", {quick, top});
   if (screen.buttons.contains(Tray::kOptions)) {
-    const TrayLook look{Tray::kOptions, "OptionsTray", "apps", "آپشن های ماشین", 4};
+    const TrayLook look{Tray::kOptions, "OptionsTray", "apps", "آپشن‌های ماشین", 4};
     all.add(
         {fold_out(look, kLeftEdge, screen.buttons[Tray::kOptions]).width(132).at(kTopRight, {theme::kMargin, 200})});
   }

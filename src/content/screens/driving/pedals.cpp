@@ -51,10 +51,8 @@ Node steering_wheel() {
   return stack({swatch(theme::kHud, kWheelSize - 30, kWheelSize - 30).radius(ui::kRound), wheel})
       .named("SteeringWheel")
       .size(kWheelSize, kWheelSize)
-      .with<Mavik_UISteeringWheelController>([&](Mavik_UISteeringWheelController& rules) {
-        rules.steeringWheelTexture = wheel.object();
-        rules.steeringWheelMaximumsteerAngle = 150;
-      });
+      .with<Mavik_UISteeringWheelController>(
+          [&](Mavik_UISteeringWheelController& rules) { rules.steeringWheelTexture = wheel.object(); });
 }
 
 }  // namespace

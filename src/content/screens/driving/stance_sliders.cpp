@@ -1,5 +1,6 @@
 #include "content/screens/driving/stance_sliders.h"
 
+#include "game/vehicle/car.h"
 #include "game/vehicle/controls/stance_panel.h"
 #include "game/vehicle/vehicle_manager.h"
 
@@ -8,7 +9,7 @@ namespace content {
 using namespace screen;
 
 Node stance_sliders() {
-  constexpr double kMostCamber = 20, kLowest = 0.02, kHighest = 0.6;
+  constexpr double kMostCamber = Car::kMostCamber, kLowest = Car::kLowestRide, kHighest = Car::kHighestRide;
   const Node all = column().named("Stance");
   auto& rules = all.object().add<Mavik_CustomizerExample>();
   const auto add = [&](std::string_view name, Node row, Ref<ui::Slider>& slider) {

@@ -21,7 +21,10 @@ Node veil(std::string_view name, Action on_tap) {
 Node box_panel(Ref<ui::Text>& heading, Ref<ui::Text>& text, const Nodes& buttons) {
   const Node head = title("").text_align(ui::TextAlign::kCenter).ink(theme::kAccent).ref(heading);
   const Node line = divider();
-  const Node box = panel({head, line, scroll(kFit, {paragraph("").ref(text)}).max_height(430), row(buttons)})
+  // Tall enough for the longest of the game's own notes, the dialer's coordinates, to show whole on the shortest
+  // screen; only the rules of a game need to scroll.
+  constexpr double kTextHeight = 460;
+  const Node box = panel({head, line, scroll(kFit, {paragraph("").ref(text)}).max_height(kTextHeight), row(buttons)})
                        .width(720)
                        .padding(30, 24)
                        .gap(16);
@@ -71,11 +74,12 @@ void build_message_box(Object& root) {
 
 Node result_panel(std::string_view name, Color color, std::string_view sign, std::string_view words,
                   AudioClipPtr tune) {
-  // The words and the badge come second and third: a result shown without its words hides just those two.
-  const Node badge = stack({swatch(color.with_alpha(0.16), 300, 300).radius(ui::kRound), icon(sign, 200).ink(color)});
-  const Node shown =
-      layer(name, {swatch(theme::kVeil.with_alpha(0.72), kFill, kFill).radius(0),
-                   title(words).font_size(72).shadowed().at(kCenter, {0, 120}), badge.at(kCenter, {0, -100})});
+  // The words come second and third: a result shown without its words hides just those two, and keeps its badge.
+  const Node badge =
+      stack({swatch(color.with_alpha(0.16), 300, 300).radius(ui::kRound), icon(sign, 200).ink(color)}).named("Badge");
+  const Node shown = layer(name, {swatch(theme::kVeil.with_alpha(0.72), kFill, kFill).radius(0),
+                                  title(words).font_size(72).shadowed().at(kCenter, {0, 120}),
+                                  label("برای بستن لمس کنید").at(kCenter, {0, 200}), badge.at(kCenter, {0, -100})});
   shown.object().add<AudioSource>(std::move(tune)).play_on_enable = true;
   return shown.hidden();
 }

@@ -98,27 +98,31 @@ void add_walking_screen(ManagePlayercontroler& modes) {
   root.object().add<truefalse_otherobj>().OBJECTS = {looking.hidden().object()};
   auto& buttons = root.object().add<Person_Ui_click>();
   const Node wardrobe = wardrobe_panel();
-  // What is at the right stays low, under the phone when it is open.
-  root.add({walk_stick().at(kBottomLeft, {44, 40}), look_stick().at(kBottomRight, {36, 36}),
-            round_button("run", "پرش", calls(buttons, &Person_Ui_click::hop), 100)
-                .named("Jump")
-                .key("Space")
-                .at(kBottomRight, {206, 30}),
-            clicked_by_keys(KeyRole::kOption1,
-                            round_button("chevron-double-up", "جهش", calls(buttons, &Person_Ui_click::Paresh_Click_ui)))
-                .named("Leap")
-                .at(kBottomRight, {190, 160}),
-            round_button("chevron-double-down", "خم شدن", calls(buttons, &Person_Ui_click::Sit_Down_ClickUi))
-                .named("Crouch")
-                .key("Left Ctrl")
-                .at(kBottomRight, {296, 150}),
-            offers(modes, modes.object().add<ManageAd>()).at(kBottom, {0, 36}),
-            row({trick_tray(buttons), round_button("tshirt-crew", "لباس").named("Wardrobe").shows(wardrobe.object()),
-                 camera_button(*modes.Camera_person),
-                 round_button("map-marker", "بازگشت", calls(buttons, &Person_Ui_click::Get_LocalPlayer_Locate_Clickui))
-                     .named("BackToStart")})
-                .left_to_right()
-                .at(kTopLeft),
+  // What is at the right stays low, under the phone when it is open. A passenger keeps only the look stick and the
+  // way out.
+  const Nodes walker_controls = {
+      walk_stick().at(kBottomLeft, {44, 40}),
+      round_button("run", "جهش", calls(buttons, &Person_Ui_click::hop), 100)
+          .named("Jump")
+          .key("Space")
+          .at(kBottomRight, {206, 30}),
+      clicked_by_keys(KeyRole::kOption1,
+                      round_button("chevron-double-up", "پرش", calls(buttons, &Person_Ui_click::Paresh_Click_ui)))
+          .named("Leap")
+          .at(kBottomRight, {190, 160}),
+      round_button("chevron-double-down", "خم شدن", calls(buttons, &Person_Ui_click::Sit_Down_ClickUi))
+          .named("Crouch")
+          .key("Left Ctrl")
+          .at(kBottomRight, {296, 150}),
+      row({trick_tray(buttons), round_button("tshirt-crew", "لباس").named("Wardrobe").shows(wardrobe.object()),
+           camera_button(*modes.Camera_person),
+           round_button("map-marker", "بازگشت", calls(buttons, &Person_Ui_click::Get_LocalPlayer_Locate_Clickui))
+               .named("BackToStart")})
+          .left_to_right()
+          .at(kTopLeft)};
+  root.add(walker_controls);
+  for (const Node& control : walker_controls) modes.Camera_person->walker_controls.emplace_back(control.object());
+  root.add({look_stick().at(kBottomRight, {36, 36}), offers(modes, modes.object().add<ManageAd>()).at(kBottom, {0, 36}),
             wardrobe.at(kTopLeft)});
   root.object().add<Off_geton_Btns>().Btns_getoff = {modes.BtnGettingcar_Human, modes.GettingonHeli_Human,
                                                      modes.GettingonMotor_Human, modes.Btn_Getat_Airplane,

@@ -92,6 +92,16 @@ void add_effects(Object& root, const AirplaneDesign& design, AircraftPhysics& pl
   plane.Status_OffOrOnScript_airpalne = beacon.attach_child(root, "Beacon").set_active(false);
 }
 
+/// The design is drawn about its centre of mass; the airplane's own place is where its wheels meet the ground, so that
+/// a parked one reads no height, and the mass rides above it.
+void stand_on_the_ground(Object& root, const AirplaneDesign& design, AircraftPhysics& plane) {
+  const Vec3 centre = kUp * design.height_above_ground();
+  for (Object* part : std::vector(root.children())) part->set_local_position(part->local_position() + centre);
+  plane.CenterofMass = centre;
+  plane.Height_Camera += centre.y;
+  root.require<Rigidbody>().set_center_of_mass(centre);
+}
+
 }  // namespace
 
 double airplane_height(AirplaneKind kind) { return design_of(kind, kWhite).height_above_ground(); }
@@ -104,12 +114,9 @@ void build_airplane(Object& root, AirplaneKind kind, Color trim) {
   auto& plane = root.add<AircraftPhysics>();
   plane.set_enabled(false);
   plane.thrust = design.mass * design.acceleration;
-  plane.Max_health = static_cast<std::int16_t>(design.flight.top_speed * 1.3);
-  plane.CenterofMass = {};
   plane.Distance_Camera = design.camera_distance;
   plane.Height_Camera = design.camera_height;
-  plane.Rang_Getoff_Airplane = 3;
-  body.set_center_of_mass({}).set_inertia(add_flying_surfaces(plane, design.mass, design.flight));
+  body.set_inertia(add_flying_surfaces(plane, design.mass, design.flight));
 
   plane.GameObject_BigBang_Tools_Airplane = add_airframe(root, design);
   MeshRenderer& fuselage = root.descendant("Fuselage").require<MeshRenderer>();
@@ -126,6 +133,7 @@ void build_airplane(Object& root, AirplaneKind kind, Color trim) {
   plane._audio->volume = 0.6;
   plane._audio_Wind = add_craft_sound(root, sounds::rushing_wind(), true);
   plane.bigbangaripalne = sounds::explosion();
+  stand_on_the_ground(root, design, plane);
 }
 
 void add_airplane_looks(Object& root, AirplaneKind kind, Color trim) {

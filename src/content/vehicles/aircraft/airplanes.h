@@ -8,7 +8,7 @@ namespace content {
 
 enum class AirplaneKind { kLight, kAirliner, kJet };
 
-/// Of an airplane's origin, standing on its wheels.
+/// Of the centre of an airplane's looks, standing on its wheels; a built airplane's own origin is on the ground.
 double airplane_height(AirplaneKind kind);
 
 /// Builds a parked airplane on `root`. `trim` is the colour of its stripes and tail.

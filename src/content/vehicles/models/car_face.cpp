@@ -35,7 +35,9 @@ void add_front(const CarDesign& design, const Shape& hull, bool fine, CarFace& f
   const Outline intake = rounded(mirrored({{0.82, -0.13}, {0.66, 0.15}}), 0.07, fine ? 2 : 1);
   face.front_plate = apron.at(bumper - 0.17).middle(1) + kForward * 0.03;
   face.front_trim.add(apron.patch(intake, 1), plastic(kShadow));
-  face.low_beam = lamps.patch(moved(circle(0.085, 10), {1.12, 0.01}), 4);
+  // Round lamps show their outline in the garage and from the hood; a far car keeps fewer sides.
+  const int round = fine ? 36 : 10;
+  face.low_beam = lamps.patch(moved(circle(0.085, round), {1.12, 0.01}), 4);
   if (!fine) {
     Finish lens = glossy(0xdfe8f2, 0.9);
     lens.glow = rgb(0xfff3d6, 0);
@@ -44,10 +46,11 @@ void add_front(const CarDesign& design, const Shape& hull, bool fine, CarFace& f
     return;
   }
 
-  face.high_beam = lamps.patch(moved(circle(0.07, 10), {0.88, 0}), 4);
+  face.high_beam = lamps.patch(moved(circle(0.07, round), {0.88, 0}), 4);
   face.front_indicator = lamps.patch({{1.27, -0.05}, {1.42, 0.04}, {1.42, 0.15}, {1.27, 0.13}}, 3);
   face.headlamps.add(lamps.patch(housing, 1), dark_glass(0x14171c))
-      .add(lamps.patch(moved(circle(0.108, 10), {1.12, 0.01}), 3) + lamps.patch(moved(circle(0.09, 10), {0.88, 0}), 3),
+      .add(lamps.patch(moved(circle(0.108, round), {1.12, 0.01}), 3) +
+               lamps.patch(moved(circle(0.09, round), {0.88, 0}), 3),
            chrome())
       .add(face.low_beam + face.high_beam, glossy(0xd5e6fa, 1, 0.2))
       .add(lamps.patch({{0.66, -0.075}, {0.69, -0.075}, {0.77, 0.095}, {0.74, 0.095}}, 3) +
@@ -61,10 +64,10 @@ void add_front(const CarDesign& design, const Shape& hull, bool fine, CarFace& f
     face.grille.add(lamps.patch(moved(rectangle(1.02 + y * 1.3, 0.018), {0, y}), 3), metal());
   }
   // The badge is a V.
-  face.grille.add(lamps.patch(moved(circle(0.1, 10), {0, -0.01}), 4), dark_glass(0x10305c))
+  face.grille.add(lamps.patch(moved(circle(0.1, round), {0, -0.01}), 4), dark_glass(0x10305c))
       .add(lamps.patch({{0, -0.085}, {0.07, 0.05}, {0.035, 0.05}, {0, -0.03}}, 5).mirror_x(), chrome());
 
-  face.fog = apron.patch(moved(circle(0.07, 8), {1.1, 0.02}), 3);
+  face.fog = apron.patch(moved(circle(0.07, round), {1.1, 0.02}), 3);
   face.front_trim
       .add(apron.patch(rounded({{0.93, -0.1}, {1.3, -0.1}, {1.3, 0.18}, {0.84, 0.1}}, 0.05, 2), 1).mirror_x(),
            plastic(kShadow))

@@ -4,6 +4,10 @@ namespace content {
 namespace {
 
 constexpr double kDialRadius = 0.115;
+/// Sides of round things in the cabin, which the driver sees from half a metre.
+constexpr int kSmoothSides = 40;
+/// Units: from the seat, or through an open door in the garage. From behind the car the wheel is a glimpse.
+constexpr double kCabinWithin = 6;
 constexpr std::uint32_t kTrim = 0x2c2e34, kCarpet = 0x1b1c20, kLeather = 0xa9713f, kBolster = 0x3a3431;
 
 double row_spacing(const CarDesign& design) { return design.seat_rows > 2 ? 1.62 : 1.3; }
@@ -27,8 +31,8 @@ Shape well(Vec3 corner, Vec3 opposite) {
 }
 
 Model dial(double radius) {
-  return Model(disc(radius, 14), metal())
-      .add(disc(radius * 0.9, 14).at(0, 0, -0.003), matte(0x0a0c10))
+  return Model(disc(radius, kSmoothSides), metal())
+      .add(disc(radius * 0.9, kSmoothSides).at(0, 0, -0.003), matte(0x0a0c10))
       .add(quad(0.008, radius * 0.2).at(0, radius * 0.72, -0.006).turned(0, 0, -120).ring(9, kForward, 240),
            lamp(0xcfe6ff));
 }
@@ -87,10 +91,11 @@ Model front_cabin(const CarDesign& design) {
   const double console = plan.driver_seat.y + 0.14;
   cabin.add(bevel_box(0.5, 0.62, 0.2, 0.04).turned(10, 0, 0).at(fascia).at(0, -0.08, 0.02), plastic(0x15161a))
       .add(quad(0.38, 0.18).turned(10, 0, 0).at(fascia).at(0, 0.09, -0.056), lamp(0x1d4f7a, 0.8))
-      .add(cylinder(0.035, 0.05, 8).along_z().at(fascia).at(0, -0.13, -0.1).spread(3, {0.14, 0, 0}), metal())
+      .add(cylinder(0.035, 0.05, kSmoothSides / 2).along_z().at(fascia).at(0, -0.13, -0.1).spread(3, {0.14, 0, 0}),
+           metal())
       .add(box_between({-0.17, floor, plan.driver_seat.z - 0.3}, {0.17, console, fascia.z}), matte(kTrim))
-      .add(cylinder(0.02, 0.22, 6).at(0, console + 0.11, fascia.z - 0.4) +
-               sphere(0.055, 8).at(0, console + 0.24, fascia.z - 0.4),
+      .add(cylinder(0.02, 0.22, 10).at(0, console + 0.11, fascia.z - 0.4) +
+               sphere(0.055, 16).at(0, console + 0.24, fascia.z - 0.4),
            metal())
       .add(rounded_box(0.42, 0.13, 0.05, 0.025, 1).at(plan.inside_mirror) +
                rod(plan.inside_mirror, plan.inside_mirror + Vec3{0, 0.13, -0.03}, 0.018, 5),
@@ -123,9 +128,13 @@ Model needle_model() {
 }
 
 Model steering_wheel_model() {
-  return Model(torus(0.3, 0.036, 20, 6).along_z() + rounded_box(0.22, 0.17, 0.09, 0.04, 1), plastic(0x17181c))
-      .add(box(0.56, 0.06, 0.03) + box(0.07, 0.28, 0.03).at(0, -0.15, 0), metal(0x8d929b))
-      .add(disc(0.035, 8).at(0, 0, -0.047), chrome());
+  const auto wheel = [](int sides, int tube_sides, int hub_steps) {
+    return Model(torus(0.3, 0.036, sides, tube_sides).along_z() + rounded_box(0.22, 0.17, 0.09, 0.04, hub_steps),
+                 plastic(0x17181c))
+        .add(box(0.56, 0.06, 0.03) + box(0.07, 0.28, 0.03).at(0, -0.15, 0), metal(0x8d929b))
+        .add(disc(0.035, sides / 3).at(0, 0, -0.047), chrome());
+  };
+  return wheel(64, 12, 3).coarse_beyond(kCabinWithin, wheel(16, 4, 1));
 }
 
 Model engine_bay(const CarDesign& design) {

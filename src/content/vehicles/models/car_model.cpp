@@ -83,6 +83,28 @@ Model make_simple_car(const CarDesign& design, Color color) {
   return car;
 }
 
+/// What shows of a car a couple of hundred units away: boxes for its hull, cabin and load, a band of windows, the
+/// wheels and the lamps that shine at night.
+Model make_distant_car(const CarLayout& layout, Color color) {
+  const auto standing = [](Vec3 in_car_space) { return in_car_space - kIntoCarSpace; };
+  const auto block = [](Vec3 size) { return box(size.x, size.y, size.z); };
+  Model car;
+  for (const CarLayout::Block& each : layout.blocks) car.add(block(each.size).at(standing(each.center)), paint(color));
+  const auto cabin = std::ranges::find(layout.blocks, "Cabin", &CarLayout::Block::name);
+  if (cabin != layout.blocks.end()) {
+    car.add(block(cabin->size * Vec3{1.02, 0.55, 0.94}).at(standing(cabin->center) - kUp * cabin->size.y * 0.15),
+            dark_glass());
+  }
+  for (const Vec3& hub : {layout.front_wheel, layout.rear_wheel}) {
+    car.add(cylinder(layout.wheel_radius, layout.wheel_width, 6).along_x().at(standing(hub)).mirror_x(),
+            glossy(0x232326, 0.05));
+  }
+  car.add(quad(0.3, 0.16).facing(kForward).at(standing(layout.headlamp) + kForward * 0.02).mirror_x(), lamp(0xfff4dc));
+  car.add(quad(0.3, 0.16).facing(-kForward).at(standing(layout.tail_lamp) - kForward * 0.02).mirror_x(),
+          lamp(0xff2a1c));
+  return car;
+}
+
 }  // namespace
 
 const CarLayout& car_layout(CarKind kind) {
@@ -148,8 +170,11 @@ void add_far_looks(Object& root, CarKind kind, Color color) {
 
 const Model& simple_car_model(CarKind kind, Color color) {
   return shared_model(
-      fmt::format("simple car {} {:.2f} {:.2f} {:.2f}", static_cast<int>(kind), color.r, color.g, color.b),
-      [&] { return make_simple_car(car_design(kind), color); });
+      fmt::format("simple car {} {:.2f} {:.2f} {:.2f}", static_cast<int>(kind), color.r, color.g, color.b), [&] {
+        constexpr double kDistantFrom = 150;  ///< units; the car is some ten pixels tall there
+        return make_simple_car(car_design(kind), color)
+            .coarse_beyond(kDistantFrom, make_distant_car(car_layout(kind), color));
+      });
 }
 
 }  // namespace content

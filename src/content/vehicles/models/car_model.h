@@ -61,8 +61,12 @@ CarModel add_car_model(Object& root, CarKind kind, Color color);
 void add_far_looks(Object& root, CarKind kind, Color color);
 
 /// The whole car, wheels included, in about 700 triangles and one draw, standing on y = 0: for traffic, car parks and
-/// far views. Its lamps shine at night.
+/// far views; from 150 units on, boxes stand in for it. Its lamps shine at night.
 const Model& simple_car_model(CarKind kind, Color color);
+
+/// Units from the camera within which round parts are drawn smooth: the garage's close looks and the cabin; and
+/// within which they keep a fair number of sides, as behind the car.
+inline constexpr double kSmoothWithin = 12, kRoundWithin = 40;
 
 /// A wheel's tyre and its rim, centred on the origin with the outer face towards +x. The rim's three materials are its
 /// spokes, its lip and its cap.

@@ -156,8 +156,9 @@ class HouseBuilder {
 Area footprint_of(const House& house) { return Area::rectangle(on_map(house.position), house.size, house.yaw); }
 
 void raise_house(Scenery& scenery, const House& house) {
-  scenery.solid_box(house.position + kUp * (house.height() / 2), {house.size.x, house.height(), house.size.y},
-                    house.yaw, "House");
+  const Vec3 middle = house.position + kUp * (house.height() / 2), size{house.size.x, house.height(), house.size.y};
+  scenery.solid_box(middle, size, house.yaw, "House");
+  scenery.hide_behind(middle, size, house.yaw);
   if (scenery.drawn()) HouseBuilder(scenery, house).build();
 }
 

@@ -80,6 +80,10 @@ void Scenery::solid_floor(const Geometry& geometry, Ground surface) {
   if (!drawn_) floors_.add(geometry, surface);
 }
 
+void Scenery::hide_behind(Vec3 center, Vec3 size, double yaw) {
+  if (drawn_) occluders_.push_back({center, size, yaw});
+}
+
 void Scenery::cast_shadow(const Area& footprint, double height) {
   if (!drawn_) return;
   constexpr double kLongest = 1.6;  // times the height
@@ -118,6 +122,7 @@ void Scenery::finish() {
     for (const MeshPart& part : models_[sight].parts()) part.mesh->keep_only_on_gpu();
     if (!models_[sight].parts().empty()) models_[sight].attach(root_).max_distance = kSightRanges[sight];
   }
+  if (!occluders_.empty()) root_.add<Occluders>(std::move(occluders_));
   for (auto& [prop, copies] : copies_) {
     MeshRenderer& renderer = prop->model.attach(root_);
     renderer.max_distance = prop->reach;

@@ -2,6 +2,7 @@
 
 #include "content/kit/model.h"
 #include "content/world/plan/area.h"
+#include "engine/render/occluders.h"
 #include "game/city/streaming/world_streamer.h"
 #include "game/vehicle/ground_materials.h"
 
@@ -58,6 +59,8 @@ class Scenery {
   // Only felt.
   void solid_box(Vec3 center, Vec3 size, double yaw = 0, std::string_view name = "Obstacle");
   void solid_floor(const Geometry& geometry, Ground surface);
+  /// Only seen: a box as solid and opaque as a house, behind which nothing needs to be drawn.
+  void hide_behind(Vec3 center, Vec3 size, double yaw = 0);
 
   /// Makes the renderers and colliders.
   void finish();
@@ -78,6 +81,7 @@ class Scenery {
   std::array<Model, 4> models_;  ///< by sight
   std::vector<std::pair<const Prop*, std::vector<Placement>>> copies_;
   Triangles floors_, shells_;
+  std::vector<Occluders::Box> occluders_;
   std::vector<Area> shadows_;
   Area shadow_limits_;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
+#include "engine/render/occluders.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,8 @@ constexpr double kSmallestSize = 2;  ///< pixels across; anything smaller is lef
 constexpr double kNearestEdgeOn = 200;
 constexpr double kLargestLitByDay = 120;
 constexpr double kLast = 1e12;
+/// Units; a farther house hides little, and every one costs time to lay on the map.
+constexpr double kFarthestOccluder = 600;
 
 double distance_to(const Bounds& box, Vec3 point) { return distance(glm::clamp(point, box.min, box.max), point); }
 
@@ -65,6 +68,7 @@ double importance(const Lamp& lamp) {
 DrawList::DrawList(const View& view)
     : view_(view),
       frustum_(view.lens, {{}, view.eye.rotation}, view.aspect()),
+      occlusion_(view),
       pixels_per_slope_(
           view.lens.orthographic_size > 0 ? 1e30 : view.size.y / 2.0 / std::tan(radians(view.lens.field_of_view / 2))) {
 }
@@ -95,6 +99,29 @@ void DrawList::add_running_lamps() {
   lamps_.resize(std::min(lamps_.size(), kMostLamps));
 }
 
+void DrawList::add_occluders() {
+  for (const Occluders* occluders : Occluders::all()) {
+    const Object& object = occluders->object();
+    if (!(view_.lens.layer_mask >> object.layer() & 1)) continue;
+    const Mat3& basis = object.basis();
+    const Vec3 offset = object.position() - view_.eye.position;
+    for (const Occluders::Box& solid : occluders->boxes) {
+      const Vec3 half = solid.size / 2;
+      const Mat3 turn = basis * glm::mat3_cast(euler(0, solid.yaw, 0));
+      const Vec3 middle = basis * solid.center + offset;
+      const double radius = length(basis * half);
+      if (length(middle) - radius > kFarthestOccluder || !frustum_.touches(middle, radius)) continue;
+      // From inside, a box hides nothing but itself.
+      const Vec3 eye_inside = glm::inverse(turn) * -middle;
+      if (glm::all(glm::lessThan(glm::abs(eye_inside), half + view_.lens.near_clip))) continue;
+      std::array<Vec3, 8> corners;
+      for (int i = 0; i < 8; ++i)
+        corners[i] = middle + turn * (half * Vec3{i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1});
+      occlusion_.add_solid(corners);
+    }
+  }
+}
+
 std::uint32_t DrawList::lamps_on(const Bounds& box) const {
   // By day a lamp hardly shows on a whole street, and lighting one costs as much as the rest of the frame.
   const Environment& air = view_.environment;
@@ -117,7 +144,7 @@ void DrawList::add(const MeshRenderer& renderer) {
   const Mat3& basis = object.basis();
   const Vec3 offset = object.position() - view_.eye.position;
   const Bounds box = transformed(renderer.local_bounds(), basis, offset);
-  if (!frustum_.touches(box)) return;
+  if (!frustum_.touches(box) || occlusion_.hides(box)) return;
   const auto in_range = [&](double gap) { return gap >= renderer.min_distance && gap < renderer.max_distance; };
   const bool own_bounds = renderer.detail_bounds.empty();
   const double gap = distance_to(own_bounds ? box : transformed(renderer.detail_bounds, basis, offset), {});
@@ -142,16 +169,18 @@ void DrawList::add(const MeshParts& parts, const Mat3& basis, Vec3 position, Col
     // What a camera draws into cannot show in its own picture.
     if (view_.target && material->texture.get() == view_.target) continue;
     const Bounds box = transformed(mesh->bounds(), basis, offset);
-    if (!frustum_.touches(box)) continue;
+    if (!frustum_.touches(box) || occlusion_.hides(box)) continue;
     if (material->fog >= 1 && is_lost_in_fog(view_, box)) continue;
     const double gap = distance_to(box, {});
     if (length(box.size()) * pixels_per_slope_ < kSmallestSize * gap) continue;
     if (gap > kNearestEdgeOn && is_edge_on(box, *material, gap, pixels_per_slope_)) continue;
+    Mesh& drawn = mesh->seen_from(gap);
+    if (drawn.triangle_count() == 0) continue;
     nearest_ = std::min(nearest_, gap);
     const Pass pass = pass_of(*material);
     add_draw({.pass = pass,
               .order = order_in(pass, *material, box, gap),
-              .mesh = mesh.get(),
+              .mesh = &drawn,
               .material = material.get(),
               .lamps = material->unlit ? 0 : lamps_on(box),
               .mirrored = glm::determinant(basis) < 0},

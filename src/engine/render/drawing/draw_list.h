@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/drawing/occlusion.h"
 #include "engine/render/drawing/view.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -43,6 +44,8 @@ class DrawList {
   /// Before any mesh is added.
   void add_running_lamps();
   void add_lamp(const Lamp& lamp);
+  /// Before any mesh is added: from then on, what the running occluders hide is left out.
+  void add_occluders();
   void add(const MeshRenderer& renderer);
   /// The parts must outlive the list. `position` is in the world.
   void add(const MeshParts& parts, const Mat3& basis, Vec3 position, Color tint = kWhite);
@@ -63,6 +66,7 @@ class DrawList {
 
   const View& view_;
   Frustum frustum_;
+  OcclusionMap occlusion_;
   double pixels_per_slope_;
   double nearest_ = 1e30;
   std::vector<Lamp> lamps_;

@@ -140,6 +140,7 @@ View view_of(const Camera& camera, glm::ivec2 size) {
 void draw_scene(const View& view) {
   DrawList list(view);
   list.add_running_lamps();
+  list.add_occluders();
   DrawnTogether::add_all(list, view);
   for (const MeshRenderer* renderer : MeshRenderer::all()) list.add(*renderer);
   add_sprites(view, list);

@@ -97,9 +97,10 @@ Fonts& fonts() {
   return loaded;
 }
 
-/// Joiners, direction marks and variation selectors, which belong to the letter before them.
+/// Joiners, direction marks and isolates, and variation selectors, which belong to the letter before them.
 bool is_invisible(char32_t c) {
-  return (c >= 0x200b && c <= 0x200f) || (c >= 0x202a && c <= 0x202e) || (c >= 0xfe00 && c <= 0xfe0f);
+  return (c >= 0x200b && c <= 0x200f) || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) ||
+         (c >= 0xfe00 && c <= 0xfe0f);
 }
 
 int face_for(char32_t character, bool bold) {

@@ -75,4 +75,9 @@ std::string latin_digits(std::string_view text) {
   return with_digits_moved(with_digits_moved(text, U'۰', U'0'), U'٠', U'0');
 }
 
+std::string left_to_right(std::string_view text) {
+  constexpr std::string_view kIsolate = "\u2066", kPop = "\u2069";  // left-to-right isolate, pop directional isolate
+  return std::string(kIsolate).append(text).append(kPop);
+}
+
 }  // namespace engine

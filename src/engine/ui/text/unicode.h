@@ -20,4 +20,8 @@ inline std::string persian_digits(int number) { return persian_digits(std::to_st
 /// With 0 to 9 for Persian and Arabic digits.
 std::string latin_digits(std::string_view text);
 
+/// The text as a run of its own that reads from the left even inside a Persian sentence, and leaves the sentence's
+/// order around it alone: a sum, a code, coordinates.
+std::string left_to_right(std::string_view text);
+
 }  // namespace engine

@@ -33,8 +33,8 @@ void Quiz::on_prepare() {
 }
 
 void Quiz::Refresh_response() {
-  Text_Statuse->text =
-      persian_digits(endless ? fmt::format("{} امتیاز", Sum_Asked) : fmt::format("{} / {}", Sum_Asked, MAX_ASK));
+  Text_Statuse->text = persian_digits(endless ? fmt::format("{} امتیاز", Sum_Asked)
+                                              : fmt::format("{}{}{}", Sum_Asked, progress_separator(), MAX_ASK));
 }
 
 void Quiz::Next_Ask() {
@@ -122,9 +122,9 @@ Routine ArithmeticQuiz::type_question() {
 }
 
 void ArithmeticQuiz::on_wrong_answer(bool response) {
-  // The two marks keep the equation running from the left inside the Persian sentence.
-  reason_ = fmt::format("علت باخت : شما گفتید \u202a{}\u202c {} هست ولی جواب درست {} است.",
-                        replaced(equation_.text, " ", ""), response ? "درست" : "غلط", equation_.Corect_Result);
+  reason_ =
+      fmt::format("علت باخت : شما گفتید {} {} هست ولی جواب درست {} است.",
+                  left_to_right(replaced(equation_.text, " ", "")), response ? "درست" : "غلط", equation_.Corect_Result);
 }
 
 }  // namespace game

@@ -28,6 +28,8 @@ class Quiz : public Round {
   /// Shows a new question, and says whether its answer is yes.
   virtual bool ask() = 0;
   virtual bool takes_answers() const { return true; }
+  /// Between the questions asked and all of a group's.
+  virtual std::string_view progress_separator() const { return " / "; }
   virtual void on_wrong_answer(bool /*response*/) {}
 
   void Next_Ask();
@@ -54,6 +56,7 @@ class ColorQuiz final : public Quiz {
   void on_prepare() override;
   void on_end() override;
   bool ask() override;
+  std::string_view progress_separator() const override { return "/"; }
 };
 
 /// A sum and a result that is shown with it.

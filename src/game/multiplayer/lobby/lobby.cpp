@@ -18,7 +18,7 @@ namespace {
 using Tools_projects::Show_ToastMessage;
 
 constexpr int kHotspotBox = 33, kWifiBox = 65, kOfflineBox = 100, kOtherGameBox = 675, kOtherVersionBox = 7457,
-              kNotConnectedBox = 95;
+              kNotConnectedBox = 95, kGroupEndedBox = 97;
 constexpr std::string_view kReadTheTutorial =
     "در صورتی که نتوانستید در بخش چند نفره به هم وصل بشید حتما بخش آموزش استفاده از چند نفره را با دقت بخوانید.";
 
@@ -147,8 +147,8 @@ void Ui_network_maniger::Show_msg_NoGamestrue(std::string_view name_server_game)
       fmt::format(
           "ایجاد کننده گروه با بازی {0} گروه را ایجاد کرده است و شما با {1} به گروه عضو شده اید متاسفانه به این شکل "
           "ممکن نیست همه اعضای گروه باید با بازی یکسانی به یک دیگر وصل شوند به طور مثال همه گوشی های که میخواهند به هم "
-          "وصل شوند باید {1} رو نصب کنند اگر یکی از گوشی ها {0} یا سایر بازی ها رو نصب کنند نمی شود.",
-          name_server_game, kProductName),
+          "وصل شوند باید {1} رو نصب کنند اگر یکی از گوشی ها {2} یا سایر بازی ها رو نصب کنند نمی شود.",
+          name_server_game, kProductName, kOtherCarGame),
       kOtherGameBox);
 }
 
@@ -173,6 +173,14 @@ void Ui_network_maniger::Show_msg_Noaccesconnect_msgali() {
       "نتوانستید به یک دیگر وصل بشوید حتما قسمت آموزش چند نفره را بخوانید.یا ممکن است در هنگام بازی یکی از گوشی ها "
       "بازی را موقتی ترک کرده باشد.یا ممکن است در هنگام بازی اتصال ضعیف یا قطع شده باشد.",
       kNotConnectedBox);
+}
+
+void Ui_network_maniger::Show_msg_GroupEnded() {
+  show_warning(
+      "توجه",
+      "ایجاد کننده گروه از بازی خارج شد و گروه به پایان رسید. اگر می‌خواهید دوباره با هم بازی کنید، یکی "
+      "از گوشی‌ها گروه جدیدی بسازد و بقیه به آن بپیوندند.",
+      kGroupEndedBox);
 }
 
 }  // namespace game

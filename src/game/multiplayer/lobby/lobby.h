@@ -51,6 +51,8 @@ class Ui_network_maniger final : public Component {
   static void Show_msg_NotVersion(std::string_view Version_server);
   static void Show_msg_plasewait();
   static void Show_msg_Noaccesconnect_msgali();
+  /// The host has left, and with it the group.
+  static void Show_msg_GroupEnded();
 
  private:
   void on_message(const Message& message) override;

@@ -38,6 +38,7 @@ void NetworkRoomManagerExt::on_ended(net::Ending ending) {
   discovery_->stop_discovery();
   if (ending == net::Ending::kTimedOut || ending == net::Ending::kRefused)
     Ui_network_maniger::Show_msg_Noaccesconnect_msgali();
+  if (ending == net::Ending::kHostLeft) Ui_network_maniger::Show_msg_GroupEnded();
 }
 
 // A player whose game restarts the city by itself has lost the shared one, and with it the group.

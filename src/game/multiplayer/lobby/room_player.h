@@ -6,6 +6,8 @@
 namespace game {
 
 inline constexpr std::string_view kProductName = "Velmora";
+/// Another car game of ours, which a player may have joined with by mistake.
+inline constexpr std::string_view kOtherCarGame = "راننده جاده";
 inline constexpr std::string_view kOtherVersion =
     "شما و ایجاد کننده گروه نسخه یکسانی از بازی نصب نکردید. لطفا آخرین آپدیت بازی را نصب کنید.";
 

@@ -6,6 +6,7 @@
 #include "engine/physics/wheel.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "engine/ui/text/unicode.h"
 #include "engine/ui/ui.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/player/aircraft/airplane_panel.h"
@@ -131,8 +132,8 @@ void AircraftPhysics::Refresh_text() {
   const int altitude = static_cast<int>(object().position().y) - kGroundLevel;
   if (_ControlAirplane && _ControlAirplane->displayText) {
     _ControlAirplane->displayText->text =
-        fmt::format("سرعت: {:03} k/h\nارتفاع: {}{:04} متر", static_cast<int>(speed * 3.6), altitude < 0 ? "-" : "",
-                    std::abs(altitude));
+        fmt::format("سرعت: {:03} k/h\nارتفاع: {} متر", static_cast<int>(speed * 3.6),
+                    left_to_right(fmt::format("{}{:04}", altitude < 0 ? "-" : "", std::abs(altitude))));
   }
   play_wind(speed);
 }

@@ -114,6 +114,7 @@ void PlayerCamera::Get_To_PVH_Click_ui() {
   ThirdPersonUserControl* walker = ThirdPersonUserControl::local();
   if (!_Mosafer_Target || !walker) return Tools_projects::Show_ToastMessage("نمی شود به عنوان مسافر سوار شد.");
   set_active(modes->PVH_Get_Off_Btn, true);
+  for (const Ref<Object>& control : walker_controls) set_active(control, false);
   walker->Set_Size_Person("Zero_size");
   target = _Mosafer_Target;
   cameraDistance = 19;
@@ -123,6 +124,7 @@ void PlayerCamera::PVH_Get_Off_Btn_Click_ui() {
   const Ref modes = Tools_projects::_Get_ManagePlayercontroler();
   set_active(modes->PVH_Btn, false);
   set_active(modes->PVH_Get_Off_Btn, false);
+  for (const Ref<Object>& control : walker_controls) set_active(control, true);
   const Ref<Object> ride = std::exchange(_Mosafer_Target, nullptr);
   cameraDistance = 12;
   ThirdPersonUserControl* walker = ThirdPersonUserControl::local();

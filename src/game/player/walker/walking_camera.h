@@ -25,8 +25,9 @@ class PlayerCamera final : public Component, public DragTurned {
   double yMinLimit = -40, yMaxLimit = 60;        ///< degrees of pitch
   double cameraDistance = 2.5;                   ///< units; negative is ahead of the target
   Vec3 targetOffset;
-  int i_change_camera = 0;      ///< the preset, 0..5
-  Ref<Object> _Mosafer_Target;  ///< another player's vehicle that offers a ride
+  int i_change_camera = 0;                   ///< the preset, 0..5
+  Ref<Object> _Mosafer_Target;               ///< another player's vehicle that offers a ride
+  std::vector<Ref<Object>> walker_controls;  ///< those that move the walker itself, which a passenger does without
 
   void Set_Rigibody();
   void Set_Statuse_Cam(int Force_Camera_Number);

@@ -21,6 +21,8 @@ constexpr int kViewCount = 7;
 constexpr double hight_twf = 3, distance_twf = 30;  ///< units that the far view adds
 constexpr double fideoffview_twf = 17;              ///< degrees
 
+constexpr double kWallGap = 0.2, kCarGap = 0.5;  ///< units that the camera keeps from a wall and from the car
+
 double MaxBoundsExtent(const Object& object) {
   const Vec3 size = bounds_of(object).size();
   return std::max({size.x, size.y, size.z}) / 2;
@@ -271,9 +273,22 @@ void Mavik_Camera::Set_One_Maxmum_Camera_Triler() {
 
 void Mavik_Camera::OccludeRay() {
   const Object& body = playerCar->object();
-  if (const auto hit = linecast(body.position(), object().position(), {.layers = occlusionLayerMask, .skip = &body})) {
-    object().set_position(hit->point + hit->normal * 0.2);
-  }
+  const CastFilter options{.layers = occlusionLayerMask, .skip = &body};
+  const auto hit = linecast(body.position(), object().position(), options);
+  if (!hit) return;
+  const Vec3 eye = hit->point + hit->normal * kWallGap;
+  object().set_position(eye);
+
+  // A wall nearer than the car's own flank would put the camera inside the car: it looks down over the roof instead,
+  // from high enough to see the whole car.
+  Bounds car = bounds_of(body);
+  car.min -= Vec3(kCarGap);
+  car.max += Vec3(kCarGap);
+  if (!car.contains(eye)) return;
+  const Vec3 over{eye.x, car.max.y + std::max(car.size().x, car.size().z) / 2, eye.z};
+  const auto ceiling = linecast(eye, over, options);
+  object().set_position(ceiling ? ceiling->point - kUp * kWallGap : over);
+  object().look_at(body.position());
 }
 
 bool Mavik_Camera::Occluding(const Object& eye) const {

@@ -1,17 +1,26 @@
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/templates.h"
+#include "game/foundation/layers_and_tags.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle/vehicle_manager.h"
 #include "game/vehicle/vehicle_settings.h"
 #include "game/vehicle/wheels/wheel.h"
 
 namespace game {
+namespace {
+
+constexpr double kScrapeGrip = 1.1;       ///< metal on the ground, beyond what the slippery body colliders give
+constexpr double kLeastFloorSlope = 0.7;  ///< the up component of a ground's normal; steeper banks it glances off
+
+}  // namespace
 
 void Car::on_collision_enter(const Collision& collision) {
   if (!running()) return;
   on_any_contact(*this, collision);
+  scrape(collision);
   if (collision.contacts.empty() || length(collision.relative_velocity) < minimumCollisionForce) return;
 
   if (Mavik_SceneManager::player_vehicle() == this) OnMavikPlayerCollision(*this, collision);
@@ -21,6 +30,16 @@ void Car::on_collision_enter(const Collision& collision) {
   }
   const Mavik_Settings& settings = vehicle_settings();
   play_one_of("Crash Sound AudioSource", settings.crashClips, 5, 20, settings.maxCrashSoundVolume);
+}
+
+void Car::scrape(const Collision& collision) {
+  if (collision.contacts.empty() || collision.other.object().tag() != kLandTag) return;
+  const Vec3 floor = collision.contacts[0].normal;
+  const double load = dot(collision.impulse, floor);  // N·s in this step
+  if (floor.y < kLeastFloorSlope || load <= 0) return;
+  const Vec3 slide = project_on_plane(rigid->velocity(), floor);
+  const double slowing = std::min(kScrapeGrip * load / rigid->mass(), length(slide));
+  if (slowing > 0) rigid->add_force(-normalized(slide) * slowing, ForceMode::kVelocityChange);
 }
 
 void Car::dent(const Collision& collision) {

@@ -107,10 +107,20 @@ void Car::Set_Camber_And_Ertefah(double Camber_Front, double Camber_Rear, double
   }
 }
 
-double Car::Get_Camber_Front() { return prefs::get_float(kCamberFrontKey, 0); }
-double Car::Get_Camber_Rear() { return prefs::get_float(kCamberRearKey, 0); }
-double Car::Get_Height_Front() { return prefs::get_float(kHeightFrontKey, kStockHeight); }
-double Car::Get_Height_Rear() { return prefs::get_float(kHeightRearKey, kStockHeight); }
+namespace {
+
+/// The store is written by more than the sliders, so a number in it may be anything.
+double saved_stance(std::string_view key, double stock, double low, double high) {
+  const double value = prefs::get_float(key, stock);
+  return std::isfinite(value) ? clamp(value, low, high) : stock;
+}
+
+}  // namespace
+
+double Car::Get_Camber_Front() { return saved_stance(kCamberFrontKey, 0, 0, kMostCamber); }
+double Car::Get_Camber_Rear() { return saved_stance(kCamberRearKey, 0, 0, kMostCamber); }
+double Car::Get_Height_Front() { return saved_stance(kHeightFrontKey, kStockHeight, kLowestRide, kHighestRide); }
+double Car::Get_Height_Rear() { return saved_stance(kHeightRearKey, kStockHeight, kLowestRide, kHighestRide); }
 
 void Car::Chek_Camber_And_Ertefah_Onenable() {
   if (!driven_here()) return;

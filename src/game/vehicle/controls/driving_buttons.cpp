@@ -2,6 +2,7 @@
 
 #include "engine/device/input.h"
 #include "engine/ui/controls/joystick.h"
+#include "engine/ui/screens.h"
 #include "game/vehicle/camera/driving_camera.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle/controls/pedal.h"
@@ -13,6 +14,20 @@ namespace game {
 namespace {
 
 bool on_screen_controls() { return vehicle_settings().controllerType == ControllerType::Mobile; }
+
+/// What a control gives the car. A box or panel that opens over it takes it from the finger or the key that held it,
+/// so that nothing drives the car from under a cover.
+class Reach {
+ public:
+  double operator()(const Component& control, double value) {
+    if (value == 0) return 0;
+    if (!std::exchange(laid_out_, true)) ui::update_layout();
+    return system<ui::Screens>().touch_point(control.object()) ? value : 0;
+  }
+
+ private:
+  bool laid_out_ = false;
+};
 
 }  // namespace
 
@@ -29,11 +44,13 @@ void Mavik_MobileButtons::on_frame() {
   const Mavik_Settings& settings = vehicle_settings();
   const double tilt =
       settings.mobileController == MobileController::Gyro ? input::tilt() * settings.gyroSensitivity : 0;
-  car->gasInput = gradualGasButton->input;
-  car->brakeInput = brakeButton->input;
-  car->handbrakeInput = handbrakeButton->input;
-  car->boostInput = NOSButton->input;
-  car->steerInput = rightButton->input - leftButton->input + steeringWheel->input + joystick->value().x + tilt;
+  Reach reach;
+  car->gasInput = reach(*gradualGasButton, gradualGasButton->input);
+  car->brakeInput = reach(*brakeButton, brakeButton->input);
+  car->handbrakeInput = reach(*handbrakeButton, handbrakeButton->input);
+  car->boostInput = reach(*NOSButton, NOSButton->input);
+  car->steerInput = reach(*rightButton, rightButton->input) - reach(*leftButton, leftButton->input) +
+                    reach(*steeringWheel, steeringWheel->input) + reach(*joystick, joystick->value().x) + tilt;
 }
 
 void Mavik_MobileButtons::lay_out(bool shown, bool canUseNos) {

@@ -6,6 +6,8 @@ namespace game {
 
 double Mavik_UISteeringWheelController::angle_of(const ui::Pointer& pointer) const {
   const Vec2 offset = pointer.local - element().rect().center();
+  // A finger on the hub has no direction of its own: it holds the wheel as if at the top.
+  if (length(offset) <= steeringWheelCenterDeadZoneRadius) return 0;
   return degrees(std::atan2(offset.x, -offset.y));
 }
 
@@ -15,8 +17,8 @@ void Mavik_UISteeringWheelController::on_pointer_down(const ui::Pointer& pointer
 }
 
 void Mavik_UISteeringWheelController::on_drag(const ui::Pointer& pointer) {
-  const double turn = delta_angle(steeringWheelTempAngle, angle_of(pointer));
-  steeringWheelTempAngle += turn;
+  const double finger = angle_of(pointer);
+  const double turn = delta_angle(std::exchange(steeringWheelTempAngle, finger), finger);
   if (distance(pointer.local, element().rect().center()) <= steeringWheelCenterDeadZoneRadius) return;
   steeringWheelAngle =
       clamp(steeringWheelAngle + turn, -steeringWheelMaximumsteerAngle, steeringWheelMaximumsteerAngle);

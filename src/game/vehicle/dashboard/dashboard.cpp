@@ -12,7 +12,6 @@
 namespace game {
 namespace {
 
-constexpr double kMilesPerKilometre = 0.62;
 constexpr double kGaugeSweep = 270;  ///< degrees
 constexpr Color kUnlit = kWhite.with_alpha(0.25);
 constexpr Color kYellow = rgb(0xffd91a), kRed = rgb(0xff3b30), kGreen = rgb(0x3ddc6a), kAmber{1, 0.5, 0};

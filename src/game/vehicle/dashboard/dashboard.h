@@ -13,6 +13,9 @@ namespace game {
 
 class Mavik_CarControllerV3;
 
+/// Miles an hour in a kilometre an hour: the seat's own display always reads in miles.
+constexpr double kMilesPerKilometre = 0.62;
+
 /// The car's speed in the unit that the dashboard shows.
 double shown_speed(const Mavik_CarControllerV3& car);
 

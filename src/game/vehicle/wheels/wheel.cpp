@@ -94,13 +94,19 @@ void Mavik_WheelCollider::Frictions() {
   // The physics keeps the two grips apart, so a tyre that the handbrake has locked must be told to let go sideways.
   const double locked = std::abs(wheelCollider->hit().forward_slip);
   const double handbrake = is_rear() && carController->handbrakeInput > 0.75 ? lerp(0.75, 0.42, locked) : 1;
-  wheelCollider->forward_friction.stiffness = ground().forwardStiffness;
-  wheelCollider->sideways_friction.stiffness = handbrake * ground().sidewaysStiffness * tractionHelpedSidewaysStiffness;
+  wheelCollider->forward_friction.stiffness = grip(&GroundMaterialFrictions::forwardStiffness);
+  wheelCollider->sideways_friction.stiffness =
+      handbrake * grip(&GroundMaterialFrictions::sidewaysStiffness) * tractionHelpedSidewaysStiffness;
   wheelCollider->set_damping_rate(ground().damp);
   const BehaviorType* preset = vehicle_settings().selectedBehaviorType();
   if (!preset) return;
   if (!is_front()) wheelCollider->sideways_friction.stiffness *= preset->rear_grip;
   if (preset->applyExternalWheelFrictions) Drift();
+}
+
+double Mavik_WheelCollider::grip(double GroundMaterialFrictions::* stiffness) const {
+  const double own = ground().*stiffness;
+  return groundIndex == kAsphalt ? own : own * ground_materials().frictions[kAsphalt].*stiffness;
 }
 
 /// The further a tyre slides the less it holds sideways, while the driven rear keeps pushing.

@@ -51,6 +51,8 @@ class Mavik_WheelCollider final : public Component {
   int order() const override { return 1; }  // after its car
 
   const GroundMaterialFrictions& ground() const { return ground_materials().frictions[groundIndex]; }
+  /// One of the ground's stiffnesses, the road's share taken where it is another ground.
+  double grip(double GroundMaterialFrictions::* stiffness) const;
   bool is_front() const;
   bool is_rear() const;
   bool skidding() const { return totalSlip > ground().slip; }

@@ -15,7 +15,7 @@ void Clock_car::Ref_Clock() {
 void Digital_Dashbored::refresh() {
   const Car& car = *Ref(object().get_in_parents<Car>());
   if (!car.enabled()) return;
-  _Speed->set_text(std::to_string(round_to_int(shown_speed(car))));
+  _Speed->set_text(std::to_string(round_to_int(car.speed * kMilesPerKilometre)));
   _Rpm->set_text(fmt::format("{:.1f}", car.engineRPM / 1000));
 }
 

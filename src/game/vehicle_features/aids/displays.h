@@ -16,7 +16,7 @@ class Clock_car final : public Component {
   void Ref_Clock();
 };
 
-/// Its car's speed, and its revolutions in thousands.
+/// Its car's speed in miles an hour, and its revolutions in thousands.
 class Digital_Dashbored final : public Component {
  public:
   Ref<TextMesh> _Speed, _Rpm;

@@ -16,6 +16,8 @@ void CarButtonPanel::take_car() {
 }
 
 void CarButtonPanel::press(std::string_view action, std::string_view value) {
+  // A press that comes before the panel has looked for its car looks at once rather than go unheard.
+  if (!_car) take_car();
   if (_car) _car->act(action, value);
 }
 

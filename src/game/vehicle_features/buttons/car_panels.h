@@ -19,7 +19,7 @@ class CarButtonPanel : public Component {
   Ref<Mavik_CarControllerV3> _car;
   std::vector<Offer> offers;
 
-  /// Does nothing before the panel has its car.
+  /// Does nothing while there is no car in hand.
   void press(std::string_view action, std::string_view value = {});
 
  protected:

@@ -32,6 +32,8 @@ void OpenCloseThingsCar_Maniger::on_start() {
                                              [this] { Refresh_Statuse_Doors(); });
 }
 
+void OpenCloseThingsCar_Maniger::on_enable() { _engineMainManiger->object().set_active(false); }
+
 void OpenCloseThingsCar_Maniger::on_message(const Message& message) {
   if (message.name != Sandrof::kResetBackDoors) return;
   for (const DoorPlace place : {kBackLeft, kBackRight}) doors[place].panel->put(false);
@@ -52,7 +54,12 @@ bool OpenCloseThingsCar_Maniger::has_door(DoorPlace place) const {
   return Get_TypeMoveDoors() != kDoorless && !(back && Is_Pickup()) && doors[place].panel->running();
 }
 
-void OpenCloseThingsCar_Maniger::toggle_door(DoorPlace place) { move_door(place, !doors[place].panel->is_open()); }
+void OpenCloseThingsCar_Maniger::toggle_door(DoorPlace place) {
+  if ((place == kBackLeft || place == kBackRight) && Is_Pickup()) return;
+  Door& door = doors[place];
+  door.opened_by_press = !door.opened_by_press;
+  move_door(place, door.opened_by_press);
+}
 
 void OpenCloseThingsCar_Maniger::move_door(DoorPlace place, bool open) {
   if (!has_door(place)) return;
@@ -93,7 +100,14 @@ void OpenCloseThingsCar_Maniger::move_window(DoorPlace place, bool down) {
   Opening& glass = *doors[place].glass;
   if (!has_door(place) || glass.amount() == down) return;
   glass.move(down);
-  PlayAudio(Clip_Glass_sound, 1, true);
+  if (!down) {
+    // Like a release, raising drops whatever was still to come.
+    cancel_calls();
+    return PlayAudio(Clip_Glass_sound, 1, true);
+  }
+  call_after("play_sound_Glass", 0.2, [this, &glass] {
+    if (glass.moving()) PlayAudio(Clip_Glass_sound, 1, true);
+  });
 }
 
 void OpenCloseThingsCar_Maniger::Up_Click_Glass() {
@@ -103,9 +117,8 @@ void OpenCloseThingsCar_Maniger::Up_Click_Glass() {
 }
 
 void OpenCloseThingsCar_Maniger::Set_TypeMoveDoors(std::string_view type) {
-  for (const Door& door : doors) {
-    if (door.panel->is_open()) door.panel->move(false);
-  }
+  // Only the door that shows the types off is shut first; the player's other open doors stay as they are.
+  if (doors[kFrontRight].panel->is_open()) move_door(kFrontRight, false);
   prefs::set_string(kDoorTypeKey, type);
   Refresh_Statuse_Doors();
   cancel_call("Open_FrontRight_Door");

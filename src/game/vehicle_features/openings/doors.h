@@ -23,6 +23,9 @@ class OpenCloseThingsCar_Maniger final : public Component {
   struct Door {
     Ref<Opening> panel, glass;
     std::map<std::string, Swing, std::less<>> swings;  ///< by door type
+    /// What the last press asked for. A press flips it even where the door cannot move, so that after a doorless
+    /// spell the next press asks for the other way.
+    bool opened_by_press = false;
   };
 
   std::array<Door, kDoorCount> doors;
@@ -52,6 +55,8 @@ class OpenCloseThingsCar_Maniger final : public Component {
  private:
   void on_create() override;
   void on_start() override;
+  /// The engine is seen only once the hood has been opened.
+  void on_enable() override;
   void on_disable() override { cancel_calls(); }
   void on_message(const Message& message) override;
 

@@ -37,6 +37,7 @@ int txt_custom::curent_txt() const {
 }
 
 void txt_custom::step(int by) {
+  if (input_) input_->set_text_silently("");
   const int count = std::ssize(Txt_Array);
   Save_txt({std::string(Txt_Array[(curent_txt() + by + count) % count]), saved().color});
 }

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/render/text_mesh.h"
+#include "engine/ui/controls/text_field.h"
 #include "game/game.h"
 
 namespace game {
@@ -31,12 +32,16 @@ class txt_custom final : public Component {
   void Off_Txt_clickui();
   void Color_Chenge_ClickUi(int colour);
   void value_chengecustom_clickui(std::string_view typed);
+  /// Where the player types. Stepping through the built-in texts empties it, so typing starts afresh.
+  void setffff(ui::TextField& field) { input_ = field; }
 
  private:
   void on_start() override;
   void step(int by);
   void Save_txt(const Writing& writing);
   void Set_Text();
+
+  Ref<ui::TextField> input_;
 };
 
 }  // namespace game

@@ -107,20 +107,19 @@ Routine drive_to_township(Level_Maniger& run) {
   run.win();
 }
 
-/// The controls write the inputs anew in every frame, so each fault comes in jerks that the player can fight.
+/// The controls write the inputs anew in every frame, so a fault writes them again after the controls in every frame
+/// that it lasts.
 Routine break_down() {
   co_await seconds(2);
   const Ref<Car> car = driven_car();
   car->maxspeed = 100;
-  co_await seconds(rng().whole(30, 60));
-  for (int jerk = 0; jerk < 200; ++jerk) {
-    car->handbrakeInput = 1;
-    co_await seconds(0.1);
-  }
+  co_await seconds(rng().whole(30, 60));  // 30 to 59 s
+  // The handbrake, 200 times every 0.1 s: the rear wheels drag for 20 s.
+  for (const double end = now() + 20; now() < end; co_await next_frame()) car->handbrakeInput = 1;
   co_await seconds(10);
-  while (true) {
-    car->steerInput = 1;
-    co_await seconds(0.1);
+  // Then the steering pulls fully to the right for good, unless the driver holds it the other way.
+  for (;; co_await next_frame()) {
+    if (car->steerInput >= 0) car->steerInput = 1;
   }
 }
 
