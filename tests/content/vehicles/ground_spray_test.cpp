@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/vehicle/ground_materials.h"
+#include "game/vehicle/wheels/wheel.h"
 #include "support/driving_test.h"
 
 namespace game {
@@ -16,11 +17,12 @@ class GroundSpray : public DrivingTest {
   /// The colour of what the wheels throw up in a handbrake turn on grass.
   Color spray_on_grass() {
     take_the_wheel();
-    create_object("Grass", {{0, 0.01, car->object().position().z + 60}})
+    speed_up_to(70);
+    create_object("Grass", {{0, 0.01, car->object().position().z + 110}})
         .set_tag(kLandTag)
         .add<BoxCollider>(Vec3{200, 10, 200}, Vec3{0, -5, 0})
         .set_surface(kGrass);
-    speed_up_to(70);
+    player.until(3, "the grass", [&] { return car->RearLeftWheelCollider->groundIndex == kGrass; });
     player.hold("@Right");
     player.hold(kHandbrake);
     ParticleSystem* spray = nullptr;

@@ -36,7 +36,7 @@ std::optional<Covering> covering_of(const Plot& plot) {
 }
 
 Color under_snow(Color color, Coat coat) {
-  constexpr double kSnowCover[kCoatCount] = {0.88, 0.85, 0.85, 0.65, 0.22, 0};
+  constexpr double kSnowCover[kCoatCount] = {0.88, 0.85, 0.85, 0.65, 0.22, 0.08, 0};
   return lerp(color, kSnowWhite, kSnowCover[static_cast<int>(coat)]);
 }
 
@@ -45,15 +45,20 @@ Color under_snow(Color color, Coat coat) {
 const MaterialPtr& coat_material(Coat coat) {
   static const TexturePtr grass = grass_texture(), dirt = dirt_texture(), asphalt = asphalt_texture();
   // Rain darkens the road and makes a dull mirror of it, which catches the sky and the lamps.
-  static const MaterialPtr wet_asphalt =
-      make_material({.name = "wet asphalt", .color = kWhite.shaded(0.55), .gloss = 0.85, .texture = asphalt});
+  const auto wet = [&](int decal) {
+    return make_material(
+        {.name = "wet asphalt", .color = kWhite.shaded(0.55), .gloss = 0.85, .texture = asphalt, .decal = decal});
+  };
+  static const MaterialPtr wet_asphalt = wet(0), wet_wear = wet(1);
   if (coat == Coat::kAsphalt && is_rained_on()) return wet_asphalt;
+  if (coat == Coat::kWear && is_rained_on()) return wet_wear;
   static const MaterialPtr materials[kCoatCount] = {
-      make_material({.name = "soil", .texture = grass, .decal = -3}),
+      make_material({.name = "soil", .texture = grass, .texture_scale = Vec2(0.5), .decal = -3}),
       make_material({.name = "field", .texture = dirt, .decal = -2}),
       make_material({.name = "lawn", .texture = grass, .decal = -2}),
       make_material({.name = "paving", .texture = paving_texture(), .decal = -1}),
       make_material({.name = "asphalt", .texture = asphalt}),
+      make_material({.name = "tyre tracks", .texture = asphalt, .decal = 1}),
       marking(kWhite).material};
   return materials[static_cast<int>(coat)];
 }
@@ -199,7 +204,11 @@ void CellGround::finish() {
     const MaterialPtr& material = Coat(coat) == Coat::kSoil             ? soil_material(soil_)
                                   : Coat(coat) == Coat::kLawn && snowy_ ? snowed_lawn()
                                                                         : coat_material(Coat(coat));
-    scenery_.add(Shape(std::move(coats_[coat])), material, Coat(coat) == Coat::kPaint ? Sight::kShort : Sight::kFar);
+    // Marks and tyre tracks are lost in the distance, so far cells leave them out.
+    const Sight sight = Coat(coat) == Coat::kPaint  ? Sight::kShort
+                        : Coat(coat) == Coat::kWear ? Sight::kNear
+                                                    : Sight::kFar;
+    scenery_.add(Shape(std::move(coats_[coat])), material, sight);
   }
   for (int surface = 0; surface < kGroundCount; ++surface) scenery_.solid_floor(surfaces_[surface], Ground(surface));
 }

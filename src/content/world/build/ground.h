@@ -7,15 +7,16 @@
 namespace content {
 
 /// The coats of the ground, from the lowest up. All lie at the same height; a later one shows over an earlier one.
-enum class Coat { kSoil, kField, kLawn, kPaving, kAsphalt, kPaint };
-inline constexpr int kCoatCount = 6;
+enum class Coat { kSoil, kField, kLawn, kPaving, kAsphalt, kWear, kPaint };
+inline constexpr int kCoatCount = 7;
 
 /// For a shape whose uv is `Shape::uv_tiled(kCoatTile, kCoatTile)`.
 const MaterialPtr& coat_material(Coat coat);
 /// The bare land of a cell, which looks like what its wheels feel.
 const MaterialPtr& soil_material(Ground surface);
 inline constexpr double kCoatTile = 25;
-inline constexpr Tint kAsphaltGrey = 0x66686c, kPavingBeige = 0xcfc4b0, kRoadWhite = 0xe8e8e2, kRoadYellow = 0xe8b830;
+inline constexpr Tint kAsphaltGrey = 0x66686c, kTyreWorn = 0x57595d, kPavingBeige = 0xcfc4b0, kRoadWhite = 0xe8e8e2,
+                      kRoadYellow = 0xe8b830;
 
 /// Lays one cell's ground: the soil, and whatever is spread on it.
 class CellGround {

@@ -1,4 +1,5 @@
 #include "content/world/build/props.h"
+#include "engine/core/noise.h"
 
 namespace content {
 namespace {
@@ -87,6 +88,13 @@ Prop cactus() {
   return prop;
 }
 
+/// Each face of a rock split a little differently; lichen on the tops that the rain reaches, earth at the foot.
+Color weathered_stone(Vec3 center, Vec3 normal) {
+  const Color stone = rgb(0x9a9084).shaded(0.84 + 0.3 * noise(Vec2{center.x + center.y, center.z} * 0.9, 12));
+  if (normal.y > 0.55 && noise(Vec2{center.x, center.z} * 0.7, 13) > 0.55) return lerp(stone, rgb(0xa8a860), 0.55);
+  return center.y < 0.5 ? lerp(stone, rgb(0x6a5a48), 0.4) : stone;
+}
+
 Prop dead_tree() {
   Shape wood = tapered_tube({{0, -2, 0}, {0.4, 9, 0}, {-0.6, 19, 0.5}}, 1, 0.15, 4);
   for (int i = 0; i < 5; ++i)
@@ -116,7 +124,9 @@ const Prop& plant(Plant kind) {
                      .gradient(0x3a6030, 0x88a448),
                  {}},
        .reach = 600},
-      {.model = {ball().roughened(0.22, 4).scaled(5.5, 3.8, 4.4).faceted().at(0, 1, 0), 0x9a9084},
+      {.model =
+           {ball().roughened(0.22, 4).scaled(5.5, 3.8, 4.4).faceted().faces_colored_by(weathered_stone).at(0, 1, 0),
+            {}},
        .reach = 900,
        .solid = {7, 4, 5.5}},
   };

@@ -55,6 +55,7 @@ class LinkMarks {
       side == 0 ? start += clear : end -= clear;
     }
     if (end - start < kDash) return;
+    if (link_.kind != RoadKind::kService) lay_tyre_tracks(start, end);
     const bool wide = link_.width > 40;
     if (link_.kind == RoadKind::kRuined) return line(0, start, end, 0xa89c78, true);
     if (link_.kind == RoadKind::kService) return line(0, start, end, kRoadWhite, true);
@@ -81,6 +82,22 @@ class LinkMarks {
       const double aside = side * (link_.width / 2 + 2);
       ground_.spread(Area::strip(point(0, aside), point(link_.length, aside), 5).corners(), Coat::kField,
                      rgb(0xb8a888));
+    }
+  }
+
+  /// Darker where the wheels of the traffic have polished each lane.
+  void lay_tyre_tracks(double start, double end) {
+    constexpr double kTrack = 1.2, kWheelsApart = 2.6;  // units
+    for (int lane = 0; lane < 2 * link_.lanes(); ++lane) {
+      const double middle = (lane - link_.lanes() + 0.5) * kLaneWidth;
+      for (const double wheel : {-kWheelsApart / 2, kWheelsApart / 2}) {
+        for (const Span& span : spans_of(point(start, middle + wheel), point(end, middle + wheel))) {
+          ground_.spread(Area::strip(point(lerp(start, end, span.from), middle + wheel),
+                                     point(lerp(start, end, span.to), middle + wheel), kTrack)
+                             .corners(),
+                         Coat::kWear, kTyreWorn);
+        }
+      }
     }
   }
 

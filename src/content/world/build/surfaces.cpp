@@ -29,32 +29,29 @@ TexturePtr tiled(int size, std::function<void(Painter&)> paint) {
 }  // namespace
 
 TexturePtr asphalt_texture() {
-  // Fine enough for a walker who looks down at the stones in it.
-  constexpr int kSide = 1024;
-  constexpr double kPixel = kSide / 512.0;  // pixels to a pixel of a picture half as wide
+  constexpr int kSide = 512;
   return tiled(kSide, [](Painter& road) {
-    road.picture(soft(Brush::mottled(kWhite.shaded(0.84), kWhite.shaded(0.96), 25 * kPixel, kSide / 4, 3), kSide / 4),
+    road.picture(soft(Brush::mottled(kWhite.shaded(0.84), kWhite.shaded(0.96), 25, kSide / 4, 3), kSide / 4),
                  road.whole());
-    road.strew(2, 130 * kPixel, 5, [](Painter& painter, Vec2 at, Random& random) {
-      const Patch patch{at.x, at.y, random.real(60, 120) * kPixel, random.real(40, 90) * kPixel};
+    road.strew(2, 130, 5, [](Painter& painter, Vec2 at, Random& random) {
+      const Patch patch{at.x, at.y, random.real(60, 120), random.real(40, 90)};
       painter.rect(patch, kWhite.shaded(random.real(0.74, 0.8)).with_alpha(0.7))
-          .frame(patch.shrunk(-kPixel), 2 * kPixel, rgb(0x18181a, 0.5));
+          .frame(patch.shrunk(-1), 2, rgb(0x18181a, 0.5));
     });
-    road.strew(9, 30 * kPixel, 6, [](Painter& painter, Vec2 at, Random& random) {
-      stain(painter, at, random.real(8, 26) * kPixel, rgb(0x101014, random.real(0.12, 0.3)));
+    road.strew(9, 30, 6, [](Painter& painter, Vec2 at, Random& random) {
+      stain(painter, at, random.real(8, 26), rgb(0x101014, random.real(0.12, 0.3)));
     });
-    road.strew(static_cast<int>(11000 * kPixel * kPixel), 2 * kPixel, 7, [](Painter& painter, Vec2 at, Random& random) {
+    road.strew(16000, 2, 7, [](Painter& painter, Vec2 at, Random& random) {
       const bool pale = random.chance(0.7);
-      painter.circle(at, (pale ? random.real(0.45, 1.2) : random.real(0.4, 0.8)) * kPixel,
+      painter.circle(at, pale ? random.real(0.45, 1.2) : random.real(0.4, 0.8),
                      pale ? kWhite.with_alpha(random.real(0.2, 0.55)) : kBlack.with_alpha(random.real(0.15, 0.3)));
     });
-    road.strew(3, 320 * kPixel, 8, [](Painter& painter, Vec2 at, Random& random) {
-      painter.crack(at, random.chance(0.5) ? random.real(-15, 15) : random.real(75, 105),
-                    random.real(140, 300) * kPixel, random.real(2.2, 3.2) * kPixel, rgb(0x141416, 0.8), random);
+    road.strew(3, 320, 8, [](Painter& painter, Vec2 at, Random& random) {
+      painter.crack(at, random.chance(0.5) ? random.real(-15, 15) : random.real(75, 105), random.real(140, 300),
+                    random.real(2.2, 3.2), rgb(0x141416, 0.8), random);
     });
-    road.strew(14, 60 * kPixel, 9, [](Painter& painter, Vec2 at, Random& random) {
-      painter.crack(at, random.real(0, 360), random.real(15, 50) * kPixel, random.real(0.7, 1.1) * kPixel,
-                    rgb(0x000000, 0.4), random);
+    road.strew(14, 60, 9, [](Painter& painter, Vec2 at, Random& random) {
+      painter.crack(at, random.real(0, 360), random.real(15, 50), random.real(0.7, 1.1), rgb(0x000000, 0.4), random);
     });
     road.grain(0.07, 3);
   });
