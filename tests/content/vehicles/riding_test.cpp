@@ -103,6 +103,21 @@ TEST_F(Riding, ACrashThrowsTheRiderAndASecondEndsTheRide) {
   player.run("until 4 text \"* مرگ *\"");
 }
 
+TEST_F(Riding, ARiderThrownAgainstAHouseIsReseatedFacingAsBefore) {
+  // Where it is parked in town, the motorbike faces a house a short run away, and slumps against it as it falls.
+  player.run("ride");
+  board(player, vehicle_named("Motorbike"));
+  BikeControl& bike = controlled_body()->require<BikeControl>();
+  const double heading = yaw_of(bike.object().forward());
+  player.hold("@Gas");
+  player.until(20, "the crash", [&] { return bike.crash; });
+  player.release_all();
+  player.until(10, "the rider back on", [&] { return !bike.crash; });
+  player.wait(1);
+  EXPECT_NEAR(delta_angle(heading, yaw_of(bike.object().forward())), 0, 10);
+  EXPECT_LT(bike.speed, 5) << "it stands where it fell";
+}
+
 TEST_F(Riding, AHardCrashEndsTheRideAtOnce) {
   ride_into_a_wall(mount("Motorbike"), 155);
   player.run("until 4 text \"* مرگ *\"");

@@ -100,6 +100,16 @@ TEST_F(Match, TheRaceIsWonOnlyAfterEveryCheckpoint) {
   player.run("until 1 text \"بازیکن Ali آفرین برنده شدی :)\"\n tap @Won\n tap @PlayAgain\n expect text \"۰ / ۸\"");
 }
 
+TEST_F(Match, TheLoserDrivesOnThroughEveryGateAndItsFinishIsNotAnnounced) {
+  Local_Player_Scene& rival = start_against_one(RACING_Car_GAME);
+  games().claim_win(rival.id_text());
+  player.run("until 1 text \"بازیکن Sara برد.\"\n until 5 not text \"باختی!\"");
+  const Vec3 beyond_finish = find_named("Race")->find_descendant("Finish")->to_world({0, -15, 30});
+  for (const auto* gate : find_all<Detect_End_of_Raceing>()) travel_to(player, gate->object().position());
+  travel_to(player, beyond_finish);
+  player.run("wait 2\n expect not text آفرین\n expect not text بردی\n expect tidy");
+}
+
 TEST_F(Match, TheChallengeCanBeDrivenToItsEndAndItsSpinnersTurnOnlyInView) {
   Local_Player_Scene& rival = start_against_one(ROAD_CHALLENGE_Car_GAME);
   const std::vector spinners = find_all<Rotate_obj_With_rigibody>();

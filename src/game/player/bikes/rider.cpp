@@ -86,6 +86,7 @@ void BikeAnimation::fall_off() {
   Reaction_acident_singleplayer();
   DisableRagdoll(true);
   BikeScript->crash = true;
+  crash_heading_ = yaw_of(object().forward());
   timer = RestTime;
 }
 
@@ -96,7 +97,8 @@ void BikeAnimation::take_seat() {
   for (const auto& [part, pose] : seated_) part->set_local_position(pose.position).set_local_rotation(pose.rotation);
   if (!std::exchange(BikeScript->crash, false)) return;
   object().require<Rigidbody>().add_force(kUp * 10000);
-  object().set_pose({object().position() + kUp, euler(0, yaw_of(object().forward()), 0)});
+  // Facing as before the crash: a bike that slumps against what it hit may swing round as it falls.
+  object().set_pose({object().position() + kUp, euler(0, crash_heading_, 0)});
 }
 
 void BikeAnimation::DisableRagdoll(bool active) {

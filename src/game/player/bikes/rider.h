@@ -56,6 +56,7 @@ class BikeAnimation final : public Component {
   Ref<Object> carrier_;
   std::vector<std::pair<Ref<Object>, Pose>> seated_;  ///< local poses of the rider and of every limb
   double timer = 0;                                   ///< seconds left on the ground
+  double crash_heading_ = 0;                          ///< degrees: where the bike faced when the rider was thrown
   double steer = 0;
   double groundedTime = 0;
 };
