@@ -75,11 +75,12 @@ void build_message_box(Object& root) {
 Node result_panel(std::string_view name, Color color, std::string_view sign, std::string_view words,
                   AudioClipPtr tune) {
   // The words come second and third: a result shown without its words hides just those two, and keeps its badge.
+  // The badge stands at the top, so that shown over a game's own result box it leaves that box readable.
   const Node badge =
-      stack({swatch(color.with_alpha(0.16), 300, 300).radius(ui::kRound), icon(sign, 200).ink(color)}).named("Badge");
+      stack({swatch(color.with_alpha(0.25), 164, 164).radius(ui::kRound), icon(sign, 110).ink(color)}).named("Badge");
   const Node shown = layer(name, {swatch(theme::kVeil.with_alpha(0.72), kFill, kFill).radius(0),
-                                  title(words).font_size(72).shadowed().at(kCenter, {0, 120}),
-                                  label("برای بستن لمس کنید").at(kCenter, {0, 200}), badge.at(kCenter, {0, -100})});
+                                  title(words).font_size(72).shadowed().at(kCenter, {0, 0}),
+                                  label("برای بستن لمس کنید").at(kCenter, {0, 80}), badge.at(kTop, {0, 6})});
   shown.object().add<AudioSource>(std::move(tune)).play_on_enable = true;
   return shown.hidden();
 }
