@@ -153,21 +153,6 @@ CarModel add_car_model(Object& root, CarKind kind, Color color) {
   return car;
 }
 
-void add_far_looks(Object& root, CarKind kind, Color color) {
-  constexpr double kSimpleFrom = 110;
-  const auto measure_from_root = [&](MeshRenderer& renderer) {
-    const Vec3 origin = renderer.object().to_local(root.position());
-    renderer.detail_bounds = {origin, origin};
-  };
-  for (MeshRenderer* renderer : root.all_in_children<MeshRenderer>(Inactive::kInclude)) {
-    measure_from_root(*renderer);
-    renderer->max_distance = std::min(renderer->max_distance, kSimpleFrom);
-  }
-  MeshRenderer& far = simple_car_model(kind, color).attach(root.add_child("Far looks", kIntoCarSpace));
-  measure_from_root(far);
-  far.min_distance = kSimpleFrom;
-}
-
 const Model& simple_car_model(CarKind kind, Color color) {
   return shared_model(
       fmt::format("simple car {} {:.2f} {:.2f} {:.2f}", static_cast<int>(kind), color.r, color.g, color.b), [&] {

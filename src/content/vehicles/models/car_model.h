@@ -57,9 +57,6 @@ Color usual_color(CarKind kind);
 /// The saloon also has its body forms: see saloon.h.
 CarModel add_car_model(Object& root, CarKind kind, Color color);
 
-/// Has the simple model stand in for all that is under `root` when the camera is far away.
-void add_far_looks(Object& root, CarKind kind, Color color);
-
 /// The whole car, wheels included, in about 700 triangles and one draw, standing on y = 0: for traffic, car parks and
 /// far views; from 150 units on, boxes stand in for it. Its lamps shine at night.
 const Model& simple_car_model(CarKind kind, Color color);
