@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "engine/core/clock.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/system.h"
@@ -58,7 +59,7 @@ double percentile(std::vector<double> values, double share) {
 
 double drawn_frame() {
   return milliseconds_of([] {
-    run_frame(1.0 / 60, Draw::kYes);
+    run_frame(1.0 / game_clock.target_frame_rate, Draw::kYes);
     finish_drawing();
   });
 }
@@ -74,7 +75,7 @@ FrameLog::FrameLog() {
   draw_played_frame();
   drawn_frame();
   began_ = std::clock();
-  run_frame(1.0 / 60, Draw::kNo);
+  run_frame(1.0 / game_clock.target_frame_rate, Draw::kNo);
 }
 
 void FrameLog::draw() {

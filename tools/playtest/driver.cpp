@@ -20,7 +20,6 @@
 namespace playtest {
 namespace {
 
-constexpr double kFrameTime = 1.0 / 60;  // seconds
 constexpr int kDragFrames = 12;
 
 Object* reveal(std::string_view target) {
@@ -37,8 +36,7 @@ Vec2 touch_point_of(Object& control) {
 }  // namespace
 
 Driver::Driver(const Options& options)
-    : session_(Profile::inside(options.profile.empty() ? temporary_profile_.emplace().path() : options.profile)),
-      game_rate_(options.game_rate) {
+    : session_(Profile::inside(options.profile.empty() ? temporary_profile_.emplace().path() : options.profile)) {
   set_log_level(LogLevel::kWarning);
   rng() = Random(options.seed);
   window::set_size(options.width, options.height);
@@ -49,7 +47,7 @@ Driver::Driver(const Options& options)
   if (options.sound) system<Audio>().open_device();
 }
 
-double Driver::frame_period() const { return game_rate_ ? 1.0 / game_clock.target_frame_rate : kFrameTime; }
+double Driver::frame_period() const { return 1.0 / game_clock.target_frame_rate; }
 
 void Driver::start() {
   if (scene_index() < 0) enter_scene(kStartScene);

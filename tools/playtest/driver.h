@@ -14,7 +14,8 @@
 #include "game/game.h"
 #include "playtest/reserved_port.h"
 
-/// Plays the real game as a player would, on a fixed clock, with no window and no sound device.
+/// Plays the real game as a player would, on a fixed clock that ticks at the rate the game asks of the screen (30 Hz
+/// until the player turns smooth mode on), with no window and no sound device.
 namespace playtest {
 using namespace game;
 
@@ -30,8 +31,7 @@ struct Options {
   bool real_time = false;          ///< keeps pace with the wall clock, as processes that play together must
   int port = 0;                    ///< 0: a free one
   std::string content_server;
-  bool game_rate = false;  ///< the fixed clock ticks at the rate that the game asks of the screen, not at 60 Hz
-  bool sound = false;      ///< plays through the sound device, which keeps to the wall clock too
+  bool sound = false;  ///< plays through the sound device, which keeps to the wall clock too
 };
 
 /// The player's hands and eyes. A target is a control's visible label, or "@" and its object's name. Whatever cannot be
@@ -101,7 +101,6 @@ class Driver {
   std::optional<ReservedPort> port_;
   app::Session session_;
   std::optional<app::FramePacer> pacer_;
-  bool game_rate_;
   std::map<std::string, Finger, std::less<>> fingers_;
   int next_finger_ = 1;
   std::vector<std::string> allowed_errors_;

@@ -86,8 +86,6 @@ struct Beats final : Component {
 
 class SmoothMode : public GameTest {
  protected:
-  SmoothMode() : GameTest({.game_rate = true}) {}
-
   /// What two seconds of play hold at the rate in force: steps and frames in that time, when a timer of 1.5 s rang,
   /// and the speed that the gas pedal gives a car at rest.
   struct Play {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/ui/inspect.h"
@@ -118,7 +120,9 @@ TEST_F(Match, TheChallengeCanBeDrivenToItsEndAndItsSpinnersTurnOnlyInView) {
   for (int i = 0; i < 4; ++i) EXPECT_GT(spin_of(i), 0.5);
 
   const Object &course = *find_named("Challenge course"), &car = *controlled_body();
-  // Straight at each point in turn, at about that speed.
+  // Straight at each point in turn, at about that speed. A key is pressed or let go only when that changes, so that it
+  // looks again every frame, whatever the frame rate.
+  std::map<std::string_view, bool> held;
   const auto drive = [&](double kmh, std::initializer_list<Vec2> points) {
     for (const Vec2& point : points) {
       player.until(30, fmt::format("z = {}", point.y), [&] {
@@ -126,8 +130,9 @@ TEST_F(Match, TheChallengeCanBeDrivenToItsEndAndItsSpinnersTurnOnlyInView) {
         const double turn = signed_angle(flat(car.forward()), flat(to_go), kUp);
         const double speed = length(car.require<Rigidbody>().velocity()) * 3.6;
         for (const auto& [key, down] :
-             {std::pair("Right", turn > 3), {"Left", turn < -3}, {"Up", speed < kmh}, {"Down", speed > kmh + 8}})
-          player.key(key, down);
+             {std::pair("Right", turn > 3), {"Left", turn < -3}, {"Up", speed < kmh}, {"Down", speed > kmh + 8}}) {
+          if (std::exchange(held[key], down) != down) player.key(key, down);
+        }
         return to_go.z < 6 || !player.holds("round");
       });
     }
@@ -144,7 +149,7 @@ TEST_F(Match, TheChallengeCanBeDrivenToItsEndAndItsSpinnersTurnOnlyInView) {
     player.wait(0.1);
     if (player.holds("text بردی")) break;
     ASSERT_LT(tries, 20);
-    for (const char* key : {"Left", "Right", "Up", "Down"}) player.key(key, false);
+    for (const char* key : {"Left", "Right", "Up", "Down"}) player.key(key, held[key] = false);
     player.run("tap @Lost\n tap @PlayAgain");
     games().Set_Player_List_TWG_1(rival, "Sara");
     player.wait(2.5 + 0.4 * tries);

@@ -126,9 +126,13 @@ TEST_F(Photo, TheDressedCarIsPosedAndTheGarageHasOneCarAfterwards) {
   EXPECT_GT(backdrop_color().g, 0.9);
   const Object& car = find<Car>()->object();
   const Pose rest = car.pose();
-  player.run(
-      "hold @MoveUp\nhold @TurnLeft\nwait 1\nrelease @MoveUp\nrelease @TurnLeft\ndrag @CarSize -60 0\ndrag @WheelAngle "
-      "200 0\nwait 1");
+  // Both fingers for one second, with no frame between them.
+  player.hold("@MoveUp");
+  player.hold("@TurnLeft");
+  player.wait(1);
+  player.release("@MoveUp");
+  player.release("@TurnLeft");
+  player.run("drag @CarSize -60 0\ndrag @WheelAngle 200 0\nwait 1");
   EXPECT_NEAR(car.position().y - rest.position.y, 4, 0.3);
   EXPECT_NEAR(angle_between(car.rotation(), rest.rotation), 50, 3);
   EXPECT_GT(car.scale().x, 1.2);

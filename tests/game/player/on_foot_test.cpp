@@ -40,8 +40,10 @@ class OnFoot : public GameTest {
     player.key(key, false);
     return walker().position() - from;
   }
-  double highest_within(double duration) {
+  /// How high the walker rises, above where it stood before `act`, within that time of it.
+  double highest_after(const std::function<void()>& act, double duration) {
     const double ground = walker().position().y;
+    act();
     double highest = 0;
     std::ignore =
         player.wait_for(duration, [&] { return highest = std::max(highest, walker().position().y - ground), false; });
@@ -54,8 +56,12 @@ TEST_F(OnFoot, WalkingFollowsTheCamera) {
     SCOPED_TRACE(key);
     player.run("tap @BackToStart\n drag @LookAround -150 0\n wait 1");
     const double heading = camera().euler().y + turn;
-    walk(key, 1);
-    const Vec3 way = walk(key, 0.5);
+    player.key(key, true);
+    player.wait(1);
+    const Vec3 from = walker().position();
+    player.wait(0.5);
+    const Vec3 way = walker().position() - from;
+    player.key(key, false);
     EXPECT_NEAR(delta_angle(heading, yaw_of(way)), 0, 4);
     EXPECT_NEAR(length(way) / 0.5, 16, 1);
     player.wait(1);
@@ -81,16 +87,17 @@ TEST_F(OnFoot, TheViewsCycleAndAWallPullsTheCameraIn) {
 }
 
 TEST_F(OnFoot, ItJumpsCrouchesAndStepsOverKerbs) {
-  player.press("Space");
-  EXPECT_NEAR(highest_within(2), 3.7, 0.5);
+  EXPECT_NEAR(highest_after([&] { player.press("Space"); }, 2), 3.7, 0.5);
   const Vec3 stood = walker().position();
-  player.tap("@Leap");
-  player.tap("@Leap");
-  EXPECT_NEAR(highest_within(3), 6, 1) << "the second press is too soon";
+  const auto leap_twice = [&] {
+    player.tap("@Leap");
+    player.tap("@Leap");
+  };
+  EXPECT_NEAR(highest_after(leap_twice, 3), 6, 1) << "the second press is too soon";
   EXPECT_GT(length(flat(walker().position() - stood)), 3) << "kicked sideways";
 
-  player.run("tap @BackToStart\n tap @Crouch\n wait 0.5\n key Space");
-  EXPECT_LT(highest_within(0.5), 0.05);
+  player.run("tap @BackToStart\n tap @Crouch\n wait 0.5");
+  EXPECT_LT(highest_after([&] { player.run("key Space"); }, 0.5), 0.05);
   Object& ceiling = block({0, 2.9, 0}, {4, 1, 4});
   player.run("tap @Crouch\n wait 0.5");
   EXPECT_EQ(state(), "Crouching");
@@ -99,8 +106,7 @@ TEST_F(OnFoot, ItJumpsCrouchesAndStepsOverKerbs) {
   EXPECT_EQ(state(), ThirdPersonCharacter::kGrounded);
 
   block({0, 0.15, 30}, {10, 0.3, 40});
-  player.key("W", true);
-  EXPECT_NEAR(highest_within(2), 0.4, 0.15);
+  EXPECT_NEAR(highest_after([&] { player.key("W", true); }, 2), 0.4, 0.15);
   EXPECT_TRUE(player.holds("z > 48"));
 }
 

@@ -177,7 +177,7 @@ TEST_F(LooksTest, TheOnOffShowPlaysInTheCityAtItsSpeed) {
   take_the_wheel();
   player.wait(1);
   int changes = 0;
-  for (int frame = 0; frame < 120; ++frame) {
+  for (const double end = real_now() + 2; real_now() < end;) {  // seconds
     const bool left = lit("P1_Left");
     player.frame();
     changes += lit("P1_Left") != left;

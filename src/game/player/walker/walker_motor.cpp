@@ -35,7 +35,7 @@ void ThirdPersonCharacter::Move(Vec3 move, bool crouch, bool jump) {
   m_ForwardAmount = move.z;
   if (moving) {
     const double turn_speed = lerp(m_StationaryTurnSpeed, m_MovingTurnSpeed, m_ForwardAmount);
-    object().rotate({0, m_TurnAmount * turn_speed * frame_time(), 0});
+    object().rotate({0, m_TurnAmount * turn_speed * kStepTime, 0});
   }
 
   m_IsGrounded ? HandleGroundedMovement(crouch, jump) : HandleAirborneMovement();
