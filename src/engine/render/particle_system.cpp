@@ -10,6 +10,13 @@ namespace {
 /// Seconds. After a longer gap between drawings nobody knows which way the emitter came.
 constexpr double kLongestTrackedGap = 0.25;
 
+/// Radians across, for a flake or drop of the style's own size. Beside the eye it is drawn no wider, so that it stays a
+/// crisp speck and never a large blurred disc: about 6 pixels on 720 lines with a 60° view.
+constexpr double kWidestWeather = 0.009;
+/// Radians across. Far off a flake is drawn no narrower, so that the air stays full of specks: about 3 pixels. Drops
+/// are streaked along their fall and read by their length.
+constexpr double kNarrowestFlake = 0.0055;
+
 /// Apart from the rules' generator, so that drawing never changes how a game goes.
 Random& dice() {
   static Random own(0x5eed);
@@ -120,9 +127,14 @@ void ParticleSystem::add_weather(SpriteBatch& batch, Color light) const {
                                      (1 + random.real(-variety, variety));
     const Vec3 share = glm::fract((point_in_box(random, area) + velocity * now() - middle) / area) - 0.5;
     const Vec3 position = middle + share * area;
-    // Those close to the eye would fill the view with large blurred discs, so they fade as they grow.
-    const double width = size * (1 + random.real(-variety, variety));
-    const double fade = smooth_step(width * 30, width * 70, distance(position, batch.eye().position));
+    // Flakes beside the eye would fill the view with large blurred discs, so they shrink to a speck, the larger keeping
+    // their lead; the far ones never dwindle to nothing.
+    const double largeness = 1 + random.real(-variety, variety), away = distance(position, batch.eye().position);
+    const double narrowest = streak > 0 ? 0 : kNarrowestFlake;
+    const double width =
+        std::clamp(size * largeness, narrowest * away, std::max(kWidestWeather * largeness, narrowest) * away);
+    // Those inside the eye's near reach would flicker as they cross it.
+    const double fade = smooth_step(0.3, 0.8, away);
     batch.add({.sprite = sprite,
                .position = position,
                .size = width,

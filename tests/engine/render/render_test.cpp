@@ -318,6 +318,56 @@ TEST_F(Drawing, ParticlesCatchUpWithUndrawnTimeAndDieOutWhenStopped) {
   EXPECT_FALSE(smoke.alive());
 }
 
+/// The bright specks of a picture on black, each as the larger side of the box round it, in pixels.
+std::vector<int> specks(const Image& image) {
+  std::vector<bool> seen(image.pixels.size());
+  std::vector<int> sides;
+  for (int start = 0; start < std::ssize(seen); ++start) {
+    const auto bright = [&](int at) { return image.color_at(at % image.width, at / image.width).g > 0.35; };
+    if (seen[start] || !bright(start)) continue;
+    glm::ivec2 low{image.width, image.height}, high{-1, -1};
+    std::vector<int> open{start};
+    seen[start] = true;
+    while (!open.empty()) {
+      const int at = open.back();
+      open.pop_back();
+      const glm::ivec2 p{at % image.width, at / image.width};
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+      for (const glm::ivec2& step : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const glm::ivec2 q = p + step;
+        const int next = q.y * image.width + q.x;
+        if (q.x < 0 || q.y < 0 || q.x >= image.width || q.y >= image.height || seen[next] || !bright(next)) continue;
+        seen[next] = true;
+        open.push_back(next);
+      }
+    }
+    sides.push_back(std::max(high.x - low.x, high.y - low.y) + 1);
+  }
+  return sides;
+}
+
+TEST_F(Drawing, SnowFillsTheAirWithSmallCrispFlakesAndNoneBesideTheEyeIsABlurredDisc) {
+  window::set_size(1280, 720);
+  camera.field_of_view = 58;
+  // Flakes of half a unit would be discs of a hundred pixels a metre from the eye.
+  world.add_child("Snow", {}, {90, 0, 0})
+      .add<ParticleSystem>(ParticleStyle{.sprite = Sprite::kDot,
+                                         .max_particles = 2000,
+                                         .speed = 4.5,
+                                         .size = 0.5,
+                                         .variety = 0.5,
+                                         .spread = 22,
+                                         .area = {48, 28, 48},
+                                         .weather = true});
+  run_for(1);
+  const std::vector<int> sides = specks(capture_frame());
+  EXPECT_GT(std::ssize(sides), 400);
+  // Now and then two flakes overlap into one speck.
+  EXPECT_LT(std::ranges::count_if(sides, [](int side) { return side > 12; }), std::ssize(sides) / 50) << "large discs";
+  EXPECT_GT(std::ranges::count_if(sides, [](int side) { return side >= 7; }), 5) << "a few larger ones close by";
+}
+
 TEST(Images, SurviveAFileAndRefuseWhatIsNoPicture) {
   Image image(4, 2, kRed);
   image.at(3, 1) = {1, 2, 3, 4};
