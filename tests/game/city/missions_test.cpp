@@ -4,6 +4,7 @@
 #include "content/world/places/proving_ground.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
+#include "engine/ui/toast.h"
 #include "game/city/guide/route_guide.h"
 #include "game/city/missions/mission_runner.h"
 #include "game/city/missions/mission_targets.h"
@@ -110,6 +111,21 @@ TEST_F(Missions, AnAwardShowsItsTrophyWithoutTheWinningWords) {
   ASSERT_TRUE(won.active());
   EXPECT_TRUE(won.find_child("Badge")->active());
   EXPECT_FALSE(player.holds("text \"برنده شدی\""));
+}
+
+TEST_F(Missions, AGetInHintGoesOnceThePlayerIsIn) {
+  player.run("unlock");
+  for (const auto& [mission, hint] : {std::pair{"4.1", "سوار ماشین بشوید."},
+                                      {"27", "سوار هواپیما بشوید."},
+                                      {"12", "سوار هلکوپتر بشوید."},
+                                      {"1", "سوار ماشین سایپا شاهین بشوید."},
+                                      {"3", "سوار ماشین خودتون بشوید."}}) {
+    SCOPED_TRACE(mission);
+    player.run(fmt::format("mission {}\nboard", mission));
+    EXPECT_FALSE(player.holds(fmt::format("text \"{}\"", hint)));
+    EXPECT_THAT(ui::pending_toasts(), testing::Not(testing::Contains(hint)));
+    back_to_garage();
+  }
 }
 
 TEST_F(Missions, AMissionThatIsOnNoListIsAnError) {
