@@ -78,10 +78,13 @@ TEST_F(Ride, ProgressOnlyGrowsAndSurvivesDamage) {
   prefs::set_string("mission_progress", Tools_projects::AESEncryption("22.0999999"));
   EXPECT_EQ(WhatherSetUI::Get_1_L(), (MissionId{22, 1}));
 
-  prefs::set_string("mission_progress", "AAAA");
-  take_logged(LogLevel::kWarning);
-  EXPECT_EQ(WhatherSetUI::Get_1_L(), MissionId{1});
-  EXPECT_THAT(take_logged(LogLevel::kWarning), testing::Contains(testing::HasSubstr("damaged")));
+  for (const std::string& damaged :
+       {std::string("AAAA"), Tools_projects::AESEncryption("nan"), Tools_projects::AESEncryption("1e30")}) {
+    prefs::set_string("mission_progress", damaged);
+    take_logged(LogLevel::kWarning);
+    EXPECT_EQ(WhatherSetUI::Get_1_L(), MissionId{1});
+    EXPECT_THAT(take_logged(LogLevel::kWarning), testing::Contains(testing::HasSubstr("damaged")));
+  }
 }
 
 TEST_F(Ride, AMissionsRainCarriesIntoTheNextButNotIntoAFreeRide) {
