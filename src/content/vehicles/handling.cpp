@@ -11,7 +11,12 @@
 namespace content {
 namespace {
 
-// Asphalt grips much harder under the first preset than under the others, whose curves make up for some of that.
+/// The road grips much harder under the first preset than under the others, whose curves make up for some of that:
+/// these are their shares of the road's grip in the ground table.
+constexpr struct {
+  double forward, sideways;
+} kLooserRoad{4.0 / 7, 0.625};
+
 BehaviorType grip_preset() {
   return {.behaviorName = "عادی",
           .ABS = true,
@@ -41,6 +46,8 @@ BehaviorType sport_preset() {
   sport.sidewaysExtremumValue = 1.3;
   sport.sidewaysAsymptoteValue = 1.15;
   sport.rear_grip = 1.1;
+  sport.road_forward_grip = kLooserRoad.forward;
+  sport.road_sideways_grip = kLooserRoad.sideways;
   return sport;
 }
 
@@ -55,7 +62,9 @@ BehaviorType drift_preset() {
           .counterSteeringMaximum = 1.3,
           .steerHelperLinearVelStrengthMaximum = 0.6,
           .tractionHelperStrengthMaximum = 0.4,
-          .rear_grip = 1.15};
+          .rear_grip = 1.15,
+          .road_forward_grip = kLooserRoad.forward,
+          .road_sideways_grip = kLooserRoad.sideways};
 }
 
 std::string effect(std::string_view name, ParticleStyle style, std::optional<Color> color = {}) {

@@ -76,6 +76,15 @@ void show_toast(std::string_view text, bool is_long) {
   if (toasts.notes.size() == 1) toasts.show_first();
 }
 
+void withdraw_toast(std::string_view text) {
+  Toasts& toasts = system<Toasts>();
+  const auto found = std::ranges::find(toasts.notes, text, &Toasts::Note::text);
+  if (found == toasts.notes.end()) return;
+  const bool showing = found == toasts.notes.begin();
+  toasts.notes.erase(found);
+  if (showing) toasts.show_first();
+}
+
 std::vector<std::string> pending_toasts() {
   std::vector<std::string> texts;
   for (const Toasts::Note& note : system<Toasts>().notes) texts.push_back(note.text);

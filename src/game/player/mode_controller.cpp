@@ -137,7 +137,7 @@ void ManagePlayercontroler::Cerate_Level_Maniger() {
 }
 
 void ManagePlayercontroler::show_rewards() {
-  const double reached = WhatherSetUI::Get_1_L();
+  const double reached = WhatherSetUI::Get_1_L().decimal();
   for (const Reward& reward : kRewards) {
     if (reached < reward.mission - 1e-4) return;
     for (const int entry : reward.objects) set_active(Level_objs[entry], true);

@@ -16,7 +16,7 @@ enum Ground { kAsphalt, kGrass, kSand, kDirt, kSnow, kIce, kGroundCount };
 struct GroundMaterialFrictions {
   std::string groundMaterial;
   /// Factors on the tyres' grip. Every ground but the road gives them as shares of the road's, which the driving
-  /// preset sets, so that it stays the looser under any preset.
+  /// preset scales, so that it stays the looser under any preset.
   double forwardStiffness = 1, sidewaysStiffness = 1;
   double slip = 0.25;           ///< above it a tyre marks, smokes and is heard
   double damp = 1;              ///< rolling drag, N·m for each radian a second

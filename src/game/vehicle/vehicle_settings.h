@@ -36,6 +36,8 @@ struct BehaviorType {
   double sidewaysExtremumSlip = 0.2, sidewaysExtremumValue = 1;
   double sidewaysAsymptoteSlip = 0.5, sidewaysAsymptoteValue = 0.75;
   double rear_grip = 1;  ///< sideways, over the front's: above 1 a car straightens by itself
+  /// Shares of the road's grip in the ground table; every other ground is measured against the road, so it follows.
+  double road_forward_grip = 1, road_sideways_grip = 1;
 };
 
 /// What all cars share: behaviour presets, controls, templates and sounds. Content fills it in once.

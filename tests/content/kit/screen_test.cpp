@@ -163,6 +163,17 @@ TEST_F(ScreenTest, ToastsQueueInRealTimeAcrossScenes) {
   EXPECT_TRUE(ui::visible_texts().empty());
 }
 
+TEST_F(ScreenTest, AWithdrawnToastGoesAtOnceAndLetsTheNextShow) {
+  for (const char* text : {"اول", "دوم", "سوم"}) ui::show_toast(text, true);
+  frame();
+  ui::withdraw_toast("دوم");
+  ui::withdraw_toast("نبود");
+  ui::withdraw_toast("اول");
+  frame();
+  EXPECT_EQ(ui::visible_texts(), std::vector<std::string>{"سوم"});
+  EXPECT_EQ(ui::pending_toasts(), std::vector<std::string>{"سوم"});
+}
+
 TEST_F(ScreenTest, KeysHaveEdgesAndEaseTheAxes) {
   input::send_key("d", true);
   input::send_key("Pad 0", true);

@@ -227,3 +227,27 @@ TEST(SelectorTable, NamesFollowTheirRules) {
 }
 
 }  // namespace
+
+namespace {
+
+using game::rule_text::is_well_formed;
+
+// A malformed text stops the build at its row; these are what the compiler lets through and what it stops.
+static_assert(is_well_formed("", true) && is_well_formed("1,3:1,2,4,5;2:3,6", true) && is_well_formed("7:-", true));
+static_assert(is_well_formed("1-17,151:k,144;18-81/2:k;-", true) && is_well_formed("2-10/2:spoeil_#;spoiel_#", false));
+static_assert(!is_well_formed("3:2,x", true) && !is_well_formed("3:2,,3", true) && !is_well_formed("9-3:1", true));
+static_assert(!is_well_formed("1-9/0:1", true) && !is_well_formed("k:1", true) && !is_well_formed("3:", false));
+static_assert(!is_well_formed("T#;3:L#", false) && !is_well_formed("3:4:L#", false) && !is_well_formed("3:k-4", true));
+
+TEST(SelectorTable, EveryRowIsSoundAndAFaultNamesItsSelectorAndText) {
+  for (const SelectorRow& row : selector_table()) EXPECT_THAT(faults_in(row), testing::IsEmpty()) << row.name;
+
+  const SelectorRow beyond{.name = "Tester", .items = 3, .slots = 4, .shows = "2:1;3:2,9", .buttons = "5:B#;T#"};
+  EXPECT_THAT(faults_in(beyond),
+              testing::ElementsAre(testing::HasSubstr("Tester: buttons \"5:B#\" names item 5"),
+                                   testing::HasSubstr("Tester: shows \"3:2,9\" gives item 3 slot 9")));
+  EXPECT_EQ(beyond.slots_of(3), Numbers{2}) << "what it lacks is left out";
+  EXPECT_EQ(beyond.button_name(2), "T2");
+}
+
+}  // namespace

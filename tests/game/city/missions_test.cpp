@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "content/city/missions/missions.h"
 #include "content/world/places/proving_ground.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
+#include "engine/ui/toast.h"
 #include "game/city/guide/route_guide.h"
 #include "game/city/missions/mission_runner.h"
 #include "game/city/missions/mission_targets.h"
+#include "game/city/missions/stories/stories.h"
 #include "game/foundation/dialogs/notices.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
@@ -108,6 +111,43 @@ TEST_F(Missions, AnAwardShowsItsTrophyWithoutTheWinningWords) {
   ASSERT_TRUE(won.active());
   EXPECT_TRUE(won.find_child("Badge")->active());
   EXPECT_FALSE(player.holds("text \"برنده شدی\""));
+}
+
+TEST_F(Missions, AGetInHintGoesOnceThePlayerIsIn) {
+  player.run("unlock");
+  for (const auto& [mission, hint] : {std::pair{"4.1", "سوار ماشین بشوید."},
+                                      {"27", "سوار هواپیما بشوید."},
+                                      {"12", "سوار هلکوپتر بشوید."},
+                                      {"1", "سوار ماشین سایپا شاهین بشوید."},
+                                      {"3", "سوار ماشین خودتون بشوید."}}) {
+    SCOPED_TRACE(mission);
+    player.run(fmt::format("mission {}\nboard", mission));
+    EXPECT_FALSE(player.holds(fmt::format("text \"{}\"", hint)));
+    EXPECT_THAT(ui::pending_toasts(), testing::Not(testing::Contains(hint)));
+    back_to_garage();
+  }
+}
+
+TEST_F(Missions, AMissionThatIsOnNoListIsAnError) {
+  EXPECT_EQ(find_mission({7, 5}), nullptr);
+  EXPECT_THAT(take_logged(LogLevel::kError), testing::ElementsAre(HasSubstr("7.5")));
+  EXPECT_EQ(find_mission({1, 1})->play, watch_the_air_show);
+}
+
+TEST(MissionList, EveryEntryHasItsStoryAndTheCityBuildsWhatItAsksFor) {
+  for (const Mission& mission : missions()) {
+    SCOPED_TRACE(mission.id.text());
+    EXPECT_NE(mission.play, nullptr);
+    for (int entry = 0; entry <= kLastAward; ++entry) {
+      if (mission.objects.contains(LevelObject(entry))) {
+        EXPECT_TRUE(content::builds_for_missions(LevelObject(entry))) << entry;
+      }
+    }
+    EXPECT_EQ(mission.award, mission.play == collect_award);
+    EXPECT_EQ(MissionId::from_decimal(std::stod(mission.id.text())), mission.id);
+  }
+  EXPECT_EQ(missions().size(), 34u);
+  EXPECT_EQ(all_missions_won(), mission_after(missions().back().id));
 }
 
 TEST_F(Missions, TheBrokenCarDragsItsRearWheelsForAWhileAndThenPullsToTheRight) {

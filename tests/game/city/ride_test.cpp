@@ -9,6 +9,7 @@
 #include "engine/ui/text/unicode.h"
 #include "game/city/ride/level_list.h"
 #include "game/city/weather/fog_zone.h"
+#include "game/foundation/tools.h"
 #include "playtest/conditions/body.h"
 #include "playtest/journeys/follow.h"
 #include "playtest/journeys/ride.h"
@@ -46,7 +47,7 @@ TEST_F(Ride, TheChosenTimeAndWeatherMakeTheCitysSky) {
 }
 
 TEST_F(Ride, OnlyMissionsUpToTheProgressOpen) {
-  WhatherSetUI::Set_1_L(protected_progress(mission_after(4)), false);
+  WhatherSetUI::Set_1_L(protected_progress(mission_after({4})), false);
   player.run(R"(garage
                 tap @Missions
                 wait 1
@@ -62,21 +63,28 @@ TEST_F(Ride, OnlyMissionsUpToTheProgressOpen) {
               fmt::format("پس از مرحله {}", persian_digits(number)));
   }
   player.run("tap @4.1\nuntil 10 scene 2");
-  EXPECT_EQ(WhatherSetUI::LE_A, 4.1f);
+  EXPECT_EQ(WhatherSetUI::LE_A, (MissionId{4, 1}));
   EXPECT_TRUE(SaveRuntTime::Is_Level_Run);
 }
 
 TEST_F(Ride, ProgressOnlyGrowsAndSurvivesDamage) {
-  WhatherSetUI::Set_1_L(protected_progress(13.1f), false);
-  WhatherSetUI::Set_1_L(protected_progress(2), false);
+  WhatherSetUI::Set_1_L(protected_progress({13, 1}), false);
+  WhatherSetUI::Set_1_L(protected_progress({2}), false);
   WhatherSetUI::Set_1_L("not enciphered", true);
-  EXPECT_EQ(WhatherSetUI::Get_1_L(), 13.1f);
-  EXPECT_EQ(mission_after(30), kAllMissionsWon);
+  EXPECT_EQ(WhatherSetUI::Get_1_L(), (MissionId{13, 1}));
+  EXPECT_EQ(mission_after({30}), MissionId{31});
 
-  prefs::set_string("mission_progress", "AAAA");
-  take_logged(LogLevel::kWarning);
-  EXPECT_EQ(WhatherSetUI::Get_1_L(), 1);
-  EXPECT_THAT(take_logged(LogLevel::kWarning), testing::Contains(testing::HasSubstr("damaged")));
+  EXPECT_EQ(Tools_projects::AESDecryption(prefs::get_string("mission_progress")), "13.1") << "as it was always stored";
+  prefs::set_string("mission_progress", Tools_projects::AESEncryption("22.0999999"));
+  EXPECT_EQ(WhatherSetUI::Get_1_L(), (MissionId{22, 1}));
+
+  for (const std::string& damaged :
+       {std::string("AAAA"), Tools_projects::AESEncryption("nan"), Tools_projects::AESEncryption("1e30")}) {
+    prefs::set_string("mission_progress", damaged);
+    take_logged(LogLevel::kWarning);
+    EXPECT_EQ(WhatherSetUI::Get_1_L(), MissionId{1});
+    EXPECT_THAT(take_logged(LogLevel::kWarning), testing::Contains(testing::HasSubstr("damaged")));
+  }
 }
 
 TEST_F(Ride, AMissionsRainCarriesIntoTheNextButNotIntoAFreeRide) {

@@ -190,6 +190,26 @@ TEST_F(Driving, GrassDirtAndSnowSlowAndLoosenTheCarUnderEveryPreset) {
   SaveRuntTime::Behvior_Number = 0;
 }
 
+TEST_F(Driving, TheGroundTableSetsTheRoadsGripAndEachPresetTakesAShareOfIt) {
+  GroundMaterialFrictions& road = ground_materials().frictions[kAsphalt];
+  const GroundMaterialFrictions stock = road;
+  road.forwardStiffness = 1.5;
+  road.sidewaysStiffness = 1.6;
+  for (int preset = 0; preset < 3; ++preset) {
+    SaveRuntTime::Behvior_Number = preset;
+    take_the_wheel();
+    speed_up_to(30);
+    const BehaviorType& rules = vehicle_settings().behaviorTypes.at(preset);
+    const Mavik_WheelCollider& front = *car->FrontLeftWheelCollider;
+    EXPECT_DOUBLE_EQ(front.wheelCollider->forward_friction.stiffness, 1.5 * rules.road_forward_grip) << preset;
+    EXPECT_DOUBLE_EQ(front.wheelCollider->sideways_friction.stiffness / front.tractionHelpedSidewaysStiffness,
+                     1.6 * rules.road_sideways_grip)
+        << preset;
+  }
+  road = stock;
+  SaveRuntTime::Behvior_Number = 0;
+}
+
 TEST_F(Driving, ACarOnItsRoofIsRightedAfterThreeSeconds) {
   take_the_wheel();
   car->object().set_pose({{0, 1.3, 0}, euler(0, 40, 180)});

@@ -50,7 +50,7 @@ class FireballWatch {
 
 /// After the countdown, along the mission's lane or round the race track, until it is won or lost.
 void drive_course(Driver& player, double top_speed, const std::function<bool()>& enough) {
-  const int mission = static_cast<int>(WhatherSetUI::LE_A);
+  const int mission = WhatherSetUI::LE_A.number;
   const bool in_lane = mission == 3 || mission == 5 || mission == 10 || mission == 21 || mission == 24;
   content::Path line = in_lane ? content::way_through_lane(mission) : content::race_course().line;
   line.push_back(line.back() + normalized(line.back() - line.end()[-2]) * 200);
@@ -133,10 +133,10 @@ void accept_win(Driver& player) {
 
 void add_mission_journeys(Vocabulary& words) {
   words.seeds["reach"] = [](Driver&, Words& line) {
-    WhatherSetUI::Set_1_L(protected_progress(static_cast<float>(line.number())), true);
+    WhatherSetUI::Set_1_L(protected_progress(MissionId::from_decimal(line.number())), true);
   };
   words.conditions["reached"] = [](Words& line) {
-    return WhatherSetUI::Get_1_L() == static_cast<float>(line.number());
+    return WhatherSetUI::Get_1_L() == MissionId::from_decimal(line.number());
   };
   words.lines.insert({
       {"drive_course",

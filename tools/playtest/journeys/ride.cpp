@@ -35,23 +35,23 @@ void go_for_a_ride(Driver& player, std::string_view time, std::string_view weath
   await_city(player);
 }
 
-void start_mission(Driver& player, float mission) {
+void start_mission(Driver& player, MissionId mission) {
   go_to_garage(player);
   player.tap("@Missions");
   player.wait(0.5);  // the list scrolls by itself first
-  player.tap(fmt::format("@{}", mission));
+  player.tap("@" + mission.text());
   await_city(player);
 }
 
 void add_ride_journeys(Vocabulary& words) {
-  words.seeds["unlock"] = [](Driver&, Words&) { WhatherSetUI::Set_1_L(protected_progress(kAllMissionsWon), true); };
+  words.seeds["unlock"] = [](Driver&, Words&) { WhatherSetUI::Set_1_L(protected_progress(all_missions_won()), true); };
   words.lines["ride"] = [](Driver& player, Words& line) {
     const std::string time = line.empty() ? "Morning" : line.text();
     const std::string weather = line.empty() ? "Sun" : line.text();
     go_for_a_ride(player, time, weather, !line.empty() && line.text() == "Traffic");
   };
   words.lines["mission"] = [](Driver& player, Words& line) {
-    start_mission(player, static_cast<float>(line.number()));
+    start_mission(player, MissionId::from_decimal(line.number()));
   };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/city/missions/mission_id.h"
 #include "playtest/driver.h"
 
 namespace playtest {
@@ -10,6 +11,6 @@ void go_for_a_ride(Driver& player, std::string_view time = "Morning", std::strin
 /// By the garage's settings.
 void switch_traffic(Driver& player, bool on);
 /// The same into a mission, which must be open.
-void start_mission(Driver& player, float mission);
+void start_mission(Driver& player, game::MissionId mission);
 
 }  // namespace playtest

@@ -9,6 +9,7 @@
 #include "engine/scene/templates.h"
 #include "game/city/missions/cut_scene.h"
 #include "game/city/missions/level_objects.h"
+#include "game/city/missions/mission_list.h"
 #include "game/city/missions/mission_runner.h"
 #include "game/city/missions/mission_targets.h"
 #include "game/foundation/layers_and_tags.h"
@@ -18,28 +19,30 @@
 namespace content {
 namespace {
 
-constexpr struct {
-  float mission;
+/// What builds an entry that a mission may ask for.
+struct Builder {
   LevelObject entry;
   Object& (*add)();
-} kMissionObjects[] = {
-    {1, kShowroomCar, add_showroom_car},
-    {1.1f, kAirShow, add_air_show},
-    {2, kPoliceCar, add_police_car},
-    {2, kStolenCar, add_stolen_car},
-    {6, kVillageCar, add_village_car},
-    {11, kBrokenCar, add_broken_car},
-    {12, kCaveHelicopter, add_cave_helicopter},
-    {14, kFireEngine, add_fire_engine},
-    {14, kEmergencyLanding, add_emergency_landing},
-    {15, kCargo, add_cargo},
-    {16, kFallenRocks, add_fallen_rocks},
-    {18, kTownshipCar, add_township_car},
-    {22, kAmbulance, add_ambulance},
-    {23, kOldAirplane, add_old_airplane},
-    {26, kBalloonTargets, add_balloon_targets},
-    {27, kStuntAirplane, add_stunt_airplane},
-    {29, kSatelliteLaunch, add_satellite_launch},
+};
+
+constexpr Builder kBuilders[] = {
+    {kShowroomCar, add_showroom_car},
+    {kAirShow, add_air_show},
+    {kPoliceCar, add_police_car},
+    {kStolenCar, add_stolen_car},
+    {kVillageCar, add_village_car},
+    {kBrokenCar, add_broken_car},
+    {kCaveHelicopter, add_cave_helicopter},
+    {kFireEngine, add_fire_engine},
+    {kEmergencyLanding, add_emergency_landing},
+    {kCargo, add_cargo},
+    {kFallenRocks, add_fallen_rocks},
+    {kTownshipCar, add_township_car},
+    {kAmbulance, add_ambulance},
+    {kOldAirplane, add_old_airplane},
+    {kBalloonTargets, add_balloon_targets},
+    {kStuntAirplane, add_stunt_airplane},
+    {kSatelliteLaunch, add_satellite_launch},
 };
 
 /// It points down, turning and bobbing.
@@ -79,9 +82,13 @@ void add_missions(ManagePlayercontroler& modes) {
   add_awards(modes);
   modes.Level_objs[kLoudspeaker] = add_loudspeaker();
   if (!SaveRuntTime::Is_Level_Run) return;
-  for (const auto& each : kMissionObjects) {
-    if (each.mission == Level_Maniger::Get_Main_L()) modes.Level_objs[each.entry] = each.add();
+  const Mission* mission = find_mission(Level_Maniger::Get_Main_L());
+  if (!mission) return;
+  for (const auto& each : kBuilders) {
+    if (mission->objects.contains(each.entry)) modes.Level_objs[each.entry] = each.add();
   }
 }
+
+bool builds_for_missions(LevelObject entry) { return std::ranges::count(kBuilders, entry, &Builder::entry) > 0; }
 
 }  // namespace content

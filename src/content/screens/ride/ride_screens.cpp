@@ -94,7 +94,7 @@ Node ride_setup_panel(Action on_close, const Nodes& more) {
 
 Node level_list_panel(Action on_close) {
   const auto fill = [](Object& cell, int index) { cell.require<Items_recycle_Level_P1>().ScrollCellIndex(index); };
-  const Node list = recycling_list(5, 120, level_cell, fill, static_cast<int>(mission_cells().size())).height(440);
+  const Node list = recycling_list(5, 120, level_cell, fill, static_cast<int>(missions().size())).height(440);
   const Node body = column({list});
   const Node panel = dialog("flag-checkered", "مراحل", {body}, std::move(on_close), 920).named("LevelList").hidden();
   auto& rules = panel.object().add<Panel_Level_Manage>();

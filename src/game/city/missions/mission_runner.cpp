@@ -6,8 +6,7 @@
 #include "engine/scene/find.h"
 #include "game/city/guide/route_guide.h"
 #include "game/city/missions/mission_car.h"
-#include "game/city/missions/stories/stories.h"
-#include "game/city/ride/level_list.h"
+#include "game/city/missions/mission_list.h"
 #include "game/foundation/dialogs/message_box.h"
 #include "game/foundation/options/driving_options.h"
 #include "game/foundation/tools.h"
@@ -43,7 +42,7 @@ void fade(int id, double duration, std::uint8_t kind) {
 
 void close_phone() { phone_button().Hide_Mobile(); }
 
-float Level_Maniger::Get_Main_L() { return WhatherSetUI::LE_A; }
+MissionId Level_Maniger::Get_Main_L() { return WhatherSetUI::LE_A; }
 
 Object& Level_Maniger::level_object(int index) {
   return *Ref(Tools_projects::_Get_ManagePlayercontroler())->Level_objs.at(index);
@@ -53,7 +52,7 @@ void Level_Maniger::on_create() {
   own_behaviour_ = SaveRuntTime::Behvior_Number;
   own_sliding_throttle_ = SaveRuntTime::Status_Keshoi;
   Car::on_any_contact.connect(*this, [this](Car&, const Collision& contact) {
-    const int level = static_cast<int>(Get_Main_L());
+    const int level = Get_Main_L().number;
     const std::string& name = contact.other.object().name();
     if (const auto id = game_over_by_contact(level, Curent_level_Iner, name)) Game_over_Level(*id);
   });
@@ -179,7 +178,7 @@ void Level_Maniger::stop_judging() {
 
 void Level_Maniger::store_progress() {
   stop_judging();
-  const float next = mission_after(Get_Main_L());
+  const MissionId next = mission_after(Get_Main_L());
   if (next > WhatherSetUI::Get_1_L()) WhatherSetUI::Set_1_L(protected_progress(next), false);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "game/city/missions/mission_id.h"
 #include "game/game.h"
 
 namespace game {
@@ -38,7 +39,7 @@ class Level_Maniger final : public Component {
   Ref<Object> beacon;         ///< shows where that is
   int Curent_level_Iner = 0;  ///< the step
 
-  static float Get_Main_L();
+  static MissionId Get_Main_L();
   /// Throws if the city lacks that entry of `Level_objs`.
   static Object& level_object(int index);
   Statuse_Level_Game status() const { return _statuseLevelGame; }

@@ -1,6 +1,7 @@
 #include "game/city/missions/mission_steps.h"
 
 #include "engine/render/camera.h"
+#include "engine/ui/toast.h"
 #include "game/city/guide/route_guide.h"
 #include "game/foundation/dialogs/message_box.h"
 #include "game/foundation/saved/run_time.h"
@@ -33,7 +34,7 @@ Routine aboard(LevelObject vehicle) {
     const Object* body = player_modes().controlled_body();
     return body && body->is_within(Level_Maniger::level_object(vehicle));
   };
-  while (!is_in()) co_await seconds(0.8);
+  while (!is_in()) co_await next_frame();
 }
 
 Routine board(Level_Maniger& run, Boarding step) {
@@ -44,6 +45,7 @@ Routine board(Level_Maniger& run, Boarding step) {
   const RoutineId hint = run.start(hint_on_arrival(run, vehicle, step.toast));
   co_await aboard(step.vehicle);
   run.stop(hint);
+  ui::withdraw_toast(step.toast);
   run.Off_Map();
   run.Set_Flash(nullptr);
 }

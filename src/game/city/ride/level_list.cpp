@@ -11,48 +11,18 @@
 namespace game {
 namespace {
 
-using enum TimeOfDay;
-using enum TypeWhaTher;
-
-constexpr MissionCell kCells[] = {
-    {1, Play_Nimeh_Abrey2},   {1.1f, Play_Abrey_2},
-    {2, Play_Night},          {3, Play_Nimeh_Abrey_1},
-    {4, Play_Abrey_1, Rain},  {.number = 4.1f, .award = true},
-    {5, Play_Abrey_2},        {6, Play_Abrey_1, Snow},
-    {7, Play_Night},          {8, Play_Qorobe},
-    {9, Play_Night},          {10, Play_Abrey_1, Snow},
-    {11, Play_Sobeh},         {12, Play_Nimeh_Abrey2},
-    {13, Play_Sobeh},         {.number = 13.1f, .award = true},
-    {14, Play_Abrey_2},       {15, Play_Nimeh_Abrey_1},
-    {16, Play_Abrey_1, Rain}, {17, Play_Qorobe},
-    {18, Play_Abrey_1},       {19, Play_Nimeh_Abrey_1},
-    {20, Play_Sobeh},         {21, Play_Nimeh_Abrey2},
-    {22, Play_Night},         {.number = 22.1f, .award = true},
-    {23, Play_Abrey_2},       {24, Play_Sobeh},
-    {25, Play_Nimeh_Abrey2},  {26, Play_Sobeh},
-    {27, Play_Abrey_2},       {28, Play_Sobeh},
-    {29, Play_Abrey_2},       {.number = 30, .award = true},
-};
-
 constexpr Color kYellow{1, 0.92, 0.016};
 constexpr int kOfflineReminders = 7;
 constexpr double kScrollSpeed = 14000;  // canvas units a second
 
 }  // namespace
 
-std::span<const MissionCell> mission_cells() { return kCells; }
-
-float mission_after(float mission) {
-  const auto next = std::ranges::upper_bound(kCells, mission, {}, &MissionCell::number);
-  return next == std::end(kCells) ? kAllMissionsWon : next->number;
-}
-
 void Items_recycle_Level_P1::ScrollCellIndex(int index) {
-  if (index < 0 || index >= std::ssize(kCells)) return;
-  cell_ = &kCells[index];
-  ID_S = cell_->number;
-  object().set_name(fmt::to_string(ID_S));
-  const float progress = WhatherSetUI::Get_1_L();
+  if (index < 0 || index >= std::ssize(missions())) return;
+  cell_ = &missions()[index];
+  ID_S = cell_->id;
+  object().set_name(ID_S.text());
+  const MissionId progress = WhatherSetUI::Get_1_L();
   Is_Lock_Item = ID_S > progress;
 
   Pnl_Gift->set_active(cell_->award);
@@ -71,11 +41,11 @@ void Items_recycle_Level_P1::on_frame() {
 
 void Items_recycle_Level_P1::Load_Level_Click_Ui() {
   if (Is_Lock_Item) {
-    log_info("This Item {} Is Locked", ID_S);
+    log_info("This Item {} Is Locked", ID_S.text());
     MSGBOX_TAZO::Show_Msg_1(nullptr, "توجه", "این مرحله هنوز باز نشده است.", 865, "باشه", false, true);
     return;
   }
-  log_info("Click: {}", ID_S);
+  log_info("Click: {}", ID_S.text());
   if (cell_->award) log_info("Othe scene lodde...");
   WhatherSetUI::LE_A = ID_S;
   SaveRuntTime::Is_Level_Run = true;
@@ -96,8 +66,9 @@ void Panel_Level_Manage::on_enable() {
 }
 
 void Panel_Level_Manage::scroll_to_progress() {
-  const double progress = std::ceil(WhatherSetUI::Get_1_L());
-  if (progress > 2 && progress < kAllMissionsWon) list->scroll_to(static_cast<int>(progress) - 1, kScrollSpeed);
+  const double progress = std::ceil(WhatherSetUI::Get_1_L().decimal());
+  if (progress > 2 && progress < all_missions_won().number)
+    list->scroll_to(static_cast<int>(progress) - 1, kScrollSpeed);
 }
 
 void Panel_Level_Manage::On_Value_Change_Toggle_playonline_s_level() {

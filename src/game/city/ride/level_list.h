@@ -1,10 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <span>
 #include <string>
 
-#include "game/city/ride/ride_setup.h"
+#include "game/city/missions/mission_list.h"
 
 namespace engine::ui {
 class Icon;
@@ -14,20 +12,6 @@ class Toggle;
 }  // namespace engine::ui
 
 namespace game {
-
-/// One cell of the mission list.
-struct MissionCell {
-  float number;
-  TimeOfDay time = TimeOfDay::Play_Sobeh;
-  std::optional<TypeWhaTher> weather;  ///< none keeps the weather that stands
-  bool award = false;
-};
-
-inline constexpr float kAllMissionsWon = 31;
-
-std::span<const MissionCell> mission_cells();
-/// The progress that winning that mission earns.
-float mission_after(float mission);
 
 /// A recycled cell of the mission list.
 class Items_recycle_Level_P1 final : public Component {
@@ -39,7 +23,7 @@ class Items_recycle_Level_P1 final : public Component {
   Ref<ui::Icon> Cup_opend;
   Ref<Object> Pnl_Level, Pnl_Gift;
   Ref<Object> current_glow;  ///< shown, and beating, on the mission that is next to be won
-  float ID_S = 0;
+  MissionId ID_S;
   bool Is_Lock_Item = true;
 
   void ScrollCellIndex(int index);
@@ -48,7 +32,7 @@ class Items_recycle_Level_P1 final : public Component {
  private:
   void on_frame() override;
 
-  const MissionCell* cell_ = nullptr;
+  const Mission* cell_ = nullptr;
 };
 
 /// The panel around the mission list.

@@ -11,11 +11,13 @@ namespace game {
 namespace {
 
 constexpr std::string_view kProgressKey = "mission_progress";
-constexpr float kFirstMission = 1;
+constexpr MissionId kFirstMission{1};
 
-std::optional<float> deciphered(std::string_view text) {
+std::optional<MissionId> deciphered(std::string_view text) {
   try {
-    if (const auto number = parse_decimal(Tools_projects::AESDecryption(text))) return static_cast<float>(*number);
+    const auto number = parse_decimal(Tools_projects::AESDecryption(text));
+    // Far past any mission is as damaged as no number.
+    if (number && std::abs(*number) < 1e6) return MissionId::from_decimal(*number);
   } catch (const std::runtime_error&) {
     // Undecipherable text is as damaged as text that holds no number.
   }
@@ -25,15 +27,15 @@ std::optional<float> deciphered(std::string_view text) {
 
 }  // namespace
 
-std::string protected_progress(float mission) { return Tools_projects::AESEncryption(fmt::to_string(mission)); }
+std::string protected_progress(MissionId mission) { return Tools_projects::AESEncryption(mission.text()); }
 
-float WhatherSetUI::Get_1_L() {
+MissionId WhatherSetUI::Get_1_L() {
   if (!prefs::has(kProgressKey)) return kFirstMission;
   return deciphered(prefs::get_string(kProgressKey)).value_or(kFirstMission);
 }
 
 void WhatherSetUI::Set_1_L(std::string_view enciphered, bool force) {
-  const std::optional<float> mission = deciphered(enciphered);
+  const std::optional<MissionId> mission = deciphered(enciphered);
   // Winning a mission for the second time comes here too, so this is no fault.
   if (!mission || (!force && *mission <= Get_1_L())) return log_warning("error Set_1_L");
   prefs::set_string(kProgressKey, protected_progress(*mission));

@@ -5,6 +5,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/scene/object.h"
+#include "game/city/missions/mission_id.h"
 #include "game/foundation/saved/run_time.h"
 
 namespace game {
@@ -21,13 +22,13 @@ enum class TimeOfDay {
 };
 
 /// A mission number in the enciphered form in which progress is handed over and stored.
-std::string protected_progress(float mission);
+std::string protected_progress(MissionId mission);
 
 /// The ride-setup panel: choosing a time of day starts the ride. It also keeps the mission progress.
 class WhatherSetUI final : public Component {
  public:
   static inline TypeWhaTher _TypeWhaTher = TypeWhaTher::Solar;
-  static inline float LE_A = 0;  ///< the mission chosen last
+  static inline MissionId LE_A;  ///< the mission chosen last
 
   Ref<Object> BtnSolar, BtnRain, BtnSnow;
   /// In the room these three take the place of the scene switch: at once, after 0.1 s and after 0.3 s.
@@ -40,7 +41,7 @@ class WhatherSetUI final : public Component {
   void play(TimeOfDay time);
 
   /// The highest mission that is open.
-  static float Get_1_L();
+  static MissionId Get_1_L();
   /// Progress only grows, unless it is forced.
   static void Set_1_L(std::string_view enciphered, bool force);
 

@@ -97,8 +97,9 @@ void Go::Open_All_Social_media_uiclick_Static() { open_site("/F/sm.html"); }
 std::string Go::get_code() {
   return fmt::format("{}&{}\n&sdk:{}&V:-1&{}\n&desktop&Vs:{}&Time:{}&L{}&Q{}R{}&Traf:{}&\n{}", profile_identifier(),
                      desktop::model(), getSDKInt(), settings().store_name, game_version(), GetCurrentTimeAndDate(),
-                     WhatherSetUI::Get_1_L(), Setting_qulity_Game::GetDeviceStatus_power(), desktop::memory_megabytes(),
-                     Setting_qulity_Game::Get_Save_TrafficStatus() ? "TR" : "FA", trimmed(Name_game));
+                     WhatherSetUI::Get_1_L().text(), Setting_qulity_Game::GetDeviceStatus_power(),
+                     desktop::memory_megabytes(), Setting_qulity_Game::Get_Save_TrafficStatus() ? "TR" : "FA",
+                     trimmed(Name_game));
 }
 
 void Go::Open_Support_FAQ_ClickUi() {

@@ -26,12 +26,6 @@ struct LiftDance {
 };
 constexpr LiftDance kLiftDances[] = {{0.2, 0.35, 2.45}, {0.5, 0.2, 1.5}, {0.6, 0.2, 1.0}};
 
-void set_Stiffness_in_Mavik_groundmatrial() {
-  GroundMaterialFrictions& road = ground_materials().frictions[kAsphalt];
-  road.forwardStiffness = Behvior_Number == 0 ? 1.75 : 1.0;
-  road.sidewaysStiffness = Behvior_Number == 0 ? 2.0 : 1.25;
-}
-
 }  // namespace
 
 void Car::SetBehavior() {
@@ -63,7 +57,6 @@ void Car::ChangeSpeed(bool IS_Set_RuningMode) {
     choose_main_car_speed();
   }
   frist_engineTorque = engineTorque;
-  set_Stiffness_in_Mavik_groundmatrial();
 }
 
 void Car::choose_main_car_speed() {

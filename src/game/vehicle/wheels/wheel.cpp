@@ -105,8 +105,11 @@ void Mavik_WheelCollider::Frictions() {
 }
 
 double Mavik_WheelCollider::grip(double GroundMaterialFrictions::* stiffness) const {
-  const double own = ground().*stiffness;
-  return groundIndex == kAsphalt ? own : own * ground_materials().frictions[kAsphalt].*stiffness;
+  const BehaviorType* preset = vehicle_settings().selectedBehaviorType();
+  const bool forward = stiffness == &GroundMaterialFrictions::forwardStiffness;
+  const double share = !preset ? 1 : forward ? preset->road_forward_grip : preset->road_sideways_grip;
+  const double road = ground_materials().frictions[kAsphalt].*stiffness * share;
+  return groundIndex == kAsphalt ? road : ground().*stiffness * road;
 }
 
 /// The further a tyre slides the less it holds sideways, while the driven rear keeps pushing.

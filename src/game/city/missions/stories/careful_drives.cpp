@@ -171,7 +171,7 @@ Routine race_the_airliner(Level_Maniger& run) {
 }  // namespace
 
 Routine keep_the_speed_limit(Level_Maniger& run) {
-  const SpeedLimit limit = Level_Maniger::Get_Main_L() == kTownLimit.mission ? kTownLimit : kRoadLimit;
+  const SpeedLimit limit = Level_Maniger::Get_Main_L() == MissionId{kTownLimit.mission} ? kTownLimit : kRoadLimit;
   co_await board(
       run,
       {.text =

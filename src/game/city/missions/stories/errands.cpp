@@ -9,19 +9,23 @@ constexpr std::string_view kOneAward =
     "دادی. خوب الان میتونی بری به گاراژ و مرحله بعد رو انتخاب کنی.";
 
 struct Award {
-  float mission;
+  MissionId mission;
   LevelObject car;
   double arrow;
   std::string_view text;
 };
 
 constexpr Award kAwards[] = {
-    {4.1f, kFirstAward, 4, kOneAward},
-    {13.1f, kSecondAward, 4,
+    {{4, 1}, kFirstAward, 4, kOneAward},
+    {{13, 1},
+     kSecondAward,
+     4,
      "امروز 2 تا ماشین جایزه داری یکی کامیون و دیگری سواری , به سلامتی جایزه رو تحویل گرفتی , مبارکت باشه , این جایزه "
      "حاصل تلاش و کوششی بود که تو ماموریت ها انجام دادی. خوب الان میتونی بری به گاراژ و مرحله بعد رو انتخاب کنی."},
-    {22.1f, kThirdAward, 8, kOneAward},
-    {30, kLastAward, 4,
+    {{22, 1}, kThirdAward, 8, kOneAward},
+    {{30},
+     kLastAward,
+     4,
      "امروز 3 تا ماشین جایزه داری , مبارکت باشه. همه ماموریت های این فصل رو تموم کردی و شهر بهت افتخار میکنه. ماشین "
      "های جایزه همیشه همینجا منتظرت هستن. خسته نباشی قهرمان."},
 };
@@ -142,7 +146,7 @@ Routine deliver_ambulance(Level_Maniger& run) {
 }
 
 Routine collect_award(Level_Maniger& run) {
-  const Award& award = *std::ranges::find(kAwards, Level_Maniger::Get_Main_L(), &Award::mission);
+  const Award& award = row_for(kAwards, Level_Maniger::Get_Main_L());
   co_await board(
       run,
       {award.car, "سلام وقت بخیر fdfdfr امروز باید بری جایزه خودت رو تحویل بگیری , برو سمت جهتی که مکان نما میگه...",

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "game/city/missions/mission_steps.h"
+#include "game/city/missions/mission_list.h"
 
+// The stories of the missions, each a routine of steps.
 namespace game {
-
-/// Starts the mission that was chosen in the list.
-void begin_story(Level_Maniger& run);
 
 // errands.cpp
 Routine deliver_from_showroom(Level_Maniger& run);

@@ -21,7 +21,7 @@ struct Start {
 };
 
 struct TimedDrive {
-  int mission;
+  MissionId mission;
   int finish, loss;  ///< the ids that its triggers and contacts report
   int duration;      ///< seconds
   Start start;
@@ -37,7 +37,7 @@ struct TimedDrive {
 constexpr Start kRaceGrid{{-1278.8, 60.6, -3669.7}, 146};
 
 constexpr TimedDrive winged_race(int mission, int duration) {
-  return {.mission = mission,
+  return {.mission = {mission},
           .finish = 7,
           .loss = mission,
           .duration = duration,
@@ -48,7 +48,7 @@ constexpr TimedDrive winged_race(int mission, int duration) {
 }
 
 constexpr TimedDrive clean_race(int mission, int duration) {
-  return {.mission = mission,
+  return {.mission = {mission},
           .finish = 7,
           .loss = mission,
           .duration = duration,
@@ -65,7 +65,7 @@ constexpr TimedDrive clean_race(int mission, int duration) {
 }
 
 constexpr TimedDrive kDrives[] = {
-    {.mission = 3,
+    {.mission = {3},
      .finish = 1,
      .loss = 1,
      .duration = 90,
@@ -81,7 +81,7 @@ constexpr TimedDrive kDrives[] = {
                  "برخورد کنید در این آزمون مردود خواهید شد.\nدکمه شروع زیر را لمس کنید.",
      .lose_text =
          "نتونستی این مرحله رو انجام بدی , باید حواست به زمان و برخورد ها باشه.\nمیتونی دوباره تلاش کنی شاید تونستی"},
-    {.mission = 5,
+    {.mission = {5},
      .finish = 2,
      .loss = 2,
      .duration = 50,
@@ -95,7 +95,7 @@ constexpr TimedDrive kDrives[] = {
      .lose_text =
          "نتونستی این مرحله رو انجام بدی , باید حواست به زمان و تعادل باشه.\nمیتونی دوباره تلاش کنی شاید تونستی"},
     winged_race(7, 80),
-    {.mission = 10,
+    {.mission = {10},
      .finish = 10,
      .loss = 10,
      .duration = 35,
@@ -115,7 +115,7 @@ constexpr TimedDrive kDrives[] = {
                   "باشه.\nمیتونی دوباره تلاش کنی شاید تونستی"},
     winged_race(13, 73),
     clean_race(17, 70),
-    {.mission = 21,
+    {.mission = {21},
      .finish = 21,
      .loss = 21,
      .duration = 20,
@@ -125,7 +125,7 @@ constexpr TimedDrive kDrives[] = {
                  "برخورد داشته باشد و باید از وسط موانع رد بشوید بدون برخورد.\nدکمه شروع زیر را لمس کنید.",
      .lose_text = "نتونستی این مرحله رو انجام بدی , باید حواست به زمان باشه.و به هیچ عنوان نباید ماشین به جایی برخورد "
                   "داشته باشد.\nمیتونی دوباره تلاش کنی شاید تونستی"},
-    {.mission = 24,
+    {.mission = {24},
      .finish = 24,
      .loss = 24,
      .duration = 75,
@@ -136,7 +136,7 @@ constexpr TimedDrive kDrives[] = {
                  "برخورد کنی.\nدکمه شروع زیر را لمس کنید.",
      .lose_text = "باختی , باید حواست به زمان باشه.و به هیچ عنوان نباید ماشین به موانع برخورد داشته باشه , مواظب توپ "
                   "های آتشین هم باش.\nمیتونی دوباره تلاش کنی شاید تونستی"},
-    {.mission = 26,
+    {.mission = {26},
      .finish = 26,
      .loss = 26,
      .duration = 45,
@@ -162,11 +162,11 @@ Routine Start_Test_Drive_inpist_1(Level_Maniger& run, const TimedDrive& rules) {
   } else {
     Set_Rahnama(true);
   }
-  if (rules.mission == 3) Ref(driven_car())->Is_On_SmokeTire = true;
-  if (rules.mission == 26) {
+  if (rules.mission.number == 3) Ref(driven_car())->Is_On_SmokeTire = true;
+  if (rules.mission.number == 26) {
     Level_Maniger::level_object(kBalloonTargets).set_active(true).require<Targets_Maniger_Level26>().Start_Game();
   }
-  MSGBOX_TAZO::Show_ContingNumber(&run.object(), rules.boxes.countdown, rules.mission < 7 ? 3 : 4);
+  MSGBOX_TAZO::Show_ContingNumber(&run.object(), rules.boxes.countdown, rules.mission.number < 7 ? 3 : 4);
   co_await run.message_from(kCountdownEnded, rules.boxes.countdown);
 
   run.start_timer(rules.boxes.timer, rules.duration);
@@ -184,7 +184,7 @@ Routine Start_Test_Drive_inpist_1(Level_Maniger& run, const TimedDrive& rules) {
 }  // namespace
 
 Routine drive_against_the_clock(Level_Maniger& run) {
-  const TimedDrive& rules = *std::ranges::find(kDrives, static_cast<int>(run.Get_Main_L()), &TimedDrive::mission);
+  const TimedDrive& rules = row_for(kDrives, run.Get_Main_L());
   co_await board(run, {.text = rules.opening, .arrow = 5});
   run.Curent_level_Iner = rules.race ? 3 : 2;
   if (rules.race) Set_Behvior_Race(0);
@@ -192,7 +192,7 @@ Routine drive_against_the_clock(Level_Maniger& run) {
   co_await follow(run, {.table = "Pos_Leve3_1", .text = rules.on_the_way, .stay_in_car = stay, .from_nearest = true});
 
   if (rules.race) fade(456, 2, kFadeOut);
-  if (rules.mission == 10) {
+  if (rules.mission.number == 10) {
     Set_Behvior_Race(0);
     fade(552, 1, kFadeIn);
     co_await seconds(1);
@@ -207,7 +207,7 @@ Routine drive_against_the_clock(Level_Maniger& run) {
                    .lose_text = std::string(rules.lose_text),
                    .retry_box = rules.boxes.retry,
                    .play = [&run, &rules] { return Start_Test_Drive_inpist_1(run, rules); },
-                   .freezes_car = rules.mission == 10});
+                   .freezes_car = rules.mission.number == 10});
 }
 
 }  // namespace game
