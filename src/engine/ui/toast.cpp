@@ -12,7 +12,8 @@ namespace engine::ui {
 namespace {
 
 constexpr double kShortTime = 2, kLongTime = 3.5, kLongestTime = 15, kFadeTime = 0.18;  ///< seconds
-constexpr double kReadingSpeed = 15;                                                    ///< characters a second
+constexpr double kLookTime = 0.5;     ///< seconds between looks at what the note lies over
+constexpr double kReadingSpeed = 15;  ///< characters a second
 constexpr int kOverEverything = 10000;
 
 /// Where a note may stand, best first: it leaves the bottom only where it would lie over the words of a control.
@@ -34,7 +35,9 @@ class Toasts final : public System {
   void show_first() {
     if (!bubble_) build([this] { build_bubble(); });
     age_ = 0;
-    placed_ = false;
+    next_look_ = 0;
+    bubble_->anchor = kPlaces[0].anchor;
+    bubble_->offset = kPlaces[0].offset;
     bubble_->alpha = 1e-3;
     bubble_->object().set_active(!notes.empty());
     if (!notes.empty()) text_->text = notes.front().text;
@@ -44,7 +47,7 @@ class Toasts final : public System {
   void end_frame() override {
     if (notes.empty()) return;
     age_ += real_frame_time();
-    if (!placed_ && bubble_) place();
+    if (age_ >= next_look_ && bubble_) place();
     const double left = notes.front().duration - age_;
     if (left > 0 && bubble_) {
       bubble_->alpha = clamp(std::min(age_, left) / kFadeTime, 1e-3, 1);
@@ -65,8 +68,6 @@ class Toasts final : public System {
     back.radius = 26;
     back.shadow = 14;
     bubble_ = back.element();
-    bubble_->anchor = kBottom;
-    bubble_->offset = {0, -110};
     bubble_->padding = {28, 11};
     bubble_->max_size = {760, 400};
 
@@ -75,9 +76,10 @@ class Toasts final : public System {
     text_->color = rgb(0x121722);
   }
 
-  /// Once the note has been laid out, where it hides no control's label.
+  /// Where it hides no control's label; the screen beneath may change while it shows. It stays where it is while that
+  /// place is free.
   void place() {
-    placed_ = true;
+    next_look_ = age_ + kLookTime;
     std::vector<Rect> labelled;
     for (const SeenControl& control : visible_controls()) {
       if (!control.label.empty()) labelled.push_back(control.rect);
@@ -90,6 +92,8 @@ class Toasts final : public System {
       const Rect there{corner, corner + here.size()};
       return std::ranges::any_of(labelled, [&](const Rect& rect) { return !there.cut_to(rect).empty(); });
     };
+    const Place now{bubble_->anchor, bubble_->offset};
+    if (!lies_over_a_label(now)) return;
     const auto free = std::ranges::find_if_not(kPlaces, lies_over_a_label);
     const Place& chosen = free == std::end(kPlaces) ? kPlaces[0] : *free;
     bubble_->anchor = chosen.anchor;
@@ -98,8 +102,7 @@ class Toasts final : public System {
 
   Ref<Element> root_, bubble_;
   Ref<Text> text_;
-  bool placed_ = false;
-  double age_ = 0;  ///< seconds
+  double age_ = 0, next_look_ = 0;  ///< seconds
 };
 
 void show_toast_for(std::string_view text, double duration) {

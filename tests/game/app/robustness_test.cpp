@@ -59,6 +59,12 @@ TEST_P(GarbageProfile, TheGameStillStartsAndDrives) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GarbageProfile, testing::Range(0, static_cast<int>(std::size(kGarbage))));
 
+bool note_lies_over(playtest::Driver& player, std::string_view control) {
+  ui::update_layout();
+  const ui::Rect note = find_named("Toast")->get<ui::Element>()->screen_rect();
+  return !note.cut_to(player.reachable(control)->get<ui::Element>()->screen_rect()).empty();
+}
+
 /// Lets no file grow past that many bytes, as a full disk would.
 class FullDisk {
  public:
@@ -86,9 +92,7 @@ TEST(FullDiskWhileSaving, TheChoiceIsSaidUnsavedKeptAndWrittenOnceThereIsRoom) {
     FullDisk disk(std::filesystem::file_size(profile.path() / "preferences.db-wal"));
     player.run("tap @Save\nwait 0.5");
     // The note moves off the bottom, where it would lie over the button's own «ذخیره نشد».
-    ui::update_layout();
-    const ui::Rect note = find_named("Toast")->get<ui::Element>()->screen_rect();
-    EXPECT_TRUE(note.cut_to(player.reachable("@Save")->get<ui::Element>()->screen_rect()).empty());
+    EXPECT_FALSE(note_lies_over(player, "@Save"));
     player.run(R"(expect text "روی دیسک جا نیست"
                   expect text "ذخیره نشد"
                   expect not text "ذخیره شد"
@@ -125,14 +129,15 @@ TEST(NoStoreAtTheFirstStart, TheGameSaysWhyKeepsEveryChoiceAndSavesThemOnceItCan
     {
       std::optional<FullDisk> disk = block(store);
       playtest::Driver player({.profile = profile.path()});
-      player.run(fmt::format(R"(until 1 text "بازی نمی‌تواند چیزی ذخیره کند: {}"
-                                garage
+      player.run(
+          fmt::format("until 1 text \"بازی نمی‌تواند چیزی ذخیره کند: {}\"\nwait 1", why));
+      EXPECT_FALSE(note_lies_over(player, "@AcceptTerms"));
+      player.run(R"(garage
                                 panel Hoodvagons
                                 tap "@Item 5"
                                 tap @Save
                                 expect text "ذخیره نشد"
-                                expect saved Hoodvagomm 5)",
-                             why));
+                                expect saved Hoodvagomm 5)");
       if (disk) disk->free_space();
       unblock(store);
       player.run("until 3 text \"ذخیره شد\"");
