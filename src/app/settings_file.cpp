@@ -178,18 +178,23 @@ class Reader {
       const toml::table table = toml::parse(statement.text, file_);
       if (statement.is_header) {
         prefix_ = header_path(table);
+        broken_header_ = 0;
+      } else if (broken_header_ != 0) {
+        fault(statement.line,
+              fmt::format("it belongs to the table of line {}, which could not be read", broken_header_),
+              fmt::format("خط {} زیر سرعنوان خط {} است که خوانده نشد، و به کار نرفت.", statement.line, broken_header_));
       } else {
         read_table(table, prefix_, statement.line - 1);
       }
     } catch (const toml::parse_error& error) {
       const std::uint32_t line = statement.line + std::max<std::uint32_t>(error.source().begin.line, 1) - 1;
-      const game::Setting* setting = statement.is_header ? nullptr : setting_named(prefix_ + key_of(statement.text));
+      const game::Setting* setting =
+          statement.is_header || broken_header_ ? nullptr : setting_named(prefix_ + key_of(statement.text));
       fault(line, error.description(),
             setting ? fmt::format("تنظیم {} در خط {} خوانده نشد؛ به جای آن {} به کار رفت.", setting->key, line,
                                   held(*setting))
                     : fmt::format("خط {} خوانده نشد و به کار نرفت.", line));
-      // The keys below a header that cannot be read belong to no known table.
-      if (statement.is_header) prefix_ = "?.";
+      if (statement.is_header) broken_header_ = line;
     }
   }
 
@@ -244,6 +249,7 @@ class Reader {
   std::string file_;
   game::Settings& settings_;
   std::string prefix_;
+  std::uint32_t broken_header_ = 0;  ///< the line of a header that could not be read, whose keys are left out
   std::map<std::string, std::uint32_t> first_lines_;
 };
 

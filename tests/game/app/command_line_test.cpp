@@ -52,13 +52,15 @@ colour = 3
 [cipher]
 key = 'short'
 [window]
-fullscreen = "yes")");
+fullscreen = "yes"
+[links
+site = 'x')");
   game::Settings settings;
   const std::vector<app::SettingsFault> faults = app::read_settings(settings_file, settings);
   EXPECT_EQ(settings.width, 1280);
   EXPECT_EQ(settings.height, 600);
   EXPECT_EQ(settings.cipher_key.size(), 32u);
-  ASSERT_EQ(faults.size(), 5u);
+  ASSERT_EQ(faults.size(), 7u);
   EXPECT_THAT(faults[0].logged, HasSubstr("settings.toml, line 2: window.width must be a whole number"));
   EXPECT_EQ(faults[0].shown, "تنظیم window.width در خط 2 درست نبود؛ به جای آن 1280 به کار رفت.");
   EXPECT_THAT(faults[1].logged, HasSubstr("line 4: Error while parsing"));
@@ -68,11 +70,14 @@ fullscreen = "yes")");
       faults[3].shown,
       "تنظیم cipher.key در خط 7 درست نبود؛ به جای آن مقدار پیش‌فرض به کار رفت.");
   EXPECT_EQ(faults[4].shown, "تنظیم window.fullscreen در خط 9 درست نبود؛ به جای آن false به کار رفت.");
+  EXPECT_EQ(faults[5].shown, "خط 10 خوانده نشد و به کار نرفت.");
+  EXPECT_EQ(faults[6].shown, "خط 11 زیر سرعنوان خط 10 است که خوانده نشد، و به کار نرفت.");
+  EXPECT_EQ(settings.site, "");
 
   playtest::Driver player({.profile = profile});
   player.run(R"(until 1 text "فایل تنظیمات settings.toml ایراد داشت:"
                 expect text "به جای آن 1280 به کار رفت."
-                expect text "و 2 ایراد دیگر."
+                expect text "و 4 ایراد دیگر."
                 expect not text "could not"
                 wait 8
                 expect text "ایراد داشت"
