@@ -17,10 +17,12 @@ using namespace engine;
 constexpr int kBadUsage = 2;
 
 void play(const Profile& profile) {
-  const app::Session session(profile);
-  const game::Settings& settings = game::settings();
-  window::open(
-      {.title = "Velmora", .width = settings.width, .height = settings.height, .fullscreen = settings.fullscreen});
+  // Without a display the game ends before it has made any folder.
+  const app::Session session(profile, [] {
+    const game::Settings& settings = game::settings();
+    window::open(
+        {.title = "Velmora", .width = settings.width, .height = settings.height, .fullscreen = settings.fullscreen});
+  });
   desktop::connect();
   system<Audio>().open_device();
   rng() = Random(std::random_device{}());

@@ -13,6 +13,7 @@
 #include "engine/net/session.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/toast.h"
 #include "game/foundation/tools.h"
 
 namespace app {
@@ -24,21 +25,21 @@ void use_port(int port) {
 
 namespace {
 
+constexpr std::size_t kLoggedFaults = 20;
+
 /// A player who starts the game from a menu sees no terminal, so a fault in the settings is shown on the screen too.
-void tell_of_settings_faults(const std::vector<std::string>& faults) {
+void tell_of_settings_faults(const std::vector<SettingsFault>& faults) {
   if (faults.empty()) return;
-  std::string shown =
-      "فایل تنظیمات ایراد داشت و جای آن مقدار پیش‌فرض به کار رفت:";
-  for (const std::string& fault : faults) {
-    engine::log_warning("{}", fault);
-    shown += "\n" + fault;
+  for (std::size_t i = 0; i < std::min(faults.size(), kLoggedFaults); ++i) engine::log_warning("{}", faults[i].logged);
+  if (faults.size() > kLoggedFaults) {
+    engine::log_warning("and {} more faults in the settings file", faults.size() - kLoggedFaults);
   }
-  game::Tools_projects::Show_ToastMessage(shown, game::kLongToast);
+  engine::ui::show_toast_to_read(shown_faults(faults));
 }
 
 }  // namespace
 
-Session::Session(const engine::Profile& profile) {
+Session::Session(const engine::Profile& profile, const std::function<void()>& before_saving) {
   // Large blocks come and go all through play: pictures being painted, and the software renderer's textures and
   // buffers. Mapped on their own, they go back to the system when freed, and leave no holes among the small things that
   // stay.
@@ -47,7 +48,8 @@ Session::Session(const engine::Profile& profile) {
   // frame is done. Handed back to the system, every page of them would fault in again in the next frame, which costs
   // up to a third of a busy frame; kept, they are simply used again.
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
-  const std::vector<std::string> faults = read_settings(profile.config / "settings.toml", game::settings());
+  const std::vector<SettingsFault> faults = read_settings(profile.config / "settings.toml", game::settings());
+  if (before_saving) before_saving();
   engine::open_profile(profile);
   game::warn_when_saving_fails();
   use_port(game::settings().port);

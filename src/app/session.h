@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include "engine/device/profile.h"
 #include "engine/scene/stage.h"
@@ -13,9 +14,10 @@ void use_port(int port);
 /// One run of the game on one profile: its settings, its store, its content and an empty stage.
 class Session {
  public:
-  /// Throws one line for the player if the profile cannot be used. Faults in the settings are shown, and their
-  /// defaults used.
-  explicit Session(const engine::Profile& profile);
+  /// Faults in the settings are shown, and their defaults used. `before_saving` runs once the settings are read and
+  /// before anything is written to the disk; what it throws stops the session. A store that the disk will not take is
+  /// kept in memory, and the player is told why.
+  explicit Session(const engine::Profile& profile, const std::function<void()>& before_saving = {});
 
  private:
   engine::StageScope stage_;

@@ -1,7 +1,9 @@
 #include "engine/device/preferences.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,8 +23,12 @@ constexpr int kBusyWaitMs = 2000;
 
 constexpr double kRetryTime = 2;  ///< seconds
 
+using Values = std::map<std::string, Value, std::less<>>;
+
 Database database{nullptr, sqlite3_close};
-std::map<std::string, Value, std::less<>> values, asked;
+std::filesystem::path file_path;  ///< empty: the store lives in memory alone
+Values values, asked;
+Trouble current_trouble = Trouble::kNone;
 
 /// What is in memory but not in the file.
 struct Unwritten {
@@ -30,6 +36,17 @@ struct Unwritten {
   bool emptied = false;           ///< the store was emptied first
 } unwritten;
 std::function<void()> unsaved_listener;
+
+/// A write that fails is nearly always a disk that is full, or a quota or file size limit that has been reached.
+Trouble trouble_of(int result, int system_error) {
+  if ((result & 0xff) == SQLITE_FULL || result == SQLITE_IOERR_WRITE || system_error == ENOSPC ||
+      system_error == EDQUOT || system_error == EFBIG)
+    return Trouble::kNoRoom;
+  if ((result & 0xff) == SQLITE_READONLY || (result & 0xff) == SQLITE_PERM || system_error == EACCES ||
+      system_error == EPERM || system_error == EROFS)
+    return Trouble::kNotWritable;
+  return Trouble::kUnusable;
+}
 
 Statement prepare(const char* sql) {
   sqlite3_stmt* statement = nullptr;
@@ -54,42 +71,71 @@ Value column_value(sqlite3_stmt* row, int column) {
   }
 }
 
-/// Gives SQLite's result code.
-int load(const std::filesystem::path& file) {
-  close();
-  sqlite3* handle = nullptr;
-  int result = sqlite3_open(file.c_str(), &handle);
-  database.reset(handle);
-  if (result != SQLITE_OK) return result;
-  if (sqlite3_db_readonly(handle, "main")) return SQLITE_READONLY;
-  sqlite3_busy_timeout(handle, kBusyWaitMs);
-  result = sqlite3_exec(handle,
-                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
-                        nullptr, nullptr, nullptr);
-  if (result != SQLITE_OK) return result;
-
+/// Gives SQLite's result code, with `SQLITE_CORRUPT` for a damaged file.
+int read_rows(Values& stored) {
   const Statement check = prepare("PRAGMA quick_check");
   const Statement rows = prepare("SELECT key, value FROM preferences");
   if (!check || !rows) return SQLITE_CORRUPT;
-  if ((result = sqlite3_step(check.get())) != SQLITE_ROW) return result;
+  int result = sqlite3_step(check.get());
+  if (result != SQLITE_ROW) return result;
   if (column_text(check.get(), 0) != "ok") return SQLITE_CORRUPT;
   while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
-    values[column_text(rows.get(), 0)] = column_value(rows.get(), 1);
+    stored[column_text(rows.get(), 0)] = column_value(rows.get(), 1);
   }
   return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-void set_aside(const std::string& file) {
-  close();
-  std::string aside;
-  for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
-    aside = fmt::format("{}.damaged-{}", file, number);
+/// As a file name in a URI.
+std::string escaped(const std::string& name) {
+  std::string uri;
+  for (const char c : name)
+    uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", static_cast<unsigned char>(c)) : std::string(1, c);
+  return uri;
+}
+
+/// Gives SQLite's result code, and what could be read. A file that may not be written is read as it stands if it can
+/// be, even without the shared memory that writers use, and is never set aside.
+int load(const std::filesystem::path& file, Values& stored) {
+  database.reset();
+  sqlite3* handle = nullptr;
+  int result = sqlite3_open(file.c_str(), &handle);
+  database.reset(handle);
+  if (result != SQLITE_OK) return result;
+  sqlite3_busy_timeout(handle, kBusyWaitMs);
+  if (sqlite3_db_readonly(handle, "main") == 1) {
+    if (read_rows(stored) != SQLITE_OK) {
+      stored.clear();
+      const std::string uri = "file:" + escaped(file.string()) + "?immutable=1";
+      database.reset();
+      handle = nullptr;
+      sqlite3_open_v2(uri.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      database.reset(handle);
+      if (read_rows(stored) != SQLITE_OK) stored.clear();
+    }
+    return SQLITE_READONLY;
   }
+  result = sqlite3_exec(handle,
+                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
+                        nullptr, nullptr, nullptr);
+  return result == SQLITE_OK ? read_rows(stored) : result;
+}
+
+/// False, with the reason, if the damaged file cannot be moved out of the way; it is then left as it is.
+bool set_aside(const std::filesystem::path& file, std::error_code& error) {
+  database.reset();
+  std::string aside;
+  for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number) {
+    aside = fmt::format("{}.damaged-{}", file.string(), number);
+  }
+  if (error) return false;
   for (const char* ending : {"", "-wal", "-shm"}) {
-    if (std::filesystem::exists(file + ending)) std::filesystem::rename(file + ending, aside + ending);
+    const std::string from = file.string() + ending;
+    if (std::filesystem::exists(from, error)) std::filesystem::rename(from, aside + ending, error);
+    if (error) return false;
   }
   log_warning("the saved game is damaged; it was set aside as {}", aside);
+  return true;
 }
 
 bool write(const char* sql, auto&& bind) {
@@ -117,23 +163,31 @@ bool write_key(const std::string& key) {
 /// Writes every change that has not reached the file yet, oldest first.
 bool write_unwritten() {
   if (!database) {
+    if (!file_path.empty()) return all_saved();
     unwritten = {};
     return true;
   }
-  if (unwritten.emptied && !write("DELETE FROM preferences", [](sqlite3_stmt*) {})) return false;
+  const auto failed = [] {
+    current_trouble = trouble_of(sqlite3_extended_errcode(database.get()), sqlite3_system_errno(database.get()));
+    return false;
+  };
+  if (unwritten.emptied && !write("DELETE FROM preferences", [](sqlite3_stmt*) {})) return failed();
   unwritten.emptied = false;
   while (!unwritten.keys.empty()) {
-    if (!write_key(unwritten.keys.front())) return false;
+    if (!write_key(unwritten.keys.front())) return failed();
     unwritten.keys.erase(unwritten.keys.begin());
   }
+  current_trouble = Trouble::kNone;
   return true;
 }
 
 /// A change is kept in memory whether or not it reaches the file; one that does not is written with the next that
-/// does, or when a retry gets through.
+/// does, or when a retry gets through. A store that could not open its file said so then, and is not told of again.
 bool write_or_tell() {
+  const Trouble before = current_trouble;
   if (write_unwritten()) return true;
-  log_warning("cannot save: {}", sqlite3_errmsg(database.get()));
+  if (!database) return false;
+  if (before == Trouble::kNone) log_warning("cannot save: {}", sqlite3_errmsg(database.get()));
   if (unsaved_listener) unsaved_listener();
   return false;
 }
@@ -149,12 +203,61 @@ bool set(std::string_view key, Value value) {
   return changed(key);
 }
 
-/// Tries again, now and then, to write what did not reach the file: a full disk may have room again.
+/// What was read from the file, with the changes that had not reached it on top.
+void take_in(Values stored) {
+  if (unwritten.emptied) return;
+  for (const std::string& key : unwritten.keys) {
+    if (const auto kept = values.find(key); kept != values.end())
+      stored[key] = kept->second;
+    else
+      stored.erase(key);
+  }
+  values = std::move(stored);
+}
+
+bool refuse(Trouble trouble, std::string_view why, bool quietly) {
+  database.reset();
+  if (!quietly || trouble != current_trouble) {
+    log_warning("cannot keep the saved game in {}: {}; changes are kept for this run only", file_path.string(), why);
+  }
+  current_trouble = trouble;
+  return false;
+}
+
+/// Opens `file_path`, and writes there whatever waits.
+bool attach(bool quietly) {
+  std::error_code error;
+  if (file_path.has_parent_path()) std::filesystem::create_directories(file_path.parent_path(), error);
+  if (error) return refuse(trouble_of(SQLITE_CANTOPEN, error.value()), error.message(), quietly);
+  Values stored;
+  int result = load(file_path, stored);
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
+    if (!set_aside(file_path, error)) {
+      return refuse(trouble_of(SQLITE_CANTOPEN, error.value()),
+                    "the file is damaged and cannot be set aside: " + error.message(), quietly);
+    }
+    stored.clear();
+    result = load(file_path, stored);
+  }
+  take_in(std::move(stored));
+  if (result != SQLITE_OK) {
+    int system_error = database ? sqlite3_system_errno(database.get()) : 0;
+    // SQLite tries to open the file for reading too, and keeps the last reason only.
+    const std::filesystem::path folder = file_path.has_parent_path() ? file_path.parent_path() : ".";
+    if ((result & 0xff) == SQLITE_CANTOPEN && access(folder.c_str(), W_OK) != 0) system_error = errno;
+    return refuse(trouble_of(result, system_error), sqlite3_errstr(result), quietly);
+  }
+  current_trouble = Trouble::kNone;
+  return write_unwritten();
+}
+
+/// Tries again, now and then, to write what did not reach the file: a full disk may have room again, and a folder
+/// that could not be written may be now.
 class Retries final : public System {
   void end_frame() override {
     if (all_saved() || real_now() < next_try_) return;
     next_try_ = real_now() + kRetryTime;
-    if (write_unwritten()) log_info("what could not be saved before is saved now");
+    if (database ? write_unwritten() : attach(true)) log_info("what could not be saved before is saved now");
   }
 
   double next_try_ = 0;  ///< seconds of real time
@@ -170,23 +273,22 @@ T get(std::string_view key, T fallback) {
 
 }  // namespace
 
-void open(const std::filesystem::path& file) {
-  int result = load(file);
-  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
-    set_aside(file);
-    result = load(file);
-  }
-  if (result == SQLITE_OK) return;
+bool open(const std::filesystem::path& file) {
   close();
-  throw std::runtime_error(fmt::format("cannot keep the saved game in {}: {}", file.string(), sqlite3_errstr(result)));
+  file_path = file;
+  return attach(false);
 }
 
 void close() {
-  if (database && !write_unwritten()) log_warning("not saved before closing: {}", sqlite3_errmsg(database.get()));
+  if (!file_path.empty() && !write_unwritten()) log_warning("not saved before closing: {}", file_path.string());
   database.reset();
+  file_path.clear();
   values.clear();
   unwritten = {};
+  current_trouble = Trouble::kNone;
 }
+
+Trouble trouble() { return current_trouble; }
 
 bool all_saved() { return unwritten.keys.empty() && !unwritten.emptied; }
 

@@ -14,10 +14,17 @@ namespace engine::prefs {
 
 using Value = std::variant<int, double, std::string>;
 
-/// A damaged file is set aside under another name. Throws, with one line for the player, if the file cannot be used.
-void open(const std::filesystem::path& file);
+/// Why changes do not reach the file.
+enum class Trouble { kNone, kNoRoom, kNotWritable, kUnusable };
+
+/// Reads the store from the file, making its folder if need be; a damaged file is set aside under another name. False,
+/// with a warning, when the file cannot be used: the store then lives in memory, as much of the file as could be read
+/// included, its changes are unsaved, and each retry tries the file again.
+bool open(const std::filesystem::path& file);
 /// Leaves an empty store in memory.
 void close();
+/// What kept the latest change, or the file's opening, from the disk; `kNone` once everything is saved.
+Trouble trouble();
 
 bool has(std::string_view key);
 int get_int(std::string_view key, int fallback = 0);
@@ -40,7 +47,7 @@ void erase_all();
 bool all_saved();
 /// From now on, retries every 2 seconds of real time what did not reach the file. Needs the stage.
 void keep_trying_to_save();
-/// Is called whenever a change does not reach the file (not on retries).
+/// Is called whenever a change does not reach the file (not on retries, and not while the file could not be opened).
 void when_unsaved(std::function<void()> listener);
 
 }  // namespace engine::prefs

@@ -46,11 +46,6 @@ Profile Profile::inside(const fs::path& folder) {
 }
 
 void open_profile(const Profile& profile) {
-  std::error_code error;
-  fs::create_directories(profile.data, error);
-  if (error) {
-    throw std::runtime_error(fmt::format("cannot make the profile {}: {}", profile.data.string(), error.message()));
-  }
   prefs::open(profile.data / "preferences.db");
   prefs::keep_trying_to_save();
   current = profile;

@@ -17,8 +17,8 @@ struct Profile {
   static Profile inside(const std::filesystem::path& folder);
 };
 
-/// Makes the data folder and opens its preference store, which keeps trying to save what it could not. Throws, with one
-/// line for the player, if that fails.
+/// Makes the data folder and opens its preference store, which keeps trying to save what it could not. When the disk
+/// will not take it, the store lives in memory, and `prefs::trouble` says why.
 void open_profile(const Profile& profile);
 const Profile& profile();
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -31,6 +32,19 @@ void destroy() {
   if (state.window) SDL_DestroyWindow(std::exchange(state.window, nullptr));
 }
 
+/// The size asked for, made small enough for the screen with its shape kept; full screen is the screen's own size.
+glm::ivec2 fitted(const Options& options) {
+  const glm::ivec2 asked{options.width, options.height};
+  SDL_DisplayMode mode{};
+  SDL_Rect usable{};
+  if (options.hidden || SDL_GetDesktopDisplayMode(0, &mode) != 0) return asked;
+  if (options.fullscreen) return {mode.w, mode.h};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, mode.w, mode.h};
+  const double shrink =
+      std::min({1.0, static_cast<double>(usable.w) / asked.x, static_cast<double>(usable.h) / asked.y});
+  return glm::max(glm::ivec2(glm::round(glm::dvec2(asked) * shrink)), glm::ivec2(1));
+}
+
 /// In place of any window that is open. `samples` is to a pixel; 0 leaves edges unsmoothed.
 bool create(const Options& options, int samples) {
   destroy();
@@ -38,8 +52,9 @@ bool create(const Options& options, int samples) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  state.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, flags);
+  const glm::ivec2 size = fitted(options);
+  state.window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (state.window) state.context = SDL_GL_CreateContext(state.window);
   return state.context != nullptr;
 }

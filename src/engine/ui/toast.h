@@ -7,8 +7,11 @@
 namespace engine::ui {
 
 /// Shows a note over everything for 2 seconds of real time, or 3.5 if it is long, after those that already wait. Notes
-/// outlive the scene; one that is already showing or waiting is not queued again.
+/// outlive the scene; one that is already showing or waiting is not queued again. A note stands near the bottom, unless
+/// it would lie over a control's label there.
 void show_toast(std::string_view text, bool is_long = false);
+/// The same, for as long as a text of that length takes to read: from 3.5 to 15 seconds.
+void show_toast_to_read(std::string_view text);
 /// Takes that note away, whether it shows or waits, once what it asked for is done.
 void withdraw_toast(std::string_view text);
 /// The note that shows now, then those that wait.

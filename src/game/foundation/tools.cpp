@@ -8,6 +8,7 @@
 #include "engine/device/cipher.h"
 #include "engine/device/desktop.h"
 #include "engine/device/preferences.h"
+#include "engine/device/profile.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/toast.h"
@@ -24,13 +25,30 @@ std::optional<double> parse_decimal(std::string_view text) {
   return number;
 }
 
+namespace {
+
+std::string_view why_unsaved(prefs::Trouble trouble) {
+  switch (trouble) {
+    case prefs::Trouble::kNoRoom: return "روی دیسک جا نیست";
+    case prefs::Trouble::kNotWritable: return "نمی‌شود در پوشه‌ی بازی نوشت";
+    default: return "فایل ذخیره‌ی بازی باز نمی‌شود";
+  }
+}
+
+}  // namespace
+
 void warn_when_saving_fails() {
   prefs::when_unsaved([] {
     Tools_projects::Show_ToastMessage(
-        "ذخیره نشد: روی دیسک جا نیست یا نمی‌شود در آن نوشت. انتخاب شما تا وقتی بازی باز "
-        "است می‌ماند و همین که بشود ذخیره می‌شود.",
+        fmt::format(
+            "ذخیره نشد: {}. انتخاب شما تا وقتی بازی باز است می‌ماند و همین که بشود ذخیره می‌شود.",
+            why_unsaved(prefs::trouble())),
         kLongToast);
   });
+  if (prefs::trouble() == prefs::Trouble::kNone) return;
+  ui::show_toast_to_read(fmt::format(
+      "بازی نمی‌تواند چیزی ذخیره کند: {}. انتخاب‌های شما تا وقتی بازی باز است می‌مانند و همین که بشود ذخیره می‌شوند.\n{}",
+      why_unsaved(prefs::trouble()), profile().data.string()));
 }
 
 namespace Tools_projects {

@@ -22,6 +22,7 @@ inline constexpr int kShortToast = 0, kLongToast = 1;
 std::optional<double> parse_decimal(std::string_view text);
 
 /// From now on, a choice that cannot be written to the disk is told to the player, who keeps it while the game runs.
+/// When the store is already kept in memory alone, says so at once, and why.
 void warn_when_saving_fails();
 
 /// The utilities that every part of the game shares. The day gates are in saved/day_gates.h.

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 
 #include "engine/device/cipher.h"
 #include "engine/device/desktop.h"
@@ -50,6 +51,42 @@ TEST_F(Device, EachDamagedStoreIsSetAside) {
   EXPECT_TRUE(prefs::set_int("fresh", 1));
   EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged-1"), 46);
   EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-2"));
+}
+
+TEST_F(Device, AStoreWhoseFileCannotBeMadeLivesInMemoryUntilItCanBe) {
+  const std::filesystem::path plain = folder.path() / "plain";
+  struct Obstacle {
+    std::filesystem::path store;
+    prefs::Trouble trouble;
+    std::function<void()> make, clear;
+  };
+  for (const Obstacle& obstacle : std::initializer_list<Obstacle>{
+           {file, prefs::Trouble::kUnusable, [&] { std::filesystem::create_directory(file); },
+            [&] { std::filesystem::remove(file); }},
+           {plain / "store.db", prefs::Trouble::kUnusable, [&] { std::ofstream(plain) << "a file"; },
+            [&] { std::filesystem::remove(plain); }}}) {
+    SCOPED_TRACE(obstacle.store);
+    obstacle.make();
+    EXPECT_FALSE(prefs::open(obstacle.store));
+    EXPECT_EQ(prefs::trouble(), obstacle.trouble);
+    prefs::keep_trying_to_save();
+    EXPECT_FALSE(prefs::set_int("kept", 3));
+    EXPECT_FALSE(prefs::set_string("gone", "x"));
+    prefs::erase("gone");
+    run_for(2.5);
+    EXPECT_EQ(prefs::get_int("kept"), 3);
+    EXPECT_FALSE(prefs::all_saved());
+
+    obstacle.clear();
+    run_for(2.5);
+    EXPECT_TRUE(prefs::all_saved());
+    EXPECT_EQ(prefs::trouble(), prefs::Trouble::kNone);
+    EXPECT_TRUE(prefs::open(obstacle.store));
+    EXPECT_EQ(prefs::get_int("kept"), 3);
+    EXPECT_FALSE(prefs::has("gone"));
+    prefs::close();
+    std::filesystem::remove(obstacle.store);
+  }
 }
 
 TEST_F(Device, CipherMatchesThePublishedVectorAndBase64IsStrict) {

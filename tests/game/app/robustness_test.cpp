@@ -3,13 +3,17 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <thread>
 
 #include "content/garage/menu/menu_map.h"
 #include "engine/core/random.h"
 #include "engine/device/preferences.h"
 #include "engine/device/profile.h"
+#include "engine/scene/find.h"
+#include "engine/ui/element.h"
 #include "playtest/journeys/fit.h"
 #include "support/game_test.h"
 
@@ -55,14 +59,20 @@ TEST_P(GarbageProfile, TheGameStillStartsAndDrives) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GarbageProfile, testing::Range(0, static_cast<int>(std::size(kGarbage))));
 
-/// Lets no file grow, as a full disk would.
+bool note_lies_over(playtest::Driver& player, std::string_view control) {
+  ui::update_layout();
+  const ui::Rect note = find_named("Toast")->get<ui::Element>()->screen_rect();
+  return !note.cut_to(player.reachable(control)->get<ui::Element>()->screen_rect()).empty();
+}
+
+/// Lets no file grow past that many bytes, as a full disk would.
 class FullDisk {
  public:
-  explicit FullDisk(const std::filesystem::path& growing) {
+  explicit FullDisk(std::uintmax_t room) {
     signal(SIGXFSZ, SIG_IGN);
     getrlimit(RLIMIT_FSIZE, &usual_);
     rlimit full = usual_;
-    full.rlim_cur = std::filesystem::file_size(growing);
+    full.rlim_cur = room;
     setrlimit(RLIMIT_FSIZE, &full);
   }
   FullDisk(const FullDisk&) = delete;
@@ -79,9 +89,11 @@ TEST(FullDiskWhileSaving, TheChoiceIsSaidUnsavedKeptAndWrittenOnceThereIsRoom) {
   {
     playtest::Driver player({.profile = profile.path()});
     player.run("panel Hoodvagons\ntap \"@Item 5\"");
-    FullDisk disk(profile.path() / "preferences.db-wal");
-    player.run(R"(tap @Save
-                  expect text "روی دیسک جا نیست"
+    FullDisk disk(std::filesystem::file_size(profile.path() / "preferences.db-wal"));
+    player.run("tap @Save\nwait 0.5");
+    // The note moves off the bottom, where it would lie over the button's own «ذخیره نشد».
+    EXPECT_FALSE(note_lies_over(player, "@Save"));
+    player.run(R"(expect text "روی دیسک جا نیست"
                   expect text "ذخیره نشد"
                   expect not text "ذخیره شد"
                   expect saved Hoodvagomm 5
@@ -95,6 +107,44 @@ TEST(FullDiskWhileSaving, TheChoiceIsSaidUnsavedKeptAndWrittenOnceThereIsRoom) {
   }
   playtest::Driver player({.profile = profile.path()});
   player.run("ride\nuntil 3 shows Hoodvagons 5");
+}
+
+TEST(NoStoreAtTheFirstStart, TheGameSaysWhyKeepsEveryChoiceAndSavesThemOnceItCan) {
+  struct Case {
+    const char* why;
+    std::function<std::optional<FullDisk>(const std::filesystem::path& store)> block;
+    std::function<void(const std::filesystem::path& store)> unblock;
+  };
+  for (const auto& [why, block, unblock] : std::initializer_list<Case>{
+           {"روی دیسک جا نیست", [](auto&) { return std::optional<FullDisk>(std::in_place, 0); }, [](auto&) {}},
+           {"فایل ذخیره‌ی بازی باز نمی‌شود",
+            [](const std::filesystem::path& store) {
+              std::filesystem::create_directories(store);
+              return std::optional<FullDisk>();
+            },
+            [](const std::filesystem::path& store) { std::filesystem::remove(store); }}}) {
+    SCOPED_TRACE(why);
+    const TemporaryFolder profile;
+    const std::filesystem::path store = profile.path() / "preferences.db";
+    {
+      std::optional<FullDisk> disk = block(store);
+      playtest::Driver player({.profile = profile.path()});
+      player.run(
+          fmt::format("until 1 text \"بازی نمی‌تواند چیزی ذخیره کند: {}\"\nwait 1", why));
+      EXPECT_FALSE(note_lies_over(player, "@AcceptTerms"));
+      player.run(R"(garage
+                                panel Hoodvagons
+                                tap "@Item 5"
+                                tap @Save
+                                expect text "ذخیره نشد"
+                                expect saved Hoodvagomm 5)");
+      if (disk) disk->free_space();
+      unblock(store);
+      player.run("until 3 text \"ذخیره شد\"");
+    }
+    playtest::Driver player({.profile = profile.path()});
+    player.run("ride\nuntil 3 shows Hoodvagons 5");
+  }
 }
 
 TEST(KilledWhileSaving, NothingThatWasSavedIsLost) {

@@ -10,6 +10,7 @@
 #include "game/multiplayer/local_player_scene.h"
 #include "support/engine_test.h"
 #include "support/fake_transport.h"
+#include "support/game_test.h"
 
 using namespace game;
 using namespace Mavik_TypedPrefs;
@@ -46,13 +47,30 @@ TEST_F(SavedValues, DamagedArraysReadAsEmpty) {
   for (const char* text : {"not base64!", "", "Av///38F", "Av////8F", "AwIB|a"}) {
     prefs::set_string("k", text);
     EXPECT_TRUE(GetFloatArray("k").empty() && GetBoolArray("k").empty() && GetStringArray("k").empty()) << text;
-    EXPECT_THAT(take_logged(LogLevel::kError),
+    // What the store holds came from outside the program.
+    EXPECT_THAT(take_logged(LogLevel::kWarning),
                 testing::AllOf(testing::SizeIs(3), testing::Each("Corrupt preference file for k")));
   }
   SetFloatArray("k", {1});
   EXPECT_TRUE(GetIntArray("k").empty());
+  EXPECT_THAT(take_logged(LogLevel::kWarning), ElementsAre("k is not a Int32 array"));
   EXPECT_FALSE(SetStringArray("k", {std::string(256, 'x')}));
-  EXPECT_THAT(take_logged(LogLevel::kError), ElementsAre("k is not a Int32 array", testing::HasSubstr("255")));
+  EXPECT_THAT(take_logged(LogLevel::kError), ElementsAre(testing::HasSubstr("255")));
+}
+
+using GarbageInTheStore = GameTest;
+
+TEST_F(GarbageInTheStore, IsWarnedOfAndThePlayerDrivesTheCarAsUsual) {
+  const char* keys[] = {"colorecars",  "Locate_Eqzoze_save_idsdd5rhe", "Locate_Eqzoze_save_idsdd5rhe_rotate",
+                        "dodza_color", "change_aslicolor_lights",      "GlaassMainChangeColor"};
+  const char* garbage[] = {"not base64!", "AAAA", "Av///38F", "AwIB|a", "", "AQAAAA=="};
+  std::string script;
+  for (std::size_t i = 0; i < std::size(keys); ++i) script += fmt::format("set {} text \"{}\"\n", keys[i], garbage[i]);
+  player.run(script + "garage\npanel Paint\ntap @Home\nride\nboard\nhold \"گاز\"\nuntil 10 speed > 20");
+  const std::vector<std::string> warned = take_logged(LogLevel::kWarning);
+  for (const char* key : {"colorecars", "Locate_Eqzoze_save_idsdd5rhe", "GlaassMainChangeColor"}) {
+    EXPECT_TRUE(std::ranges::any_of(warned, [&](const std::string& line) { return line.ends_with(key); })) << key;
+  }
 }
 
 TEST_F(SavedValues, ReadersAnswerForTheCreator) {

@@ -47,13 +47,13 @@ std::array<double*, 4> fields_of(Color& c) { return {&c.r, &c.g, &c.b, &c.a}; }
 
 template <class T>
 std::vector<T> corrupt(std::string_view key) {
-  log_error("Corrupt preference file for {}", key);
+  log_warning("Corrupt preference file for {}", key);
   return {};
 }
 
 bool has_type(std::string_view key, std::string_view block, ArrayType type, const char* name) {
   const bool matches = block.starts_with(block_of(type));
-  if (!matches) log_error("{} is not a {} array", key, name);
+  if (!matches) log_warning("{} is not a {} array", key, name);
   return matches;
 }
 
