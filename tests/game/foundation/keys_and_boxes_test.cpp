@@ -56,5 +56,19 @@ TEST_F(KeysAndBoxes, InACarTheQuitBoxTakesTheCameraKeyAndThePedals) {
   player.run("key W up");
 }
 
+TEST_F(KeysAndBoxes, EscapeClosesTheTopmostTrayBeforeItOffersToQuit) {
+  player.run("board");
+  const Object& lamps = find_named("LampsTray")->descendant("Tray");
+  player.run("tap @LampsTray\nkey Escape");
+  EXPECT_FALSE(lamps.active());
+  EXPECT_FALSE(player.holds("text \"خروج از بازی\""));
+
+  // The tray that opened last is the one on top.
+  player.run("tap @LampsTray\ntap @DoorsTray\nkey Escape");
+  EXPECT_FALSE(lamps.active());
+  EXPECT_FALSE(find_named("DoorsTray")->descendant("Tray").active());
+  player.run("key Escape\nexpect text \"خروج از بازی\"\nkey Escape\nexpect not text \"خروج از بازی\"");
+}
+
 }  // namespace
 }  // namespace game
