@@ -1,6 +1,7 @@
 #include "engine/device/input.h"
 #include "engine/device/virtual_pad.h"
 #include "engine/physics/rigidbody.h"
+#include "game/foundation/dialogs/message_box.h"
 #include "game/foundation/tools.h"
 #include "game/player/mode_controller.h"
 #include "game/vehicle/car.h"
@@ -99,6 +100,18 @@ TEST_F(Gamepad, WalksBoardsDrivesBrakesReversesAndLeavesAndSurvivesBeingUnplugge
   hold("x", 3);
   hold("leftshoulder", 0.1);
   player.until(5, "the walker", [] { return playtest::controlled_mode() == PlayerTypeSelected::human; });
+}
+
+TEST_F(Gamepad, ABoxHoldsTheStickBackUntilItIsClosed) {
+  pad.set_axis("lefty", -1);
+  player.wait(0.5);
+  MSGBOX_TAZO::Show_Msg_1(nullptr, "", "یک پیام", 7, "باشه", false, false);
+  player.wait(0.5);
+  const Vec3 under_box = body().position();
+  player.wait(1.5);
+  EXPECT_LT(length(body().position() - under_box), 0.3) << "walked on behind the box";
+  player.run("tap \"باشه\"\nwait 1");
+  EXPECT_GT(length(body().position() - under_box), 2) << "the stick still pushed walks once the box has gone";
 }
 
 }  // namespace
