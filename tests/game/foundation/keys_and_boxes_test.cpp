@@ -56,6 +56,20 @@ TEST_F(KeysAndBoxes, InACarTheQuitBoxTakesTheCameraKeyAndThePedals) {
   player.run("key W up");
 }
 
+TEST_F(KeysAndBoxes, OnABikeAndInAPlaneTheGasHeldLetsGoUnderTheBoxAndTakesHoldAgain) {
+  for (const std::string_view vehicle : {"Motorbike", "Town plane"}) {
+    SCOPED_TRACE(vehicle);
+    player.run(fmt::format("board \"{}\"\nkey W down\nwait 1\nkey Escape\nwait 0.3", vehicle));
+    const double under_box = playtest::speed_of(*playtest::controlled_body());
+    player.wait(1.5);
+    const double coasted = playtest::speed_of(*playtest::controlled_body());
+    EXPECT_LT(coasted, under_box) << "sped up behind the box";
+    player.run("tap \"ادامه بازی\"\nwait 1");
+    EXPECT_GT(playtest::speed_of(*playtest::controlled_body()), coasted + 5);
+    player.run("key W up\nhalt\nleave");
+  }
+}
+
 TEST_F(KeysAndBoxes, EscapeClosesTheTopmostTrayBeforeItOffersToQuit) {
   player.run("board");
   const Object& lamps = find_named("LampsTray")->descendant("Tray");
