@@ -46,6 +46,7 @@ class Input final : public System {
   void begin_frame() override {
     pressed.clear();
     released.clear();
+    let_go_for_game.clear();
     events.clear();
     strokes.clear();
     mouse_moved = {};
@@ -89,8 +90,15 @@ class Input final : public System {
     }
   }
 
+  void hold_back(bool on) {
+    if (std::exchange(held_back, on) == on) return;
+    if (on) let_go_for_game = held;
+  }
+
   std::vector<std::function<void(Input&)>> queue;
   Keys held, pressed, released;
+  Keys let_go_for_game;  ///< in the frame in which a box came
+  bool held_back = false;
   std::map<std::string, double, std::less<>> axes;
   std::vector<Touch> touches;
   std::vector<PointerEvent> events;
@@ -105,7 +113,7 @@ class Input final : public System {
     const auto any_held = [&](const auto& keys) { return held.contains(keys[0]) || held.contains(keys[1]); };
     const double goal = any_held(each.more) - any_held(each.less);
     double& value = axes[std::string(each.name)];
-    value = move_towards(goal * value < 0 ? 0 : value, goal, kKeyAxisSpeed * real_frame_time());
+    value = held_back ? 0 : move_towards(goal * value < 0 ? 0 : value, goal, kKeyAxisSpeed * real_frame_time());
   }
 };
 
@@ -123,11 +131,17 @@ void send_pointer(PointerEvent event) {
 
 }  // namespace
 
-bool key_held(std::string_view key) { return has(state().held, key); }
-bool key_pressed(std::string_view key) { return has(state().pressed, key); }
-bool key_released(std::string_view key) { return has(state().released, key); }
+bool key_held(std::string_view key) { return !state().held_back && has(state().held, key); }
+bool key_pressed(std::string_view key) { return !state().held_back && has(state().pressed, key); }
+bool key_released(std::string_view key) { return has(state().released, key) || has(state().let_go_for_game, key); }
+bool over_boxes::key_held(std::string_view key) { return has(state().held, key); }
+bool over_boxes::key_pressed(std::string_view key) { return has(state().pressed, key); }
+bool over_boxes::key_released(std::string_view key) { return has(state().released, key); }
+
 bool any_key_pressed() { return !state().pressed.empty(); }
 void consume_key(std::string_view key) { state().pressed.erase(canonical(key)); }
+void hold_back_keys(bool held_back) { state().hold_back(held_back); }
+bool keys_held_back() { return state().held_back; }
 
 bool is_key_name(std::string_view key) {
   const std::string name = canonical(key);
@@ -139,9 +153,10 @@ bool is_key_name(std::string_view key) {
 double axis(std::string_view name) {
   if (name == "Mouse X") return state().mouse_moved.x / kPixelsPerMouseUnit;
   if (name == "Mouse Y") return -state().mouse_moved.y / kPixelsPerMouseUnit;
+  const auto shared = std::ranges::find(kKeyAxes, name, &KeyAxis::name);
+  if (state().held_back && (shared != kKeyAxes.end() || name.starts_with("Xbox_"))) return 0;
   const auto found = state().axes.find(name);
   const double value = found == state().axes.end() ? 0 : found->second;
-  const auto shared = std::ranges::find(kKeyAxes, name, &KeyAxis::name);
   return shared == kKeyAxes.end() ? value : clamp(value + axis(shared->stick), -1, 1);
 }
 

@@ -42,7 +42,7 @@ struct Keystroke {
   std::string key;
 };
 
-/// While a text field is being edited, the keyboard reads as untouched.
+/// While a text field is being edited, or a box is up, the keyboard reads as untouched.
 bool key_held(std::string_view key);
 /// For one frame.
 bool key_pressed(std::string_view key);
@@ -50,12 +50,25 @@ bool key_released(std::string_view key);
 bool any_key_pressed();
 /// Hides this frame's press from later readers.
 void consume_key(std::string_view key);
+
+/// For the game, the keys held go up as a box comes, and those still held are held again once it has gone; neither
+/// reads as a new press. The sticks and the keys' eased axes read 0 meanwhile.
+void hold_back_keys(bool held_back);
+bool keys_held_back();
+
+/// The keys as they are, box or none: for the screens, which hand them to what lies on top, and for the device's own.
+namespace over_boxes {
+bool key_held(std::string_view key);
+bool key_pressed(std::string_view key);
+bool key_released(std::string_view key);
+}  // namespace over_boxes
 bool is_key_name(std::string_view key);
 
 /// −1..1, right and up positive. "Horizontal" and "Vertical" are the arrows and WASD, eased, or the left stick;
 /// "Mouse X" and "Mouse Y" are this frame's motion in tens of pixels; the pad alone gives "Xbox_Horizontal",
 /// "Xbox_Vertical", "Xbox_MouseX", "Xbox_MouseY", "Xbox_TriggerLeft", "Xbox_TriggerRight", "Xbox_DPadHorizontal" and
-/// "Xbox_DPadVertical". Any other name reads what `set_axis` last gave it, or 0.
+/// "Xbox_DPadVertical". Any other name reads what `set_axis` last gave it, or 0. While the keys are held back, the
+/// pad's axes and those that keys ease read 0.
 double axis(std::string_view name);
 /// At once. On-screen joysticks and the pad write their axes with this.
 void set_axis(std::string_view name, double value);

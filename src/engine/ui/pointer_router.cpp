@@ -4,6 +4,7 @@
 
 #include "engine/device/input.h"
 #include "engine/scene/events.h"
+#include "engine/scene/find.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/taps.h"
@@ -48,12 +49,9 @@ void PointerRouter::route(Screens& screens) {
   }
   if (input::wheel() != 0) turn_wheel(screens);
 
-  for (const auto& [key, press] : std::map(keys_)) {
-    if (input::key_held(key) && !input::key_released(key) && !is_lost(press)) continue;
-    keys_.erase(key);
-    tell(press, &PointerHandler::on_pointer_up);
-  }
+  follow_held_keys(screens);
   if (input::any_key_pressed()) press_keys(screens);
+  input::hold_back_keys(box_shown());
 }
 
 void PointerRouter::send_press(Object& target) {
@@ -156,6 +154,29 @@ void PointerRouter::turn_wheel(Screens& screens) {
   }
 }
 
+/// A key is a finger: a button that something comes over lets go of it, and takes it again once uncovered.
+void PointerRouter::follow_held_keys(Screens& screens) {
+  using namespace input::over_boxes;
+  if (keys_.empty()) return;
+  screens.lay_out();
+  for (auto& [key, press] : std::map(keys_)) {
+    const bool held = key_held(key) && !key_released(key) && !is_lost(press);
+    const bool covered = held && !screens.touch_point(*press.target);
+    if (held) keys_[key].covered = covered;
+    if (held && covered == press.covered) continue;
+    if (!held) keys_.erase(key);
+    if (!press.covered) tell(press, &PointerHandler::on_pointer_up);
+    if (held && !covered) tell(press, &PointerHandler::on_pointer_down);
+  }
+}
+
+bool PointerRouter::box_shown() {
+  return std::ranges::any_of(find_all<Modal>(), [](const Modal* box) {
+    const Canvas* canvas = box->object().get_in_parents<Canvas>();
+    return canvas && canvas->object().local_position().z < kParkedDepth;
+  });
+}
+
 void PointerRouter::press_keys(Screens& screens) {
   screens.lay_out();
   std::vector<Press> presses;
@@ -164,7 +185,7 @@ void PointerRouter::press_keys(Screens& screens) {
     const Button* button = object.get<Button>();
     if (!button || !button->interactable) continue;
     for (const std::string& key : button->keys) {
-      if (!input::key_pressed(key) || !screens.touch_point(object)) continue;
+      if (!input::over_boxes::key_pressed(key) || !screens.touch_point(object)) continue;
       input::consume_key(key);
       presses.push_back(keys_[key] = press_in_middle(object, --last_key_id_));
     }

@@ -9,6 +9,9 @@ namespace engine::ui {
 
 class Screens;
 
+/// Makes a box of its element: while it is shown, the keyboard and the pad reach only the controls that lie over it.
+class Modal final : public Component {};
+
 /// The nearest object from this one up to its canvas that has a running pointer handler.
 Object* handler_of(Object& object);
 
@@ -32,7 +35,8 @@ class PointerRouter {
     Ref<Object> target;
     Handlers handlers;
     int id;
-    Vec2 start, last;  ///< pixels
+    Vec2 start, last;      ///< pixels
+    bool covered = false;  ///< a key's, while something lies over its button
   };
 
   static Handlers listeners_of(Object& target);
@@ -48,6 +52,8 @@ class PointerRouter {
   static void hand_to_list(Press& press);
   void turn_wheel(Screens& screens);
   void press_keys(Screens& screens);
+  void follow_held_keys(Screens& screens);
+  static bool box_shown();
 
   std::map<int, Press> pointers_;
   std::map<std::string, Press> keys_;

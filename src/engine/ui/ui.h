@@ -9,4 +9,5 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/text/unicode.h"

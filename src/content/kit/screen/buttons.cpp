@@ -17,7 +17,7 @@ class Mark final : public ui::Widget {
   }
 };
 
-/// On a fold-out panel: only one is open at a time.
+/// On a fold-out panel: only one is open at a time, and Escape folds it away while it is open.
 class Tray final : public Component {
  public:
   Ref<Object> handle;
@@ -25,13 +25,18 @@ class Tray final : public Component {
  private:
   void on_enable() override {
     set_marked(*handle, true);
+    handle->require<ui::Button>().keys.emplace_back(kCloseKey);
     for (Tray* other : find_all<Tray>()) {
       if (!object().is_within(other->object())) other->object().set_active(false);
     }
   }
   void on_disable() override {
-    if (handle) set_marked(*handle, false);
+    if (!handle) return;
+    set_marked(*handle, false);
+    std::erase(handle->require<ui::Button>().keys, kCloseKey);
   }
+
+  static constexpr std::string_view kCloseKey = "Escape";
 };
 
 Node raised(Node node) {

@@ -79,7 +79,9 @@ Node header(std::string_view icon_name, std::string_view text, Action on_close) 
   return bar;
 }
 
-Node modal(Node content) { return layer("Modal", {content}).with<ui::Image>().color(kVeil).padding(kMargin, kGap); }
+Node modal(Node content) {
+  return layer("Modal", {content}).with<ui::Image>().with<ui::Modal>().color(kVeil).padding(kMargin, kGap);
+}
 
 Node dialog(std::string_view icon_name, std::string_view text, const Nodes& children, Action on_close, double width) {
   const Node box = panel().width(width).color(kPanel.with_alpha(1));

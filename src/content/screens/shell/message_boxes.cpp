@@ -15,7 +15,12 @@ using namespace screen;
 using Box = Control_canovas_Msgbox;
 
 Node veil(std::string_view name, Action on_tap) {
-  return swatch(theme::kVeil, kFill, kFill).radius(0).named(name).on_click(std::move(on_tap)).hidden();
+  return swatch(theme::kVeil, kFill, kFill)
+      .radius(0)
+      .named(name)
+      .on_click(std::move(on_tap))
+      .with<ui::Modal>()
+      .hidden();
 }
 
 Node box_panel(Ref<ui::Text>& heading, Ref<ui::Text>& text, const Nodes& buttons) {
@@ -78,7 +83,7 @@ Node result_panel(std::string_view name, Color color, std::string_view sign, std
   // The badge stands at the top, so that shown over a game's own result box it leaves that box readable.
   const Node badge =
       stack({swatch(color.with_alpha(0.25), 164, 164).radius(ui::kRound), icon(sign, 110).ink(color)}).named("Badge");
-  const Node shown = layer(name, {swatch(theme::kVeil.with_alpha(0.72), kFill, kFill).radius(0),
+  const Node shown = layer(name, {swatch(theme::kVeil.with_alpha(0.72), kFill, kFill).radius(0).with<ui::Modal>(),
                                   title(words).font_size(72).shadowed().at(kCenter, {0, 0}),
                                   label("برای بستن لمس کنید").at(kCenter, {0, 80}), badge.at(kTop, {0, 6})});
   shown.object().add<AudioSource>(std::move(tune)).play_on_enable = true;

@@ -4,6 +4,7 @@
 #include "engine/device/input.h"
 #include "engine/scene/find.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/screens.h"
 #include "game/foundation/dialogs/message_box.h"
 #include "game/foundation/tools.h"
 #include "game/vehicle/car.h"
@@ -46,6 +47,23 @@ KeyRole opposite_of(KeyRole direction) {
   return direction == kRight ? kLeft : direction == kLeft ? kRight : direction == kUp ? kDown : kUp;
 }
 
+const KeyedButton* shown_for(KeyRole role) {
+  const std::vector<KeyedButton*> shown = find_all<KeyedButton>();
+  const auto found = std::ranges::find(shown, role, &KeyedButton::role);
+  return found == shown.end() ? nullptr : *found;
+}
+
+/// The shown button that works that role, if a finger could reach it now.
+Object* reachable(KeyRole role) {
+  const KeyedButton* button = shown_for(role);
+  return button && system<ui::Screens>().touch_point(button->object()) ? &button->object() : nullptr;
+}
+
+bool is_clicked(KeyRole role) {
+  const KeyedButton* button = shown_for(role);
+  return button && button->clicks;
+}
+
 }  // namespace
 
 void KeyControls::on_frame() {
@@ -54,21 +72,53 @@ void KeyControls::on_frame() {
 }
 
 void KeyControls::on_disable() {
+  wanted_.clear();
   while (!held_.empty()) release(held_.begin()->first);
 }
 
 void KeyControls::Chek_Input() {
   for (const auto& [role, keys] : kBindings) {
-    if (std::ranges::any_of(keys, input::key_pressed)) press(role);
-    if (std::ranges::any_of(keys, input::key_released) && std::ranges::none_of(keys, input::key_held)) release(role);
+    if (std::ranges::any_of(keys, input::over_boxes::key_pressed) && input::keys_held_back()) {
+      // It acts once the box has gone, if it is still held.
+      if (!is_clicked(role)) wanted_.insert(role);
+    } else if (std::ranges::any_of(keys, input::key_pressed)) {
+      // One that goes down on nothing, or on something that covers its button, holds nothing later either.
+      ui::update_layout();
+      if (is_clicked(role)) {
+        click(role);
+      } else if (reachable(role)) {
+        wanted_.insert(role);
+      }
+    }
+    // Held back behind a box, a key that is still down keeps its wish for when the box has gone.
+    if (std::ranges::none_of(keys, input::over_boxes::key_held)) wanted_.erase(role);
   }
   const KeyRole direction = stick_direction();
-  if (direction == std::exchange(Ho, direction)) return;
-  if (direction == kNone) {
-    for (const KeyRole each : {kRight, kLeft, kUp, kDown}) release(each);
-  } else {
-    release(opposite_of(direction));
-    press(direction);
+  if (direction != std::exchange(Ho, direction)) {
+    if (direction == kNone) {
+      for (const KeyRole each : {kRight, kLeft, kUp, kDown}) wanted_.erase(each);
+    } else {
+      wanted_.erase(opposite_of(direction));
+      wanted_.insert(direction);
+    }
+  }
+  follow_wanted();
+}
+
+void KeyControls::follow_wanted() {
+  std::vector<KeyRole> unwanted;
+  for (const auto& [role, button] : held_) {
+    if (!wanted_.contains(role)) unwanted.push_back(role);
+  }
+  for (const KeyRole role : unwanted) release(role);
+  if (wanted_.empty()) return;
+  ui::update_layout();
+  for (const KeyRole role : wanted_) {
+    Object* button = input::keys_held_back() ? nullptr : reachable(role);
+    const auto holding = held_.find(role);
+    if (holding != held_.end() && holding->second.get() == button) continue;
+    release(role);
+    if (button) press(role, *button);
   }
 }
 
@@ -78,15 +128,14 @@ void KeyControls::steer_car() const {
   if (car && car->canControl && !car->externalController && (wanted != 0 || always_steers)) car->steerInput = wanted;
 }
 
-void KeyControls::press(KeyRole role) {
-  const std::vector<KeyedButton*> shown = find_all<KeyedButton>();
-  const auto found = std::ranges::find(shown, role, &KeyedButton::role);
-  if (found == shown.end()) return;
-  Object& button = (*found)->object();
-  if ((*found)->clicks) {
-    log_info("Clicke_Just");
-    return ui::send_click(button);
-  }
+void KeyControls::click(KeyRole role) {
+  Object* button = reachable(role);
+  if (!button) return;
+  log_info("Clicke_Just");
+  ui::send_click(*button);
+}
+
+void KeyControls::press(KeyRole role, Object& button) {
   log_info("Clicked is Down");
   held_[role] = button;
   ui::send_press(button);

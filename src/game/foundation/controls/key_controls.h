@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/scene/object.h"
 #include "game/game.h"
@@ -29,8 +30,9 @@ class KeyedButton final : public Component {
   bool clicks = false;  ///< a key clicks it as it goes down, instead of holding it
 };
 
-/// Turns the keyboard and the pad into touches on the shown buttons, so that whatever blocks or holds a button counts
-/// for them too. Only a car's steering is fed directly.
+/// Turns the keyboard and the pad into touches on the shown buttons, so that whatever blocks, holds or covers a button
+/// counts for them too: a button that a box or panel comes over lets go, and a key still held takes it again once it
+/// is uncovered. Only a car's steering is fed directly.
 class KeyControls final : public Component {
  public:
   bool always_steers = false;  ///< otherwise the on-screen steering works while no key does
@@ -42,11 +44,15 @@ class KeyControls final : public Component {
   int order() const override { return -1; }
 
   void Chek_Input();
+  /// Holds down what is wanted and can be reached, and nothing else.
+  void follow_wanted();
   void steer_car() const;
-  void press(KeyRole role);
+  void click(KeyRole role);
+  void press(KeyRole role, Object& button);
   void release(KeyRole role);
 
   std::map<KeyRole, Ref<Object>> held_;
+  std::set<KeyRole> wanted_;    ///< what the keys and the stick hold, whether or not it can be reached
   KeyRole Ho = KeyRole::kNone;  ///< the direction in which the stick is held
 };
 

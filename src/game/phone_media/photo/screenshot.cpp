@@ -99,7 +99,7 @@ Routine share_img_to_frends::slide_in_and_out() {
 }
 
 void AA::after_frame() {
-  if (input::key_pressed(screenshotCaptureKey)) start(TakeScreenShot());
+  if (input::over_boxes::key_pressed(screenshotCaptureKey)) start(TakeScreenShot());
 }
 
 /// The picture is drawn within one frame and written in the background, so the game's clock needs no stopping.
