@@ -163,3 +163,36 @@ TEST_F(GroupTest, TheThreeCarGamesAreWonAndLostAndClosingBringsTheCarsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A key held from before the count, and a finger put on the gas while it runs, drive as soon as the count ends.
+class PedalThroughTheCountdown : public GroupTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PedalThroughTheCountdown, DrivesWhenItEnds) {
+  others.add(R"(
+    set name_player_me text "Ali"
+    host 2
+    board
+    until 200 text "ready"
+    tap @BoxOk
+    open_game ROAD_CHALLENGE_Car_GAME
+    tap @BoxYes
+    wait 200)");
+  player.run("set name_player_me text Sara\n join\n board");
+  Local_Player_Scene& me = *Local_Player_Scene::local();
+  me.Send_Pm_all_Group("Sara/-s4f/-ready", false);
+  player.run("until 200 text \"صبر کنید تا ایجاد کننده\"");
+  player.run(GetParam());
+  player.run("expect not round\n until 200 round");
+  const double start = controlled_body()->position().z;
+  player.run("wait 2");
+  EXPECT_GT(controlled_body()->position().z, start + 10);
+  EXPECT_GT(Ref(controlled_body()->get<Car>())->gasInput, 0.9);
+}
+
+INSTANTIATE_TEST_SUITE_P(GroupTest, PedalThroughTheCountdown,
+                         testing::Values("key W down",
+                                         "until 200 not text \"صبر کنید تا ایجاد کننده\"\n wait 0.5\n hold گاز"));
+
+}  // namespace
