@@ -1,6 +1,7 @@
 #include "game/foundation/dialogs/notices.h"
 
 #include "engine/scene/find.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
 
@@ -38,6 +39,7 @@ void Canvas_WinAndGameover::stand_aside() {
   constexpr Vec2 kBelowTheResultBox{0, 150};  ///< from the middle of the screen
   for (const Ref<Object>& panel : {Win_Gameover, Win_msg}) {
     panel->require<ui::Element>().pass_through = true;
+    panel->require<ui::Button>().set_enabled(false);  // it goes by itself
     const std::vector<Object*>& parts = panel->children();
     parts[0]->set_active(false);
     parts[1]->require<ui::Element>().offset = kBelowTheResultBox;
