@@ -174,14 +174,27 @@ TEST_F(GroupTest, TheThreeCarGamesAreWonAndLostAndClosingBringsTheCarsBack) {
   player.run("expect tidy\n leave");
 }
 
-// A key held from before the count, and a finger put on the gas while it runs, drive as soon as the count ends.
-class PedalThroughTheCountdown : public GroupTest, public testing::WithParamInterface<const char*> {};
+// A key held from before the count, a finger put on the gas while it runs and one held on it from before the rules box
+// opened over it drive as soon as the count ends.
+struct HeldPedal {
+  const char* name;
+  const char* script;
+};
+
+constexpr HeldPedal kHeldPedals[] = {
+    {"KeyFromTheRules", "until 200 text \"صبر کنید تا ایجاد کننده\"\n key W down"},
+    {"FingerInTheCount",
+     "until 200 text \"صبر کنید تا ایجاد کننده\"\n until 200 not text \"صبر کنید تا ایجاد کننده\"\n wait 0.5\n"
+     " hold گاز"},
+    {"FingerFromBeforeTheRules", "hold گاز\n until 200 text \"صبر کنید تا ایجاد کننده\""},
+};
+
+class PedalThroughTheCountdown : public GroupTest, public testing::WithParamInterface<HeldPedal> {};
 
 TEST_P(PedalThroughTheCountdown, DrivesWhenItEnds) {
   others.add(host_opening(ROAD_CHALLENGE_Car_GAME, "wait 200"));
   join_in_car(player);
-  player.run("until 200 text \"صبر کنید تا ایجاد کننده\"");
-  player.run(GetParam());
+  player.run(GetParam().script);
   player.run("expect not round\n until 200 round");
   const double start = controlled_body()->position().z;
   player.run("wait 2");
@@ -189,9 +202,9 @@ TEST_P(PedalThroughTheCountdown, DrivesWhenItEnds) {
   EXPECT_GT(Ref(controlled_body()->get<Car>())->gasInput, 0.9);
 }
 
-INSTANTIATE_TEST_SUITE_P(GroupTest, PedalThroughTheCountdown,
-                         testing::Values("key W down",
-                                         "until 200 not text \"صبر کنید تا ایجاد کننده\"\n wait 0.5\n hold گاز"));
+std::string name_of(const testing::TestParamInfo<HeldPedal>& held) { return held.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(GroupTest, PedalThroughTheCountdown, testing::ValuesIn(kHeldPedals), name_of);
 
 TEST_F(GroupTest, BothPlayersDriveTheRaceThroughEveryGateAndTheLoserDrivesOn) {
   Process& leader = others.add(host_opening(RACING_Car_GAME, R"(
