@@ -223,7 +223,9 @@ void Manager::Show_Toast_WG(bool Is_Win) {
   if (Is_Win) Vibration::Vibrate({0, 50, 100, 50, 100, 50, 100, 50, 100, 50}, -1);
   remove_popup();
   popup_ = instantiate(Canvas_WinAndGameover::kTemplate);
-  popup_->require<Canvas_WinAndGameover>().Set_Active_Statuse(nullptr, Is_Win, kResultPopup);
+  auto& popup = popup_->require<Canvas_WinAndGameover>();
+  popup.Set_Active_Statuse(nullptr, Is_Win, kResultPopup);
+  if (canvas_ && !canvas_->covers_city) popup.stand_aside();
   popup_->destroy(kPopupTime);
 }
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+
+#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text/unicode.h"
+#include "support/reading_order.h"
 
 namespace engine::ui {
 namespace {
@@ -40,6 +44,38 @@ TEST(Shaping, KeepsASumOrCoordinatesInOrderInsidePersian) {
     EXPECT_EQ(std::ssize(order), last - first + 1) << run;
     EXPECT_TRUE(std::ranges::is_sorted(order)) << run << " reads from the right";
   }
+}
+
+TEST(TextLayout, SumsSignedNumbersAndCoordinatesReadAsWrittenInsidePersianAtEveryWidth) {
+  for (const std::string_view run : {"7×2=14", "-5", "9÷2=4.5", "-1695, 24", "۷ × ۲ = ۱۴", "+8", "1-0=+2"}) {
+    for (const double width : {kUnlimited, 300.0, 200.0, 120.0}) {
+      const std::string text = fmt::format("شما گفتید {} غلط هست ولی جواب درست چیز دیگری است", run);
+      const TextBlock block = lay_out_text(text, {.size = 20}, {width, kUnlimited});
+      EXPECT_TRUE(reads_as_written(block, text, run)) << "at width " << width;
+    }
+  }
+}
+
+TEST(TextLayout, ALineNeverStartsWithTheMarkThatClosesTheWordBeforeIt) {
+  const std::string text =
+      "خوبه , به سلامتی جایزه رو تحویل گرفتی , مبارکت باشه , این جایزه حاصل تلاش و کوششی بود که تو ماموریت ها انجام "
+      "دادی. خوب الان میتونی بری به گاراژ ؟ و مرحله بعد رو انتخاب کنی.";
+  const Glyph comma = shape_line(U",", false, true).at(0).glyph, question = shape_line(U"؟", false, true).at(0).glyph;
+  int wrapped = 0;
+  for (double width = 120; width < 900; width += 7) {
+    const TextBlock block = lay_out_text(text, {.size = 20}, {width, kUnlimited});
+    wrapped += block.line_count > 1;
+    std::map<double, const TextBlock::Placed*> line_starts;  // the rightmost glyph of each line
+    for (const TextBlock::Placed& placed : block.glyphs) {
+      const TextBlock::Placed*& start = line_starts[placed.pen.y];
+      if (!start || placed.pen.x > start->pen.x) start = &placed;
+    }
+    for (const auto& [y, start] : line_starts) {
+      EXPECT_NE(start->glyph, comma) << "a line starts with a comma at width " << width;
+      EXPECT_NE(start->glyph, question) << "a line starts with a question mark at width " << width;
+    }
+  }
+  EXPECT_GT(wrapped, 50);
 }
 
 TEST(TextLayout, WrapsFromTheTopAndShrinksToItsBox) {

@@ -3,6 +3,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/ui/inspect.h"
+#include "game/foundation/dialogs/notices.h"
+#include "game/group_games/group_canvas.h"
 #include "game/group_games/manager.h"
 #include "game/group_games/rounds/car_round.h"
 #include "game/multiplayer/local_player_scene.h"
@@ -99,7 +101,7 @@ TEST_F(Match, TheRaceIsWonOnlyAfterEveryCheckpoint) {
   travel_to(player, gates.back());
   player.run("expect text \"۸ / ۸\"\n expect round");
   for (Pilot pilot(player); player.holds("round");) pilot.head_along({.to = beyond_finish});
-  player.run("until 1 text \"بازیکن Ali آفرین برنده شدی :)\"\n tap @Won\n tap @PlayAgain\n expect text \"۰ / ۸\"");
+  player.run("until 1 text \"بازیکن Ali آفرین برنده شدی :)\"\n tap @PlayAgain\n expect text \"۰ / ۸\"");
 }
 
 TEST_F(Match, TheLoserDrivesOnThroughEveryGateAndItsFinishIsNotAnnounced) {
@@ -150,7 +152,7 @@ TEST_F(Match, TheChallengeCanBeDrivenToItsEndAndItsSpinnersTurnOnlyInView) {
     if (player.holds("text بردی")) break;
     ASSERT_LT(tries, 20);
     for (const char* key : {"Left", "Right", "Up", "Down"}) player.key(key, held[key] = false);
-    player.run("tap @Lost\n tap @PlayAgain");
+    player.run("tap @PlayAgain");
     games().Set_Player_List_TWG_1(rival, "Sara");
     player.wait(2.5 + 0.4 * tries);
   }
@@ -168,11 +170,18 @@ TEST(CarGames, TheResultOfALostRaceLeavesEveryControlFreeOnNarrowAndWideScreens)
     games.Set_Player_List_TWG_1(rival, "Sara");
     player.run("until 5 round");
     games.claim_win(rival.id_text());
-    player.run("until 1 text \"بازیکن Sara برد.\"\n until 5 not text \"باختی!\"\n expect tidy");
+    // While the popup says so, the game's own result beside it can be read and every control works.
+    player.run("until 1 text \"بازیکن Sara برد.\"\n expect text \"باختی!\"\n expect tidy");
     for (const ui::SeenControl& control : ui::visible_controls()) {
       EXPECT_FALSE(control.covered) << control.object->name() << " at " << width << "×" << height;
     }
-    player.run("hold گاز\n until 20 speed > 15\n release گاز");
+    const ui::Rect words =
+        Ref(find<Canvas_WinAndGameover>()->Win_Gameover->children()[1]->get<ui::Element>())->screen_rect();
+    const ResultPanel& result = find<GroupGameCanvas>()->result;
+    for (const Ref<ui::Text>& line : {result.Txt_Result_Title, result.Txt_How_Wined_Name, result.Txt_Warning_Regame}) {
+      EXPECT_TRUE(line->element().screen_rect().cut_to(words).empty()) << line->text << " lies under the popup";
+    }
+    player.run("hold گاز\n until 20 speed > 15\n release گاز\n until 5 not text \"باختی!\"");
     player.check_log();
   }
 }

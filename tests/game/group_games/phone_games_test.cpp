@@ -4,11 +4,13 @@
 #include "engine/render/texture.h"
 #include "engine/scene/find.h"
 #include "game/group_games/phone/board_pieces.h"
+#include "game/group_games/phone/solo_forms.h"
 #include "game/group_games/rounds/quiz.h"
 #include "game/group_games/rounds/two_cars.h"
 #include "playtest/conditions/body.h"
 #include "playtest/journeys/games.h"
 #include "support/game_test.h"
+#include "support/reading_order.h"
 
 using namespace game;
 
@@ -78,6 +80,20 @@ TEST_F(GameTest, TheDieRollsAndSettlesAndTokensStayWhereTheyAreDragged) {
   player.run("tap @CloseGame\n tap @NoughtsAndCrosses\n tap @BoxYes\n expect tidy");
   drags("@Cross 1", {-500, 100});
   player.run("tap @CloseGame\n tap @ClosePhone");
+}
+
+TEST_F(GameTest, TheArithmeticLoseNoteQuotesTheSumInTheOrderTheBoardShowedIt) {
+  player.run("ride\n tap @Phone\n tap @ArithmeticGame\n tap @BoxYes");
+  ui::Text& board = *find<ArithmeticQuiz>()->Text_Game_Sum_And_Subtraction;
+  for (int game = 0; game < 4; ++game) {
+    if (game > 0) player.run(fmt::format("tap {}\n tap @PlayAgain", player.reachable("@Won") ? "@Won" : "@Lost"));
+    player.run("answer 1\n blunder");
+    const std::string asked = board.text;  // still shown behind the result
+    ui::Text& note = *find<SoloQuiz>()->result.Text_Result_Gameover;
+    ui::update_layout();
+    ASSERT_NE(note.text.find(replaced(asked, " ", "")), std::string::npos) << note.text;
+    EXPECT_TRUE(reads_as_written(note.block(), note.text, asked)) << note.text;
+  }
 }
 
 TEST(BoardGames, BothBoardsAndTheirHintsFitNarrowAndWideScreens) {

@@ -11,6 +11,22 @@ using namespace playtest;
 
 namespace {
 
+/// Ali hosts and boards, and once Sara has said she is ready, opens that car game and plays on as `then` says.
+std::string host_opening(std::string_view game, std::string_view then) {
+  return fmt::format(
+      "set name_player_me text \"Ali\"\n host 2\n board\n until 200 text \"ready\"\n tap @BoxOk\n"
+      " open_game {}\n tap @BoxYes\n{}",
+      game, then);
+}
+
+/// Sara, this player, joins in her car and says that she is ready.
+Local_Player_Scene& join_in_car(playtest::Driver& player) {
+  player.run("set name_player_me text Sara\n join\n board");
+  Local_Player_Scene& me = *Local_Player_Scene::local();
+  me.Send_Pm_all_Group("Sara/-s4f/-ready", false);
+  return me;
+}
+
 TEST_F(GroupTest, TheThreeScreenGamesAreWonAndLostAndAKilledGuestHasLost) {
   Process& guest = others.add(R"(
     set name_player_me text "Sara"
@@ -69,19 +85,17 @@ TEST_F(GroupTest, TheThreeScreenGamesAreWonAndLostAndAKilledGuestHasLost) {
 }
 
 TEST_F(GroupTest, TheThreeCarGamesAreWonAndLostAndClosingBringsTheCarsBack) {
-  Process& leader = others.add(R"(
-    set name_player_me text "Ali"
-    host 2
-    board
-    until 200 text "ready"
-    tap @BoxOk
-
-    open_game Koshti_Car_GAME
-    tap @BoxYes
+  Process& leader = others.add(host_opening(Koshti_Car_GAME, R"(
     until 200 round
     hold "ترمز"
     until 200 text "باختی"
     release "ترمز"
+    expect text "باختی!"    # the popup lets the game's own result and the controls be
+    hold گاز
+    release گاز
+    tap @Cruise
+    tap @Cruise
+    expect tidy
     until 200 text "بازیکن Sara برد."
     echo "fell off the ring"
     until 200 text "again"
@@ -114,9 +128,8 @@ TEST_F(GroupTest, TheThreeCarGamesAreWonAndLostAndClosingBringsTheCarsBack) {
     close_game
     until 30 z > -100
     echo "back in town"
-    wait 200)");
-  player.run("set name_player_me text Sara\n join\n board");
-  Local_Player_Scene& me = *Local_Player_Scene::local();
+    wait 200)"));
+  Local_Player_Scene& me = join_in_car(player);
   const std::string host_id = find_all<Local_Player_Scene>()[find_all<Local_Player_Scene>()[0] == &me]->id_text();
   const auto say = [&](const std::string& text) { me.Send_Pm_all_Group("Sara/-s4f/-" + text, false); };
   const auto put_car_at = [&](const Object& place) {
@@ -124,7 +137,6 @@ TEST_F(GroupTest, TheThreeCarGamesAreWonAndLostAndClosingBringsTheCarsBack) {
                                                                 place.rotation());
   };
 
-  say("ready");
   player.run("until 200 round\n until 30 x < -3600\n expect y > 69");
   // No goal can be claimed in the ring.
   me.Cmd_Send_Request_Win_To_Server_TWG_1(me.id_text(), "Cheat");
@@ -160,6 +172,54 @@ TEST_F(GroupTest, TheThreeCarGamesAreWonAndLostAndClosingBringsTheCarsBack) {
   player.until(30, "the car at the start",
                [&] { return distance(controlled_body()->position(), me.object().position()) < 5; });
   player.run("expect tidy\n leave");
+}
+
+// A key held from before the count, a finger put on the gas while it runs and one held on it from before the rules box
+// opened over it drive as soon as the count ends.
+struct HeldPedal {
+  const char* name;
+  const char* script;
+};
+
+constexpr HeldPedal kHeldPedals[] = {
+    {"KeyFromTheRules", "until 200 text \"صبر کنید تا ایجاد کننده\"\n key W down"},
+    {"FingerInTheCount",
+     "until 200 text \"صبر کنید تا ایجاد کننده\"\n until 200 not text \"صبر کنید تا ایجاد کننده\"\n wait 0.5\n"
+     " hold گاز"},
+    {"FingerFromBeforeTheRules", "hold گاز\n until 200 text \"صبر کنید تا ایجاد کننده\""},
+};
+
+class PedalThroughTheCountdown : public GroupTest, public testing::WithParamInterface<HeldPedal> {};
+
+TEST_P(PedalThroughTheCountdown, DrivesWhenItEnds) {
+  others.add(host_opening(ROAD_CHALLENGE_Car_GAME, "wait 200"));
+  join_in_car(player);
+  player.run(GetParam().script);
+  player.run("expect not round\n until 200 round");
+  const double start = controlled_body()->position().z;
+  player.run("wait 2");
+  EXPECT_GT(controlled_body()->position().z, start + 10);
+  EXPECT_GT(Ref(controlled_body()->get<Car>())->gasInput, 0.9);
+}
+
+std::string name_of(const testing::TestParamInfo<HeldPedal>& held) { return held.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(GroupTest, PedalThroughTheCountdown, testing::ValuesIn(kHeldPedals), name_of);
+
+TEST_F(GroupTest, BothPlayersDriveTheRaceThroughEveryGateAndTheLoserDrivesOn) {
+  Process& leader = others.add(host_opening(RACING_Car_GAME, R"(
+    drive_course 70
+    until 200 text "بازیکن Sara برد."
+    expect text "باختی"
+    until 5 not text "باختی!"
+    expect tidy
+    hold گاز
+    until 20 speed > 15
+    release گاز
+    echo "drove on")"));
+  join_in_car(player);
+  player.run("until 200 text \"۰ / ۸\"\n drive_course 110\n until 30 text بردی\n expect text \"۸ / ۸\"");
+  await(leader, "drove on");
 }
 
 }  // namespace

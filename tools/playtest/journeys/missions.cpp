@@ -2,12 +2,14 @@
 
 #include "content/city/missions/test_lanes.h"
 #include "content/world/places/proving_ground.h"
+#include "engine/core/text.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
 #include "game/city/missions/mission_runner.h"
 #include "game/city/missions/mission_targets.h"
 #include "game/city/ride/level_list.h"
 #include "game/foundation/tools.h"
+#include "game/group_games/rounds/car_round.h"
 #include "game/vehicle_features/weapons/turret.h"
 #include "playtest/conditions/body.h"
 #include "playtest/journeys/follow.h"
@@ -48,17 +50,43 @@ class FireballWatch {
   std::map<const Object*, double> seen_at_;
 };
 
-/// After the countdown, along the mission's lane or round the race track, until it is won or lost.
+/// The group race's gates that this car has still to pass, in their order, and on to the finish.
+content::Path through_the_gates() {
+  constexpr double kApproach = 24;  // units before and after a gate, to go through it straight
+  std::vector<const Object*> gates;
+  for (const auto* gate : find_all<Detect_End_of_Raceing>()) gates.push_back(&gate->object());
+  const auto number = [](const Object* gate) { return parse_real(split(gate->name(), " ").back()).value_or(0); };
+  std::ranges::sort(gates, {}, number);
+  content::Path line{car().position()};
+  for (const Object* gate : gates) {
+    line.push_back(gate->position() - gate->forward() * kApproach);
+    line.push_back(gate->position() + gate->forward() * kApproach);
+  }
+  line.push_back(content::race_course().line.back());
+  return line;
+}
+
+/// After the countdown, along the mission's lane or round the race track, or through the group race's gates, until it
+/// is won or lost.
 void drive_course(Driver& player, double top_speed, const std::function<bool()>& enough) {
-  const int mission = WhatherSetUI::LE_A.number;
-  const bool in_lane = mission == 3 || mission == 5 || mission == 10 || mission == 21 || mission == 24;
-  content::Path line = in_lane ? content::way_through_lane(mission) : content::race_course().line;
+  constexpr double kPatience = 200;  // seconds; the others may be slow to start
+  const Ref<CarRound> group_race = find<CarRound>();
+  content::Path line;
+  if (group_race) {
+    player.until(kPatience, "the start", [&] { return group_race->is_on() && !is_held(); });
+    line = through_the_gates();
+  } else {
+    const int mission = WhatherSetUI::LE_A.number;
+    const bool in_lane = mission == 3 || mission == 5 || mission == 10 || mission == 21 || mission == 24;
+    line = in_lane ? content::way_through_lane(mission) : content::race_course().line;
+    player.until(10, "the start", [] { return !is_held(); });
+  }
   line.push_back(line.back() + normalized(line.back() - line.end()[-2]) * 200);
-  player.until(10, "the start", [] { return !is_held(); });
+  const auto ended = [&] { return group_race ? !group_race->is_on() : has_result(); };
   Pilot pilot(player, top_speed);
   pilot.take_line(line);
   FireballWatch fireballs;
-  for (const double end = now() + 120; !has_result() && !enough() && distance(car().position(), line.back()) > 150;) {
+  for (const double end = now() + 120; !ended() && !enough() && distance(car().position(), line.back()) > 150;) {
     if (now() > end) throw Failure("the course did not end");
     const double speed = std::max(speed_of(car()), top_speed / 2) / 3.6;
     pilot.drive_on(fireballs.threatens(speed) ? 0 : top_speed);

@@ -13,6 +13,8 @@ namespace engine::ui {
 struct Glyph {
   std::uint16_t face = 0;
   std::uint16_t index = 0;
+
+  bool operator==(const Glyph&) const = default;
 };
 
 /// A glyph of a shaped line. Lengths are in ems.

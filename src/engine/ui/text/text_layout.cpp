@@ -19,6 +19,7 @@ struct Paragraph {
   bool right_to_left = false;
   std::vector<ShapedGlyph> glyphs;
   std::vector<double> width_before;  ///< ems, for each character and for the end
+  std::vector<bool> breaks;          ///< for each character: a line may end at this space
 };
 
 struct Line {
@@ -33,6 +34,83 @@ bool is_right_to_left(char32_t c) {
   return !digit && ((c >= 0x590 && c <= 0x8ff) || (c >= 0xfb1d && c <= 0xfdff) || (c >= 0xfe70 && c <= 0xfefc));
 }
 
+constexpr char32_t kIsolate = U'\u2066', kPop = U'\u2069';  // left-to-right isolate, pop directional isolate
+
+bool is_one_of(char32_t c, std::u32string_view set) { return set.find(c) != set.npos; }
+bool is_digit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'۰' && c <= U'۹') || (c >= U'٠' && c <= U'٩'); }
+bool is_sign(char32_t c) { return c == U'+' || c == U'-' || c == U'−' || c == U'±'; }
+bool is_operator(char32_t c) { return is_sign(c) || is_one_of(c, U"×÷=*<>≤≥≈"); }
+bool opens_isolate(char32_t c) { return c >= 0x2066 && c <= 0x2068; }
+
+/// Marks that close what stands before them: a line never starts with one, even after a space.
+bool closes(char32_t c) { return is_one_of(c, U",.;:!?،؛؟)]}»"); }
+
+/// The end of the number that starts at `at`, with its decimal and thousands marks.
+std::size_t number_end(std::u32string_view text, std::size_t at) {
+  while (at < text.size() && (is_digit(text[at]) || (at + 1 < text.size() && is_one_of(text[at], U".,٫٬:/") &&
+                                                     is_digit(text[at + 1]) && at > 0 && is_digit(text[at - 1])))) {
+    ++at;
+  }
+  return at;
+}
+
+/// The end of the sum, the signed number or the pair of coordinates that starts at `at`, or `at` where none does. A
+/// number alone reads rightly in a Persian sentence; one with a sign or an operator reads backwards unless it is kept
+/// apart as a run from the left.
+std::size_t expression_end(std::u32string_view text, std::size_t at) {
+  const auto signed_number = [&](std::size_t from) {
+    const bool sign = from + 1 < text.size() && is_sign(text[from]) && is_digit(text[from + 1]);
+    return sign                                         ? number_end(text, from + 1)
+           : from < text.size() && is_digit(text[from]) ? number_end(text, from)
+                                                        : from;
+  };
+  const bool led_by_sign = is_sign(text[at]) && (at == 0 || is_one_of(text[at - 1], U" ([:="));
+  std::size_t end = led_by_sign || is_digit(text[at]) ? signed_number(at) : at;
+  if (end == at) return at;
+  bool joined = led_by_sign;
+  for (;;) {
+    std::size_t next = text.find_first_not_of(U' ', end);
+    const bool pair = next == end && next < text.size() && text[next] == U',';  // coordinates: "12, -34"
+    if (next >= text.size() || !(is_operator(text[next]) || pair)) break;
+    next = text.find_first_not_of(U' ', next + 1);
+    if (next >= text.size() || signed_number(next) == next) break;
+    end = signed_number(next);
+    joined = true;
+  }
+  return joined ? end : at;
+}
+
+/// A Persian paragraph's sums, signed numbers and coordinates read in the order in which they were written.
+std::u32string with_expressions_isolated(std::u32string_view text) {
+  std::u32string isolated;
+  int depth = 0;  // inside isolates that the text brings
+  for (std::size_t at = 0; at < text.size();) {
+    depth += opens_isolate(text[at]) - (text[at] == kPop && depth > 0);
+    const bool starts_word = at == 0 || !is_digit(text[at - 1]);
+    const std::size_t end = depth == 0 && starts_word ? expression_end(text, at) : at;
+    if (end > at) {
+      isolated.append(1, kIsolate).append(text.substr(at, end - at)).append(1, kPop);
+      at = end;
+    } else {
+      isolated += text[at++];
+    }
+  }
+  return isolated;
+}
+
+/// Where a line may end: at a space outside an isolated run, and not before a mark that closes the word before it.
+std::vector<bool> break_places(std::u32string_view text) {
+  std::vector<bool> breaks(text.size());
+  int depth = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    depth = std::max(0, depth + opens_isolate(text[at]) - (text[at] == kPop));
+    if (text[at] != U' ' || depth > 0) continue;
+    const std::size_t next = text.find_first_not_of(U' ', at);
+    breaks[at] = next == text.npos || !closes(text[next]);
+  }
+  return breaks;
+}
+
 std::vector<Paragraph> shape_paragraphs(std::string_view text, bool bold) {
   std::vector<Paragraph> paragraphs(1);
   for (const char32_t character : decode_utf8(text)) {
@@ -44,6 +122,8 @@ std::vector<Paragraph> shape_paragraphs(std::string_view text, bool bold) {
   }
   for (Paragraph& each : paragraphs) {
     each.right_to_left = std::ranges::any_of(each.text, is_right_to_left);
+    if (each.right_to_left) each.text = with_expressions_isolated(each.text);
+    each.breaks = break_places(each.text);
     each.glyphs = shape_line(each.text, bold, each.right_to_left);
     each.width_before.resize(each.text.size() + 1);
     for (const ShapedGlyph& glyph : each.glyphs) each.width_before[glyph.character + 1] += glyph.advance;
@@ -59,11 +139,12 @@ void break_paragraph(const Paragraph& paragraph, double width, bool split_words,
     std::size_t end = std::min(begin + 1, text.size());
     while (end < text.size() && Line{&paragraph, begin, end + 1}.width() <= width + kSlack) ++end;
     if (end < text.size()) {
-      const std::size_t space = text.rfind(U' ', end);
-      if (space != text.npos && space > begin) {
+      std::size_t space = end;
+      while (space > begin && !paragraph.breaks[space]) --space;
+      if (space > begin) {
         end = space;
       } else if (!split_words) {
-        end = std::min(text.find(U' ', end), text.size());
+        while (end < text.size() && !paragraph.breaks[end]) ++end;
       }
     }
     lines.push_back({&paragraph, begin, end});

@@ -1,6 +1,8 @@
 #include "game/foundation/dialogs/notices.h"
 
 #include "engine/scene/find.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
 
 namespace game {
@@ -31,6 +33,21 @@ void Canvas_WinAndGameover::Set_Active_Statuse(Object* owner, bool Is_Win, int i
   Win_Gameover->set_active(!Is_Win);
   _Target = owner;
   ID_t = id;
+}
+
+void Canvas_WinAndGameover::stand_aside() {
+  constexpr Vec2 kBelowTheResultBox{0, 150};  ///< from the middle of the screen
+  for (const Ref<Object>& panel : {Win_Gameover, Win_msg}) {
+    panel->require<ui::Element>().pass_through = true;
+    panel->require<ui::Button>().set_enabled(false);  // it goes by itself
+    const std::vector<Object*>& parts = panel->children();
+    parts[0]->set_active(false);
+    parts[1]->require<ui::Element>().offset = kBelowTheResultBox;
+    // Over the road and the car, the words take the badge's colour.
+    parts[1]->require<ui::Text>().color = Ref(parts[3]->get_in_children<ui::Icon>(Inactive::kInclude))->color;
+    parts[2]->set_active(false);
+    parts[3]->set_active(false);
+  }
 }
 
 void Canvas_WinAndGameover::Destroy_This() {

@@ -15,7 +15,8 @@ class Pm_Show final : public Component {
   void Destroy_mesage(double delay) { object().destroy(delay); }
 };
 
-/// The popup at the end of a small game. Each panel's first child is its backdrop, the next two its sign and words.
+/// The popup at the end of a small game. Each panel's children are its backdrop, its words, the hint that a touch
+/// closes it, and its badge.
 class Canvas_WinAndGameover final : public Component {
  public:
   static constexpr std::string_view kTemplate = "Canvas_WinAndGameover";
@@ -28,6 +29,9 @@ class Canvas_WinAndGameover final : public Component {
   int ID_t = 0;
 
   void Set_Active_Statuse(Object* owner, bool Is_Win, int id);
+  /// For a game that the player drives on from: only the words show, below the game's own result box at the top, and
+  /// every touch goes through to the controls.
+  void stand_aside();
   void Destroy_This();
 };
 

@@ -122,9 +122,8 @@ Routine ArithmeticQuiz::type_question() {
 }
 
 void ArithmeticQuiz::on_wrong_answer(bool response) {
-  reason_ =
-      fmt::format("علت باخت : شما گفتید {} {} هست ولی جواب درست {} است.",
-                  left_to_right(replaced(equation_.text, " ", "")), response ? "درست" : "غلط", equation_.Corect_Result);
+  reason_ = fmt::format("علت باخت : شما گفتید {} {} هست ولی جواب درست {} است.", replaced(equation_.text, " ", ""),
+                        response ? "درست" : "غلط", equation_.Corect_Result);
 }
 
 }  // namespace game
