@@ -126,8 +126,11 @@ class Local_Player_Scene final : public net::Behaviour {
   // local_player_scene.cpp: the record, the walker and the main car.
   void pass_on_record(Player_prefs_Move_Class record);
   void spawn_walker(Vec3 position, const Text& name, const Text& claimed_id);
-  /// On the host: the name that this player gave with its first walker.
+  /// On the host: the name that this player goes by in the group, the same in every place. It is the one given with the
+  /// first walker, numbered if another player has it already.
   Text known_name() const;
+  /// That name, cleaned, or else the name of a player without one.
+  Text fallback(const Text& wanted) const;
   void set_up_walker(const Text& walker_id, const Text& name, const Text& player_id);
   void remove_walker(const Thing& walker);
   void Crate_CarMain();
