@@ -526,8 +526,10 @@ TEST_F(GroupTest, TheHostIsGreenAndItsLeavingEndsTheGroupInWords) {
     echo in
     until 200 text "گروه به پایان رسید"
     expect scene 4
+    expect not text "متوجه شدم"
     tap @BoxOk
     expect tidy
+    expect not text "متوجه شدم"
     echo told)");
   host(player, 2);
   EXPECT_EQ(Ref(ThirdPersonUserControl::local())->clothes->emission, Color(0, 1, 0));
