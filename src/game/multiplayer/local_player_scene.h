@@ -154,6 +154,7 @@ class Local_Player_Scene final : public net::Behaviour {
   void pass_on_message(const Text& value);
   void relay_message(const Text& text);
   void show_unread();
+  void place_message();
   void perform(const Text& action, const Text& value);
   void pass_on_plate(int body, int letter, const std::vector<int>& digits, const Text& car_id);
   void show_plate(int body, int letter, const std::vector<int>& digits, const Text& car_id);
@@ -208,6 +209,7 @@ class Local_Player_Scene final : public net::Behaviour {
   std::vector<Text> unread_;
   Text sender_title_;
   double quiet_until_ = 0;  ///< seconds, unscaled
+  bool message_placed_ = false;
   // On the host:
   Thing walker_;
   Text id_on_host_;  ///< still known when the session has let go of this object

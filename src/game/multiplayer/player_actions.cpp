@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/text/unicode.h"
 #include "game/city/weather/fog_zone.h"
 #include "game/foundation/dialogs/message_box.h"
@@ -21,8 +22,14 @@ namespace {
 using Player = Local_Player_Scene;
 
 constexpr int kLongestMessage = 500;  ///< UTF-16 units, as in the phone's field
-// Where another player's message stands: clear of the controls of every body, and of the open phone.
-constexpr Vec2 kMessagePlace{200, 104};     ///< units from the screen's top left
+// Where another player's message may stand, best first: the first that lies over no control that is in use. The first
+// is clear of the controls of every body, and of the open phone.
+struct Place {
+  Vec2 anchor, offset;  ///< units
+};
+constexpr Place kMessagePlaces[] = {
+    {ui::kTopLeft, {200, 104}}, {ui::kTopRight, {-200, 104}}, {ui::kTop, {0, 104}}, {ui::kCenter, {0, 0}}};
+constexpr double kBackdropShare = 0.4;      ///< of the screen: a control that large is one to look around with
 constexpr double kMessageWidth = 460;       ///< units
 constexpr double kMessageTextHeight = 150;  ///< units; a longer text scrolls
 constexpr double kQuietAfterClosing = 30;   ///< seconds
@@ -73,6 +80,7 @@ void Player::relay_message(const Text& text) {
 
 void Player::on_frame() {
   if (!unread_.empty() && real_now() >= quiet_until_) show_unread();
+  if (message_box_ && !message_placed_) place_message();
   if (!is_server()) return;
   while (const auto due = messages_.next_due(real_now())) relay_message(*due);
 }
@@ -132,11 +140,40 @@ void Player::show_unread() {
   if (!box) return;
   box->pnlbackground_Msg_1->object().set_active(false);
   auto& panel = box->Msg_1->require<ui::Element>();
-  panel.anchor = ui::kTopLeft;
-  panel.offset = kMessagePlace;
+  panel.anchor = kMessagePlaces[0].anchor;
+  panel.offset = kMessagePlaces[0].offset;
   panel.size.x = kMessageWidth;
+  message_placed_ = false;
   Ref(box->Txt_text_Msg_1->object().parent())->require<ui::Element>().max_size.y = kMessageTextHeight;
   Vibration::Vibrate(50);
+}
+
+// Once the box has its size: the screens of the games, missions and vehicles put their controls in other places.
+void Player::place_message() {
+  const auto& box = message_box_->require<Control_canovas_Msgbox>();
+  auto& panel = box.Msg_1->require<ui::Element>();
+  const auto& screen = Ref(panel.object().parent())->require<ui::Element>();
+  const double scale = screen.placement().scale();
+  const ui::Rect whole = screen.screen_rect();
+  const Vec2 size = panel.laid_out_size() * scale;
+  if (size.x <= 0) return;
+  message_placed_ = true;
+  std::vector<ui::Rect> in_use;
+  for (const ui::SeenControl& control : ui::visible_controls()) {
+    const Vec2 extent = control.rect.size();
+    const bool is_backdrop = extent.x * extent.y > kBackdropShare * whole.size().x * whole.size().y;
+    if (!control.covered && !is_backdrop && control.object->get_in_parents<Control_canovas_Msgbox>() != &box)
+      in_use.push_back(control.rect);
+  }
+  const auto covers_one = [&](const Place& place) {
+    const Vec2 corner = whole.min + place.anchor * (whole.size() - size) + place.offset * scale;
+    const ui::Rect there{corner, corner + size};
+    return std::ranges::any_of(in_use, [&](const ui::Rect& rect) { return !there.cut_to(rect).empty(); });
+  };
+  const auto free = std::ranges::find_if_not(kMessagePlaces, covers_one);
+  const Place& chosen = free == std::end(kMessagePlaces) ? kMessagePlaces[0] : *free;
+  panel.anchor = chosen.anchor;
+  panel.offset = chosen.offset;
 }
 
 void Player::on_message(const Message& message) {

@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/inspect.h"
 #include "game/accessories/accessory_slots.h"
 #include "game/foundation/dialogs/message_box.h"
 #include "game/foundation/saved/run_time.h"
@@ -488,6 +489,15 @@ TEST_F(GroupTest, MessagesWaitTheirTurnBesideTheControlsAndATakenNameIsNumbered)
   EXPECT_TRUE(tags == either[0] || tags == either[1]) << tags[0] << ", " << tags[1];
 
   player.run("board");
+  const auto uncovered = [] {
+    std::set<std::string> names;
+    for (const ui::SeenControl& control : ui::visible_controls()) {
+      if (!control.covered && !control.object->get_in_parents<Control_canovas_Msgbox>())
+        names.insert(control.object->name());
+    }
+    return names;
+  };
+  const std::set<std::string> driving = uncovered();
   const std::vector<std::string>& seen = create_object("Seen").add<MessagesSeen>().texts;
   tell_others("go");
   // A few go out at once and the backlog in turn, in order; the rest are refused, and the sender is told.
@@ -499,8 +509,7 @@ TEST_F(GroupTest, MessagesWaitTheirTurnBesideTheControlsAndATakenNameIsNumbered)
   player.until(60, "the first", [&] { return !seen.empty(); });
   player.run("hold گاز");
   player.until(30, "the fourth", [&] { return seen.size() >= 4; });
-  for (const char* control : {"@Left", "@Right", "@Brake", "@Handbrake", "@Leave"})
-    EXPECT_TRUE(player.reachable(control)) << control << " beside a message";
+  EXPECT_EQ(uncovered(), driving) << "every control of the car beside a message";
   player.run("expect speed > 20\n release گاز\n halt");
   await(sender, "burst");
   player.until(40, "the backlog in turn", [&] { return seen.size() >= 13; });
