@@ -1,4 +1,5 @@
 #include <fmt/ranges.h>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/controls/button.h"
@@ -36,6 +37,9 @@ constexpr double kQuietAfterClosing = 30;   ///< seconds
 
 // The host's word to a sender about its message, when it has not gone out at once.
 const std::string kMessageAnswer = "Message_Answer", kHeld = "held", kRefused = "refused";
+constexpr std::string_view kHeldNote = "پیام در نوبت ارسال است.";
+constexpr std::string_view kRefusedNote =
+    "پیام ارسال نشد: پیام‌های زیادی پشت هم فرستادید. چند ثانیه صبر کنید و دوباره بفرستید.";
 
 void check_plate(int body, int letter, const std::vector<int>& digits) {
   const auto is_digit = [](int digit) { return digit >= 0 && digit <= 9; };
@@ -91,12 +95,7 @@ void Player::perform(const Text& action, const Text& value) {
   if (action == "Send_Pm_all_Group") Send_Pm_all_Group(value, true);
   if (action == "Cut_yadak_kesh") Cut_yadak_kesh(value, true);
   if (action == kMessageAnswer && is_owned()) {
-    Tools_projects::Show_ToastMessage(
-        value == kHeld
-            ? "پیام در نوبت ارسال است."
-            : "پیام ارسال نشد: پیام‌های زیادی پشت هم فرستادید. چند ثانیه صبر "
-              "کنید و دوباره بفرستید.",
-        kLongToast);
+    Tools_projects::Show_ToastMessage(value == kHeld ? kHeldNote : kRefusedNote, kLongToast);
   }
 }
 
