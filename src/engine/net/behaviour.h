@@ -25,6 +25,8 @@ class Call {
 
   bool is_command() const { return is_command_; }
   std::string_view name() const { return name_; }
+  /// On the wire, within its component.
+  std::uint8_t number() const { return number_; }
   void receive(Reader& arguments) const { receive_(arguments); }
 
  protected:

@@ -1,5 +1,6 @@
 #include "engine/net/identity.h"
 
+#include "engine/core/clock.h"
 #include "engine/net/session_state.h"
 #include "engine/scene/events.h"
 
@@ -41,21 +42,39 @@ void Identity::enrol_latecomers() {
   }
 }
 
+bool Identity::is_overdue(const News& news) { return real_now() - news.told_at >= kOwnerNewsTime; }
+
 void Identity::tell_of_owner(Connection peer, Connection before, Connection after) {
-  owners_unheard_.try_emplace(peer, Unheard{.known = before}).first->second.coming.push_back(after);
+  Unheard& unheard = owners_unheard_.try_emplace(peer, Unheard{.known = before}).first->second;
+  for (; !unheard.coming.empty() && is_overdue(unheard.coming.front()); ++unheard.overdue) {
+    unheard.known = unheard.coming.front().owner;
+    unheard.coming.pop_front();
+  }
+  unheard.coming.push_back({after, real_now()});
 }
 
 void Identity::owner_heard_by(Connection peer) {
   const auto news = owners_unheard_.find(peer);
   if (news == owners_unheard_.end()) return;
-  news->second.known = news->second.coming.front();
-  news->second.coming.pop_front();
-  if (news->second.coming.empty()) owners_unheard_.erase(news);
+  Unheard& unheard = news->second;
+  if (unheard.overdue > 0) {
+    --unheard.overdue;
+  } else if (!unheard.coming.empty()) {
+    unheard.known = unheard.coming.front().owner;
+    unheard.coming.pop_front();
+  }
+  if (unheard.coming.empty() && unheard.overdue == 0) owners_unheard_.erase(news);
 }
 
 Connection Identity::owner_known_to(Connection peer) const {
   const auto news = owners_unheard_.find(peer);
-  return news == owners_unheard_.end() ? owner : news->second.known;
+  if (news == owners_unheard_.end()) return owner;
+  Connection known = news->second.known;
+  for (const News& coming : news->second.coming) {
+    if (!is_overdue(coming)) break;
+    known = coming.owner;
+  }
+  return known;
 }
 
 Behaviour* Identity::find(Key key) {

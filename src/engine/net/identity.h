@@ -17,6 +17,10 @@ class Identity final : public Component {
   NetId id;  ///< `kNoId` once the session has let go of the object
   Connection owner;
 
+  /// Seconds that the news of a new owner may take to reach a peer. Until it has, or this has passed, what the peer
+  /// sends is judged by the owner before: a former owner that never says it has heard loses the object all the same.
+  static constexpr double kOwnerNewsTime = 0.3;
+
   /// On the host: a new owner, whose news is on its way to that peer.
   void tell_of_owner(Connection peer, Connection before, Connection after);
   void owner_heard_by(Connection peer);
@@ -46,10 +50,16 @@ class Identity final : public Component {
   void enrol_below(Object& object, Key path, std::vector<Behaviour*>& enrolled);
   void tell(void (Behaviour::*hook)());
 
+  struct News {
+    Connection owner;
+    double told_at;  ///< seconds, unscaled
+  };
   struct Unheard {
     Connection known;
-    std::deque<Connection> coming;  ///< oldest first
+    std::deque<News> coming;  ///< oldest first
+    int overdue = 0;          ///< news taken as heard without the peer saying so, whose word is still to come
   };
+  static bool is_overdue(const News& news);
   std::map<Connection, Unheard> owners_unheard_;
   /// A removed component keeps its entry, so that no other ever takes its key.
   std::map<Key, Ref<Behaviour>> members_;

@@ -6,31 +6,24 @@
 namespace engine::net {
 
 void PeerWarnings::warn(const std::string& sender, std::string_view what) {
-  const auto [entry, is_new] = senders_.try_emplace(sender);
-  Sender& quiet = entry->second;
-  if (!is_new && real_now() - quiet.said_at < kQuietTime) {
-    ++quiet.held_back;
-    quiet.last = what;
-    return;
+  if (held_back_ == 0 && real_now() - said_at_ >= kQuietTime) {
+    said_at_ = real_now();
+    return log_warning("network: {} from {}", what, sender);
   }
-  quiet = {.said_at = real_now()};
-  log_warning("network: {} from {}", what, sender);
+  ++held_back_;
+  if (senders_held_back_.size() < kMostSendersCounted) senders_held_back_.insert(sender);
+  last_ = fmt::format("{} from {}", what, sender);
 }
 
 void PeerWarnings::flush() {
-  for (auto entry = senders_.begin(); entry != senders_.end();) {
-    auto& [sender, quiet] = *entry;
-    if (real_now() - quiet.said_at < kQuietTime) {
-      ++entry;
-    } else if (quiet.held_back == 0) {
-      entry = senders_.erase(entry);
-    } else {
-      log_warning("network: {} more like that from {} in the last second, the last: {}", quiet.held_back, sender,
-                  quiet.last);
-      quiet = {.said_at = real_now()};
-      ++entry;
-    }
-  }
+  if (held_back_ == 0 || real_now() - said_at_ < kQuietTime) return;
+  const std::size_t senders = senders_held_back_.size();
+  log_warning("network: {} more like that from {}{} sender{} in the last second, the last: {}", held_back_,
+              senders < kMostSendersCounted ? "" : "at least ", senders, senders == 1 ? "" : "s", last_);
+  // While the flood goes on, only the counts are told.
+  said_at_ = real_now();
+  held_back_ = 0;
+  senders_held_back_.clear();
 }
 
 }  // namespace engine::net

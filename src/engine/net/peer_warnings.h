@@ -1,30 +1,28 @@
 #pragma once
 
-#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
-// Warnings about what peers send, at most one a second from each sender, so that a flood cannot fill the log. What is
-// held back is counted, and the count is told a second later.
+// Warnings about what strangers send. A flood, from one sender or from thousands, must not fill the log: the first
+// line is told, and what follows within a second is counted and told as one line a second while it goes on.
 namespace engine::net {
 
 class PeerWarnings {
  public:
-  static constexpr double kQuietTime = 1;  ///< seconds between two lines about one sender
+  static constexpr double kQuietTime = 1;  ///< seconds between two lines
+  static constexpr std::size_t kMostSendersCounted = 100'000;
 
   /// "network: {what} from {sender}"
   void warn(const std::string& sender, std::string_view what);
-  /// Tells the counts that are due. Once a frame.
+  /// Tells the count that is due. Once a frame.
   void flush();
 
  private:
-  struct Sender {
-    double said_at = 0;  ///< seconds, unscaled
-    int held_back = 0;
-    std::string last;
-  };
-
-  std::map<std::string, Sender> senders_;
+  double said_at_ = -kQuietTime;  ///< seconds, unscaled
+  int held_back_ = 0;
+  std::set<std::string> senders_held_back_;
+  std::string last_;
 };
 
 }  // namespace engine::net

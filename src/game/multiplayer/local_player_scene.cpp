@@ -3,10 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/preferences.h"
-#include "engine/ui/text/unicode.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
 #include "game/multiplayer/car_creator.h"
+#include "game/multiplayer/group_names.h"
 #include "game/multiplayer/lobby/player_name.h"
 #include "game/multiplayer/lobby/room_player.h"
 #include "game/multiplayer/lobby/wait_screen.h"
@@ -98,13 +98,25 @@ void Local_Player_Scene::Create_Human(std::optional<Vec3> position) {
 void Local_Player_Scene::spawn_walker(Vec3 position, const Text& name, const Text& /*claimed_id*/) {
   if (length(position) > kWorldRadius) throw net::BadMessage("a place outside the world");
   if (vehicle_ || (walker_ && !walker_->being_destroyed())) throw net::BadMessage("a second body");
-  if (name_.empty()) name_ = utf16_prefix(name, kLongestName);
+  if (name_.empty())
+    name_ = is_owned() ? known_name() : unique_name(fallback(name), [this](std::string_view candidate) {
+      return std::ranges::any_of(find_all<Self>(), [&](const Self* other) {
+        return other != this && same_name(other->known_name(), candidate);
+      });
+    });
   walker_ = net::spawn(ThirdPersonUserControl::kTemplate, {position}, owner());
   RpcSet_Setings(std::to_string(net::id_of(*walker_)), known_name(), id_text());
 }
 
+// The host's own name is its own: a guest cannot take it by coming first.
 std::string Local_Player_Scene::known_name() const {
-  return name_.empty() ? fmt::format("Player {}", net_id()) : name_;
+  if (!name_.empty()) return name_;
+  return is_owned() ? fallback(Get_Name_Player()) : fallback("");
+}
+
+std::string Local_Player_Scene::fallback(const Text& wanted) const {
+  const std::string name = clean_name(wanted);
+  return name.empty() ? fmt::format("Player {}", net_id()) : name;
 }
 
 void Local_Player_Scene::set_up_walker(const Text& walker_id, const Text& name, const Text& /*player_id*/) {

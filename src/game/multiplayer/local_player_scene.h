@@ -67,7 +67,8 @@ class Local_Player_Scene final : public net::Behaviour {
   void active_fog(const std::string& value, bool forced_Just_act);
   void Ramz_Rotate(const std::string& value, bool forced_Just_act);
   /// Shows the others a message: the sender's name, `kMessageSeparator` and the text. The host writes the name that
-  /// the sender goes by, whatever the sender wrote there, and passes on only so many messages.
+  /// the sender goes by, whatever the sender wrote there, and passes on only so many messages a second; the sender is
+  /// told when its message has gone out, waits its turn, or is refused.
   void Send_Pm_all_Group(const std::string& value, bool forced_Just_act);
   /// From the host: the driver of the car with that id releases its trailer.
   void Cut_yadak_kesh(const std::string& value, bool forced_Just_act);
@@ -121,13 +122,18 @@ class Local_Player_Scene final : public net::Behaviour {
  private:
   void on_spawned() override { id_on_host_ = id_text(); }
   void on_start() override;
+  void on_frame() override;
+  void on_message(const Message& message) override;
   void on_destroy() override;
 
   // local_player_scene.cpp: the record, the walker and the main car.
   void pass_on_record(Player_prefs_Move_Class record);
   void spawn_walker(Vec3 position, const Text& name, const Text& claimed_id);
-  /// On the host: the name that this player gave with its first walker.
+  /// On the host: the name that this player goes by in the group, the same in every place. It is the one given with the
+  /// first walker, numbered if another player has it already.
   Text known_name() const;
+  /// That name, cleaned, or else the name of a player without one.
+  Text fallback(const Text& wanted) const;
   void set_up_walker(const Text& walker_id, const Text& name, const Text& player_id);
   void remove_walker(const Thing& walker);
   void Crate_CarMain();
@@ -146,6 +152,9 @@ class Local_Player_Scene final : public net::Behaviour {
   bool relayed(const Text& action, const Text& value, bool forced_Just_act);
   void pass_on_action(const Text& action, const Text& value);
   void pass_on_message(const Text& value);
+  void relay_message(const Text& text);
+  void show_unread();
+  void place_message();
   void perform(const Text& action, const Text& value);
   void pass_on_plate(int body, int letter, const std::vector<int>& digits, const Text& car_id);
   void show_plate(int body, int letter, const std::vector<int>& digits, const Text& car_id);
@@ -195,7 +204,12 @@ class Local_Player_Scene final : public net::Behaviour {
 
   bool Is_Report = false;  ///< it has asked for its first walker
   Thing vehicle_;          ///< on every phone: the one that this player was granted, or drives
-  Thing message_box_;      ///< on every other phone: the last message of this player, while it is open
+  // On every other phone, of this player's messages:
+  Thing message_box_;  ///< the last, while it is open
+  std::vector<Text> unread_;
+  Text sender_title_;
+  double quiet_until_ = 0;  ///< seconds, unscaled
+  bool message_placed_ = false;
   // On the host:
   Thing walker_;
   Text id_on_host_;  ///< still known when the session has let go of this object

@@ -1,9 +1,16 @@
+#include <fmt/ranges.h>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/element.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/text/unicode.h"
 #include "game/city/weather/fog_zone.h"
 #include "game/foundation/dialogs/message_box.h"
 #include "game/foundation/saved/run_time.h"
+#include "game/foundation/tools.h"
 #include "game/foundation/vibration.h"
 #include "game/multiplayer/lobby/player_name.h"
 #include "game/multiplayer/local_player_scene.h"
@@ -16,6 +23,23 @@ namespace {
 using Player = Local_Player_Scene;
 
 constexpr int kLongestMessage = 500;  ///< UTF-16 units, as in the phone's field
+// Where another player's message may stand, best first: the first that lies over no control that is in use. The first
+// is clear of the controls of every body, and of the open phone.
+struct Place {
+  Vec2 anchor, offset;  ///< units
+};
+constexpr Place kMessagePlaces[] = {
+    {ui::kTopLeft, {200, 104}}, {ui::kTopRight, {-200, 104}}, {ui::kTop, {0, 104}}, {ui::kCenter, {0, 0}}};
+constexpr double kBackdropShare = 0.4;      ///< of the screen: a control that large is one to look around with
+constexpr double kMessageWidth = 460;       ///< units
+constexpr double kMessageTextHeight = 150;  ///< units; a longer text scrolls
+constexpr double kQuietAfterClosing = 30;   ///< seconds
+
+// The host's word to a sender about its message, when it has not gone out at once.
+const std::string kMessageAnswer = "Message_Answer", kHeld = "held", kRefused = "refused";
+constexpr std::string_view kHeldNote = "پیام در نوبت ارسال است.";
+constexpr std::string_view kRefusedNote =
+    "پیام ارسال نشد: پیام‌های زیادی پشت هم فرستادید. چند ثانیه صبر کنید و دوباره بفرستید.";
 
 void check_plate(int body, int letter, const std::vector<int>& digits) {
   const auto is_digit = [](int digit) { return digit >= 0 && digit <= 9; };
@@ -35,6 +59,7 @@ bool Player::relayed(const Text& action, const Text& value, bool forced_Just_act
 
 void Player::pass_on_action(const Text& action, const Text& value) {
   if (action == "Cut_yadak_kesh" && !is_owned()) throw net::BadMessage("only the host cuts another's trailer loose");
+  if (action == kMessageAnswer) throw net::BadMessage("only the host answers for messages");
   if (action == "Send_Pm_all_Group") return pass_on_message(value);
   RpcRecive_request_Action_With_value(action, value);
 }
@@ -42,14 +67,26 @@ void Player::pass_on_action(const Text& action, const Text& value) {
 void Player::pass_on_message(const Text& value) {
   const std::size_t split = value.find(kMessageSeparator);
   if (split == Text::npos) throw net::BadMessage("a message without its sender");
-  switch (messages_.take(real_now())) {
-    case MessageAllowance::Verdict::kPass: break;
-    case MessageAllowance::Verdict::kHold: return;
+  const Text text = value.substr(split);
+  switch (messages_.offer(real_now(), text)) {
+    case MessageAllowance::Verdict::kPass: return relay_message(text);
+    case MessageAllowance::Verdict::kHold: return RpcRecive_request_Action_With_value(kMessageAnswer, kHeld);
+    case MessageAllowance::Verdict::kRefuse: return RpcRecive_request_Action_With_value(kMessageAnswer, kRefused);
     case MessageAllowance::Verdict::kFlood:
       log_warning("network: dropped {}, who floods the group with messages", known_name());
       return net::drop(owner());
   }
-  RpcRecive_request_Action_With_value("Send_Pm_all_Group", known_name() + value.substr(split));
+}
+
+void Player::relay_message(const Text& text) {
+  RpcRecive_request_Action_With_value("Send_Pm_all_Group", known_name() + text);
+}
+
+void Player::on_frame() {
+  if (!unread_.empty() && real_now() >= quiet_until_) show_unread();
+  if (message_box_ && !message_placed_) place_message();
+  if (!is_server()) return;
+  while (const auto due = messages_.next_due(real_now())) relay_message(*due);
 }
 
 void Player::perform(const Text& action, const Text& value) {
@@ -57,6 +94,9 @@ void Player::perform(const Text& action, const Text& value) {
   if (action == "Ramz_Rotate") Ramz_Rotate(value, true);
   if (action == "Send_Pm_all_Group") Send_Pm_all_Group(value, true);
   if (action == "Cut_yadak_kesh") Cut_yadak_kesh(value, true);
+  if (action == kMessageAnswer && is_owned()) {
+    Tools_projects::Show_ToastMessage(value == kHeld ? kHeldNote : kRefusedNote, kLongToast);
+  }
 }
 
 void Player::active_fog(const std::string& value, bool forced_Just_act) {
@@ -74,16 +114,72 @@ void Player::Cut_yadak_kesh(const std::string& value, bool forced_Just_act) {
 
 void Player::Send_Pm_all_Group(const std::string& value, bool forced_Just_act) {
   const std::size_t split = value.find(kMessageSeparator);
-  if (split == Text::npos || relayed("Send_Pm_all_Group", value, forced_Just_act) || is_owned()) return;
+  if (split == Text::npos || relayed("Send_Pm_all_Group", value, forced_Just_act)) return;
+  // The sender hears of its message only when the host has passed it on.
+  if (is_owned()) return Tools_projects::Show_ToastMessage("پیام ارسال شد.");
   const std::string_view whole = value;
-  // One box for each sender: a newer message takes the place of one still open.
-  if (message_box_) message_box_->require<Control_canovas_Msgbox>().Destroy_Dialogs();
-  const auto* box =
-      MSGBOX_TAZO::Show_Msg_1(nullptr, fmt::format("{} میگه:", utf16_prefix(whole.substr(0, split), kLongestName)),
-                              utf16_prefix(whole.substr(split + kMessageSeparator.size()), kLongestMessage),
-                              rng().whole(10, 99'999'999), "باشه", false, true);
+  unread_.push_back(utf16_prefix(whole.substr(split + kMessageSeparator.size()), kLongestMessage));
+  sender_title_ = fmt::format("{} میگه:", utf16_prefix(whole.substr(0, split), kLongestName));
+  if (real_now() >= quiet_until_) show_unread();
+}
+
+// One box for each sender, beside the controls rather than over them: a newer message takes the place of one still
+// open, and a player who has closed it hears no more from that sender for a while.
+void Player::show_unread() {
+  if (message_box_) {
+    auto& open = message_box_->require<Control_canovas_Msgbox>();
+    open.Tareget_broadCastmsg = nullptr;
+    open.Destroy_Dialogs();
+  }
+  const int id = rng().whole(10, 99'999'999);
+  auto* box = MSGBOX_TAZO::Show_Msg_1(&object(), sender_title_, fmt::format("{}", fmt::join(unread_, "\n")), id, "باشه",
+                                      false, true);
+  unread_.clear();
   message_box_ = box ? &box->object() : nullptr;
+  if (!box) return;
+  box->pnlbackground_Msg_1->object().set_active(false);
+  auto& panel = box->Msg_1->require<ui::Element>();
+  panel.anchor = kMessagePlaces[0].anchor;
+  panel.offset = kMessagePlaces[0].offset;
+  panel.size.x = kMessageWidth;
+  message_placed_ = false;
+  Ref(box->Txt_text_Msg_1->object().parent())->require<ui::Element>().max_size.y = kMessageTextHeight;
   Vibration::Vibrate(50);
+}
+
+// Once the box has its size: the screens of the games, missions and vehicles put their controls in other places.
+void Player::place_message() {
+  const auto& box = message_box_->require<Control_canovas_Msgbox>();
+  auto& panel = box.Msg_1->require<ui::Element>();
+  const auto& screen = Ref(panel.object().parent())->require<ui::Element>();
+  const double scale = screen.placement().scale();
+  const ui::Rect whole = screen.screen_rect();
+  const Vec2 size = panel.laid_out_size() * scale;
+  if (size.x <= 0) return;
+  message_placed_ = true;
+  std::vector<ui::Rect> in_use;
+  for (const ui::SeenControl& control : ui::visible_controls()) {
+    const Vec2 extent = control.rect.size();
+    const bool is_backdrop = extent.x * extent.y > kBackdropShare * whole.size().x * whole.size().y;
+    if (!control.covered && !is_backdrop && control.object->get_in_parents<Control_canovas_Msgbox>() != &box)
+      in_use.push_back(control.rect);
+  }
+  const auto covers_one = [&](const Place& place) {
+    const Vec2 corner = whole.min + place.anchor * (whole.size() - size) + place.offset * scale;
+    const ui::Rect there{corner, corner + size};
+    return std::ranges::any_of(in_use, [&](const ui::Rect& rect) { return !there.cut_to(rect).empty(); });
+  };
+  const auto free = std::ranges::find_if_not(kMessagePlaces, covers_one);
+  const Place& chosen = free == std::end(kMessagePlaces) ? kMessagePlaces[0] : *free;
+  panel.anchor = chosen.anchor;
+  panel.offset = chosen.offset;
+}
+
+void Player::on_message(const Message& message) {
+  if (message.name == kBoxClosed && message_box_ &&
+      message.number == message_box_->require<Control_canovas_Msgbox>().id_pm) {
+    quiet_until_ = real_now() + kQuietAfterClosing;
+  }
 }
 
 void Player::pass_on_plate(int body, int letter, const std::vector<int>& digits, const Text& car_id) {

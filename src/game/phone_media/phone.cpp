@@ -172,9 +172,9 @@ void Mobile_Maniger::Send_pm() {
   message_input->set_text("");
   if (!SaveRuntTime::MultiPlayer_Is) return Show_ToastMessage("این بخش فقط در چند نفره کار میکند.");
   const Ref me = Local_Player_Scene::local();
+  // The host tells when it has gone out.
   me->Send_Pm_all_Group(fmt::format("{}{}{}", me->Get_Name_Player(), Local_Player_Scene::kMessageSeparator, text),
                         false);
-  Show_ToastMessage("پیام ارسال شد.");
 }
 
 void Mobile_Maniger::Show_Toast_WG(Object* target, bool Is_Win, int id, bool Is_Delete_Text) {

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <poll.h>
 
+#include <fmt/ranges.h>
+
 #include <numeric>
 
 #include "engine/core/random.h"
@@ -188,27 +190,61 @@ TEST_F(LoopbackTest, AKilledHostIsNoticed) {
   EXPECT_TRUE(guest.succeeded());
 }
 
-TEST_F(LoopbackTest, StrayDatagramsAreToldOnceASecondWithTheirCount) {
+TEST_F(LoopbackTest, StrayDatagramsFromManySendersAreToldOnceASecondWithTheirCounts) {
+  take_logged(LogLevel::kWarning);
   ASSERT_TRUE(start_host(plan));
   settings().discovery_port = listening_port();
   ASSERT_TRUE(create_object("lobby").add<Discovery>().advertise());
-  const int stranger = socket(AF_INET, SOCK_DGRAM, 0);
-  const int yes = 1;
-  setsockopt(stranger, SOL_SOCKET, SO_BROADCAST, &yes, sizeof yes);
   const sockaddr_in to{AF_INET, htons(settings().discovery_port), {htonl(0x7fffffff)}};
-  const auto send_strays = [&](int count) {
-    for (int stray = 0; stray < count; ++stray)
-      sendto(stranger, "?", 1, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+  // Each from an address of its own: the whole of 127/8 is this machine.
+  int next_sender = 0;
+  const auto send_strays = [&](int senders, int each) {
+    for (int sender = 0; sender < senders; ++sender, ++next_sender) {
+      const int stranger = socket(AF_INET, SOCK_DGRAM, 0);
+      const int yes = 1;
+      setsockopt(stranger, SOL_SOCKET, SO_BROADCAST, &yes, sizeof yes);
+      const sockaddr_in from{AF_INET, 0, {htonl(0x7f010001 + (next_sender / 250 << 8) + next_sender % 250)}};
+      ASSERT_EQ(bind(stranger, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+      for (int stray = 0; stray < each; ++stray)
+        sendto(stranger, "?", 1, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+      close(stranger);
+    }
   };
-  send_strays(40);
+  const auto counts = [](const std::string& line) {
+    int datagrams = 0, senders = 0;
+    const std::size_t at = line.find("network: ");
+    EXPECT_EQ(std::sscanf(line.c_str() + at, "network: %d more like that from %d senders", &datagrams, &senders), 2)
+        << line;
+    return std::pair(datagrams, senders);
+  };
+
+  send_strays(100, 2);
   play_for(0.5);
-  send_strays(10);
+  send_strays(100, 1);
   play_for(0.6);
-  const auto lines = take_logged(LogLevel::kWarning);
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_THAT(lines[0], testing::HasSubstr("stray datagram from 127.0.0.1"));
-  EXPECT_THAT(lines[1], testing::HasSubstr("49 more like that from 127.0.0.1"));
-  close(stranger);
+  auto lines = take_logged(LogLevel::kWarning);
+  ASSERT_EQ(lines.size(), 2u) << fmt::format("{}", fmt::join(lines, "\n"));
+  EXPECT_THAT(lines[0], testing::HasSubstr("stray datagram from 127.1.0.1"));
+  const auto [datagrams, senders] = counts(lines[1]);
+  EXPECT_GT(senders, 100);
+  EXPECT_GE(datagrams, senders);
+
+  // While it goes on, and however many send, only the counts are told; after a quiet second, a stray is told again.
+  for (int second = 0; second < 3; ++second) {
+    for (int tenth = 0; tenth < 10; ++tenth) {
+      send_strays(100, 1);
+      play_for(0.1);
+    }
+  }
+  play_for(1.1);
+  lines = take_logged(LogLevel::kWarning);
+  ASSERT_GE(lines.size(), 3u);
+  ASSERT_LE(lines.size(), 4u);
+  for (const std::string& line : lines) EXPECT_GT(counts(line).second, 10);
+  play_for(1.1);
+  send_strays(1, 1);
+  play_for(0.1);
+  EXPECT_THAT(take_logged(LogLevel::kWarning), ElementsAre(testing::HasSubstr("stray datagram from 127.1.")));
 }
 
 TEST_F(LoopbackTest, ReliableMessagesSurviveLossAndALongLoad) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/net/custom_message.h"
+#include "engine/net/identity.h"
 #include "support/engine_test.h"
 #include "support/fake_transport.h"
 #include "support/net_probe.h"
@@ -136,6 +137,44 @@ TEST_F(SessionTest, WhatAnOwnerSentBeforeItHeardThatItLostTheObjectStillCounts) 
   EXPECT_EQ(
       std::ranges::count(guest_side.sent, Kind::kOwnerHeard, [](const auto& sent) { return Kind{sent.bytes[0]}; }), 3);
   EXPECT_THAT(take_logged(LogLevel::kWarning), IsEmpty());
+}
+
+TEST_F(SessionTest, AFormerOwnerThatNeverSaysItHasHeardLosesTheObjectWithinMoments) {
+  FakeTransport& wire = FakeTransport::host();
+  wire.connect(kGuest);
+  wire.connect(kOtherGuest);
+  run_for(0.05);
+  auto& probe = spawn("probe", {}, kGuest).require<NetProbe>();
+  const auto say = [&](Connection from, int number) {
+    wire.deliver(from, call(Kind::kCommand, probe, kSay).write(number).bytes());
+    run_for(0.05);
+  };
+  const auto heard = [&](Connection from) {
+    wire.deliver(from, begin_message(Kind::kOwnerHeard).write(probe.net_id()).bytes());
+  };
+  const auto wait_out_the_news = [] { run_for(Identity::kOwnerNewsTime); };
+
+  set_owner(probe.object(), kOtherGuest);
+  say(kGuest, 1);
+  wait_out_the_news();
+  say(kGuest, 2);
+  say(kOtherGuest, 3);
+  // Forged and late word of the news gains the former owner nothing.
+  for (int times = 0; times < 3; ++times) heard(kGuest);
+  say(kGuest, 4);
+  EXPECT_THAT(probe.heard, ElementsAre(1, 3));
+
+  // Back and forth without a word: each change counts once its news is due.
+  set_owner(probe.object(), kGuest);
+  say(kOtherGuest, 5);
+  wait_out_the_news();
+  set_owner(probe.object(), Connection::kNobody);
+  say(kGuest, 6);
+  wait_out_the_news();
+  say(kGuest, 7);
+  say(kOtherGuest, 8);
+  EXPECT_THAT(probe.heard, ElementsAre(1, 3, 5, 6));
+  EXPECT_EQ(take_logged(LogLevel::kWarning).size(), 4u);
 }
 
 TEST_F(SessionTest, ADroppedGuestIsSentAwayAndHasLeft) {

@@ -2,14 +2,20 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/text_mesh.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/inspect.h"
 #include "game/accessories/accessory_slots.h"
+#include "game/foundation/dialogs/message_box.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
 #include "game/multiplayer/lobby/room_player.h"
 #include "game/multiplayer/local_player_scene.h"
+#include "game/multiplayer/message_allowance.h"
 #include "game/multiplayer/name_tag.h"
 #include "game/player/walker/walker_control.h"
 #include "game/vehicle/car.h"
@@ -360,14 +366,179 @@ TEST_F(GroupTest, AGuestsMessagesBearItsOwnNameOneBoxAtATimeAndAFlooderIsDropped
   EXPECT_THAT(leader.output(), testing::HasSubstr("dropped Ali, who floods the group"));
 }
 
+/// The texts of the group messages shown on this phone, each once, in the order they came.
+class MessagesSeen final : public Component {
+ public:
+  std::vector<std::string> texts;
+
+ private:
+  void after_frame() override {
+    for (const auto* box : find_all<Control_canovas_Msgbox>()) {
+      if (box->Title_text_Msg_1->text.ends_with("میگه:") && ids_.insert(box->id_pm).second)
+        texts.push_back(box->Txt_text_Msg_1->text);
+    }
+  }
+
+  std::set<int> ids_;
+};
+
+TEST_F(GroupTest, MessagesWaitTheirTurnBesideTheControlsAndATakenNameIsNumbered) {
+  Process& sender = others.add(R"(
+    set name_player_me text Sara
+    join
+    until 200 text "go"
+    tap @BoxOk
+    tap @Phone
+    tap @Messages
+    tap @MessageText
+    type m1
+    tap @SendMessage
+    tap @MessageText
+    type m2
+    tap @SendMessage
+    tap @MessageText
+    type m3
+    tap @SendMessage
+    tap @MessageText
+    type m4
+    tap @SendMessage
+    tap @MessageText
+    type m5
+    tap @SendMessage
+    tap @MessageText
+    type m6
+    tap @SendMessage
+    tap @MessageText
+    type m7
+    tap @SendMessage
+    tap @MessageText
+    type m8
+    tap @SendMessage
+    tap @MessageText
+    type m9
+    tap @SendMessage
+    tap @MessageText
+    type m10
+    tap @SendMessage
+    tap @MessageText
+    type m11
+    tap @SendMessage
+    tap @MessageText
+    type m12
+    tap @SendMessage
+    tap @MessageText
+    type m13
+    tap @SendMessage
+    tap @MessageText
+    type m14
+    tap @SendMessage
+    tap @MessageText
+    type m15
+    tap @SendMessage
+    tap @MessageText
+    type m16
+    tap @SendMessage
+    tap @MessageText
+    type m17
+    tap @SendMessage
+    tap @MessageText
+    type m18
+    tap @SendMessage
+    tap @MessageText
+    type m19
+    tap @SendMessage
+    tap @MessageText
+    type m20
+    tap @SendMessage
+    tap @MessageText
+    type m21
+    tap @SendMessage
+    tap @MessageText
+    type m22
+    tap @SendMessage
+    until 10 text "پیام در نوبت ارسال است."
+    until 60 text "پیام ارسال نشد"
+    tap @ClosePhone
+    echo burst
+    until 200 text "again"
+    tap @BoxOk
+    tap @Phone
+    tap @Messages
+    tap @MessageText
+    type after
+    tap @SendMessage
+    tap @ClosePhone
+    echo after
+    wait 200)");
+  others.add("set name_player_me text \" sara\u200c\"\n join\n wait 300");
+  player.run("set name_player_me text Sara");
+  host(player, 3);
+  // Every other player goes by a name of its own, the host's included, in every place.
+  std::vector<std::string> tags;
+  player.until(10, "the others' names", [&] {
+    tags.clear();
+    for (const auto* walker : find_all<ThirdPersonUserControl>()) {
+      const auto* tag = walker->object().get_in_children<TextMesh>();
+      if (!walker->is_owned() && tag) tags.push_back(tag->text());
+    }
+    return tags.size() == 2;
+  });
+  std::ranges::sort(tags);
+  // Numbered in the order that they came.
+  const std::vector<std::string> either[] = {{"Sara ۲", "sara ۳"}, {"Sara ۳", "sara ۲"}};
+  EXPECT_TRUE(tags == either[0] || tags == either[1]) << tags[0] << ", " << tags[1];
+
+  player.run("board");
+  const auto uncovered = [] {
+    std::set<std::string> names;
+    for (const ui::SeenControl& control : ui::visible_controls()) {
+      if (!control.covered && !control.object->get_in_parents<Control_canovas_Msgbox>())
+        names.insert(control.object->name());
+    }
+    return names;
+  };
+  const std::set<std::string> driving = uncovered();
+  const std::vector<std::string>& seen = create_object("Seen").add<MessagesSeen>().texts;
+  tell_others("go");
+  // A few go out at once and the backlog in turn, in order; the rest are refused, and the sender is told.
+  const auto expected = [](int count) {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= count; ++i) texts.push_back(fmt::format("m{}", i));
+    return texts;
+  };
+  player.until(60, "the first", [&] { return !seen.empty(); });
+  player.run("hold گاز");
+  player.until(30, "the fourth", [&] { return seen.size() >= 4; });
+  EXPECT_EQ(uncovered(), driving) << "every control of the car beside a message";
+  player.run("expect speed > 20\n release گاز\n halt");
+  await(sender, "burst");
+  player.until(40, "the backlog in turn", [&] { return seen.size() >= 13; });
+  player.wait(2.5 / MessageAllowance::kRate);
+  const int passed = static_cast<int>(seen.size());
+  EXPECT_LE(passed, 15) << "a few at once while the sender typed, and ten in turn";
+  EXPECT_EQ(seen, expected(passed));
+  EXPECT_TRUE(player.holds(fmt::format("text \"{} میگه:\"", tags[0])));
+
+  // Closed, that sender's box keeps away for a while, and then shows what came meanwhile.
+  player.tap("@BoxOk");
+  tell_others("again");
+  await(sender, "after");
+  player.wait(20);
+  EXPECT_FALSE(player.holds("text \"میگه:\""));
+  player.run("until 15 text after\n tap @BoxOk");
+  EXPECT_EQ(seen.size(), passed + 1u);
+}
+
 TEST_F(GroupTest, TheHostIsGreenAndItsLeavingEndsTheGroupInWords) {
   Process& guest = others.add(R"(
     join
     echo in
     until 200 text "گروه به پایان رسید"
     expect scene 4
+    expect not text "متوجه شدم"
     tap @BoxOk
     expect tidy
+    expect not text "متوجه شدم"
     echo told)");
   host(player, 2);
   EXPECT_EQ(Ref(ThirdPersonUserControl::local())->clothes->emission, Color(0, 1, 0));

@@ -104,18 +104,32 @@ TEST_F(Lobby, AParkedCarIsOneMeshWhileNobodyIsNear) {
   player.run("board Taxi\n hold \"گاز\"\n until 5 speed > 20");
 }
 
-TEST_F(Lobby, EachOfTheSixStartsHasRoomForItsPlayersCar) {
+TEST_F(Lobby, EachOfTheSixStartsHasRoomForItsPlayerAndItsCarAndNoneStandsBehindAnother) {
   playtest::open_room(player, 1);
   player.tap("@StartRide");
   player.tap("@MainCars");
   playtest::start_group_ride(player);
   playtest::await_group_ride(player);
   const Object& walker = Ref(ThirdPersonUserControl::local())->object();
+  std::vector<Vec3> starts;
+  for (int slot = 0; slot < 6; ++slot) starts.push_back(room_plan().start_pose(slot).position);
   for (int slot = 0; slot < 6; ++slot) {
-    // Where its car comes, from a little above the road to above its roof.
-    const Vec3 start = room_plan().start_pose(slot).position, car = start + Vec3(-15, 1.7, 0);
+    // Where its car comes, from a little above the road to above its roof, where its walker stands
+    const Vec3 start = starts[slot], car = start + Vec3(-15, 1.7, 0);
     for (const Collider* in_the_way : overlap_box({car, euler(0, 90, 0)}, {3.2, 2.6, 7.6}, {.skip = &walker})) {
+      ADD_FAILURE() << "slot " << slot << "'s car: " << in_the_way->object().name();
+    }
+    // and the camera behind it.
+    for (const Collider* in_the_way : overlap_box({start + Vec3(0, 1.8, -4)}, {2.4, 3.5, 10}, {.skip = &walker})) {
       ADD_FAILURE() << "slot " << slot << ": " << in_the_way->object().name();
+    }
+    for (const Vec3& other : starts) {
+      EXPECT_GT(distance(car, other), 4.5) << "slot " << slot << "'s car by another player";
+      // Walkers look along +z: one straight ahead of another would hide its name behind the other's.
+      const Vec3 ahead = other - start;
+      if (ahead.z > 0) {
+        EXPECT_GT(std::abs(ahead.x) / ahead.z, 0.3) << "slot " << slot << " behind another";
+      }
     }
   }
 }

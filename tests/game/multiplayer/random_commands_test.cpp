@@ -111,15 +111,69 @@ class Forger {
                                   "Gas_Down_Click"};
 };
 
-TEST_F(GameTest, AHostOutlivesAFloodOfRandomCommands) {
+/// What a guest would send when it calls that command of that component on a spawned object itself.
+template <class T, class... Args>
+Bytes command(const T& target, const Command<Args...>& call, const Args&... arguments) {
+  return begin_message(Kind::kCommand).write(target.net_id(), key_on_root<T>(), call.number(), arguments...).bytes();
+}
+
+/// Into the shared city as its host, with guests played by the test.
+FakeTransport& host_with_guests(playtest::Driver& player, std::initializer_list<Connection> guests = {kGuest}) {
   playtest::go_to_lobby(player);
   FakeTransport& wire = FakeTransport::host(room_plan());
   player.run("wait 1\n tap @StartRide");
-  wire.connect(kGuest);
+  for (const Connection guest : guests) wire.connect(guest);
   playtest::start_group_ride(player);
   player.run("until 30 scene 2");
-  wire.deliver(kGuest, begin_message(Kind::kSceneLoaded).write(kCityScene).bytes());
+  for (const Connection guest : guests)
+    wire.deliver(guest, begin_message(Kind::kSceneLoaded).write(kCityScene).bytes());
   player.frame();
+  return wire;
+}
+
+TEST_F(GameTest, AFormerDriverThatNeverSaysItHasHeardCannotMoveTheCarThatAnotherDrivesNow) {
+  constexpr Connection kNextDriver{3};
+  FakeTransport& wire = host_with_guests(player, {kGuest, kNextDriver});
+  const auto send = [&](Connection from, Bytes bytes) {
+    wire.deliver(from, std::move(bytes));
+    player.frame();
+  };
+  const auto board = [&](Connection who, bool shared) {
+    const auto& guest = player_of(who)->require<Local_Player_Scene>();
+    const std::string none;
+    send(who, command(guest, guest.Cmd_Crate_Cartrafice_1, shared, none, std::string("Taxi"), none, none));
+  };
+
+  // The first guest boards and leaves, and never says that it has heard of the next driver.
+  board(kGuest, false);
+  Object& body = playtest::vehicle_named("Taxi").vehicle();
+  Car& taxi = body.require<Car>();
+  ASSERT_EQ(owner_of(body), kGuest);
+  const auto& first = player_of(kGuest)->require<Local_Player_Scene>();
+  send(kGuest, command(first, first.Cmd_Destroy_Car_trafic_0, Ref(&body)));
+  player.wait(2);
+  board(kNextDriver, true);
+  const auto& next = player_of(kNextDriver)->require<Local_Player_Scene>();
+  send(kNextDriver, command(next, next.CmdPickupItem, Ref(&body)));
+  ASSERT_EQ(owner_of(body), kNextDriver);
+
+  // Each second the next driver moves the car a little, and the former one tries to lift it away.
+  const Vec3 start = body.position(), away = start + Vec3(0, 40, 0);
+  for (int second = 1; second <= 5; ++second) {
+    player.wait(1);
+    const Vec3 driven = start + Vec3(3 * second, 0, 0);
+    send(kNextDriver, command(taxi, taxi.Cmd_Set_pos_car_in_server, driven, body.rotation()));
+    send(kGuest, command(taxi, taxi.Cmd_Set_pos_car_in_server, away, body.rotation()));
+    EXPECT_LT(distance(body.position(), driven), 1) << second << " s after";
+  }
+  const std::vector<std::string> warnings = take_logged(LogLevel::kWarning);
+  EXPECT_EQ(std::ranges::count_if(
+                warnings, [](const std::string& line) { return line.find("the sender does not own") != line.npos; }),
+            5);
+}
+
+TEST_F(GameTest, AHostOutlivesAFloodOfRandomCommands) {
+  FakeTransport& wire = host_with_guests(player);
   set_log_level(LogLevel::kError);
 
   Forger forger;

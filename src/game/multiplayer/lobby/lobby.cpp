@@ -17,8 +17,7 @@ namespace {
 
 using Tools_projects::Show_ToastMessage;
 
-constexpr int kHotspotBox = 33, kWifiBox = 65, kOfflineBox = 100, kOtherGameBox = 675, kOtherVersionBox = 7457,
-              kNotConnectedBox = 95, kGroupEndedBox = 97;
+constexpr int kHotspotBox = 33, kWifiBox = 65, kOfflineBox = 100, kOtherGameBox = 675, kOtherVersionBox = 7457;
 constexpr std::string_view kReadTheTutorial =
     "در صورتی که نتوانستید در بخش چند نفره به هم وصل بشید حتما بخش آموزش استفاده از چند نفره را با دقت بخوانید.";
 

@@ -34,6 +34,10 @@ void show_connection_help(Object& owner, bool searching) {
   ask_in_lobby(owner, "چرا نمیاره ؟", text, kHelpBox, "ویدیو آموزشی چند نفره", "بازگشت", false);
 }
 
+bool group_end_is_told() {
+  return MSGBOX_TAZO::Find_MsgBox_WithId(kNotConnectedBox) || MSGBOX_TAZO::Find_MsgBox_WithId(kGroupEndedBox);
+}
+
 void answer_connection_help(const Message& message) {
   if (answer_of(message, kHelpBox) == MSGBOX_TAZO::YES) Tools_projects::Video_Amozesh_MultiPlayer();
 }

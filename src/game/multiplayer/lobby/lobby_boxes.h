@@ -9,6 +9,8 @@
 namespace game {
 
 inline constexpr int kHelpBox = 658;
+/// The boxes that tell why a group has ended: the host left, or the connection failed.
+inline constexpr int kNotConnectedBox = 95, kGroupEndedBox = 97;
 
 enum class Lasts { kThisScene, kAcrossScenes };
 
@@ -20,5 +22,7 @@ void ask_in_lobby(Object& owner, std::string_view title, std::string_view text, 
 void show_connection_help(Object& owner, bool searching);
 /// Opens the tutorial video if the message is a yes to that checklist.
 void answer_connection_help(const Message& message);
+/// Whether one of the boxes about a group's end is up.
+bool group_end_is_told();
 
 }  // namespace game

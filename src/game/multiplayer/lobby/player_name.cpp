@@ -15,8 +15,11 @@ constexpr int kNameBox = 54;
 
 std::string Ui_Btn_change_name::Get_name_Player() { return prefs::get_string(kPlayerNameKey); }
 
+// Coming back because the group has ended is no visit of its own: the box that says why is not to lie over the panels
+// for a newcomer, which are kept for the next visit.
 void Ui_Btn_change_name::on_start() {
   using Tools_projects::adad_use;
+  if (group_end_is_told()) return;
   if (Show_Auto && adad_use("changename_show_ui_dfslnglsgf", true) <= 3 && Get_name_Player().empty())
     Show_Pnl_ChangeName_clickui(true);
   if (Work_In_MultiPlayer && adad_use("infoaudtoshow_show_ui_dfslnglsgf", true) <= 2) PNL_Amozesh->set_active(true);

@@ -15,14 +15,20 @@ namespace {
 
 constexpr std::string_view kLeavingKey = "Load_Force_Menu";
 constexpr Vec3 kFirstStart{-1686, 59.2, -8};
-constexpr Vec3 kNextStart{0, 0, 14};
+// Two rows across the view, the second a step ahead: no player stands behind another from where the walkers look, so
+// their names do not run together. Each car, left of its player, finds room between the players of its row, and the
+// square on that side leaves room for the camera behind each.
+constexpr Vec3 kNextStart{-12, 0, 0};
+constexpr Vec3 kSecondRow{0, 0, 14};
+
+Pose start_pose(int slot) { return {kFirstStart + kNextStart * slot + kSecondRow * (slot % 2)}; }
 
 }  // namespace
 
 net::RoomPlan room_plan() {
   return {.room_player = std::string(NetworkRoomPlayerExt::kTemplate),
           .game_player = std::string(Local_Player_Scene::kTemplate),
-          .start_pose = [](int slot) { return Pose{kFirstStart + kNextStart * slot}; },
+          .start_pose = start_pose,
           .offline_scene = kRoomScene};
 }
 
