@@ -86,6 +86,20 @@ TEST_F(OnFoot, TheViewsCycleAndAWallPullsTheCameraIn) {
   wall.set_layer(kVehicleLayer);
   player.wait(0.2);
   EXPECT_GT(reach(), 9);
+  wall.destroy();
+
+  // A board across the way above its head: the camera comes in under it, rather than showing the board's back.
+  Object& board = block({0, 5.5, -3}, {20, 2, 0.4});
+  player.wait(0.5);
+  EXPECT_LT(reach(), 3.5);
+  board.destroy();
+  player.wait(1);
+  EXPECT_GT(reach(), 9);
+  // So under the hoarding behind the start square.
+  player.run("tap @BackToStart\n key S down\n until 30 z < -60\n key S up\n wait 1");
+  EXPECT_LT(reach(), 5);
+  player.run("key W down\n until 30 z > -30\n key W up\n wait 2");
+  EXPECT_GT(reach(), 9);
 }
 
 TEST_F(OnFoot, ItJumpsCrouchesAndStepsOverKerbs) {
