@@ -27,7 +27,7 @@ double front_bumper_top(const CarDesign& design) {
 double rear_bumper_top(const CarDesign& design) { return design.hull.sill + 0.62; }
 
 Outline wheel_arch(const CarDesign& design, double axle) {
-  return arc({axle, design.wheel_radius}, design.arch_radius(), 0, 180, 30);
+  return arc({axle, design.wheel_radius}, design.arch_radius(), 0, 180, 18);
 }
 
 Shape without_arches(const CarDesign& design, const Shape& surface) {
