@@ -111,12 +111,18 @@ Model item_model(std::string_view selector, int item) {
 Image item_picture(std::string_view selector, int item, int width, int height) {
   static const MaterialPtr showroom_paint = material_of(paint(0xd9dde3));
   // These lie scattered over the car, and mean nothing without it.
-  static const std::set<std::string_view> pictured_on_a_car{"Asdfe",    "Decoratio", "DorTire", "Dovrelrool",
-                                                            "Fenderme", "McQueen",   "Offroad", "Policesa",
-                                                            "Rustyyy",  "TruckCode", "Zarb"};
+  static const std::set<std::string_view> pictured_on_a_car{"Decoratio", "DorTire", "Dovrelrool", "Fenderme",
+                                                            "McQueen",   "Offroad", "Policesa",   "Rustyyy",
+                                                            "TruckCode", "Zarb"};
+  // Thin things on a whole car would be lost in it: they stand on the patch of body that carries them.
+  static const std::set<std::string_view> pictured_on_a_panel{"Asdfe"};
   Model model = item_model(selector, item);
   if (pictured_on_a_car.contains(selector))
     model.add(simple_car_model(CarKind::kSaloon, showroom_paint->color), kUp * kRoadLevel, 0, 0.98);
+  if (const Bounds item_bounds = model.bounds(); pictured_on_a_panel.contains(selector) && !item_bounds.empty()) {
+    const Vec3 size = item_bounds.size() + Vec3(0.6, 0, 0.6), middle = item_bounds.center();
+    model.add(bevel_box(size.x, 0.08, size.z, 0.03).at(middle.x, item_bounds.min.y - 0.06, middle.z), showroom_paint);
+  }
   MeshParts parts = model.parts();
   for (MeshPart& part : parts) {
     if (part.material == paint_stand_in()) part.material = showroom_paint;

@@ -84,4 +84,24 @@ TEST_F(AccessoryTiles, ItemsThatShowDifferentSlotsHaveTilesThatDiffer) {
   }
 }
 
+/// A thin thing on a whole car would be lost: each tile shows the item large enough to be told from the others.
+TEST_F(AccessoryTiles, TheAerialsTilesEachShowTheirOwnAerial) {
+  const auto share_apart = [](const Image& a, const Image& b) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+      const Rgba p = a.pixels[i], q = b.pixels[i];
+      count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > kLeastStep;
+    }
+    return 1.0 * count / a.pixels.size();
+  };
+  std::vector<Image> tiles;
+  for (int item = 2; item <= game::selector_row("Asdfe").items; ++item)
+    tiles.push_back(item_picture("Asdfe", item, 144, 96));
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_GT(share_apart(tiles[i], tiles[j]), 0.03) << "items " << i + 2 << " and " << j + 2;
+    }
+  }
+}
+
 }  // namespace

@@ -65,6 +65,11 @@ TEST_F(Riding, TheMotorbikeShiftsRearsOnTheBoostAndReverses) {
   EXPECT_GT(bike.object().up().y, 0.99);
 }
 
+TEST_F(Riding, TheBicycleTakesSecondsToReachThePaceOfARun) {
+  mount("Bicycle");
+  player.run("hold @Gas\n wait 2\n expect speed < 50\n until 4 speed > 58");
+}
+
 struct EveryBike : Riding, testing::WithParamInterface<const char*> {};
 
 TEST_P(EveryBike, StaysUprightOnEveryHeadingAndLeansIntoTheBend) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "content/city/hazards/hazards.h"
 #include "content/city/zoo/zoo.h"
 #include "content/world/plan/places.h"
@@ -12,6 +14,7 @@
 #include "game/city/hazards/explosives.h"
 #include "game/city/hazards/roadside.h"
 #include "game/city/metro/train.h"
+#include "game/city/props/animators.h"
 #include "game/city/props/clocks.h"
 #include "game/city/props/culling.h"
 #include "game/city/traffic/scripted.h"
@@ -152,6 +155,19 @@ TEST_F(CityLife, TheZooWakesForAVisitor) {
   EXPECT_TRUE(player.holds("hears waterfall"));
   go({kOpenGround});
   EXPECT_FALSE(find<Roaming>());
+}
+
+TEST_F(CityLife, AVisitorOfTheSchoolMeetsTheBoardThatWritesSums) {
+  player.run("navigate 5\n follow");
+  // In at the door, across the hall and into the maths classroom.
+  walk_to(player, place("school").point({-30, 0, 20}));
+  walk_to(player, place("school").point({56, 0, 100}));
+  const auto* board = find<class_mathe>();
+  ASSERT_TRUE(board);
+  const TextMesh& chalk = *Ref(board->object().parent()->get_in_children<TextMesh>());
+  player.until(10, "a sum on the board", [&] { return chalk.text().find(" = ") != std::string::npos; });
+  player.until(10, "the whole sum", [&] { return chalk.color() == kWhite; });
+  EXPECT_THAT(chalk.text(), testing::MatchesRegex("[1-9] × [1-9] = [1-9][0-9]* "));
 }
 
 TEST_F(CityLife, TheTankChasesOnlyWithinItsRangeAndEndsTheGame) {

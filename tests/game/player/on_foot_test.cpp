@@ -2,10 +2,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/device/preferences.h"
+#include "engine/physics/casts.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
+#include "engine/scene/templates.h"
 #include "game/foundation/layers_and_tags.h"
 #include "game/player/walker/salute.h"
 #include "game/player/walker/walker_control.h"
@@ -83,6 +85,20 @@ TEST_F(OnFoot, TheViewsCycleAndAWallPullsTheCameraIn) {
   EXPECT_NEAR(reach(), 3.9, 0.1);
   wall.set_layer(kVehicleLayer);
   player.wait(0.2);
+  EXPECT_GT(reach(), 9);
+  wall.destroy();
+
+  // A board across the way above its head: the camera comes in under it, rather than showing the board's back.
+  Object& board = block({0, 5.5, -3}, {20, 2, 0.4});
+  player.wait(0.5);
+  EXPECT_LT(reach(), 3.5);
+  board.destroy();
+  player.wait(1);
+  EXPECT_GT(reach(), 9);
+  // So under the hoarding behind the start square.
+  player.run("tap @BackToStart\n key S down\n until 30 z < -60\n key S up\n wait 1");
+  EXPECT_LT(reach(), 5);
+  player.run("key W down\n until 30 z > -30\n key W up\n wait 2");
   EXPECT_GT(reach(), 9);
 }
 
@@ -169,6 +185,58 @@ TEST_F(OnFoot, TheFeetKickOnlyLooseProps) {
     EXPECT_EQ(length(target.require<Rigidbody>().velocity()) > 14, flies);
     target.destroy();
   }
+}
+
+TEST_F(OnFoot, ItRunsUpToSolidThingsButNeverIntoThem) {
+  // How far its hands, knees, feet or head reach into the solid parts of that thing, in units.
+  const auto depth_inside = [](const Object& thing) {
+    double deepest = 0;
+    for (const char* limb : {"Hand L", "Hand R", "Knee L", "Knee R", "Foot L", "Foot R", "Head"}) {
+      const Vec3 tip = walker().descendant(limb).position(), out = normalized(flat(walker().position() - tip));
+      for (const Collider* part : thing.all_in_children<Collider>()) {
+        if (part->is_trigger() || !part->enabled() || !part->object().active()) continue;
+        double depth = 0;
+        while (depth < 1 && distance(part->closest_point(tip + out * depth), tip + out * depth) < 1e-6) depth += 0.02;
+        deepest = std::max(deepest, depth);
+      }
+    }
+    return deepest;
+  };
+  // Between its capsule and the nearest solid part, at its knees.
+  const auto gap_to = [](const Object& thing) {
+    const Vec3 knees = walker().position() + kUp;
+    double nearest = 1e9;
+    for (const Collider* part : thing.all_in_children<Collider>()) {
+      if (!part->is_trigger()) nearest = std::min(nearest, length(flat(part->closest_point(knees) - knees)));
+    }
+    return nearest - 0.3 * ThirdPersonUserControl::kNormalSize;
+  };
+  // From that side, by the stick held straight at it for three seconds.
+  const auto run_at = [&](Object& thing, Vec3 side) {
+    playtest::walk_to(player, thing.position() + side);
+    double deepest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+      const double turn = yaw_of(thing.position() - walker().position()) - camera().euler().y;
+      player.hold("@WalkStick", Vec2(sin_degrees(turn), -cos_degrees(turn)) * 160.0);
+      player.wait(1.0 / 30);
+      deepest = std::max(deepest, depth_inside(thing));
+    }
+    player.release("@WalkStick");
+    return deepest;
+  };
+  for (const char* name : {"Horse", "Taxi"}) {
+    Object& body = playtest::vehicle_named(name).vehicle();
+    const Vec3 parked = body.position();
+    for (const Vec3& side : {body.right() * 8, body.forward() * 10, body.right() * -8}) {
+      SCOPED_TRACE(fmt::format("{} from {:.0f} {:.0f}", name, side.x, side.z));
+      EXPECT_LT(run_at(body, side), 0.05);
+      EXPECT_LT(gap_to(body), 0.3) << "it came up close";
+    }
+    EXPECT_LT(distance(body.position(), parked), 0.2) << "it is not shoved along either";
+  }
+  Object& barrel = instantiate("Hazards/Barrel", {walker().position() + walker().forward() * 8});
+  EXPECT_LT(run_at(barrel, barrel.forward() * 8), 0.05);
+  EXPECT_FALSE(barrel.descendant("Drum").active()) << "it goes off at the touch";
 }
 
 }  // namespace

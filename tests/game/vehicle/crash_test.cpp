@@ -80,5 +80,32 @@ TEST_F(Crashes, ACarOverturnedAt142ScrapesToAStopWithinTensOfMetres) {
   }
 }
 
+TEST_F(Crashes, At222AWallThrowsTheCarBackAndAHitOffItsMiddleSpinsIt) {
+  // The wall ahead across the whole car, and then only before its right half.
+  for (const double wall_middle : {0.0, 30.75}) {
+    SCOPED_TRACE(wall_middle == 0 ? "head on" : "off the middle");
+    take_the_wheel();
+    const double whole = nose();
+    create_object("Wall", {{wall_middle, 10, 40}}).add<BoxCollider>(Vec3{60, 20, 10});
+    car->rigid->set_velocity(kForward * (222 / kKmhPerUnitSpeed));
+    player.until(2, "the hit", [&] { return car->rigid->velocity().z < 1; });
+    double back = 0, spin = 0;
+    std::ignore = player.wait_for(0.5, [&] {
+      back = std::max(back, -car->rigid->velocity().z);
+      spin = std::max(spin, std::abs(car->rigid->angular_velocity().y));
+      return false;
+    });
+    EXPECT_GT(back, 8) << "units/s back from the wall";
+    if (wall_middle != 0) {
+      EXPECT_GT(spin, 4) << "radians/s";
+    } else {
+      EXPECT_LT(nose(), whole - 0.1) << "dented";
+    }
+    EXPECT_GE(nose(), whole - car->dents.maximumDamage - 1e-9) << "but no deeper than the limit";
+    find_named("Wall")->destroy();
+    player.wait(0.1);
+  }
+}
+
 }  // namespace
 }  // namespace game

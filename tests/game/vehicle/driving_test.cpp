@@ -352,6 +352,38 @@ TEST_F(Driving, TheGearButtonsShiftAndTheDisplayBoxSetsQualityAndDialColour) {
   EXPECT_NEAR(std::abs(tint.r - tint.g), 1, 0.01);
 }
 
+TEST_F(Driving, FromTheSeatNoPedalLiesOverTheDisplay) {
+  take_the_wheel();
+  for (int press = 0; press < 7 && camera->cameraMode != CameraMode::FPS; ++press) {
+    player.tap("@ChangeCamera");
+    player.wait(1);
+  }
+  ASSERT_EQ(camera->cameraMode, CameraMode::FPS);
+  const Camera& eye = *main_camera();
+  const auto on_screen = [&](const Object& figure) {
+    const Bounds drawn = bounds_of(figure);
+    ui::Rect seen{Vec2(1e9), Vec2(-1e9)};
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point{corner & 1 ? drawn.max.x : drawn.min.x, corner & 2 ? drawn.max.y : drawn.min.y,
+                       corner & 4 ? drawn.max.z : drawn.min.z};
+      const Vec2 pixel(eye.world_to_screen(point));
+      seen = {glm::min(seen.min, pixel), glm::max(seen.max, pixel)};
+    }
+    return seen;
+  };
+  ui::update_layout();
+  for (const char* figure : {"Speed figure", "Revolutions", "Clock"}) {
+    const ui::Rect seen = on_screen(car->object().descendant(figure));
+    for (const std::string_view control : {kGas, kBrake, kHandbrake}) {
+      EXPECT_TRUE(player.reachable(control)->require<ui::Element>().screen_rect().cut_to(seen).empty())
+          << control << " over the " << figure;
+    }
+  }
+  player.tap("@ChangeCamera");
+  player.wait(1);
+  EXPECT_EQ(player.reachable(kBrake)->require<ui::Element>().screen_rect().max.y, 700) << "back in its place";
+}
+
 TEST_F(Driving, BothScreensAreTidyAndWiredWithAnyTrayOpen) {
   for (const std::optional<CarKind> kind : {std::optional<CarKind>(), std::optional(CarKind::kPolice)}) {
     take_the_wheel(kind);

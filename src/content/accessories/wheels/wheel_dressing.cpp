@@ -132,7 +132,7 @@ Fitting sidewall_sample(int item) {
       .pictured_with(tyre_model(0.55, 0.42).add(rim_model(0.55, 0.42)));
 }
 
-Path round_arch(Anchor arch, double grown, double out, int steps = 8) {
+Path round_arch(Anchor arch, double grown, double out, int steps = 16) {
   const Vec3 top = anchor(arch);
   const double hub = car_layout(CarKind::kSaloon).front_wheel.y;
   Path path;

@@ -43,6 +43,7 @@ Object& add_hoarding(std::string_view name, const Pose& pose, std::string_view c
   Object& stand = root.add_child("Stand").set_layer(kWorldLayer);
   frame.attach(stand).max_distance = kSight;
   stand.add<BoxCollider>(Vec3{kFace.x, kFace.y, 1.2}, Vec3{0, kFaceMiddle.y, 0});
+  stand.add<BoxCollider>(Vec3{16, 2.4, 0.4}, Vec3{0, 5.8, -0.2});
   for (const double x : {-10, 10}) stand.add<BoxCollider>(Vec3{1.4, 8, 1.4}, Vec3{x, 4, 0});
   return root;
 }

@@ -4,6 +4,7 @@
 #include "content/kit/signs.h"
 #include "content/sounds/counters.h"
 #include "content/world/build/props.h"
+#include "content/world/places/builders.h"
 #include "content/world/plan/places.h"
 #include "content/world/world.h"
 #include "engine/physics/collider.h"
@@ -86,7 +87,8 @@ void build_blackboard(Object& root) {
       .attach(root);
   root.add_child("Easel").add<BoxCollider>(Vec3{13, 9, 0.5}, Vec3{0, 4.5, 0.25});
   root.add_child("Chalk", {0, 5.6, -0.1}).add<TextMesh>("بیا جلو!", TextMeshStyle{.size = 2, .box = {11, 5}});
-  make_zone(root, {20, 8, 20}, -kForward * 10).add<class_mathe>();
+  // The whole classroom before it.
+  make_zone(root, {20, 8, 36}, -kForward * 18).add<class_mathe>();
 }
 
 }  // namespace
@@ -152,7 +154,7 @@ void add_town_props() {
   add("Police beacon", "police station", {-54, 0, -48}, kSight, build_police_beacon);
   add("Rescue sign", "hospital", {66, 0, -70}, kSight, build_rescue_sign);
   add("Wind farm", "solar plant", {0, 0, 292}, 3000, build_wind_farm);
-  add("Blackboard", "school", {-34, 0, -100}, kSight, build_blackboard);
+  add("Blackboard", "school", school_sums_board(), kSight, build_blackboard);
 }
 
 }  // namespace content

@@ -190,7 +190,8 @@ Saddle dress_bicycle(BikeBuild& bike) {
   rules.IS_Active_LowSpeed_UiBtn = true;
   rules._audioSource_Horn = add_craft_sound(*rules.Sounds, sounds::bicycle_bell(), true);
   rules.gearbox.gears = {-10, 24, 14};
-  rules.bikeSetting.bikePower = 90;
+  // Legs, not an engine: a few seconds to the pace of a run.
+  rules.bikeSetting.bikePower = 50;
   rules.bikeSetting.shiftPower = 120;
   rules.bikeSetting.LimitForwardSpeed = 75;
   return {bike.body, kSeatTop + kUp * 0.2,   38, add_running_gear(bike, fork, 0.05, 14, 0.012),

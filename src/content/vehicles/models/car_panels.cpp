@@ -26,11 +26,15 @@ double front_bumper_top(const CarDesign& design) {
 
 double rear_bumper_top(const CarDesign& design) { return design.hull.sill + 0.62; }
 
+Outline wheel_arch(const CarDesign& design, double axle) {
+  return arc({axle, design.wheel_radius}, design.arch_radius(), 0, 180, 18);
+}
+
 Shape without_arches(const CarDesign& design, const Shape& surface) {
   Shape rest = surface;
   for (const double axle : {design.front_axle, design.rear_axle}) {
     const double radius = design.arch_radius();
-    Outline arch = arc({axle, design.wheel_radius}, radius, 0, 180, 10);
+    Outline arch = wheel_arch(design, axle);
     arch.insert(arch.end(), {{axle - radius, -1}, {axle + radius, -1}});
     rest = Region::from_side(arch).cut_from(rest);
   }

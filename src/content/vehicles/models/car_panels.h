@@ -8,6 +8,8 @@ namespace content {
 /// The upright rectangle between two corners.
 Outline box_outline(double left, double bottom, double right, double top);
 
+/// The arch over the wheels of that axle (z), as seen from the side, front to back; smooth beside a round tyre.
+Outline wheel_arch(const CarDesign& design, double axle);
 /// A surface with the four wheel arches cut out.
 Shape without_arches(const CarDesign& design, const Shape& surface);
 /// What an open bed that reaches up to `front` (z) takes out of the hull.

@@ -4,6 +4,7 @@
 
 #include "content/vehicles/models/car_dressing.h"
 #include "content/vehicles/models/car_interior.h"
+#include "content/vehicles/models/car_panels.h"
 
 namespace content {
 namespace {
@@ -195,7 +196,7 @@ Model wings_model(const CarDesign& design, const Shape& wings, const Region& reg
 
   for (const double axle : {design.front_axle, design.rear_axle}) {
     if (axle < hull.rear) continue;
-    Outline arch = arc({axle, design.wheel_radius}, radius, 0, 180, 10);
+    Outline arch = wheel_arch(design, axle);
     arch.insert(arch.begin(), {axle + radius, std::min(hull.sill, design.wheel_radius - 0.1)});
     arch.push_back({axle - radius, arch.front().y});
     Path lip;

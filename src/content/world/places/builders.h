@@ -77,6 +77,8 @@ void build_airliner_stands(Scenery& scenery);
 
 // school.cpp
 void build_school(Scenery& scenery);
+/// Where the board that writes sums stands: before the back wall of the maths classroom on the ground floor.
+Vec3 school_sums_board();
 
 // monuments.cpp
 void build_arch_square(Scenery& scenery);

@@ -11,6 +11,7 @@ constexpr double kWest = -60, kEast = 80, kFront = 5, kBack = 135, kWingWest = 0
 constexpr double kStairwell = 28;  ///< x beyond which the wing has no upper floor
 constexpr Vec2 kPorch{-33.8, -10.6}, kStairFoot{30.5, 43.8}, kHalfway{61.9, -9.75}, kStairHead{22.7, -51.6};
 constexpr Tint kFloorTiles = 0xd8d0bc, kInnerWall = 0xdcecdc, kDado = 0x78b0a0;
+constexpr double kMathsClass = 58;  ///< x of the classroom whose board writes sums
 
 Shape level(Vec2 corner, Vec2 opposite, double top, double thickness = 0.8) {
   return box_between(at_level(corner, top - thickness), at_level(opposite, top));
@@ -56,17 +57,21 @@ void add_stairs(Scenery& scenery, Vec3 from, Vec3 to, double width) {
   }
 }
 
-/// Desks in rows before a blackboard on the back wall.
-void add_classroom(Scenery& scenery, double x, double floor, std::string_view lesson) {
+/// Desks in rows before a blackboard on the back wall. Without a lesson the blackboard is a live one, which the town
+/// puts there.
+void add_classroom(Scenery& scenery, double x, double floor, std::string_view lesson = {}) {
   const Shape desk =
       box(5, 0.2, 1.6).at(0, 1.5, 0) + box(5, 0.2, 1).at(0, 0.9, -1.7) + slab(0.2, 1.4, 3).at(2.3, 0, -0.7).mirror_x();
   scenery.add(desk.spread(3, {9, 0, 0}).spread(4, {0, 0, 7}).at(x, floor, kBack - 28), wood(0xc09058), Sight::kNear);
   scenery.block(slab(6, 1.7, 2.6).at(x + 9, floor, kBack - 8), wood(), Sight::kNear);
-  scenery.add(sign_board(lesson, 16, 5, {.background = 0x244838}), {x, floor + 4.6, kBack - 1.4}, 0, Sight::kNear);
+  if (!lesson.empty())
+    scenery.add(sign_board(lesson, 16, 5, {.background = 0x244838}), {x, floor + 4.6, kBack - 1.4}, 0, Sight::kNear);
   scenery.block(slab(0.8, 10, 50).at(x - 19, floor, kBack - 25).gradient(kDado, kInnerWall), floodlit(kWhite));
 }
 
 }  // namespace
+
+Vec3 school_sums_board() { return {kMathsClass, kGround, kBack - 1.6}; }
 
 void build_school(Scenery& scenery) {
   const Finish tiles = floodlit(coat_material(Coat::kPaving));
@@ -105,7 +110,7 @@ void build_school(Scenery& scenery) {
   lay(box(11, 0.8, 15).turned(0, yaw_along(second), 0).at(at_level(kStairHead - second * 7.5, kUpper - 0.41)));
 
   add_classroom(scenery, 20, kGround, "بابا آب داد");
-  add_classroom(scenery, 58, kGround, "۲ + ۲ = ۴");
+  add_classroom(scenery, kMathsClass, kGround);
   add_classroom(scenery, 20, kUpper, "الف ب پ ت");
   add_classroom(scenery, 58, kUpper, "علوم تجربی");
   for (const double floor : {kGround, kUpper}) {

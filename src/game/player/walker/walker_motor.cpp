@@ -4,7 +4,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/physics/casts.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
+#include "game/foundation/layers_and_tags.h"
 
 namespace game {
 namespace {
@@ -14,6 +16,14 @@ constexpr double kSteepestFooting = 0.35;  ///< the upward share of its normal
 /// Units/s upwards: what running into a kerb can give, which is less than any jump, and what is left of that.
 constexpr double kMostFromKerb = 9, kClimbingSpeed = 1.5;
 constexpr double kRayStart = 0.1;  ///< units above the soles
+/// Units beyond the capsule that a running stride reaches, and the pace whose shorter stride stays within it.
+constexpr double kStrideReach = 0.5, kPaceNearObstacles = 0.35;
+
+bool is_obstacle(const Collider& collider) {
+  // Loose things are there to be kicked and pushed about.
+  const Rigidbody* body = collider.body();
+  return !collider.is_trigger() && (!body || body->kinematic() || collider.object().layer() != kPropLayer);
+}
 
 }  // namespace
 
@@ -29,10 +39,12 @@ void ThirdPersonCharacter::on_create() {
 
 void ThirdPersonCharacter::Move(Vec3 move, bool crouch, bool jump) {
   CheckGroundStatus();
-  move = object().direction_to_local(project_on_plane(clamp_length(move, 1), m_GroundNormal));
+  move = object().direction_to_local(project_on_plane(clear_of_obstacles(clamp_length(move, 1)), m_GroundNormal));
   const bool moving = length(move) > 1e-6;
   m_TurnAmount = moving ? std::atan2(move.x, move.z) : 0;
   m_ForwardAmount = move.z;
+  close_to_obstacle_ = moving && obstacle_ahead(object().direction_to_world(move));
+  if (close_to_obstacle_) m_ForwardAmount = std::min(m_ForwardAmount, kPaceNearObstacles);
   if (moving) {
     const double turn_speed = lerp(m_StationaryTurnSpeed, m_MovingTurnSpeed, m_ForwardAmount);
     object().rotate({0, m_TurnAmount * turn_speed * kStepTime, 0});
@@ -42,6 +54,34 @@ void ThirdPersonCharacter::Move(Vec3 move, bool crouch, bool jump) {
   ScaleCapsuleForCrouching(crouch);
   UpdateAnimator(move);
   follow_root_motion(moving);
+  obstacles_.clear();
+}
+
+void ThirdPersonCharacter::note_obstacle(const Collision& contact) {
+  if (!is_obstacle(contact.other)) return;
+  // Below the capsule's rounded foot lie the ground, kerbs and steps, which it climbs.
+  const double foot = object().position().y + m_Capsule->radius() * object().scale().y;
+  for (const ContactPoint& point : contact.contacts) {
+    const Vec3 across = flat(point.normal);
+    if (point.point.y > foot && point.normal.y < kSteepestFooting && length(across) > 1e-6)
+      obstacles_.push_back(normalized(across));
+  }
+}
+
+bool ThirdPersonCharacter::obstacle_ahead(Vec3 way) const {
+  const double radius = m_Capsule->radius() * object().scale().y;
+  // At the knees and the chest, above kerbs and steps.
+  for (const double height : {2.0, 3.5}) {
+    const auto hit = sphere_cast(object().position() + kUp * (radius * height), radius, flat(way), kStrideReach,
+                                 {.skip = &object()});
+    if (hit && hit->normal.y < kSteepestFooting && is_obstacle(*hit->collider)) return true;
+  }
+  return false;
+}
+
+Vec3 ThirdPersonCharacter::clear_of_obstacles(Vec3 way) const {
+  for (const Vec3& away : obstacles_) way -= away * std::min(dot(way, away), 0.0);
+  return way;
 }
 
 void ThirdPersonCharacter::CheckGroundStatus() {
@@ -85,7 +125,8 @@ bool ThirdPersonCharacter::has_headroom() const {
 }
 
 void ThirdPersonCharacter::UpdateAnimator(Vec3 move) {
-  m_Animator->set_float("Forward", m_ForwardAmount, 0.1);
+  // Against a wall the stride ends at once, or its feet would swing into it.
+  m_Animator->set_float("Forward", m_ForwardAmount, obstacles_.empty() && !close_to_obstacle_ ? 0.1 : 0);
   m_Animator->set_float("Turn", m_TurnAmount, 0.1);
   m_Animator->set_bool("Crouch", m_Crouching);
   m_Animator->set_bool("OnGround", m_IsGrounded);
@@ -117,7 +158,8 @@ void ThirdPersonCharacter::follow_root_motion(bool moving) {
   const double friction = m_IsGrounded && !moving ? 1 : 0;
   if (m_Capsule->friction() != friction) m_Capsule->set_friction(friction);
   if (!m_IsGrounded) return;
-  const Vec3 carried = m_Animator->enabled() ? flat(m_Animator->root_velocity()) * m_MoveSpeedMultiplier : Vec3();
+  const Vec3 carried =
+      m_Animator->enabled() ? clear_of_obstacles(flat(m_Animator->root_velocity()) * m_MoveSpeedMultiplier) : Vec3();
   const Vec3 velocity = m_Rigidbody->velocity();
   const double rise = velocity.y < kMostFromKerb ? std::min(velocity.y, kClimbingSpeed) : velocity.y;
   if (distance(velocity, carried + kUp * rise) > 1e-3) m_Rigidbody->set_velocity(carried + kUp * rise);

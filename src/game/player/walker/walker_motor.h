@@ -5,6 +5,7 @@
 #include "game/game.h"
 
 namespace engine {
+struct Collision;
 class Animator;
 class AudioSource;
 class CapsuleCollider;
@@ -35,6 +36,13 @@ class ThirdPersonCharacter final : public Component {
 
  private:
   void on_create() override;
+  void on_collision_enter(const Collision& contact) override { note_obstacle(contact); }
+  void on_collision_stay(const Collision& contact) override { note_obstacle(contact); }
+
+  /// What stands in its way: it does not stride into it, but turns along it or stops.
+  void note_obstacle(const Collision& contact);
+  Vec3 clear_of_obstacles(Vec3 way) const;
+  bool obstacle_ahead(Vec3 way) const;
 
   void CheckGroundStatus();
   void HandleGroundedMovement(bool crouch, bool jump);
@@ -57,6 +65,8 @@ class ThirdPersonCharacter final : public Component {
   double m_CapsuleHeight = 0;
   Vec3 m_CapsuleCenter;
   double m_StepCycle = 0, m_NextStep = 0;
+  bool close_to_obstacle_ = false;
+  std::vector<Vec3> obstacles_;  ///< flat normals of what it touched in the last step, pointing at it
 };
 
 }  // namespace game

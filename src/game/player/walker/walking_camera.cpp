@@ -32,6 +32,7 @@ constexpr std::array<Preset, 6> kPresets{{
 constexpr int kCloseUp = 3;
 constexpr Preset kCloseUpInMission{.height = 3, .distance = 6, .lowest_pitch = -5, .field_of_view = 30};
 constexpr double kDragSpeed = 0.22;  ///< degrees for each canvas unit
+constexpr double kHeadroom = 2;      ///< units over the focus that the top of the picture shows
 
 double CameraMotion(double speed, double angle) { return ping_pong(now() * speed, angle) - angle / 2; }
 
@@ -104,8 +105,13 @@ void PlayerCamera::orbit(Vec2 stick) {
 
 double PlayerCamera::AdjustLineOfSight(Vec3 point, Vec3 direction) const {
   if (distance <= 0) return distance;
-  const auto wall = raycast(point, direction, distance, {.layers = lineOfSightMask, .skip = target.get()});
-  return wall ? wall->distance : distance;
+  const CastFilter solid{.layers = lineOfSightMask, .skip = target.get()};
+  double clear = distance;
+  // Over the walker as well, or a board or a beam that it walks under would hang across the picture.
+  for (const Vec3& from : {point, point + kUp * kHeadroom}) {
+    if (const auto wall = raycast(from, direction, clear, solid)) clear = wall->distance;
+  }
+  return clear;
 }
 
 void PlayerCamera::Get_To_PVH_Click_ui() {

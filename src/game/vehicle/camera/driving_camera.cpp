@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "game/foundation/saved/run_time.h"
+#include "game/foundation/tools.h"
 #include "game/vehicle/camera/camera_rigs.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle/controls/key_bindings.h"
@@ -325,6 +326,11 @@ Routine Mavik_Camera::fit(double distance, double height) {
     TPSDistance = lerp(TPSDistance, distance, frame_time());
     TPSHeight = lerp(TPSHeight, height, frame_time());
   }
+}
+
+bool seen_from_the_seat(const Mavik_CarControllerV3* car) {
+  const Mavik_Camera* camera = Tools_projects::_Get_MavikCamera();
+  return car && car->is_main_car() && camera && camera->cameraMode == CameraMode::FPS;
 }
 
 }  // namespace game

@@ -126,4 +126,7 @@ class Mavik_Camera final : public Component {
   bool Is_Reset_OrbitXY = false;
 };
 
+/// The main car seen from its driver's seat, where the car's own dashboard shows its figures.
+bool seen_from_the_seat(const Mavik_CarControllerV3* car);
+
 }  // namespace game

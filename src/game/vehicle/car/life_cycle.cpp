@@ -160,6 +160,7 @@ void Car::on_frame() {
 }
 
 void Car::on_step() {
+  spring_back();
   alocate_issleeping();
   if (maxspeed != orgMaxSpeed || gearShiftingThreshold != orgGearShiftingThreshold) rebuild_gears();
   ABSAct = false;

@@ -15,6 +15,11 @@ namespace {
 
 bool on_screen_controls() { return vehicle_settings().controllerType == ControllerType::Mobile; }
 
+/// Canvas units: from the driver's seat the brake and the handbrake rise clear of the seat's display, and the gas
+/// pedal shortens, as a narrow screen brings the display closer to it.
+constexpr Vec2 kOverTheSeatDisplay{-38, -250};
+constexpr double kGasBesideTheSeatDisplay = 140;
+
 /// What a control gives the car. A box or panel that opens over it takes it from the finger or the key that held it,
 /// so that nothing drives the car from under a cover.
 class Reach {
@@ -34,11 +39,13 @@ class Reach {
 void Mavik_MobileButtons::on_start() {
   brake_anchor_ = brakeButton->element().anchor;
   orgBrakeButtonPos = brakeButton->element().offset;
+  handbrake_offset_ = handbrakeButton->element().offset;
+  gas_size_ = gradualGasButton->element().size;
 }
 
 void Mavik_MobileButtons::on_frame() {
   Car* car = Mavik_SceneManager::player_vehicle();
-  lay_out(on_screen_controls(), car && car->useNOS);
+  lay_out(on_screen_controls(), car);
   if (!car || !on_screen_controls() || !car->canControl || car->externalController) return;
 
   const Mavik_Settings& settings = vehicle_settings();
@@ -53,20 +60,24 @@ void Mavik_MobileButtons::on_frame() {
                     reach(*steeringWheel, steeringWheel->input) + reach(*joystick, joystick->value().x) + tilt;
 }
 
-void Mavik_MobileButtons::lay_out(bool shown, bool canUseNos) {
+void Mavik_MobileButtons::lay_out(bool shown, const Car* car) {
   const auto style_is = [&](MobileController style) { return shown && vehicle_settings().mobileController == style; };
   for (const auto& pedal : {gradualGasButton, brakeButton, handbrakeButton}) pedal->object().set_active(shown);
   for (const auto& arrow : {leftButton, rightButton})
     arrow->object().set_active(style_is(MobileController::TouchScreen));
-  NOSButton->object().set_active(shown && canUseNos);
+  NOSButton->object().set_active(shown && car && car->useNOS);
   steeringWheel->object().set_active(style_is(MobileController::SteeringWheel));
   joystick->object().set_active(style_is(MobileController::Joystick));
   set_active(gearButton, shown);
 
   // Tilting frees the left thumb, so the brake moves under it.
   const bool tilting = style_is(MobileController::Gyro);
+  const bool from_the_seat = seen_from_the_seat(car);
+  const Vec2 rise = from_the_seat ? kOverTheSeatDisplay : Vec2();
+  gradualGasButton->element().size.y = from_the_seat ? kGasBesideTheSeatDisplay : gas_size_.y;
   brakeButton->element().anchor = tilting ? leftButton->element().anchor : brake_anchor_;
-  brakeButton->element().offset = tilting ? leftButton->element().offset : orgBrakeButtonPos;
+  brakeButton->element().offset = tilting ? leftButton->element().offset : orgBrakeButtonPos + rise;
+  handbrakeButton->element().offset = handbrake_offset_ + rise;
 }
 
 void Mavik_MobileUIDrag::on_drag(const ui::Pointer& pointer) {

@@ -9,6 +9,7 @@ class Joystick;
 
 namespace game {
 
+class Mavik_CarControllerV3;
 class Mavik_UIController;
 class Mavik_UISteeringWheelController;
 
@@ -25,9 +26,9 @@ class Mavik_MobileButtons final : public Component {
   void on_start() override;
   void on_frame() override;
   int order() const override { return -2; }
-  void lay_out(bool shown, bool canUseNos);
+  void lay_out(bool shown, const Mavik_CarControllerV3* car);
 
-  Vec2 brake_anchor_, orgBrakeButtonPos;
+  Vec2 brake_anchor_, orgBrakeButtonPos, handbrake_offset_, gas_size_;
 };
 
 /// The surface behind the driving controls, on which a drag orbits the camera.

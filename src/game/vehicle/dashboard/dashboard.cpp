@@ -2,7 +2,6 @@
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics.h"
-#include "game/foundation/tools.h"
 #include "game/vehicle/camera/driving_camera.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle/driverless/recorder.h"
@@ -67,10 +66,7 @@ void Mavik_UIDashboardDisplay::on_frame() {
   set_active(topButtons, full || displayType == DisplayType::TopButtonsOnly);
   set_active(controllerButtons, full);
   // From its seat the main car shows its own figures, which these would cover.
-  const Car* car = driven_car();
-  const bool own_figures =
-      car && car->is_main_car() && Tools_projects::_Get_MavikCamera()->cameraMode == CameraMode::FPS;
-  set_active(gauges, full && !own_figures);
+  set_active(gauges, full && !seen_from_the_seat(driven_car()));
   set_active(customizationMenu, displayType == DisplayType::Customization);
   if (mobileControllers) mobileControllers->interactable = vehicle_settings().controllerType == ControllerType::Mobile;
 }
