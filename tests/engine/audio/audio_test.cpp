@@ -69,6 +69,37 @@ TEST_F(Sounds, TheMixFollowsPitchAndDistance) {
   }
 }
 
+/// The loudness of each ear, as the root of its mean square.
+std::pair<double, double> ears(const Samples& mix) {
+  double left = 0, right = 0;
+  for (std::size_t i = 0; i + 1 < mix.values.size(); i += 2) {
+    left += std::pow(mix.values[i], 2);
+    right += std::pow(mix.values[i + 1], 2);
+  }
+  return {std::sqrt(left), std::sqrt(right)};
+}
+
+TEST_F(Sounds, ASourceIsHeardFromItsSide) {
+  Audio& audio = system<Audio>();
+  audio.open_recorder(2);
+  auto& source = create_object("speaker").add<AudioSource>(beep());
+  source.loop = true;
+  source.spatial_blend = 1;
+  source.play();
+  // Left, right, ahead, behind, and near enough to fill both ears; units, and the share of the left ear.
+  const struct {
+    Vec3 place;
+    double left_share;
+  } cases[] = {{{-30, 0, 0}, 0.8}, {{30, 0, 0}, 0.2}, {{0, 0, 30}, 0.5}, {{0, 0, -30}, 0.5}, {{-1, 0, 0.2}, 0.5}};
+  for (const auto& [place, left_share] : cases) {
+    source.object().set_position(place);
+    run_for(0.1);
+    audio.record(0.2);
+    const auto [left, right] = ears(audio.record(0.5));
+    EXPECT_NEAR(left / (left + right), left_share, 0.07) << place.x << ", " << place.z;
+  }
+}
+
 TEST_F(Sounds, SoundsThatMeetNeverReachFullScaleAndOneAloneKeepsItsLevel) {
   Audio& audio = system<Audio>();
   audio.open_recorder();
