@@ -22,3 +22,32 @@ TEST_F(TownSound, StandingStillTheTownNeverComesRoundAgainAndIsWide) {
 
 }  // namespace
 }  // namespace content
+
+namespace content {
+namespace {
+
+/// A morning on which crows fly over the start square.
+class Crows : public GameTest {
+ protected:
+  Crows() : GameTest(playtest::Options{.seed = 3}) {}
+};
+
+// Calls overhead sit under a car's engine, whose loudest moments reach about −7 dBFS.
+TEST_F(Crows, TheirCallsOnTheStartSquareSitUnderTheEngine) {
+  player.run("ride Morning Sun\n");
+  Audio& audio = engine::system<Audio>();
+  audio.open_recorder(2);
+  double loudest = 0, heard_for = 0;
+  for (const double end = engine::real_now() + 40; engine::real_now() < end;) {
+    const Samples stretch = listening::one_frame(player);
+    const std::vector<std::string> names = audio.audible_clips();
+    if (std::ranges::find(names, "cawing") == names.end()) continue;
+    heard_for += stretch.length();
+    for (const int value : stretch.values) loudest = std::max(loudest, std::abs(value) / 32768.0);
+  }
+  EXPECT_GT(heard_for, 5) << "seconds of crows";
+  EXPECT_LT(20 * std::log10(loudest + 1e-9), -18) << "dBFS";
+}
+
+}  // namespace
+}  // namespace content
