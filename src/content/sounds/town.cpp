@@ -12,12 +12,27 @@ using namespace synth;
 
 namespace {
 
-// The three layers of the town's background last 37, 29 and 19 s once their ends are joined: lengths that share no
+/// A clip of a sound that holds nothing above half of `kRate / every`, kept at that lower rate to spare memory.
+AudioClipPtr thin_clip(std::string_view name, const std::function<Sound()>& recipe, int every, double peak) {
+  return std::make_shared<AudioClip>(std::string(name), [recipe, every, peak] {
+    Sound sound = recipe();
+    sound.normalized(peak * 32767);
+    engine::Samples samples{.rate = kRate / every};
+    for (std::size_t i = 0; i + every <= sound.values.size(); i += every) {
+      float sum = 0;
+      for (int k = 0; k < every; ++k) sum += sound.values[i + k];
+      samples.values.push_back(static_cast<std::int16_t>(sum / static_cast<float>(every)));
+    }
+    return samples;
+  });
+}
+
+// The three layers of the town's background last 37, 29 and 13 s once their ends are joined: lengths that share no
 // factor, so that even without their wandering pitch they would line up the same way again only after hours.
 
 /// Traffic rumbling on the far streets, rising and falling as cars come and go, with a lorry now and then.
 AudioClipPtr town_rumble() {
-  return clip(
+  static const AudioClipPtr made = thin_clip(
       "town rumble",
       [] {
         constexpr double kLength = 38;  // seconds, one of which the join takes
@@ -27,12 +42,13 @@ AudioClipPtr town_rumble() {
         }
         return rumble.looped(1);
       },
-      0.5);
+      4, 0.5);
+  return made;
 }
 
 /// People talking with no words in them, and tyres hissing along the streets round about.
 AudioClipPtr town_murmur() {
-  return clip(
+  static const AudioClipPtr made = thin_clip(
       "town murmur",
       [] {
         constexpr double kLength = 30;  // seconds, one of which the join takes
@@ -41,7 +57,8 @@ AudioClipPtr town_murmur() {
         const Sound tyres = noise(kLength, 22).band_pass({2200, 2900, 2400}, 0.6).gain({0.6, 1, 0.7, 0.9, 0.5, 0.8});
         return murmur.mix(tyres, 0.45).looped(1);
       },
-      0.5);
+      2, 0.5);
+  return made;
 }
 
 /// The wind in the leaves of the plane trees along the streets.
@@ -49,7 +66,7 @@ AudioClipPtr town_breeze() {
   return clip(
       "town breeze",
       [] {
-        constexpr double kLength = 20.5;  // seconds, 1.5 of which the join takes
+        constexpr double kLength = 14.5;  // seconds, 1.5 of which the join takes
         return noise(kLength, 31)
             .band_pass({5200, 4300, 6100, 4800}, 0.5)
             .gain({0.3, 0.8, 1, 0.5, 0.25, 0.7, 0.95, 0.4, 0.3})

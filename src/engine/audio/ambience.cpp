@@ -1,5 +1,6 @@
 #include "engine/audio/ambience.h"
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
@@ -18,8 +19,10 @@ Pose listener_pose() {
 
 }  // namespace
 
-void Ambience::on_create() {
-  random_ = Random(seed);
+void Ambience::prepare() {
+  // Each visit to a place goes its own way.
+  static std::uint64_t visits = 0;
+  random_ = Random(seed + visits++);
   for (const Layer& layer : layers) {
     for (const double side : {-1.0, 1.0}) {
       auto& source = object().add_child("Ambience layer").add<AudioSource>(layer.clip);
@@ -34,6 +37,7 @@ void Ambience::on_create() {
 }
 
 void Ambience::on_frame() {
+  if (!std::exchange(prepared_, true)) prepare();
   const double elapsed = frame_time();
   const Pose listener = listener_pose();
   for (Strand& strand : strands_) {
@@ -49,6 +53,8 @@ void Ambience::on_frame() {
     if (std::abs(source.pitch - strand.pitch_goal) < 1e-4) strand.pitch_goal = 1 + random_.real(-1, 1) * layer.stray;
     source.pitch = move_towards(source.pitch, strand.pitch_goal, kPitchDrift * elapsed);
   }
+  // With the sound off, nothing new begins: it would only wait to be heard all at once.
+  if (system<Audio>().paused) return;
   for (std::size_t i = 0; i < happenings.size(); ++i) {
     if ((due_[i] -= elapsed) > 0) continue;
     happen(happenings[i]);

@@ -29,7 +29,7 @@ class Ambience final : public Component {
     double height = 0;                ///< units above the listener
   };
 
-  // Both lists are read once, when the object first becomes active.
+  // Both lists are read once, in its first frame.
   std::vector<Layer> layers;
   std::vector<Happening> happenings;
   double volume = 1;       ///< on all of it
@@ -43,14 +43,15 @@ class Ambience final : public Component {
     double pitch_goal = 1;
   };
 
-  void on_create() override;
   void on_frame() override;
+  void prepare();
   void happen(const Happening& happening);
   double next_wait(const Happening& happening);
 
   Random random_;
   std::vector<Strand> strands_;
   std::vector<double> due_;  ///< seconds until each happening comes again
+  bool prepared_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/audio/audio.h"
 
+#include "engine/audio/ambience.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/find.h"
 #include "engine/scene/object.h"
 #include "support/engine_test.h"
 
@@ -98,6 +100,33 @@ TEST_F(Sounds, ASourceIsHeardFromItsSide) {
     const auto [left, right] = ears(audio.record(0.5));
     EXPECT_NEAR(left / (left + right), left_share, 0.07) << place.x << ", " << place.z;
   }
+}
+
+TEST_F(Sounds, AnAmbienceHappensRoundTheListenerAndWaitsWhileTheSoundIsOff) {
+  Audio& audio = system<Audio>();
+  audio.open_recorder(2);
+  auto& place = create_object("place").add<Ambience>();
+  place.happenings = {{.clips = {beep()}, .every = 2, .near = 20, .far = 20}};
+  const auto one_shots = [] { return find_all_named("One shot audio").size(); };
+  double lopsided = 0;
+  for (int second = 0; second < 30; ++second) {
+    run_for(1);
+    const auto [left, right] = ears(audio.record(1));
+    if (left + right > 0) lopsided = std::max(lopsided, std::abs(left - right) / (left + right));
+  }
+  EXPECT_GT(lopsided, 0.3) << "each from somewhere of its own";
+  // With the sound off nothing new begins, to wait and then be heard all at once.
+  for (int tenth = 0; tenth < 100 && one_shots() > 0; ++tenth) run_for(0.1);
+  audio.paused = true;
+  run_for(120);
+  EXPECT_EQ(one_shots(), 0);
+  audio.paused = false;
+  bool again = false;
+  for (int tenth = 0; tenth < 100 && !again; ++tenth) {
+    run_for(0.1);
+    again = one_shots() > 0;
+  }
+  EXPECT_TRUE(again);
 }
 
 TEST_F(Sounds, SoundsThatMeetNeverReachFullScaleAndOneAloneKeepsItsLevel) {
