@@ -61,17 +61,13 @@ AudioClipPtr town_murmur() {
   return made;
 }
 
-/// The wind in the leaves of the plane trees along the streets.
+/// The leaves of the plane trees along the streets rustling; the town's background makes its gusts.
 AudioClipPtr town_breeze() {
   return clip(
       "town breeze",
       [] {
         constexpr double kLength = 14.5;  // seconds, 1.5 of which the join takes
-        return noise(kLength, 31)
-            .band_pass({5200, 4300, 6100, 4800}, 0.5)
-            .gain({0.3, 0.8, 1, 0.5, 0.25, 0.7, 0.95, 0.4, 0.3})
-            .tremolo({6, 9, 7}, 0.35)
-            .looped(1.5);
+        return noise(kLength, 31).band_pass({5200, 4300, 6100, 4800}, 0.5).tremolo({6, 9, 7}, 0.35).looped(1.5);
       },
       0.5);
 }
@@ -148,9 +144,9 @@ AudioClipPtr shop_shutter() {
 engine::Ambience& add_town_ambience(engine::Object& object, double volume) {
   auto& town = object.add<engine::Ambience>();
   town.volume = volume;
-  town.layers = {{.clip = town_rumble(), .volume = 0.65},
-                 {.clip = town_murmur(), .volume = 0.35},
-                 {.clip = town_breeze(), .volume = 0.15}};
+  town.layers = {{.clip = town_rumble(), .volume = 0.75, .swell = 0.3},
+                 {.clip = town_murmur(), .volume = 0.42, .swell = 0.5},
+                 {.clip = town_breeze(), .volume = 0.21, .swell = 0.85}};
   town.happenings = {
       {.clips = {bird_call(0), bird_call(1), bird_call(2), bird_call(3), bird_call(4), bird_call(5)},
        .volume = 0.25,
@@ -208,6 +204,7 @@ AudioClipPtr train_whistle() {
       0.55);
 }
 
+// Heard on the platform at full strength, so made to stay under a car's engine as the other voices of the town do.
 AudioClipPtr station_announcement(bool north) {
   return clip(
       north ? "north station announcement" : "central station announcement",
@@ -221,7 +218,7 @@ AudioClipPtr station_announcement(bool north) {
         }
         return call.reverb(1, 0.35);
       },
-      0.7);
+      0.35);
 }
 
 AudioClipPtr car_alarm() {

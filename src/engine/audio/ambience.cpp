@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr double kPitchDrift = 0.004;  ///< a share a second
+constexpr double kSwellSpeed = 0.2;    ///< a share a second
 constexpr double kSide = 30;           ///< units from the listener to each of a loop's two sources
 
 Pose listener_pose() {
@@ -44,7 +45,9 @@ void Ambience::on_frame() {
     const Layer& layer = *strand.layer;
     AudioSource& source = *strand.source;
     source.object().set_position(listener.position + listener.rotation * kRight * (strand.side * kSide));
-    source.volume = volume * layer.volume;
+    if (std::abs(strand.swelling - strand.swell_goal) < 1e-4) strand.swell_goal = 1 - layer.swell * random_.value();
+    strand.swelling = move_towards(strand.swelling, strand.swell_goal, kSwellSpeed * elapsed);
+    source.volume = volume * layer.volume * strand.swelling;
     // Each loop starts somewhere new, so that the layers do not line up the same way twice.
     if (!source.playing() && source.clip && source.clip->length() > 0) {
       source.set_time(random_.real(0, source.clip->length()));

@@ -11,15 +11,17 @@ namespace engine {
 class AudioSource;
 
 /// The background of a place, heard alike everywhere: loops of different lengths laid over each other, each straying a
-/// little in pitch so that their sum never comes round again, and one-off sounds at random moments, each from a place
-/// of its own round the listener. Each loop sounds twice, from the listener's left and right and at different points of
-/// its clip, so that the two ears hear a wide scene rather than one voice in the middle.
+/// little in pitch and swelling and fading at random so that their sum never comes round again, and one-off sounds at
+/// random moments, each from a place of its own round the listener. Each loop sounds twice, from the listener's left
+/// and right and at different points of its clip, so that the two ears hear a wide scene rather than one voice in the
+/// middle.
 class Ambience final : public Component {
  public:
   struct Layer {
     AudioClipPtr clip;
     double volume = 1;     ///< 0..1
     double stray = 0.015;  ///< the farthest that its pitch wanders from 1
+    double swell = 0;      ///< the farthest that its volume falls below `volume`, as a share
   };
   struct Happening {
     std::vector<AudioClipPtr> clips;  ///< one of them at random each time
@@ -41,6 +43,7 @@ class Ambience final : public Component {
     const Layer* layer;
     double side;  ///< −1 left, 1 right
     double pitch_goal = 1;
+    double swelling = 1, swell_goal = 1;  ///< shares of the layer's volume
   };
 
   void on_frame() override;
