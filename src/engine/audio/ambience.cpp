@@ -1,5 +1,7 @@
 #include "engine/audio/ambience.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr double kPitchDrift = 0.004;  ///< a share a second
 constexpr double kSwellSpeed = 0.2;    ///< a share a second
+constexpr int kVoices = 6;             ///< happenings that may sound at once
 constexpr double kSide = 30;           ///< units from the listener to each of a loop's two sources
 
 Pose listener_pose() {
@@ -35,6 +38,11 @@ void Ambience::prepare() {
     }
   }
   for (const Happening& happening : happenings) due_.push_back(next_wait(happening) * random_.value());
+  for (int i = 0; i < kVoices && !happenings.empty(); ++i) {
+    auto& voice = object().add_child("Ambience happening").add<AudioSource>();
+    voice.spatial_blend = 1;
+    voices_.push_back(voice);
+  }
 }
 
 void Ambience::on_frame() {
@@ -66,14 +74,18 @@ void Ambience::on_frame() {
 }
 
 void Ambience::happen(const Happening& happening) {
-  if (happening.clips.empty() || volume <= 0) return;
+  const auto free = std::ranges::find_if(voices_, [](const Ref<AudioSource>& voice) { return !voice->playing(); });
+  if (happening.clips.empty() || volume <= 0 || free == voices_.end()) return;
   const Vec3 listener = listener_pose().position;
   const double bearing = random_.real(0, 360), reach = random_.real(happening.near, happening.far);
-  const Vec3 place = listener + Vec3{sin_degrees(bearing) * reach, happening.height, cos_degrees(bearing) * reach};
-  AudioSource& source =
-      play_sound_at(random_.pick(happening.clips), place, volume * happening.volume * random_.real(0.55, 1));
-  source.min_distance = happening.near;
-  source.max_distance = happening.far * 8;
+  AudioSource& voice = **free;
+  voice.object().set_position(listener +
+                              Vec3{sin_degrees(bearing) * reach, happening.height, cos_degrees(bearing) * reach});
+  voice.clip = random_.pick(happening.clips);
+  voice.volume = volume * happening.volume * random_.real(0.55, 1);
+  voice.min_distance = happening.near;
+  voice.max_distance = happening.far * 8;
+  voice.play();
 }
 
 double Ambience::next_wait(const Happening& happening) { return happening.every * random_.real(0.4, 1.6); }

@@ -53,7 +53,8 @@ class Ambience final : public Component {
 
   Random random_;
   std::vector<Strand> strands_;
-  std::vector<double> due_;  ///< seconds until each happening comes again
+  std::vector<Ref<AudioSource>> voices_;  ///< for the happenings, which wait for a free one
+  std::vector<double> due_;               ///< seconds until each happening comes again
   bool prepared_ = false;
 };
 

@@ -107,7 +107,10 @@ TEST_F(Sounds, AnAmbienceHappensRoundTheListenerAndWaitsWhileTheSoundIsOff) {
   audio.open_recorder(2);
   auto& place = create_object("place").add<Ambience>();
   place.happenings = {{.clips = {beep()}, .every = 2, .near = 20, .far = 20}};
-  const auto one_shots = [] { return find_all_named("One shot audio").size(); };
+  const auto one_shots = [] {
+    return std::ranges::count_if(find_all_named("Ambience happening"),
+                                 [](const Object* voice) { return voice->require<AudioSource>().playing(); });
+  };
   double lopsided = 0;
   for (int second = 0; second < 30; ++second) {
     run_for(1);
