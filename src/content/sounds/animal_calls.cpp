@@ -77,11 +77,12 @@ AudioClipPtr peacock_cry() {
       "peacock's cry", [] { return with_rest(cry({700, 1150, 1100, 800}, {2600, 1500}, 0.6), 0.2).repeated(2); }, 0.6);
 }
 
+// Crows fly low over the streets, so they are made quiet enough to stay under a car's engine even overhead.
 AudioClipPtr cawing() {
   return clip(
       "cawing",
       [] { return with_rest(with_rest(cry({480, 520, 380}, 1500, 0.32, 0.7).tremolo(70, 0.8), 0.18).repeated(3), 3); },
-      0.7);
+      0.15);
 }
 
 }  // namespace content::sounds

@@ -7,6 +7,20 @@ namespace content::sounds {
 
 using namespace synth;
 
+namespace {
+
+/// One channel of the road noise: a rumble from the tread, its roar, and the hiss of air and fine grit.
+Sound road_channel(int seed) {
+  return noise(2, seed)
+      .low_pass(180)
+      .gain(0.8)
+      .mix(noise(2, seed + 1).band_pass(1100, 0.6))
+      .mix(noise(2, seed + 2).high_pass(2000).low_pass(7000), 0.6)
+      .looped(0.3);
+}
+
+}  // namespace
+
 AudioClipPtr tyre_squeal() {
   return clip("tyre squeal", [] {
     const auto wavering = [](double time) { return 880 + 22 * std::sin(time * 47) + 30 * std::sin(time * 13); };
@@ -25,6 +39,23 @@ AudioClipPtr gravel_skid() {
 
 AudioClipPtr wind_rush() {
   return clip("wind rush", [] { return noise(3).low_pass({650, 900, 600, 850, 650}).high_pass(90).looped(0.5); });
+}
+
+AudioClipPtr road_noise() {
+  static const AudioClipPtr made = std::make_shared<AudioClip>("road noise", [] {
+    const Sound left = road_channel(81), right = road_channel(91);
+    float highest = 1e-9f;
+    for (const float value : left.values) highest = std::max(highest, std::abs(value));
+    for (const float value : right.values) highest = std::max(highest, std::abs(value));
+    engine::Samples samples{.rate = kRate, .channels = 2};
+    for (std::size_t i = 0; i < left.values.size(); ++i) {
+      for (const Sound* ear : {&left, &right}) {
+        samples.values.push_back(static_cast<std::int16_t>(ear->values[i] / highest * 0.8f * 32767));
+      }
+    }
+    return samples;
+  });
+  return made;
 }
 
 AudioClipPtr brake_squeal() {

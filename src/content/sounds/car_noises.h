@@ -10,6 +10,8 @@ namespace content::sounds {
 AudioClipPtr tyre_squeal();
 AudioClipPtr gravel_skid();
 AudioClipPtr wind_rush();
+/// The tyres' roar on the road and the wind's hiss round the body, in two channels, as wide as the car.
+AudioClipPtr road_noise();
 AudioClipPtr brake_squeal();
 AudioClipPtr reverse_whine();
 AudioClipPtr turbo_whistle();

@@ -3,12 +3,19 @@
 #include "content/content.h"
 #include "engine/audio/audio_clip.h"
 
+namespace engine {
+class Ambience;
+class Object;
+}  // namespace engine
+
 // The sounds of the metro and of things in the streets.
 namespace content::sounds {
 
+/// The town heard from its streets, heard alike everywhere: traffic rumbling in the distance, people, the wind in the
+/// trees, and now and then from somewhere round about a bird, a horn, a call, a scooter or a shutter.
+engine::Ambience& add_town_ambience(engine::Object& object, double volume);
+
 // Loops.
-/// The town heard from its streets: traffic rumbling in the distance, a far horn, birds and people about.
-AudioClipPtr city_ambience();
 AudioClipPtr train_running();
 AudioClipPtr tank_tracks();
 AudioClipPtr scraping_metal();

@@ -37,7 +37,7 @@ void Audio::open_device() {
   if (!mixer_) log_warning("No sound device: playing without sound");
 }
 
-void Audio::open_recorder() { mixer_ = Mixer::open(Mixer::Output::kMemory); }
+void Audio::open_recorder(int channels) { mixer_ = Mixer::open(Mixer::Output::kMemory, channels); }
 
 Samples Audio::record(double duration) { return mixer_ ? mixer_->render(duration) : Samples{}; }
 

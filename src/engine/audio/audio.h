@@ -25,9 +25,9 @@ class Audio final : public System {
 
   /// Without a sound device the game goes on in silence, and this says so in the log.
   void open_device();
-  /// Mixes into memory instead of a device: see `record`.
-  void open_recorder();
-  /// The next stretch of the mix, in one channel.
+  /// Mixes into memory instead of a device, in one channel or in two: see `record`.
+  void open_recorder(int channels = 1);
+  /// The next stretch of the mix.
   Samples record(double duration);
 
   /// The names of the clips that the player would hear now, loudest first. Needs no output.

@@ -76,13 +76,14 @@ void AudioSource::advance(double real_time) {
   });
 }
 
-void play_sound(const AudioClipPtr& clip, double volume) { play_once(clip, {}, volume); }
+AudioSource& play_sound(const AudioClipPtr& clip, double volume) { return play_once(clip, {}, volume); }
 
-void play_sound_at(const AudioClipPtr& clip, Vec3 position, double volume, double reach) {
+AudioSource& play_sound_at(const AudioClipPtr& clip, Vec3 position, double volume, double reach) {
   AudioSource& source = play_once(clip, position, volume);
   source.spatial_blend = 1;
   source.min_distance = reach / 12;
   source.max_distance = reach;
+  return source;
 }
 
 }  // namespace engine

@@ -71,8 +71,8 @@ class AudioSource final : public Component {
 };
 
 /// Plays a clip once, heard alike everywhere.
-void play_sound(const AudioClipPtr& clip, double volume = 1);
+AudioSource& play_sound(const AudioClipPtr& clip, double volume = 1);
 /// Plays a clip once at a place; it is heard up to `reach` units away.
-void play_sound_at(const AudioClipPtr& clip, Vec3 position, double volume = 1, double reach = 400);
+AudioSource& play_sound_at(const AudioClipPtr& clip, Vec3 position, double volume = 1, double reach = 400);
 
 }  // namespace engine

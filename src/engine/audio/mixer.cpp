@@ -34,17 +34,23 @@ struct Mixer::Device {
   ALCcontext* context = nullptr;
 };
 
-std::unique_ptr<Mixer> Mixer::open(Output output) {
-  constexpr ALCint kMemoryFormat[] = {
-      ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, kMemoryRate, 0};
+std::unique_ptr<Mixer> Mixer::open(Output output, int channels) {
+  const ALCint memory_format[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                  channels == 2 ? ALC_STEREO_SOFT : ALC_MONO_SOFT,
+                                  ALC_FORMAT_TYPE_SOFT,
+                                  ALC_SHORT_SOFT,
+                                  ALC_FREQUENCY,
+                                  kMemoryRate,
+                                  0};
   const bool to_memory = output == Output::kMemory;
   auto device = std::make_unique<Device>();
   device->handle = to_memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-  if (device->handle) device->context = alcCreateContext(device->handle, to_memory ? kMemoryFormat : nullptr);
-  return device->context ? std::unique_ptr<Mixer>(new Mixer(std::move(device))) : nullptr;
+  if (device->handle) device->context = alcCreateContext(device->handle, to_memory ? memory_format : nullptr);
+  return device->context ? std::unique_ptr<Mixer>(new Mixer(std::move(device), channels == 2 ? 2 : 1)) : nullptr;
 }
 
-Mixer::Mixer(std::unique_ptr<Device> device) : device_(std::move(device)), channels_(kChannels) {
+Mixer::Mixer(std::unique_ptr<Device> device, int channels)
+    : device_(std::move(device)), channels_out_(channels), channels_(kChannels) {
   alcMakeContextCurrent(device_->context);
   alDistanceModel(AL_NONE);
   alGenFilters(1, &filter_);
@@ -92,8 +98,11 @@ void Mixer::play(std::vector<MixerVoice> voices) {
 }
 
 Samples Mixer::render(double duration) {
-  Samples mix{.values = std::vector<std::int16_t>(round_to_int(duration * kMemoryRate)), .rate = kMemoryRate};
-  alcRenderSamplesSOFT(device_->handle, mix.values.data(), static_cast<ALCsizei>(mix.values.size()));
+  const int frames = round_to_int(duration * kMemoryRate);
+  Samples mix{.values = std::vector<std::int16_t>(static_cast<std::size_t>(frames) * channels_out_),
+              .rate = kMemoryRate,
+              .channels = channels_out_};
+  alcRenderSamplesSOFT(device_->handle, mix.values.data(), frames);
   return mix;
 }
 

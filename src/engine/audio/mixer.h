@@ -26,8 +26,8 @@ class Mixer {
  public:
   enum class Output { kDevice, kMemory };
 
-  /// Null if that output cannot be had.
-  static std::unique_ptr<Mixer> open(Output output);
+  /// Null if that output cannot be had. The memory output mixes in one or two channels; a device chooses its own.
+  static std::unique_ptr<Mixer> open(Output output, int channels = 1);
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
   ~Mixer();
@@ -45,11 +45,12 @@ class Mixer {
     AudioClipPtr clip;        ///< keeps the buffer alive
   };
 
-  explicit Mixer(std::unique_ptr<Device> device);
+  Mixer(std::unique_ptr<Device> device, int channels);
   unsigned buffer_of(const AudioClipPtr& clip);
   void adjust(const Channel& channel, const MixerVoice& voice) const;
 
   std::unique_ptr<Device> device_;
+  int channels_out_;  ///< of the memory output
   unsigned filter_ = 0;
   std::vector<Channel> channels_;
   std::map<AudioClipPtr, unsigned> buffers_;

@@ -1,5 +1,8 @@
 #include "game/vehicle/car_audio.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/scene/object.h"
 
 namespace game {
@@ -7,8 +10,28 @@ namespace {
 
 constexpr double kChaseDistance = 14;  ///< units from a car to the camera behind it
 constexpr double kFadeOut = 8;         ///< a sound falls silent at this many times its far distance
+constexpr double kCruiseWindow = 3;    ///< seconds
+constexpr double kCruiseSpread = 16;   ///< km/h between the slowest and the fastest moment of a cruise
+constexpr double kCruiseLeast = 20;    ///< km/h; below it the car is pulling away or creeping
+constexpr double kDab = 1.2;           ///< seconds; the gas held longer is a pull
+constexpr double kGasDown = 0.4;
 
 }  // namespace
+
+void CruiseWatch::track(double time, double speed, double gas) {
+  if (!seen_.empty() && time < seen_.back().time) seen_.clear();
+  const double held = gas < kGasDown || seen_.empty() ? 0 : seen_.back().held + time - seen_.back().time;
+  seen_.push_back({time, speed, held});
+  // One moment older than the window stays, so that a full window can be told from a young one.
+  while (seen_.size() > 2 && seen_[1].time <= time - kCruiseWindow) seen_.pop_front();
+}
+
+bool CruiseWatch::steady() const {
+  if (seen_.empty() || seen_.back().time - seen_.front().time < kCruiseWindow) return false;
+  const auto [slowest, fastest] = std::ranges::minmax(seen_ | std::views::transform(&Moment::speed));
+  return slowest >= kCruiseLeast && fastest - slowest <= kCruiseSpread &&
+         std::ranges::max(seen_ | std::views::transform(&Moment::held)) <= kDab;
+}
 
 AudioSource& Mavik_CreateAudioSource::NewAudioSource(Object& go, const CarSound& sound) {
   Object* group = go.find_child(kAllAudioSources);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string_view>
 
 #include "engine/audio/audio_source.h"
@@ -18,6 +19,24 @@ struct CarSound {
   bool loop = false;
   bool playNow = false;
   bool destroyAfterFinished = false;
+};
+
+/// Tells a steady cruise from a pull or a slowing down. A driver holds a speed by dabbing at the gas, and a dab is no
+/// prod: it neither barks nor pops in the exhaust.
+class CruiseWatch {
+ public:
+  /// Once a step or a frame, with the game's clock.
+  void track(double time, double speed, double gas);  ///< seconds; km/h; 0..1
+  /// For the whole of the last few seconds the car has kept about one speed, with no more than dabs at the gas.
+  bool steady() const;
+
+ private:
+  struct Moment {
+    double time;   ///< seconds
+    double speed;  ///< km/h
+    double held;   ///< seconds that the gas has been down
+  };
+  std::deque<Moment> seen_;  ///< oldest first
 };
 
 /// The one factory of a vehicle's sound sources.

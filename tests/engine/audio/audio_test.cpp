@@ -1,6 +1,8 @@
 #include "engine/audio/audio.h"
 
+#include "engine/audio/ambience.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/find.h"
 #include "engine/scene/object.h"
 #include "support/engine_test.h"
 
@@ -67,6 +69,67 @@ TEST_F(Sounds, TheMixFollowsPitchAndDistance) {
     audio.record(0.2);
     EXPECT_NEAR(cycles_in(audio.record(1)), cycles, 1) << "pitch " << pitch << " at " << distance;
   }
+}
+
+/// The loudness of each ear, as the root of its mean square.
+std::pair<double, double> ears(const Samples& mix) {
+  double left = 0, right = 0;
+  for (std::size_t i = 0; i + 1 < mix.values.size(); i += 2) {
+    left += std::pow(mix.values[i], 2);
+    right += std::pow(mix.values[i + 1], 2);
+  }
+  return {std::sqrt(left), std::sqrt(right)};
+}
+
+TEST_F(Sounds, ASourceIsHeardFromItsSide) {
+  Audio& audio = system<Audio>();
+  audio.open_recorder(2);
+  auto& source = create_object("speaker").add<AudioSource>(beep());
+  source.loop = true;
+  source.spatial_blend = 1;
+  source.play();
+  // Left, right, ahead, behind, and near enough to fill both ears; units, and the share of the left ear.
+  const struct {
+    Vec3 place;
+    double left_share;
+  } cases[] = {{{-30, 0, 0}, 0.8}, {{30, 0, 0}, 0.2}, {{0, 0, 30}, 0.5}, {{0, 0, -30}, 0.5}, {{-1, 0, 0.2}, 0.5}};
+  for (const auto& [place, left_share] : cases) {
+    source.object().set_position(place);
+    run_for(0.1);
+    audio.record(0.2);
+    const auto [left, right] = ears(audio.record(0.5));
+    EXPECT_NEAR(left / (left + right), left_share, 0.07) << place.x << ", " << place.z;
+  }
+}
+
+TEST_F(Sounds, AnAmbienceHappensRoundTheListenerAndWaitsWhileTheSoundIsOff) {
+  Audio& audio = system<Audio>();
+  audio.open_recorder(2);
+  auto& place = create_object("place").add<Ambience>();
+  place.happenings = {{.clips = {beep()}, .every = 2, .near = 20, .far = 20}};
+  const auto one_shots = [] {
+    return std::ranges::count_if(find_all_named("Ambience happening"),
+                                 [](const Object* voice) { return voice->require<AudioSource>().playing(); });
+  };
+  double lopsided = 0;
+  for (int second = 0; second < 30; ++second) {
+    run_for(1);
+    const auto [left, right] = ears(audio.record(1));
+    if (left + right > 0) lopsided = std::max(lopsided, std::abs(left - right) / (left + right));
+  }
+  EXPECT_GT(lopsided, 0.3) << "each from somewhere of its own";
+  // With the sound off nothing new begins, to wait and then be heard all at once.
+  for (int tenth = 0; tenth < 100 && one_shots() > 0; ++tenth) run_for(0.1);
+  audio.paused = true;
+  run_for(120);
+  EXPECT_EQ(one_shots(), 0);
+  audio.paused = false;
+  bool again = false;
+  for (int tenth = 0; tenth < 100 && !again; ++tenth) {
+    run_for(0.1);
+    again = one_shots() > 0;
+  }
+  EXPECT_TRUE(again);
 }
 
 TEST_F(Sounds, SoundsThatMeetNeverReachFullScaleAndOneAloneKeepsItsLevel) {

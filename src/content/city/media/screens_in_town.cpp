@@ -147,9 +147,7 @@ AudioClipPtr birdsong() {
 
 void add_sound_zones() {
   // Heard alike everywhere, well under the car's own sounds.
-  auto& town = create_object("City ambience").add<AudioSource>(sounds::city_ambience());
-  town.loop = town.play_on_enable = true;
-  town.volume = kCityAmbienceVolume;
+  sounds::add_town_ambience(create_object("City ambience"), kCityAmbienceVolume);
   for (const char* park : {"fountain park", "city park"}) {
     add_sound_zone("Birds", place(park).point(), place(park).size.x / 2, birdsong()).add<PlayAudioDPSimple>();
   }

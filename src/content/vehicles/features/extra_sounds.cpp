@@ -1,9 +1,11 @@
 #include "content/sounds/car_equipment.h"
+#include "content/sounds/car_noises.h"
 #include "content/sounds/engines.h"
 #include "content/vehicles/features/features.h"
 #include "game/vehicle/car_audio.h"
 #include "game/vehicle_features/sounds/air_sounds.h"
 #include "game/vehicle_features/sounds/exhaust_sounds.h"
+#include "game/vehicle_features/sounds/road_noise.h"
 
 namespace content {
 
@@ -23,6 +25,7 @@ void add_exhaust_sounds(CarBuild& car) {
   cut_off.Gan_Audio_1 = add_sound(group, "Bark", {sounds::throttle_bark(), false, 0.3});
   cut_off.Gan_Audio_2 = add_sound(group, "Second bark", {sounds::throttle_bark(), false, 0.3});
   add_sound(group, "Launch", {sounds::launch_squeal(), false, 0.6}).object().add<othersoundcar>();
+  add_sound(group, "Road noise", {sounds::road_noise(), true, 0}).object().add<RoadNoise>();
 }
 
 void add_gear_puffs(CarBuild& car) {

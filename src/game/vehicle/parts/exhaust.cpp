@@ -19,6 +19,7 @@ void Mavik_Exhaust::on_start() {
 
 void Mavik_Exhaust::on_frame() {
   if (!carController || !particle) return;
+  cruise_.track(now(), carController->speed, carController->_gasInput());
   Smoke();
   Flame();
 }
@@ -37,8 +38,8 @@ void Mavik_Exhaust::Flame() {
   const Car& car = *carController;
   const bool lifted = car._gasInput() < 0.25, boosting = car._boostInput() >= 0.75;
   if (!lifted) flameTime = 0;
-  const bool backfire =
-      car.useExhaustFlame && lifted && car.engineRPM >= 5000 && car.engineRPM <= 5500 && flameTime <= 0.5;
+  const bool backfire = car.useExhaustFlame && lifted && car.engineRPM >= 5000 && car.engineRPM <= 5500 &&
+                        flameTime <= 0.5 && !cruise_.steady();
   const bool burns = engine_runs() && (backfire || boosting || previewFlames);
   const Color color = boosting ? boostFlameColor : flameColor;
   const double flicker = burns ? rng().real(0.25, 1) : 0;

@@ -3,6 +3,7 @@
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "game/game.h"
+#include "game/vehicle/car_audio.h"
 
 namespace engine {
 class AudioSource;
@@ -16,7 +17,8 @@ namespace game {
 class Mavik_CarControllerV3;
 
 /// An exhaust pipe, pointing along its object's forward axis: smoke at low speed from the `ParticleSystem` beside it,
-/// and a flame on lifting off at high revs or under boost. A `Light` and a `Flare` in its children flicker with that.
+/// and a flame on lifting off at high revs (but not from the dabs that hold a cruise) or under boost. A `Light` and a
+/// `Flare` in its children flicker with that.
 class Mavik_Exhaust final : public Component {
  public:
   Ref<ParticleSystem> flame;  ///< optional
@@ -42,6 +44,7 @@ class Mavik_Exhaust final : public Component {
   Ref<Flare> lensFlare;
   Ref<AudioSource> flameSource;
   double flameTime = 0;  ///< seconds that this backfire has lasted
+  CruiseWatch cruise_;
 };
 
 }  // namespace game

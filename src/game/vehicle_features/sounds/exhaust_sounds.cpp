@@ -72,7 +72,9 @@ void CutOff_Sound_Car::on_step() {
   if (stuttering_ && !_audioSource->playing()) _audioSource->play();
   if (_audioSource->volume == 0) _audioSource->stop();
 
+  cruise_.track(now(), car.speed, car.gasInput);
   if (car.gasInput < 0.4) Access_Gan = true;
+  if (car.gasInput >= 0.4 && cruise_.steady()) Access_Gan = false;
   if (car.gasInput >= 0.4 && car.speed <= 60 && car.engineRunning && std::exchange(Access_Gan, false)) Play_Gan();
 }
 

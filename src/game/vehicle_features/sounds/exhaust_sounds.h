@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/object.h"
 #include "game/game.h"
+#include "game/vehicle/car_audio.h"
 
 namespace engine {
 class AudioSource;
@@ -25,7 +26,8 @@ class M_egzoze final : public Component {
   void apply();
 };
 
-/// The stutter of the rev limiter with the handbrake on, and the bark (`gan`) of a prod at the gas.
+/// The stutter of the rev limiter with the handbrake on, and the bark (`gan`) of a prod at the gas; the dabs that hold
+/// a cruise are no prods.
 class CutOff_Sound_Car final : public Component {
  public:
   static constexpr std::string_view kKey = "cutoff_save_dfs";
@@ -46,6 +48,7 @@ class CutOff_Sound_Car final : public Component {
   Ref<Mavik_CarControllerV3> _mavik;  ///< once it has a clip, in the city
   bool Access_Gan = false;
   bool stuttering_ = false;
+  CruiseWatch cruise_;
 };
 
 /// The squeal of a launch off the handbrake, from the source beside it.
