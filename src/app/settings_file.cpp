@@ -100,7 +100,8 @@ class Splitter {
       if (text_[at_++] == '\n') ++line_;
   }
 
-  /// From its opening quote to past its closing one. Only a tripled quote lets a text go on past its line.
+  /// From its opening quote to past its closing one. Only a tripled quote lets a text go on past its line, and such a
+  /// text may end in one or two quotes of its own just before the three that close it.
   void skip_text(char quote) {
     const std::string triple(3, quote);
     const bool spans_lines = text_.substr(at_).starts_with(triple);
@@ -108,7 +109,8 @@ class Splitter {
     while (at_ < text_.size()) {
       const char c = text_[at_];
       if (spans_lines && text_.substr(at_).starts_with(triple)) {
-        at_ += 3;
+        const std::size_t quotes = std::min(text_.find_first_not_of(quote, at_), text_.size()) - at_;
+        at_ += std::min<std::size_t>(quotes, 5);
         return;
       }
       if (!spans_lines && c == quote) {

@@ -90,15 +90,21 @@ class Input final : public System {
     }
   }
 
-  void hold_back(bool on) {
-    if (std::exchange(held_back, on) == on) return;
-    if (on) let_go_for_game = held;
+  void hold_back(bool box) {
+    box_shown = box;
+    follow_holding_back();
+  }
+
+  void set_typing(bool on) {
+    typing = on;
+    follow_holding_back();
   }
 
   std::vector<std::function<void(Input&)>> queue;
   Keys held, pressed, released;
-  Keys let_go_for_game;  ///< in the frame in which a box came
-  bool held_back = false;
+  Keys let_go_for_game;  ///< in the frame in which a box came or a text field took the keyboard
+  bool box_shown = false;
+  bool held_back = false;  ///< from the game, while a box is up or a text field is being edited
   std::map<std::string, double, std::less<>> axes;
   std::vector<Touch> touches;
   std::vector<PointerEvent> events;
@@ -109,6 +115,13 @@ class Input final : public System {
   Signal<bool> focus_changed;
 
  private:
+  /// A key held as a text field takes the keyboard lets go as it does for a box, or it would walk or drive on unseen.
+  void follow_holding_back() {
+    const bool on = box_shown || typing;
+    if (std::exchange(held_back, on) == on) return;
+    if (on) let_go_for_game = held;
+  }
+
   void ease(const KeyAxis& each) {
     const auto any_held = [&](const auto& keys) { return held.contains(keys[0]) || held.contains(keys[1]); };
     const double goal = any_held(each.more) - any_held(each.less);
@@ -176,7 +189,7 @@ double pinch() {
 Vec2 screen_size() { return window::size(); }
 const std::vector<PointerEvent>& pointer_events() { return state().events; }
 const std::vector<Keystroke>& keystrokes() { return state().strokes; }
-void set_typing(bool typing) { state().typing = typing; }
+void set_typing(bool typing) { state().set_typing(typing); }
 Signal<bool>& focus_changed() { return state().focus_changed; }
 
 void send_pointer_down(int id, Vec2 position) { send_pointer({PointerEvent::Kind::kDown, id, position}); }

@@ -51,8 +51,8 @@ bool any_key_pressed();
 /// Hides this frame's press from later readers.
 void consume_key(std::string_view key);
 
-/// For the game, the keys held go up as a box comes, and those still held are held again once it has gone; neither
-/// reads as a new press. The sticks and the keys' eased axes read 0 meanwhile.
+/// For the game, the keys held go up as a box comes or a text field takes the keyboard, and those still held are held
+/// again once it has gone; neither reads as a new press. The sticks and the keys' eased axes read 0 meanwhile.
 void hold_back_keys(bool held_back);
 bool keys_held_back();
 
@@ -86,6 +86,7 @@ Vec2 screen_size();
 /// This frame's events, in their order, for the screens.
 const std::vector<PointerEvent>& pointer_events();
 const std::vector<Keystroke>& keystrokes();
+/// While a text field is being edited, keys are its keystrokes, and the game's keys and pad are held back as by a box.
 void set_typing(bool typing);
 
 /// Fires when the window gains or loses the player's attention. Losing it lets go of every key and pointer.

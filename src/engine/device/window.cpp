@@ -32,7 +32,12 @@ void destroy() {
   if (state.window) SDL_DestroyWindow(std::exchange(state.window, nullptr));
 }
 
-/// The size asked for, made small enough for the screen with its shape kept; full screen is the screen's own size.
+/// The smallest that a player may ask for, in pixels.
+constexpr glm::ivec2 kSmallest{320, 240};
+
+/// The size asked for, made small enough for the screen with its shape kept; full screen is the screen's own size. A
+/// shape far wider or taller than the screen's would shrink to a sliver that nobody can read, so such a window only
+/// loses what does not fit.
 glm::ivec2 fitted(const Options& options) {
   const glm::ivec2 asked{options.width, options.height};
   SDL_DisplayMode mode{};
@@ -42,7 +47,9 @@ glm::ivec2 fitted(const Options& options) {
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, mode.w, mode.h};
   const double shrink =
       std::min({1.0, static_cast<double>(usable.w) / asked.x, static_cast<double>(usable.h) / asked.y});
-  return glm::max(glm::ivec2(glm::round(glm::dvec2(asked) * shrink)), glm::ivec2(1));
+  const glm::ivec2 shrunk(glm::round(glm::dvec2(asked) * shrink));
+  const glm::ivec2 cut = glm::min(asked, glm::ivec2(usable.w, usable.h));
+  return glm::max(glm::any(glm::lessThan(shrunk, glm::min(asked, kSmallest))) ? cut : shrunk, glm::ivec2(1));
 }
 
 /// In place of any window that is open. `samples` is to a pixel; 0 leaves edges unsmoothed.

@@ -133,6 +133,9 @@ TEST_F(CommandLine, AFileThatIsNoSensibleSettingsFileIsNotParsed) {
            {start + "a = " + nested("{b=", "}", 30'000), "larger than 64 KB", "بزرگ‌تر"},
            {start + "a = " + nested("{b=", "}", 10), "line 3 is nested deeper", "تو در تو"},
            {start + "a = " + nested("[", "]", 10'000), "line 3 is nested deeper", "تو در تو"},
+           // A text over lines may end in quotes of its own: what follows its last three is no text.
+           {start + "a = {b = '''x'''', " + dotted(5'000) + " = 1}\n", "line 3 is nested deeper", "تو در تو"},
+           {start + R"(a = {b = """x""""", )" + dotted(5'000) + " = 1}\n", "line 3 is nested deeper", "تو در تو"},
            {too_large, "larger than 64 KB", "بزرگ‌تر"}}) {
     SCOPED_TRACE(logged);
     write_settings(text);
@@ -165,7 +168,8 @@ TEST_F(CommandLine, AFileThatIsNoSensibleSettingsFileIsNotParsed) {
 TEST_F(CommandLine, SettingsFileOverridesOnlyWhatItNames) {
   write_settings(
       "\xef\xbb\xbf[window]  # the window\r\nwidth = 800\r\n\n  fullscreen = true\n[content]\nserver = '''http://"
-      "example.org'''\n[\"links\"]\nsite = \"\"\"\nhttps://example.org/#a\"\"\"\nwhatsapp = 'a # b' # c\n");
+      "example.org'''\n[\"links\"]\nsite = \"\"\"\nhttps://example.org/#a\"\"\"\nwhatsapp = 'a # b' # c\n"
+      "store_name = '''the 'Shop''''\nsupport_phone = \"+98\"\n");
   game::Settings settings;
   EXPECT_THAT(app::read_settings(settings_file, settings), testing::IsEmpty());
   EXPECT_EQ(settings.width, 800);
@@ -174,6 +178,8 @@ TEST_F(CommandLine, SettingsFileOverridesOnlyWhatItNames) {
   EXPECT_EQ(settings.content_server, "http://example.org");
   EXPECT_EQ(settings.site, "https://example.org/#a");
   EXPECT_EQ(settings.whatsapp, "a # b");
+  EXPECT_EQ(settings.store_name, "the 'Shop'");
+  EXPECT_EQ(settings.support_phone, "+98");
 }
 
 TEST(Playtest, FailsOnTheFirstLineThatDoesNotHold) {

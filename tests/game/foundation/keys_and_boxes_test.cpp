@@ -36,6 +36,28 @@ TEST_F(KeysAndBoxes, TheQuitBoxStopsTheWalkerAndAKeyStillHeldWalksOnWhenItCloses
   EXPECT_GT(moved_since(under_box), 1) << "Return closes the box, and the walker goes on";
 }
 
+TEST_F(KeysAndBoxes, AKeyHeldAsAMessageIsTypedLetsGoUntilTheTypingEnds) {
+  // The phone is no box: the walker walks on while it is open, until its text field takes the keyboard.
+  player.run("tap @Phone\ntap \"پیام\"\nkey W down\nwait 0.5");
+  const Vec3 walking = place();
+  player.run("tap @MessageText\nwait 0.2");
+  const Vec3 typing = place();
+  EXPECT_GT(moved_since(walking), 0.5);
+  player.run("wait 2\ntype \"salam\"");
+  EXPECT_LT(moved_since(typing), 0.3) << "walked on while a message was typed";
+  player.run("key Escape\nwait 1");
+  EXPECT_GT(moved_since(typing), 1) << "the key still held walks once the typing has ended";
+  player.run("key W up\ntap @ClosePhone");
+
+  // At the wheel the gas held lets go too.
+  player.run("board\nkey W down\nuntil 5 speed > 10\ntap @Phone\ntap \"پیام\"\ntap @MessageText\nwait 0.2");
+  const Car& car = playtest::controlled_body()->require<Car>();
+  EXPECT_EQ(car.gasInput, 0);
+  player.run("key Escape\nwait 0.2");
+  EXPECT_EQ(car.gasInput, 1);
+  player.run("key W up");
+}
+
 TEST_F(KeysAndBoxes, InACarTheQuitBoxTakesTheCameraKeyAndThePedals) {
   player.run("board\nkey Escape\nexpect text \"خروج از بازی\"");
   const auto& camera = *find<Mavik_Camera>();
