@@ -195,7 +195,7 @@ void CellGround::lay_puddles(const Area& road) {
                                      local.x * std::sin(turn) + local.y * std::cos(turn)});
     }
     if (!road.contains(center) || !square_.contains(center)) continue;
-    for_each_facet(puddle, [&](const Outline& facet) { add_facet(puddles_, facet, rgb(0x3a3e44), 0.02); });
+    for_each_facet(road.inside(puddle), [&](const Outline& facet) { add_facet(puddles_, facet, rgb(0x3a3e44), 0.08); });
   }
 }
 
