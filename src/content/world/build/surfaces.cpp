@@ -35,8 +35,9 @@ TexturePtr asphalt_texture() {
                  road.whole());
     road.strew(2, 130, 5, [](Painter& painter, Vec2 at, Random& random) {
       const Patch patch{at.x, at.y, random.real(60, 120), random.real(40, 90)};
-      painter.rect(patch, kWhite.shaded(random.real(0.74, 0.8)).with_alpha(0.7))
-          .frame(patch.shrunk(-1), 2, rgb(0x18181a, 0.5));
+      // Newer tar, a shade darker than the worn road, with a sealed seam round it.
+      painter.rect(patch, kWhite.shaded(random.real(0.82, 0.88)).with_alpha(0.55))
+          .frame(patch.shrunk(-1), 2, rgb(0x3a3a3e, 0.35));
     });
     road.strew(9, 30, 6, [](Painter& painter, Vec2 at, Random& random) {
       stain(painter, at, random.real(8, 26), rgb(0x101014, random.real(0.12, 0.3)));
@@ -48,10 +49,10 @@ TexturePtr asphalt_texture() {
     });
     road.strew(3, 320, 8, [](Painter& painter, Vec2 at, Random& random) {
       painter.crack(at, random.chance(0.5) ? random.real(-15, 15) : random.real(75, 105), random.real(140, 300),
-                    random.real(2.2, 3.2), rgb(0x141416, 0.8), random);
+                    random.real(1.6, 2.4), rgb(0x38383c, 0.55), random);
     });
     road.strew(14, 60, 9, [](Painter& painter, Vec2 at, Random& random) {
-      painter.crack(at, random.real(0, 360), random.real(15, 50), random.real(0.7, 1.1), rgb(0x000000, 0.4), random);
+      painter.crack(at, random.real(0, 360), random.real(15, 50), random.real(0.7, 1.1), rgb(0x242428, 0.3), random);
     });
     road.grain(0.07, 3);
   });
