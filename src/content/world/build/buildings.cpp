@@ -76,9 +76,15 @@ class HouseBuilder {
       const int count = std::min(kFacadeBays, bays - bay),
                 first = static_cast<int>(facade) * kFacadeBays + random_.whole(0, kFacadeBays - count + 1);
       const auto u_at = [&](double column) { return column / (kFacadeBays * kFacadeCount); };
-      add_panel(walls_, on_wall(1.0 * bay / bays, 0), on_wall(1.0 * (bay + count) / bays, 0), house_.height(),
-                {{u_at(first + 0.01), v_at(house_.height())}, {u_at(first + count - 0.01), v_at(0)}},
-                house_.tint.shaded(0.84), house_.tint);
+      const double left = 1.0 * bay / bays, right = 1.0 * (bay + count) / bays;
+      const Vec2 u{u_at(first + 0.01), u_at(first + count - 0.01)};
+      // The ground floor is taller than the rest, so it takes one row of the picture to itself: a row that ran on
+      // below it would leave windows half sunk in the ground.
+      const Color sill = lerp(house_.tint.shaded(0.84), house_.tint, kGroundFloor / house_.height());
+      add_panel(walls_, on_wall(left, 0), on_wall(right, 0), kGroundFloor,
+                {{u.x, v_at(kGroundFloor)}, {u.y, (lowest + 1.0) / kFacadeStoreys}}, house_.tint.shaded(0.84), sill);
+      add_panel(walls_, on_wall(left, kGroundFloor), on_wall(right, kGroundFloor), house_.height() - kGroundFloor,
+                {{u.x, v_at(house_.height())}, {u.y, v_at(kGroundFloor)}}, sill, house_.tint);
     }
     if (!street) return;
 
