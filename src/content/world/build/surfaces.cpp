@@ -125,11 +125,17 @@ TexturePtr sand_texture() {
 
 TexturePtr snow_texture() {
   return tiled(256, [](Painter& snow) {
-    snow.fill(Brush::mottled(rgb(0xe0e8f4), kWhite, 50, 256, 23));
-    snow.strew(30, 24, 24, [](Painter& painter, Vec2 at, Random& random) {
-      stain(painter, at, random.real(8, 22), rgb(0xb8c8e4, random.real(0.3, 0.5)));
+    snow.fill(Brush::mottled(rgb(0xeaeef4), kWhite, 50, 256, 23));
+    snow.strew(24, 24, 24, [](Painter& painter, Vec2 at, Random& random) {
+      stain(painter, at, random.real(8, 22), rgb(0xc4d0e4, random.real(0.15, 0.3)));
     });
-    snow.grain(0.025, 8);
+    // Crystals: a fine grain of tiny shadows and of specks brighter than the snow round them, which glitter.
+    snow.strew(9000, 2, 26, [](Painter& painter, Vec2 at, Random& random) {
+      const bool glint = random.chance(0.35);
+      painter.circle(at, glint ? random.real(0.4, 0.9) : random.real(0.5, 1.1),
+                     glint ? kWhite.with_alpha(random.real(0.7, 1)) : rgb(0x9aa8c0, random.real(0.12, 0.3)));
+    });
+    snow.grain(0.06, 8);
   });
 }
 
