@@ -91,7 +91,7 @@ void main() {
   float wet = WETNESS * abs(open), snowed = SNOW * max(open, 0.0) * up;
   albedo.rgb = mix(albedo.rgb, vec3(0.9, 0.93, 0.97), snowed);
   // Water darkens what the sky lights, not what lamps throw their light on.
-  float soaked = 1.0 - wet * (0.22 + 0.18 * up);
+  float soaked = 1.0 - wet * (0.22 + 0.23 * up);
   float sunward = dot(facing, TO_SUN);
   // The last term keeps two walls in the shade apart.
   vec3 light = mix(LIGHT_FROM_BELOW, LIGHT_FROM_ABOVE, facing.y * 0.5 + 0.5) * (1.0 + 0.1 * sunward + 0.07 * (facing.z * facing.z - facing.x * facing.x)) +
@@ -102,7 +102,7 @@ void main() {
 #if GLOSSY
   v_finish = a_finish * GLOSS_AND_METAL;
   // Water lies on the tops, and runs down the rest in a thinner film; snow is dull.
-  v_finish.x = mix(max(v_finish.x, wet * (0.35 + 0.3 * up)), 0.15, snowed);
+  v_finish.x = mix(max(v_finish.x, wet * (0.35 + 0.15 * up)), 0.15, snowed);
   light *= 1.0 - 0.72 * v_finish.y;
 #endif
   v_color = vec4(albedo.rgb * (light * soaked) + EMISSION + a_glow.rgb * max(a_glow.a, NIGHT), albedo.a);
