@@ -71,20 +71,16 @@ class HouseBuilder {
     const Facade facade = house_.blind_sides && side % 2 && !street ? Facade::kBlind : house_.facade;
     const int bays = std::max(1, round_to_int(width / 8.4));
     const int lowest = random_.whole(0, kFacadeStoreys);
-    const auto v_at = [&](double y) { return (lowest - (y - kGroundFloor) / kStorey) / kFacadeStoreys; };
+    // Rows of windows count from the ground up: the ground floor is taller than a row, so rows that counted from
+    // its top would leave the head of a window peeping out of the grass beneath it.
+    const auto v_at = [&](double y) { return (lowest - y / kStorey) / kFacadeStoreys; };
     for (int bay = 0; bay < bays; bay += kFacadeBays) {
       const int count = std::min(kFacadeBays, bays - bay),
                 first = static_cast<int>(facade) * kFacadeBays + random_.whole(0, kFacadeBays - count + 1);
       const auto u_at = [&](double column) { return column / (kFacadeBays * kFacadeCount); };
-      const double left = 1.0 * bay / bays, right = 1.0 * (bay + count) / bays;
-      const Vec2 u{u_at(first + 0.01), u_at(first + count - 0.01)};
-      // The ground floor is taller than the rest, so it takes one row of the picture to itself: a row that ran on
-      // below it would leave windows half sunk in the ground.
-      const Color sill = lerp(house_.tint.shaded(0.84), house_.tint, kGroundFloor / house_.height());
-      add_panel(walls_, on_wall(left, 0), on_wall(right, 0), kGroundFloor,
-                {{u.x, v_at(kGroundFloor)}, {u.y, (lowest + 1.0) / kFacadeStoreys}}, house_.tint.shaded(0.84), sill);
-      add_panel(walls_, on_wall(left, kGroundFloor), on_wall(right, kGroundFloor), house_.height() - kGroundFloor,
-                {{u.x, v_at(house_.height())}, {u.y, v_at(kGroundFloor)}}, sill, house_.tint);
+      add_panel(walls_, on_wall(1.0 * bay / bays, 0), on_wall(1.0 * (bay + count) / bays, 0), house_.height(),
+                {{u_at(first + 0.01), v_at(house_.height())}, {u_at(first + count - 0.01), v_at(0)}},
+                house_.tint.shaded(0.84), house_.tint);
     }
     if (!street) return;
 
