@@ -71,7 +71,7 @@ Model& Model::add(const Shape& shape, const Finish& finish) {
   Vertex vertex{.glow = to_rgba(finish.glow), .gloss = to_byte(finish.gloss), .metal = to_byte(finish.metal)};
   for (const Geometry::Point& point : geometry.points) {
     vertex.position = point.position;
-    vertex.normal = pack_normal(point.normal);
+    vertex.normal = with_exposure(pack_normal(point.normal), exposure_.value_or(Exposure::kSheltered));
     vertex.uv = point.uv;
     vertex.color = to_rgba(point.color * finish.color);
     if (finish.glow != kBlack) vertex.glow = to_rgba(point.color * finish.glow);
@@ -97,10 +97,22 @@ Model& Model::add(const Model& other, const Pose& pose, Vec3 scale, Color tint) 
       indices.push_back(added[mirrors ? added.size() - 1 - i : i] + vertices.size());
     for (Vertex vertex : source->vertices()) {
       vertex.position = turn * (Vec3(vertex.position) * scale) + pose.position;
-      vertex.normal = pack_normal(turn * normalized(unpack_normal(vertex.normal) / scale));
+      vertex.normal = with_exposure(pack_normal(turn * normalized(unpack_normal(vertex.normal) / scale)),
+                                    exposure_.value_or(exposure_of(vertex.normal)));
       if (tint != kWhite) vertex.color = to_rgba(to_color(vertex.color) * tint);
       vertices.push_back(vertex);
     }
+  }
+  return *this;
+}
+
+Model& Model::open_to_weather(Exposure exposure) {
+  for (MeshPart& part : parts_) {
+    if (std::ranges::all_of(part.mesh->vertices(),
+                            [&](const Vertex& vertex) { return exposure_of(vertex.normal) == exposure; }))
+      continue;
+    Mesh& mesh = mesh_for(part.material);
+    for (Vertex& vertex : mesh.edit_vertices()) vertex.normal = with_exposure(vertex.normal, exposure);
   }
   return *this;
 }

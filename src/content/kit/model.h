@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "content/kit/finishes.h"
 #include "content/kit/shapes/solids.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace content {
@@ -19,6 +21,14 @@ class Model {
   Model(const Model&);
   Model& operator=(const Model&);
   ~Model();
+
+  /// What it adds from now on lies open to the weather in that way; models added whole keep theirs otherwise.
+  Model& exposed(Exposure exposure) {
+    exposure_ = exposure;
+    return *this;
+  }
+  /// Opens everything that it holds so far to the weather: rain wets it and snow settles on its tops.
+  Model& open_to_weather(Exposure exposure = Exposure::kOpen);
 
   Model& add(const Shape& shape, const Finish& finish = {});
   /// Merges another model in, at a place. `tint` multiplies its colours.
@@ -46,6 +56,7 @@ class Model {
   Mesh& mesh_for(const MaterialPtr& material);
 
   MeshParts parts_;
+  std::optional<Exposure> exposure_;
 };
 
 /// Builds a model once for each name and keeps it, so that all its users share its meshes and are drawn together.

@@ -13,6 +13,9 @@ namespace {
 
 using Aspect = WorldStreamer::Aspect;
 
+/// Places under a roof or underground, which rain and snow never reach.
+constexpr std::string_view kIndoors[] = {"school", "underground car park", "basement", "tunnel", "cave"};
+
 void build_cell(Object& root, glm::ivec2 cell, Aspect aspect) {
   Scenery scenery(root.set_position(at_level(Vec2(cell) * kCellSize)), aspect);
   CellGround ground(scenery, cell);
@@ -26,7 +29,7 @@ void build_cell(Object& root, glm::ivec2 cell, Aspect aspect) {
 
 WorldStreamer::Landmark landmark_of(const Place& place) {
   const auto build = [&place](Object& root, Aspect aspect) {
-    Scenery scenery(root.set_pose(place.pose()), aspect);
+    Scenery scenery(root.set_pose(place.pose()), aspect, std::ranges::count(kIndoors, place.name) > 0);
     place.build(scenery);
     scenery.finish();
   };

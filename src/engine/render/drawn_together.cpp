@@ -175,7 +175,8 @@ std::vector<MeshPtr> DrawnTogether::merge(double smallest) const {
       const auto first = static_cast<std::uint32_t>(into_vertices.size());
       for (Vertex vertex : part.mesh->vertices()) {
         vertex.position = glm::vec3(basis * Vec3(vertex.position) + offset);
-        vertex.normal = pack_normal(normalized(normals * unpack_normal(vertex.normal)));
+        vertex.normal =
+            with_exposure(pack_normal(normalized(normals * unpack_normal(vertex.normal))), exposure_of(vertex.normal));
         vertex.color = tinted(vertex.color, tint);
         into_vertices.push_back(vertex);
       }

@@ -37,6 +37,8 @@ struct Environment {
   Color ambient = rgb(0x9ca5b6);  ///< from above; faces that look down get less, and warmer
   double reflection = 1;          ///< strength of what glossy things reflect
   double night = 0;               ///< 0..1: how far windows and night lamps are lit
+  double wetness = 0;             ///< 0..1: how far rain has darkened what lies open to it, and made it shine
+  double snow = 0;                ///< 0..1: how far snow covers what faces up in the open
 };
 
 /// Change it freely; a scene load puts the defaults back.

@@ -36,6 +36,7 @@ struct Material {
   bool night_only = false;  ///< fades in as night falls and costs nothing by day: halos, pools of lamplight
   double fog = 1;           ///< the most that fog hides it; less keeps far mountains in view
   int decal = 0;  ///< of surfaces that lie on each other, the higher number shows: lane marks, stickers, shadows
+  bool weathered = false;  ///< in the open wherever it goes, whatever its corners say: rain wets it, snow settles on it
 };
 
 /// A shadow or a glow, which does not count towards a thing's size.

@@ -53,7 +53,8 @@ void Mesh::recalculate_normals() {
     for (int k = 0; k < 3; ++k) sums[indices_[i + k]] += normal;
   }
   for (std::size_t i = 0; i < sums.size(); ++i) {
-    if (sums[i] != Vec3{}) vertices_[i].normal = pack_normal(normalized(sums[i]));
+    if (sums[i] != Vec3{})
+      vertices_[i].normal = with_exposure(pack_normal(normalized(sums[i])), exposure_of(vertices_[i].normal));
   }
   ++version_;
   changed_ = true;

@@ -17,6 +17,20 @@ constexpr std::uint32_t pack_normal(Vec3 normal) {
   return bits(normal.x) | bits(normal.y) << 10 | bits(normal.z) << 20;
 }
 
+/// Whether the weather reaches a corner, kept in the two bits that a normal leaves over.
+enum class Exposure : std::uint32_t {
+  kSheltered = 0,
+  kOpen = 1u << 30,     ///< rain wets it and snow settles on what faces up
+  kWetOnly = 3u << 30,  ///< rain wets it; it paints its own snow
+};
+inline constexpr std::uint32_t kExposureBits = 3u << 30;
+
+constexpr Exposure exposure_of(std::uint32_t normal) { return static_cast<Exposure>(normal & kExposureBits); }
+/// The same normal, open to the weather in that way.
+constexpr std::uint32_t with_exposure(std::uint32_t normal, Exposure exposure) {
+  return (normal & ~kExposureBits) | static_cast<std::uint32_t>(exposure);
+}
+
 constexpr Vec3 unpack_normal(std::uint32_t bits) {
   const auto axis = [&](int shift) { return (static_cast<std::int32_t>(bits << (22 - shift)) >> 22) / 511.0; };
   return {axis(0), axis(10), axis(20)};

@@ -368,6 +368,62 @@ TEST_F(Drawing, SnowFillsTheAirWithSmallCrispFlakesAndNoneBesideTheEyeIsABlurred
   EXPECT_GT(std::ranges::count_if(sides, [](int side) { return side >= 7; }), 5) << "a few larger ones close by";
 }
 
+/// A square before the camera whose corners say that it faces up, as the ground does, and whether the weather
+/// reaches it; the still ones are drawn together, which must keep that.
+MeshRenderer& flat_card(Object& parent, Vec3 position, Exposure exposure, Material material) {
+  std::vector<Vertex> corners;
+  for (const Vec2& uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
+    corners.push_back({{uv.x - 0.5, 0.5 - uv.y, 0}, with_exposure(pack_normal(kUp), exposure), uv});
+  const auto square = std::make_shared<Mesh>(corners, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+  return parent.add_child("Card", position)
+      .set_local_scale(4)
+      .add<MeshRenderer>(MeshParts{{square, make_material(material)}});
+}
+
+TEST_F(Drawing, RainDarkensAndSnowWhitensOnlyWhatLiesOpenToThem) {
+  environment() = {.sunlight = kBlack, .ambient = rgb(0x808080)};
+  Object& group = world.add_child("Group");
+  group.add<DrawnTogether>();
+  const Material stone{.color = rgb(0x808080)};
+  flat_card(group, {-5, 5, 10}, Exposure::kOpen, stone);
+  flat_card(group, {5, 5, 10}, Exposure::kSheltered, stone);
+  flat_card(group, {-5, -5, 10}, Exposure::kWetOnly, stone);
+  const auto grey = [](const Image& frame, int x, int y) { return frame.color_at(x, y).g; };
+  const Image dry = capture_frame();
+  EXPECT_NEAR(grey(dry, 25, 25), grey(dry, 75, 25), 0.01);
+
+  environment().wetness = 1;
+  const Image wet = capture_frame();
+  EXPECT_LT(grey(wet, 25, 25), grey(dry, 25, 25) * 0.75) << "open to the rain";
+  EXPECT_LT(grey(wet, 25, 75), grey(dry, 25, 75) * 0.75) << "wet, though it paints its own snow";
+  EXPECT_NEAR(grey(wet, 75, 25), grey(dry, 75, 25), 0.01) << "under a roof";
+
+  environment().wetness = 0;
+  environment().snow = 1;
+  const Image snowed = capture_frame();
+  EXPECT_GT(grey(snowed, 25, 25), grey(dry, 25, 25) * 1.5) << "snow settles on what faces up in the open";
+  EXPECT_NEAR(grey(snowed, 25, 75), grey(dry, 25, 75), 0.01) << "its snow is its own";
+  EXPECT_NEAR(grey(snowed, 75, 25), grey(dry, 75, 25), 0.01) << "under a roof";
+}
+
+TEST_F(Drawing, ALampLightsAShinyFloorAsItLightsAMatteOne) {
+  for (const double wetness : {0.0, 1.0}) {
+    environment() = {.sunlight = kBlack, .ambient = kBlack, .reflection = 0, .wetness = wetness};
+    Object& floors = world.add_child("Floors");
+    // Seen edge-on by its normal, where a shiny floor is most a mirror: here of a black world.
+    flat_card(floors, {-3, 0, 10}, Exposure::kOpen, {.color = kWhite});
+    flat_card(floors, {3, 0, 10}, Exposure::kOpen, {.color = kWhite, .gloss = 1});
+    floors.add_child("Lamp").add<Light>(
+        LightSettings{.kind = Light::Kind::kSpot, .color = kRed, .range = 100, .spot_angle = 60});
+    const Image frame = capture_frame();
+    const double matte = frame.color_at(30, 50).r, shiny = frame.color_at(70, 50).r;
+    EXPECT_GT(matte, 0.2) << "wetness " << wetness;
+    EXPECT_NEAR(shiny, matte, 0.25 * matte) << "wetness " << wetness;
+    floors.destroy();
+    run_frame(0.02, Draw::kNo);
+  }
+}
+
 TEST(Images, SurviveAFileAndRefuseWhatIsNoPicture) {
   Image image(4, 2, kRed);
   image.at(3, 1) = {1, 2, 3, 4};

@@ -1,9 +1,13 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "content/city/weather.h"
 #include "engine/device/desktop.h"
 #include "engine/device/preferences.h"
+#include "engine/device/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/capture.h"
 #include "engine/scene/find.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/text/unicode.h"
@@ -43,6 +47,35 @@ TEST_F(Ride, TheChosenTimeAndWeatherMakeTheCitysSky) {
     EXPECT_EQ(falls("Snow"), each.weather == "Snow");
     EXPECT_EQ(player.holds("hears rain"), each.weather == "Rain");
     back_to_garage();
+  }
+}
+
+/// The mean brightness of the tiled square between the walker and the buttons, as the player sees it.
+double square_brightness() {
+  window::set_size(640, 360);
+  const Image frame = capture_frame();
+  double sum = 0;
+  int count = 0;
+  for (int y = frame.height * 55 / 100; y < frame.height * 68 / 100; ++y) {
+    for (int x = frame.width * 52 / 100; x < frame.width * 68 / 100; ++x, ++count) {
+      const Color seen = frame.color_at(x, y);
+      sum += (seen.r + seen.g + seen.b) / 3;
+    }
+  }
+  return sum / count;
+}
+
+TEST_F(Ride, RainWetsAndSnowCoversTheSquareAtEveryHour) {
+  for (const std::string_view time : {"Morning", "Afternoon", "Sunset", "Night"}) {
+    SCOPED_TRACE(time);
+    std::map<std::string_view, double> brightness;
+    for (const std::string_view weather : {"Sun", "Rain", "Snow"}) {
+      playtest::go_for_a_ride(player, time, weather);
+      brightness[weather] = square_brightness();
+      back_to_garage();
+    }
+    EXPECT_LT(brightness["Rain"], brightness["Sun"] * 0.8) << "the wet ground is darker";
+    EXPECT_GT(brightness["Snow"], brightness["Sun"] * 1.15) << "snow lies on the square";
   }
 }
 

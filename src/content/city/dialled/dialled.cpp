@@ -7,6 +7,7 @@
 #include "content/city/zoo/zoo.h"
 #include "content/kit/effects.h"
 #include "content/world/build/props.h"
+#include "content/world/build/surfaces.h"
 #include "engine/core/random.h"
 #include "engine/physics/casts.h"
 #include "engine/physics/rigidbody.h"
@@ -36,8 +37,12 @@ void build_tree(Object& root, Plant kind) {
 }
 
 void build_stone(Object& root) {
-  const Shape stone = ellipsoid(3.6, 2.6, 3, 11).roughened(0.24).faceted().standing();
-  Model(stone.gradient(0x77726a, 0xb5afa3), kWhite).attach(root.set_layer(kPropLayer));
+  // Weathered rounded rock with the grain of stone, its foot a little sunk, and the shade that it throws round it.
+  const Shape stone = ellipsoid(3.6, 2.6, 3, 16).roughened(0.2).smooth().standing().at(0, -0.15, 0);
+  static const MaterialPtr grain = textured(dirt_texture());
+  Model(stone.gradient(0x77726a, 0xb5afa3).uv_tiled(3, 3), grain)
+      .add(blob_shadow(7.6, 6.6, 0.55))
+      .attach(root.set_layer(kPropLayer));
   add_hull(root, stone);
   root.add<Rigidbody>(400).set_angular_drag(2);
 }

@@ -59,7 +59,8 @@ Model make_simple_car(const CarDesign& design, Color color) {
   Shape glazing = windows.front.of(cabin) + windows.rear.of(cabin);
   for (const Region& pane : windows.side_panes) glazing += pane.shrunk(0.03).of(cabin).mirror_x();
   const Shape hull = design.load_bed ? bed_opening(design, design.cabin.rear - 0.1).cut_from(shells.hull) : shells.hull;
-  Model car(hull + shells.cabin, paint(color));
+  Model car;
+  car.exposed(Exposure::kOpen).add(hull + shells.cabin, paint(color)).exposed(Exposure::kSheltered);
   car.add(glazing.inflated(0.015), dark_glass());
   car.add(face.headlamps).add(face.tail_lamps).add(face.grille).add(face.front_trim).add(face.rear_trim);
   car.add(quad(0.96, 0.22).at(face.rear_plate) + quad(0.96, 0.22).facing(kForward).at(face.front_plate),

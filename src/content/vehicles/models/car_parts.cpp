@@ -155,7 +155,11 @@ Vec3 mirror_foot(const CarParts& car) {
 }
 
 const MaterialPtr& paint_stand_in() {
-  static const MaterialPtr material = material_of(paint(kWhite), "car paint");
+  static const MaterialPtr material = [] {
+    MaterialPtr paint_work = material_of(paint(kWhite), "car paint");
+    paint_work->weathered = true;
+    return paint_work;
+  }();
   return material;
 }
 

@@ -71,7 +71,9 @@ class HouseBuilder {
     const Facade facade = house_.blind_sides && side % 2 && !street ? Facade::kBlind : house_.facade;
     const int bays = std::max(1, round_to_int(width / 8.4));
     const int lowest = random_.whole(0, kFacadeStoreys);
-    const auto v_at = [&](double y) { return (lowest - (y - kGroundFloor) / kStorey) / kFacadeStoreys; };
+    // Rows of windows count from the ground up: the ground floor is taller than a row, so rows that counted from
+    // its top would leave the head of a window peeping out of the grass beneath it.
+    const auto v_at = [&](double y) { return (lowest - y / kStorey) / kFacadeStoreys; };
     for (int bay = 0; bay < bays; bay += kFacadeBays) {
       const int count = std::min(kFacadeBays, bays - bay),
                 first = static_cast<int>(facade) * kFacadeBays + random_.whole(0, kFacadeBays - count + 1);

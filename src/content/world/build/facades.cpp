@@ -15,33 +15,38 @@ struct WindowStyle {
   bool arched = false;
 };
 
-/// Rain streaks from the sills, flaking patches and hair cracks: the wear of a plastered wall.
-void weather(Painter& wall) {
-  wall.strew(7, 60, 2, [](Painter& painter, Vec2 at, Random& random) {
+/// Rain streaks from the sills, flaking patches and hair cracks: the wear of a plastered wall, which `seed` makes
+/// different for each bay.
+void weather(Painter& wall, int seed) {
+  wall.strew(7, 60, seed * 3 + 2, [](Painter& painter, Vec2 at, Random& random) {
     const double width = random.real(4, 12), length = random.real(20, 60);
     painter.rect({at.x, at.y, width, length},
                  Brush::linear({0, at.y}, rgb(0x605040, 0.16), {0, at.y + length}, rgb(0x605040, 0)));
   });
-  wall.strew(4, 16, 3, [](Painter& painter, Vec2 at, Random& random) {
+  wall.strew(4, 16, seed * 3 + 3, [](Painter& painter, Vec2 at, Random& random) {
     Outline flake = circle(random.real(4, 10), 9);
     for (Vec2& point : flake) point = at + point * random.real(0.6, 1.2);
     painter.polygon(moved(flake, {0.8, 0.8}), rgb(0x806850, 0.18)).polygon(flake, rgb(0xd8ccb8, 0.45));
   });
-  wall.strew(5, 30, 4, [](Painter& painter, Vec2 at, Random& random) {
+  wall.strew(5, 30, seed * 3 + 4, [](Painter& painter, Vec2 at, Random& random) {
     painter.crack(at, random.real(60, 120), random.real(10, 26), 0.7, rgb(0x504030, 0.4), random);
   });
+}
+
+/// The shade under each course of bricks, which keeps them crisp when seen close.
+void shade_courses(Painter& bay, double course, double top) {
+  for (double y = course; y <= top; y += course) bay.rect({0, y - 1.2, kBay, 1.2}, kBlack.with_alpha(0.14));
 }
 
 void paint_wall(Painter& bay, Facade facade) {
   switch (facade) {
     case Facade::kYellowBrick:
-      bay.fill(Brush::bricks(0xe2c48c, 0xcdb488, {16, 6.4}, 1))
-          .rect({0, 119, kBay, 9}, 0xf0e6d2)
-          .rect({22, 14, 84, 8}, 0xb8783c);
+      bay.fill(Brush::bricks(0xe2c48c, 0xcdb488, {16, 6.4}, 1));
+      shade_courses(bay, 6.4, 119);
+      bay.rect({0, 119, kBay, 9}, 0xf0e6d2).rect({22, 14, 84, 8}, 0xb8783c);
       break;
     case Facade::kPlaster:
       bay.fill(Brush::mottled(0xf8f4ec, 0xe2dacb, 20, kBay, 4)).rect({0, 122, kBay, 6}, 0xdcd6cc);
-      weather(bay);
       for (const double x : {16, 96}) bay.rect({x, 24, 16, 64}, Brush::stripes(0x6f8f96, 0x54737c, 3, 90));
       break;
     case Facade::kStone:
@@ -51,7 +56,9 @@ void paint_wall(Painter& bay, Facade facade) {
       for (const double x : {0, 121}) bay.rect({x, 0, 7, 116}, 0xfaf3e4);
       break;
     case Facade::kRedBrick:
-      bay.fill(Brush::bricks(0xb8694a, 0xc49a7c, {16, 6.4}, 1)).rect({0, 118, kBay, 10}, 0xe6d2ae);
+      bay.fill(Brush::bricks(0xb8694a, 0xc49a7c, {16, 6.4}, 1));
+      shade_courses(bay, 6.4, 118);
+      bay.rect({0, 118, kBay, 10}, 0xe6d2ae);
       for (double x = 8; x < kBay; x += 16) bay.figure(regular_polygon(4, 4.5), {x, 123}, 0x1f9fb0);
       break;
     case Facade::kGlass: bay.fill(0xc4cad2).rect({0, 112, kBay, 2}, 0x8e96a2); break;
@@ -61,7 +68,6 @@ void paint_wall(Painter& bay, Facade facade) {
         const Vec2 way{random.real(-3, 3), random.real(-1, 1)};
         wall.line({at - way, at + way}, 0.8, rgb(0xf0d8a0, 0.6));
       });
-      weather(bay);
       break;
     case Facade::kSheetMetal: bay.fill(Brush::stripes(0xeef0f2, 0xc8ced4, 4)); break;
     case Facade::kBlind:
@@ -123,6 +129,7 @@ Image paint_facades() {
     paint_wall(wall, Facade(number));
     for (int i = 0; i < kFacadeBays * kFacadeStoreys; ++i) {
       Painter bay = wall;
+      if (Facade(number) == Facade::kPlaster || Facade(number) == Facade::kAdobe) weather(bay, i);
       if (const auto windows = windows_of(Facade(number)))
         paint_window(bay, *windows, Facade(number) == Facade::kGlass, random);
       sheet.paste(bay.image(), (number * kFacadeBays + i % kFacadeBays) * kBay, i / kFacadeBays * kBay);
@@ -165,14 +172,23 @@ void paint_shop(Painter& front, const Shop& shop, Random& random) {
   const Patch window{16, 66, 368, 122};
   front.fill(0xd8d0c2).rect({0, 186, kFrontWidth, 14}, 0x8a847c);
   front.rect(window, Brush::linear({0, 66}, 0xd8c8a0, {0, 188}, 0x585048));
+  // Goods that read as goods through the glass: boxes with labels, bottles with necks, jars with lids, each edged
+  // in its own shade so that it stays apart from its neighbour.
   for (double shelf = 104; shelf < 186; shelf += 26) {
     for (double x = 22; x < 366;) {
-      const double width = random.real(8, 17), height = random.real(11, 20);
-      front.rect({x, shelf - height, width, height},
-                 lerp(shop.goods, hsv(random.value(), 0.6, 0.9), random.real(0, 0.7)), 3);
-      x += width + 3;
+      const Color color = lerp(shop.goods, hsv(random.value(), 0.6, 0.9), random.real(0, 0.7));
+      const int kind = random.whole(0, 3);
+      const double width = kind == 1 ? random.real(6, 9) : random.real(10, 18),
+                   height = kind == 1 ? random.real(16, 21) : random.real(11, 19);
+      const Patch body{x, shelf - height * (kind == 1 ? 0.7 : 1), width, height * (kind == 1 ? 0.7 : 1)};
+      front.rect(body, color, kind == 2 ? 3 : 1).frame(body, 1, color.shaded(0.55), kind == 2 ? 3 : 1);
+      if (kind == 0) front.rect({x + 1, body.y + body.height * 0.35, width - 2, body.height * 0.3}, 0xf4f0e6);
+      if (kind == 1) front.rect({x + width * 0.3, shelf - height, width * 0.4, height * 0.3 + 1}, color.shaded(0.7));
+      if (kind == 2) front.rect({x, body.y - 3, width, 3}, 0x9a9ca0);
+      front.rect({x + 1.5, body.y + 1.5, 1.5, body.height - 3}, kWhite.with_alpha(0.35));
+      x += width + 2;
     }
-    front.rect({16, shelf, 368, 3}, 0xf0ece4);
+    front.rect({16, shelf, 368, 3}, 0xf0ece4).rect({16, shelf + 3, 368, 2}, 0x6a645c);
   }
   const double door = 16 + 92 * random.whole(0, 4);
   front.rect({door + 12, 72, 68, 116}, Brush::linear({0, 72}, 0x7890a0, {0, 188}, 0x28323c))
@@ -229,8 +245,8 @@ TexturePtr large_sheet(Image (*paint)()) {
   return texture;
 }
 
-MaterialPtr pattern(std::function<void(Painter&)> paint) {
-  return textured(painted_texture(128, 128, std::move(paint), {.repeat = true}));
+MaterialPtr pattern(std::function<void(Painter&)> paint, int side = 128) {
+  return textured(painted_texture(side, side, std::move(paint), {.repeat = true}));
 }
 
 }  // namespace
@@ -255,7 +271,7 @@ std::pair<Vec2, Vec2> shopfront_uv(int number) {
 
 const MaterialPtr& brickwork() {
   static const MaterialPtr material =
-      pattern([](Painter& wall) { wall.fill(Brush::bricks(0xe6e6e6, 0xb8b2a8, {32, 12.8}, 1.8)).grain(0.05); });
+      pattern([](Painter& wall) { wall.fill(Brush::bricks(0xe6e6e6, 0xb8b2a8, {64, 25.6}, 3.2)).grain(0.05); }, 256);
   return material;
 }
 

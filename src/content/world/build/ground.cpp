@@ -3,6 +3,7 @@
 #include "content/world/build/surfaces.h"
 #include "content/world/plan/regions.h"
 #include "engine/core/noise.h"
+#include "engine/core/random.h"
 
 namespace content {
 namespace {
@@ -36,7 +37,8 @@ std::optional<Covering> covering_of(const Plot& plot) {
 }
 
 Color under_snow(Color color, Coat coat) {
-  constexpr double kSnowCover[kCoatCount] = {0.88, 0.85, 0.85, 0.65, 0.22, 0.08, 0};
+  // Traffic packs the snow on the roads, and its wheels wear dark tracks into it.
+  constexpr double kSnowCover[kCoatCount] = {0.88, 0.85, 0.85, 0.65, 0.68, 0.1, 0.3};
   return lerp(color, kSnowWhite, kSnowCover[static_cast<int>(coat)]);
 }
 
@@ -44,19 +46,23 @@ Color under_snow(Color color, Coat coat) {
 
 const MaterialPtr& coat_material(Coat coat) {
   static const TexturePtr grass = grass_texture(), dirt = dirt_texture(), asphalt = asphalt_texture();
-  // Rain darkens the road and makes a dull mirror of it, which catches the sky and the lamps.
-  const auto wet = [&](int decal) {
-    return make_material(
-        {.name = "wet asphalt", .color = kWhite.shaded(0.55), .gloss = 0.85, .texture = asphalt, .decal = decal});
+  // Rain makes a dull mirror of hard ground, which catches the sky and the lamps; the darkening and the sheen
+  // itself come with the weather, at every hour.
+  const auto wet = [&](std::string_view name, TexturePtr texture, int decal) {
+    return make_material({.name = std::string(name), .gloss = 0.05, .texture = std::move(texture), .decal = decal});
   };
-  static const MaterialPtr wet_asphalt = wet(0), wet_wear = wet(1);
-  if (coat == Coat::kAsphalt && is_rained_on()) return wet_asphalt;
-  if (coat == Coat::kWear && is_rained_on()) return wet_wear;
+  static const MaterialPtr wet_asphalt = wet("wet asphalt", asphalt, 0), wet_wear = wet("wet tyre tracks", asphalt, 1),
+                           wet_paving = wet("wet paving", paving_texture(), -1);
+  if (is_rained_on()) {
+    if (coat == Coat::kAsphalt) return wet_asphalt;
+    if (coat == Coat::kWear) return wet_wear;
+    if (coat == Coat::kPaving) return wet_paving;
+  }
   static const MaterialPtr materials[kCoatCount] = {
       make_material({.name = "soil", .texture = grass, .texture_scale = Vec2(0.5), .decal = -3}),
       make_material({.name = "field", .texture = dirt, .decal = -2}),
       make_material({.name = "lawn", .texture = grass, .decal = -2}),
-      make_material({.name = "paving", .texture = paving_texture(), .decal = -1}),
+      make_material({.name = "paving", .texture = wet_paving->texture, .decal = -1}),
       make_material({.name = "asphalt", .texture = asphalt}),
       make_material({.name = "tyre tracks", .texture = asphalt, .decal = 1}),
       marking(kWhite).material};
@@ -157,8 +163,39 @@ void CellGround::lay_soil() {
 
 void CellGround::lay_plots() {
   for (const Plot* plot : plots_) {
-    if (const auto covering = covering_of(*plot))
-      spread(plot->area.corners(), covering->coat, covering->color, covering->surface);
+    const auto covering = covering_of(*plot);
+    if (!covering) continue;
+    spread(plot->area.corners(), covering->coat, covering->color, covering->surface);
+    if (covering->coat == Coat::kAsphalt && is_rained_on() && scenery_.drawn()) lay_puddles(plot->area);
+  }
+}
+
+void CellGround::lay_puddles(const Area& road) {
+  constexpr double kRoadPerPuddle = 900;  // square units
+  const Outline& corners = road.corners();
+  Random random(static_cast<std::uint64_t>(std::abs(corners[0].x * 7919 + corners[0].y * 104729)) + 17);
+  const Vec2 extent = road.high() - road.low();
+  const int count = static_cast<int>(extent.x * extent.y / kRoadPerPuddle);
+  for (int i = 0; i < count; ++i) {
+    // Water gathers by the kerbs, where the road's camber runs it, and in the dips of worn lanes.
+    const std::size_t edge = random.whole(0, std::ssize(corners));
+    const Vec2 from = corners[edge], to = corners[(edge + 1) % corners.size()];
+    Vec2 inwards = normalized(Vec2{from.y - to.y, to.x - from.x});
+    if (dot(inwards, road.center() - from) < 0) inwards = -inwards;
+    const bool by_kerb = random.chance(0.7);
+    const Vec2 center =
+        lerp(from, to, random.real(0.05, 0.95)) + inwards * (by_kerb ? random.real(1.2, 2.4) : random.real(5, 12));
+    const double radius = by_kerb ? random.real(1.2, 2.6) : random.real(0.8, 1.8);
+    Outline puddle;
+    const double stretch = random.real(1.3, 2.4), turn = random.real(0, 2 * kPi);
+    for (int k = 0; k < 10; ++k) {
+      const double angle = 2 * kPi * k / 10;
+      const Vec2 local{std::cos(angle) * radius * stretch, std::sin(angle) * radius};
+      puddle.push_back(center + Vec2{local.x * std::cos(turn) - local.y * std::sin(turn),
+                                     local.x * std::sin(turn) + local.y * std::cos(turn)});
+    }
+    if (!road.contains(center) || !square_.contains(center)) continue;
+    for_each_facet(road.inside(puddle), [&](const Outline& facet) { add_facet(puddles_, facet, rgb(0x3a3e44), 0.08); });
   }
 }
 
@@ -208,8 +245,13 @@ void CellGround::finish() {
     const Sight sight = Coat(coat) == Coat::kPaint  ? Sight::kShort
                         : Coat(coat) == Coat::kWear ? Sight::kNear
                                                     : Sight::kFar;
-    scenery_.add(Shape(std::move(coats_[coat])), material, sight);
+    // The snow on roads and their marks is in their colours, so that tyre tracks stay dark.
+    const bool painted_snow = Coat(coat) >= Coat::kAsphalt;
+    scenery_.add(Shape(std::move(coats_[coat])), material, sight, painted_snow ? Exposure::kWetOnly : Exposure::kOpen);
   }
+  // Standing water: a still mirror, darker than the wet road round it.
+  static const MaterialPtr puddle = make_material({.name = "puddle", .gloss = 1, .decal = 2});
+  if (!puddles_.indices.empty()) scenery_.add(Shape(std::move(puddles_)), puddle, Sight::kShort, Exposure::kWetOnly);
   for (int surface = 0; surface < kGroundCount; ++surface) scenery_.solid_floor(surfaces_[surface], Ground(surface));
 }
 

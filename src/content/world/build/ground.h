@@ -34,6 +34,8 @@ class CellGround {
  private:
   void lay_soil();
   void lay_plots();
+  /// Rain water that stands in the low places of a road.
+  void lay_puddles(const Area& road);
   /// Calls `visit` with each flat piece of the outline that is left round the hole.
   void for_each_facet(const Outline& outline, const std::function<void(const Outline&)>& visit) const;
   void add_facet(Geometry& geometry, const Outline& facet, Color color, double lift = 0) const;
@@ -47,6 +49,7 @@ class CellGround {
   bool snowy_ = false;
   Ground soil_ = kGrass;
   std::array<Geometry, kCoatCount> coats_;
+  Geometry puddles_;
   std::array<Geometry, kGroundCount> surfaces_;
 };
 

@@ -14,6 +14,15 @@ namespace {
 
 constexpr double kSightRanges[] = {1e30, 1400, 640, 320};
 
+/// Props stand in the open wherever they are, so their shared meshes are marked once, before they are first drawn.
+void open_to_weather(const Prop& prop) {
+  for (const MeshPart& part : prop.model.parts()) {
+    const std::vector<Vertex>& vertices = part.mesh->vertices();
+    if (vertices.empty() || exposure_of(vertices.front().normal) == Exposure::kOpen) continue;
+    for (Vertex& vertex : part.mesh->edit_vertices()) vertex.normal = with_exposure(vertex.normal, Exposure::kOpen);
+  }
+}
+
 }  // namespace
 
 bool is_snowed_over() { return SaveRuntTime::_TypeWhaTher == TypeWhaTher::Snow; }
@@ -30,10 +39,26 @@ void Scenery::Triangles::add(const Geometry& geometry, Ground surface) {
   surfaces.resize(indices.size() / 3, surface);
 }
 
+Scenery::Scenery(Object& root, WorldStreamer::Aspect aspect, bool sheltered)
+    : root_(root),
+      drawn_(aspect == WorldStreamer::Aspect::kLooks),
+      exposure_(sheltered ? Exposure::kSheltered : Exposure::kOpen) {
+  for (Model& model : models_) model.exposed(exposure_);
+}
+
 Vec3 Scenery::on_ground(Vec2 map_point) const { return local(at_level(map_point, ground_height(map_point))); }
 
 Scenery& Scenery::add(const Shape& shape, const Finish& finish, Sight sight) {
   if (drawn_ && shape.triangle_count() > 0) models_[static_cast<int>(sight)].add(shape, finish);
+  return *this;
+}
+
+Scenery& Scenery::add(const Shape& shape, const Finish& finish, Sight sight, Exposure exposure) {
+  if (exposure_ == Exposure::kSheltered) return add(shape, finish, sight);
+  Model& model = models_[static_cast<int>(sight)];
+  model.exposed(exposure);
+  add(shape, finish, sight);
+  model.exposed(exposure_);
   return *this;
 }
 
@@ -66,7 +91,10 @@ Scenery& Scenery::put(const Prop& prop, Vec3 position, double yaw, double scale,
     return *this;
   }
   auto list = std::ranges::find(copies_, &prop, [](const auto& entry) { return entry.first; });
-  if (list == copies_.end()) list = copies_.emplace(list, &prop, std::vector<Placement>{});
+  if (list == copies_.end()) {
+    list = copies_.emplace(list, &prop, std::vector<Placement>{});
+    if (exposure_ != Exposure::kSheltered) open_to_weather(prop);
+  }
   list->second.push_back({position, yaw, scale, tint});
   if (!prop.core.parts().empty()) models_[static_cast<int>(Sight::kMiddle)].add(prop.core, position, yaw, scale, tint);
   return *this;

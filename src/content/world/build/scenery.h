@@ -31,7 +31,8 @@ const MaterialPtr& shadow_material();
 class Scenery {
  public:
   /// `root` stands where the origin is to be.
-  Scenery(Object& root, WorldStreamer::Aspect aspect) : root_(root), drawn_(aspect == WorldStreamer::Aspect::kLooks) {}
+  /// What it shows lies open to the weather unless `sheltered`: the insides of buildings, tunnels and caves.
+  Scenery(Object& root, WorldStreamer::Aspect aspect, bool sheltered = false);
 
   /// False while only the solids are wanted: a chance to skip work.
   bool drawn() const { return drawn_; }
@@ -43,6 +44,8 @@ class Scenery {
 
   /// Only seen.
   Scenery& add(const Shape& shape, const Finish& finish, Sight sight = Sight::kFar);
+  /// The same, for what takes the weather otherwise than the rest of the scenery.
+  Scenery& add(const Shape& shape, const Finish& finish, Sight sight, Exposure exposure);
   Scenery& add(const Model& model, Vec3 position = {}, double yaw = 0, Sight sight = Sight::kFar, double scale = 1);
   /// Seen, and solid as the box round it.
   Scenery& block(const Shape& shape, const Finish& finish, Sight sight = Sight::kFar);
@@ -78,6 +81,7 @@ class Scenery {
 
   Object& root_;
   bool drawn_;
+  Exposure exposure_;
   std::array<Model, 4> models_;  ///< by sight
   std::vector<std::pair<const Prop*, std::vector<Placement>>> copies_;
   Triangles floors_, shells_;

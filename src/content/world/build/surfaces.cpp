@@ -35,8 +35,9 @@ TexturePtr asphalt_texture() {
                  road.whole());
     road.strew(2, 130, 5, [](Painter& painter, Vec2 at, Random& random) {
       const Patch patch{at.x, at.y, random.real(60, 120), random.real(40, 90)};
-      painter.rect(patch, kWhite.shaded(random.real(0.74, 0.8)).with_alpha(0.7))
-          .frame(patch.shrunk(-1), 2, rgb(0x18181a, 0.5));
+      // Newer tar, a shade darker than the worn road, with a sealed seam round it.
+      painter.rect(patch, kWhite.shaded(random.real(0.82, 0.88)).with_alpha(0.55))
+          .frame(patch.shrunk(-1), 2, rgb(0x3a3a3e, 0.35));
     });
     road.strew(9, 30, 6, [](Painter& painter, Vec2 at, Random& random) {
       stain(painter, at, random.real(8, 26), rgb(0x101014, random.real(0.12, 0.3)));
@@ -48,10 +49,10 @@ TexturePtr asphalt_texture() {
     });
     road.strew(3, 320, 8, [](Painter& painter, Vec2 at, Random& random) {
       painter.crack(at, random.chance(0.5) ? random.real(-15, 15) : random.real(75, 105), random.real(140, 300),
-                    random.real(2.2, 3.2), rgb(0x141416, 0.8), random);
+                    random.real(1.6, 2.4), rgb(0x38383c, 0.55), random);
     });
     road.strew(14, 60, 9, [](Painter& painter, Vec2 at, Random& random) {
-      painter.crack(at, random.real(0, 360), random.real(15, 50), random.real(0.7, 1.1), rgb(0x000000, 0.4), random);
+      painter.crack(at, random.real(0, 360), random.real(15, 50), random.real(0.7, 1.1), rgb(0x242428, 0.3), random);
     });
     road.grain(0.07, 3);
   });
@@ -124,11 +125,17 @@ TexturePtr sand_texture() {
 
 TexturePtr snow_texture() {
   return tiled(256, [](Painter& snow) {
-    snow.fill(Brush::mottled(rgb(0xe0e8f4), kWhite, 50, 256, 23));
-    snow.strew(30, 24, 24, [](Painter& painter, Vec2 at, Random& random) {
-      stain(painter, at, random.real(8, 22), rgb(0xb8c8e4, random.real(0.3, 0.5)));
+    snow.fill(Brush::mottled(rgb(0xeaeef4), kWhite, 50, 256, 23));
+    snow.strew(24, 24, 24, [](Painter& painter, Vec2 at, Random& random) {
+      stain(painter, at, random.real(8, 22), rgb(0xc4d0e4, random.real(0.15, 0.3)));
     });
-    snow.grain(0.025, 8);
+    // Crystals: a fine grain of tiny shadows and of specks brighter than the snow round them, which glitter.
+    snow.strew(9000, 2, 26, [](Painter& painter, Vec2 at, Random& random) {
+      const bool glint = random.chance(0.35);
+      painter.circle(at, glint ? random.real(0.4, 0.9) : random.real(0.5, 1.1),
+                     glint ? kWhite.with_alpha(random.real(0.7, 1)) : rgb(0x9aa8c0, random.real(0.12, 0.3)));
+    });
+    snow.grain(0.06, 8);
   });
 }
 

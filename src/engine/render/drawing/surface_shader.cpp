@@ -27,8 +27,10 @@ uniform vec4 u_view[8];
 #define SEEN_ZENITH u_view[5].rgb
 #define SEEN_HORIZON u_view[6].rgb
 #define SEEN_GROUND u_view[7].rgb
+#define WETNESS u_view[3].w
+#define SNOW u_view[4].w
 
-uniform vec4 u_material[6];
+uniform vec4 u_material[7];
 #define COLOR u_material[0]
 #define EMISSION u_material[1].rgb
 #define UNLIT u_material[1].w
@@ -41,6 +43,7 @@ uniform vec4 u_material[6];
 #define COVERS u_material[4].w
 #define UV_SCALE u_material[5].xy
 #define UV_OFFSET u_material[5].zw
+#define WEATHERED u_material[6].x
 
 VARYING vec4 v_color;
 VARYING float v_fog;
@@ -82,6 +85,13 @@ void main() {
   v_fog = gl_Position.w * FOG_SLOPE + FOG_OFFSET;
 
   vec4 albedo = a_color * a_tint * COLOR;
+  // The weather reaches what is open to it: 1 for all of it, -1 for rain alone.
+  float open = max(a_normal.w, WEATHERED), up = smoothstep(0.35, 0.8, normal.y);
+  if (a_normal.w < -0.5) open = -1.0;
+  float wet = WETNESS * abs(open), snowed = SNOW * max(open, 0.0) * up;
+  albedo.rgb = mix(albedo.rgb, vec3(0.9, 0.93, 0.97), snowed);
+  // Water darkens what the sky lights, not what lamps throw their light on.
+  float soaked = 1.0 - wet * (0.22 + 0.23 * up);
   float sunward = dot(facing, TO_SUN);
   // The last term keeps two walls in the shade apart.
   vec3 light = mix(LIGHT_FROM_BELOW, LIGHT_FROM_ABOVE, facing.y * 0.5 + 0.5) * (1.0 + 0.1 * sunward + 0.07 * (facing.z * facing.z - facing.x * facing.x)) +
@@ -91,9 +101,11 @@ void main() {
   light = mix(light, vec3(1.0), UNLIT);
 #if GLOSSY
   v_finish = a_finish * GLOSS_AND_METAL;
+  // Water lies on the tops, and runs down the rest in a thinner film; snow is dull.
+  v_finish.x = mix(max(v_finish.x, wet * (0.35 + 0.15 * up)), 0.15, snowed);
   light *= 1.0 - 0.72 * v_finish.y;
 #endif
-  v_color = vec4(albedo.rgb * light + EMISSION + a_glow.rgb * max(a_glow.a, NIGHT), albedo.a);
+  v_color = vec4(albedo.rgb * (light * soaked) + EMISSION + a_glow.rgb * max(a_glow.a, NIGHT), albedo.a);
 #if TEXTURED
   v_uv = a_uv * UV_SCALE + UV_OFFSET;
 #endif
@@ -168,7 +180,10 @@ void main() {
 #if LAMPS > 2
   lamplight += lamp(u_lamps[6], u_lamps[7], u_lamps[8], normal) + lamp(u_lamps[9], u_lamps[10], u_lamps[11], normal);
 #endif
-  color.rgb += v_albedo * lamplight;
+  vec3 lamplit = v_albedo * lamplight;
+#if !GLOSSY
+  color.rgb += lamplit;
+#endif
 #endif
 #if TEXTURED
   vec4 texel = texture(u_texture, v_uv);
@@ -209,6 +224,11 @@ void main() {
 #endif
   vec3 seen = surroundings(ray, gloss);
   color.rgb = mix(color.rgb + seen * tint * (metal * 0.82 * color.a), seen, mirror) + highlight;
+#if LAMPS
+  // Lamps light a shiny surface as they light a matte one, and their glints come on top: a mirror that took their
+  // light away would leave a wet road dark under them.
+  color.rgb += lamplit * texel.rgb * (color.a * (1.0 - 0.72 * metal));
+#endif
   color.a += mirror * (1.0 - color.a);
 #endif
   color.a *= COVERS;
@@ -263,8 +283,8 @@ void set_view(const Variant& variant, const Environment& air) {
   const glm::vec4 vectors[] = {{normalized(air.to_sun), fog_slope},
                                uniform_of(air.sunlight, -air.fog.start * fog_slope),
                                uniform_of(air.ambient, air.night),
-                               uniform_of(air.ambient * Color{0.86, 0.78, 0.68}, 0),
-                               uniform_of(air.fog.color, 0),
+                               uniform_of(air.ambient * Color{0.86, 0.78, 0.68}, clamp01(air.wetness)),
+                               uniform_of(air.fog.color, clamp01(air.snow)),
                                uniform_of(paled(air.sky.zenith).shaded(air.reflection), 0),
                                uniform_of(paled(air.sky.horizon).shaded(air.reflection * 1.08), 0),
                                uniform_of(air.sky.ground.shaded(air.reflection), 0)};
@@ -279,7 +299,8 @@ void set_material(const Variant& variant, const Material& material, double night
       uniform_of(material.specular, material.fog),
       uniform_of(material.window_light.shaded(material.blend == Blend::kOpaque ? night : 0), material.double_sided),
       {clamp01(material.gloss), clamp01(material.metal), solid, material.blend != Blend::kAdditive},
-      {material.texture_scale, material.texture_offset}};
+      {material.texture_scale, material.texture_offset},
+      {material.weathered, 0, 0, 0}};
   set_vectors(variant.material, vectors);
   if (material.texture) material.texture->bind();
 }

@@ -26,6 +26,9 @@ void WhatherManiger::SetSetting() {
   look = !overcast ? _TypeSkyboxes[Adadskybox_RunTime] : IsNight ? NightRS : DayRS;
   look.reflection = IsChangeReflictionToNight ? Refliction_Night : Refliction_Day;
   look.night = IsOnLightNight ? std::max(look.night, kLampsLit) : 0;
+  // The ground is wet or white at every hour, not only under the overcast looks.
+  look.wetness = _TypeWhaTher == TypeWhaTher::Rain ? 1 : 0;
+  look.snow = _TypeWhaTher == TypeWhaTher::Snow ? 1 : 0;
   haze_ = look.fog;
   look.fog = haze();
   StatsObjWhather(_TypeWhaTher);
