@@ -56,6 +56,20 @@ TEST(TextLayout, SumsSignedNumbersAndCoordinatesReadAsWrittenInsidePersianAtEver
   }
 }
 
+TEST(TextLayout, ASignedNumberReadsAsWrittenAfterAQuoteOrAMarkAndCoordinatesAfterAPersianComma) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"شما گفتید «-۵» درست هست", "-۵"},   {"جواب:-5 بود", "-5"},
+      {"ارتفاع «−12» متر", "−12"},         {"مختصات -524، -3968 است", "-524، -3968"},
+      {"حاصل «3-2=-1» غلط هست", "3-2=-1"}, {"دما -۷ درجه", "-۷"},
+  };
+  for (const auto& [text, run] : cases) {
+    for (const double width : {kUnlimited, 100.0}) {
+      EXPECT_TRUE(reads_as_written(lay_out_text(text, {.size = 20}, {width, kUnlimited}), text, run))
+          << text << " at width " << width;
+    }
+  }
+}
+
 TEST(TextLayout, ALineNeverStartsWithTheMarkThatClosesTheWordBeforeIt) {
   const std::string text =
       "خوبه , به سلامتی جایزه رو تحویل گرفتی , مبارکت باشه , این جایزه حاصل تلاش و کوششی بود که تو ماموریت ها انجام "

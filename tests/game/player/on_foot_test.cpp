@@ -34,6 +34,21 @@ class OnFoot : public GameTest {
     return made;
   }
 
+  /// How far its hands, knees, feet or head reach into the solid parts of that thing, in units.
+  static double depth_inside(const Object& thing) {
+    double deepest = 0;
+    for (const char* limb : {"Hand L", "Hand R", "Knee L", "Knee R", "Foot L", "Foot R", "Head"}) {
+      const Vec3 tip = walker().descendant(limb).position(), out = normalized(flat(walker().position() - tip));
+      for (const Collider* part : thing.all_in_children<Collider>()) {
+        if (part->is_trigger() || !part->enabled() || !part->object().active()) continue;
+        double depth = 0;
+        while (depth < 1 && distance(part->closest_point(tip + out * depth), tip + out * depth) < 1e-6) depth += 0.02;
+        deepest = std::max(deepest, depth);
+      }
+    }
+    return deepest;
+  }
+
   /// How far the walker gets while that key is held.
   Vec3 walk(std::string_view key, double duration) {
     const Vec3 from = walker().position();
@@ -188,20 +203,6 @@ TEST_F(OnFoot, TheFeetKickOnlyLooseProps) {
 }
 
 TEST_F(OnFoot, ItRunsUpToSolidThingsButNeverIntoThem) {
-  // How far its hands, knees, feet or head reach into the solid parts of that thing, in units.
-  const auto depth_inside = [](const Object& thing) {
-    double deepest = 0;
-    for (const char* limb : {"Hand L", "Hand R", "Knee L", "Knee R", "Foot L", "Foot R", "Head"}) {
-      const Vec3 tip = walker().descendant(limb).position(), out = normalized(flat(walker().position() - tip));
-      for (const Collider* part : thing.all_in_children<Collider>()) {
-        if (part->is_trigger() || !part->enabled() || !part->object().active()) continue;
-        double depth = 0;
-        while (depth < 1 && distance(part->closest_point(tip + out * depth), tip + out * depth) < 1e-6) depth += 0.02;
-        deepest = std::max(deepest, depth);
-      }
-    }
-    return deepest;
-  };
   // Between its capsule and the nearest solid part, at its knees.
   const auto gap_to = [](const Object& thing) {
     const Vec3 knees = walker().position() + kUp;
@@ -240,3 +241,32 @@ TEST_F(OnFoot, ItRunsUpToSolidThingsButNeverIntoThem) {
 }
 
 }  // namespace
+
+TEST_F(OnFoot, ItStepsOntoALowLedgeButStopsAtAKneeHighWallWithoutItsFeetInIt) {
+  // Run at from six units, straight or at a slant, for four seconds.
+  const struct {
+    double height, slant;
+    bool crossed;
+  } cases[] = {{0.5, 0, true}, {0.8, 0, false}, {0.8, 40, false}, {1.2, 0, false}};
+  for (const auto& [height, slant, crossed] : cases) {
+    SCOPED_TRACE(fmt::format("{} high at {}°", height, slant));
+    player.run("tap @BackToStart\n wait 0.5");
+    const Vec3 start = walker().position(), ahead = normalized(flat(camera().forward()));
+    Object& ledge = create_object(
+        "Ledge", {start + ahead * 6 + kUp * (height / 2), Quat(glm::radians(Vec3{0, yaw_of(ahead) + slant, 0}))});
+    ledge.add<BoxCollider>(Vec3{80, height, 1});
+    player.key("W", true);
+    double deepest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      player.wait(1.0 / 30);
+      deepest = std::max(deepest, depth_inside(ledge));
+    }
+    player.key("W", false);
+    const auto side = [&](Vec3 at) { return dot(at - ledge.position(), ledge.forward()) > 0; };
+    EXPECT_EQ(side(walker().position()) != side(start), crossed) << "it got over";
+    if (!crossed) {
+      EXPECT_LT(deepest, 0.05) << "units of a foot or a knee in it";
+    }
+    ledge.destroy();
+  }
+}

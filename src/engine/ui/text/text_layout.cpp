@@ -40,6 +40,10 @@ bool is_one_of(char32_t c, std::u32string_view set) { return set.find(c) != set.
 bool is_digit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'۰' && c <= U'۹') || (c >= U'٠' && c <= U'٩'); }
 bool is_sign(char32_t c) { return c == U'+' || c == U'-' || c == U'−' || c == U'±'; }
 bool is_operator(char32_t c) { return is_sign(c) || is_one_of(c, U"×÷=*<>≤≥≈"); }
+bool is_word_part(char32_t c) {
+  return is_digit(c) || (is_right_to_left(c) && !is_one_of(c, U"،؛؟٪")) || (c >= U'a' && c <= U'z') ||
+         (c >= U'A' && c <= U'Z') || is_one_of(c, U")]}");
+}
 bool opens_isolate(char32_t c) { return c >= 0x2066 && c <= 0x2068; }
 
 /// Marks that close what stands before them: a line never starts with one, even after a space.
@@ -64,13 +68,14 @@ std::size_t expression_end(std::u32string_view text, std::size_t at) {
            : from < text.size() && is_digit(text[from]) ? number_end(text, from)
                                                         : from;
   };
-  const bool led_by_sign = is_sign(text[at]) && (at == 0 || is_one_of(text[at - 1], U" ([:="));
+  // A sign leads a number unless it joins a word or a number to it, as in "A-4".
+  const bool led_by_sign = is_sign(text[at]) && (at == 0 || !is_word_part(text[at - 1]));
   std::size_t end = led_by_sign || is_digit(text[at]) ? signed_number(at) : at;
   if (end == at) return at;
   bool joined = led_by_sign;
   for (;;) {
     std::size_t next = text.find_first_not_of(U' ', end);
-    const bool pair = next == end && next < text.size() && text[next] == U',';  // coordinates: "12, -34"
+    const bool pair = next == end && next < text.size() && is_one_of(text[next], U",،");  // coordinates: "12, -34"
     if (next >= text.size() || !(is_operator(text[next]) || pair)) break;
     next = text.find_first_not_of(U' ', next + 1);
     if (next >= text.size() || signed_number(next) == next) break;

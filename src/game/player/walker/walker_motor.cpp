@@ -18,6 +18,8 @@ constexpr double kMostFromKerb = 9, kClimbingSpeed = 1.5;
 constexpr double kRayStart = 0.1;  ///< units above the soles
 /// Units beyond the capsule that a running stride reaches, and the pace whose shorter stride stays within it.
 constexpr double kStrideReach = 0.5, kPaceNearObstacles = 0.35;
+/// A thin probe just above the capsule's rounded foot, in capsule radii: what it meets is too high to step onto.
+constexpr double kShinProbe = 1.2, kShinProbeSize = 0.15;
 
 bool is_obstacle(const Collider& collider) {
   // Loose things are there to be kicked and pushed about.
@@ -70,10 +72,14 @@ void ThirdPersonCharacter::note_obstacle(const Collision& contact) {
 
 bool ThirdPersonCharacter::obstacle_ahead(Vec3 way) const {
   const double radius = m_Capsule->radius() * object().scale().y;
-  // At the knees and the chest, above kerbs and steps.
-  for (const double height : {2.0, 3.5}) {
-    const auto hit = sphere_cast(object().position() + kUp * (radius * height), radius, flat(way), kStrideReach,
-                                 {.skip = &object()});
+  // At the knees and the chest, and just above the highest step that it climbs, where a low wall or a rim would
+  // otherwise meet the cast only with its top edge and pass for a step. Each reaches as far beyond the capsule.
+  struct Probe {
+    double height, size;  ///< of its middle above the soles, and its radius, in capsule radii
+  };
+  for (const Probe probe : {Probe{2.0, 1.0}, Probe{3.5, 1.0}, Probe{kShinProbe, kShinProbeSize}}) {
+    const auto hit = sphere_cast(object().position() + kUp * (radius * probe.height), radius * probe.size, flat(way),
+                                 kStrideReach + radius * (1 - probe.size), {.skip = &object()});
     if (hit && hit->normal.y < kSteepestFooting && is_obstacle(*hit->collider)) return true;
   }
   return false;
