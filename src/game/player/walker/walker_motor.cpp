@@ -60,7 +60,9 @@ void ThirdPersonCharacter::Move(Vec3 move, bool crouch, bool jump) {
 }
 
 void ThirdPersonCharacter::note_obstacle(const Collision& contact) {
-  if (!is_obstacle(contact.other)) return;
+  // Only a step of its own empties the list, and another player's copy takes none: it must not grow while it leans.
+  constexpr std::size_t kMostObstacles = 64;
+  if (obstacles_.size() >= kMostObstacles || !is_obstacle(contact.other)) return;
   // Below the capsule's rounded foot lie the ground, kerbs and steps, which it climbs.
   const double foot = object().position().y + m_Capsule->radius() * object().scale().y;
   for (const ContactPoint& point : contact.contacts) {
