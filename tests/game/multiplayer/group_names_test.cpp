@@ -17,10 +17,26 @@ TEST(GroupNamesTest, NamesThatReadAlikeAreOneName) {
       {"Sara ۲", "Sara2"},
       {"Player 3", "Player ٣"},
       {"مهـسا", "مهسا"},
+      // Letters of other scripts that are drawn alike.
+      {"Sara", "Sаrа"},
+      {"Oskar", "Οskаr"},
+      {"Sara", "Ｓａｒａ"},
+      // Marks that change little or nothing that shows.
+      {"Sara", "Sára"},
+      {"سارا", "ساراً"},
+      {"Sara", "Sar️a"},
+      {"Sara", "Sa͏ra"},
+      // The joined forms of Persian letters, which are drawn as the letters are.
+      {"سارا", "ﺳﺎﺭﺎ"},
+      {"کیان", "ﮐﻴﺎﻦ"},
+      {"لاله", "ﻻﻟﻪ"},
   };
   for (const auto& [one, other] : alike) EXPECT_TRUE(same_name(one, other)) << one << " | " << other;
   EXPECT_FALSE(same_name("Sara", "Sarah"));
   EXPECT_FALSE(same_name("علی", "على رضا"));
+  EXPECT_FALSE(same_name("Sara", "Saрa"));
+  // A mark that draws nothing is no part of the name shown.
+  EXPECT_EQ(clean_name("Sar️a͏󠁁"), "Sara");
 }
 
 TEST(GroupNamesTest, ATakenNameGetsTheFirstFreeNumberAndNoMarkThatTurnsTheText) {
