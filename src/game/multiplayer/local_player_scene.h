@@ -8,6 +8,7 @@
 #include "engine/net/behaviour.h"
 #include "engine/scene/find.h"
 #include "game/multiplayer/message_allowance.h"
+#include "game/multiplayer/message_board.h"
 #include "game/multiplayer/player_record.h"
 #include "game/player/player_type.h"
 
@@ -153,7 +154,7 @@ class Local_Player_Scene final : public net::Behaviour {
   void pass_on_action(const Text& action, const Text& value);
   void pass_on_message(const Text& value);
   void relay_message(const Text& text);
-  void show_unread();
+  void show_messages();
   void place_message();
   void perform(const Text& action, const Text& value);
   void pass_on_plate(int body, int letter, const std::vector<int>& digits, const Text& car_id);
@@ -204,11 +205,11 @@ class Local_Player_Scene final : public net::Behaviour {
 
   bool Is_Report = false;  ///< it has asked for its first walker
   Thing vehicle_;          ///< on every phone: the one that this player was granted, or drives
-  // On every other phone, of this player's messages:
-  Thing message_box_;  ///< the last, while it is open
-  std::vector<Text> unread_;
-  Text sender_title_;
-  double quiet_until_ = 0;  ///< seconds, unscaled
+  // On every other phone: this player's messages that came before that phone's own player object.
+  std::vector<std::pair<Text, Text>> early_messages_;  ///< the name and the text
+  // On the phone that owns it: the others' messages.
+  MessageBoard messages_seen_;
+  Thing message_box_;  ///< while it is open
   bool message_placed_ = false;
   // On the host:
   Thing walker_;
