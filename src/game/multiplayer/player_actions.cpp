@@ -7,6 +7,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/text/unicode.h"
+#include "engine/ui/toast.h"
 #include "game/city/weather/fog_zone.h"
 #include "game/foundation/dialogs/message_box.h"
 #include "game/foundation/saved/run_time.h"
@@ -98,6 +99,7 @@ void Player::perform(const Text& action, const Text& value) {
   if (action == "Send_Pm_all_Group") Send_Pm_all_Group(value, true);
   if (action == "Cut_yadak_kesh") Cut_yadak_kesh(value, true);
   if (action == kMessageAnswer && is_owned()) {
+    if (value == kHeld) ++messages_waiting_;
     Tools_projects::Show_ToastMessage(value == kHeld ? kHeldNote : kRefusedNote, kLongToast);
   }
 }
@@ -118,8 +120,11 @@ void Player::Cut_yadak_kesh(const std::string& value, bool forced_Just_act) {
 void Player::Send_Pm_all_Group(const std::string& value, bool forced_Just_act) {
   const std::size_t split = value.find(kMessageSeparator);
   if (split == Text::npos || relayed("Send_Pm_all_Group", value, forced_Just_act)) return;
-  // The sender hears of its message only when the host has passed it on.
-  if (is_owned()) return Tools_projects::Show_ToastMessage("پیام ارسال شد.");
+  // The sender hears of its message only when the host has passed it on; the host passes them on in order.
+  if (is_owned()) {
+    if (messages_waiting_ > 0) --messages_waiting_;
+    return Tools_projects::Show_ToastMessage("پیام ارسال شد.");
+  }
   const std::string_view whole = value;
   Text name = utf16_prefix(whole.substr(0, split), kLongestName);
   Text text = utf16_prefix(whole.substr(split + kMessageSeparator.size()), kLongestMessage);
@@ -148,6 +153,13 @@ void Player::show_messages() {
   Ref(box->Txt_text_Msg_1->object().parent())->require<ui::Element>().max_size.y =
       kMessageTextHeight + (box->Title_text_Msg_1->text.empty() ? kTitleHeight : 0);
   Vibration::Vibrate(50);
+}
+
+void Player::tell_unsent() {
+  if (messages_waiting_ <= 0) return;  // only the owned one counts them
+  ui::withdraw_toast(kHeldNote);
+  ui::show_toast_to_read(
+      fmt::format("{} پیام شما که در نوبت ارسال بود، ارسال نشد.", persian_digits(std::exchange(messages_waiting_, 0))));
 }
 
 // Once the box has its size: the screens of the games, missions and vehicles put their controls in other places.

@@ -626,6 +626,59 @@ TEST_F(GroupTest, MessagesFromManyAtOnceShareOnePlaceBesideTheControlsAndClosing
   EXPECT_THAT(message_faults(driving), testing::IsEmpty());
 }
 
+TEST_F(GroupTest, MessagesLeftWaitingWhenTheirSenderLeavesOrTheGroupEndsAreToldAsUnsent) {
+  std::vector<std::string> burst;
+  for (int i = 1; i <= 12; ++i) burst.push_back(fmt::format("w{}", i));
+  constexpr std::string_view kUnsent = "پیام شما که در نوبت ارسال بود، ارسال نشد.";
+  // One leaves for the garage while its messages wait; the other is still waiting when the host ends the group.
+  Process& leaver = others.add(fmt::format(R"(
+    set name_player_me text Ali
+    join
+    until 200 text cue-one
+    tap @BoxOk
+    {}
+    until 5 text "پیام در نوبت ارسال است."
+    tap @Garage
+    tap @GarageYes
+    until 20 scene 1
+    until 10 text "{}"
+    expect not text "پیام در نوبت ارسال است."
+    echo told
+    wait 100)",
+                                           typed(burst), kUnsent));
+  Process& stayer = others.add(fmt::format(R"(
+    set name_player_me text Reza
+    join
+    until 200 text cue-two
+    tap @BoxOk
+    {}
+    until 5 text "پیام در نوبت ارسال است."
+    echo waiting
+    until 60 text "گروه به پایان رسید"
+    until 10 text "{}"
+    echo told
+    wait 100)",
+                                           typed(burst), kUnsent));
+  host(player, 3);
+  const std::vector<std::string>& seen = create_object("Seen").add<MessagesSeen>().texts;
+  tell_others("cue-one");
+  await(leaver, "told");
+  // What was left waiting is gone with its sender, and nothing else of it comes.
+  const std::size_t from_leaver = seen.size();
+  EXPECT_GE(from_leaver, 1u);
+  EXPECT_LT(from_leaver, burst.size());
+  player.run("tap @BoxOk\n until 30 players 2");
+  player.wait(10);
+  EXPECT_EQ(seen.size(), from_leaver);
+
+  // The host ends the group while its own and a guest's messages wait.
+  tell_others("cue-two");
+  await(stayer, "waiting");
+  for (const std::string& text : burst) tell_others(text);
+  player.run(fmt::format("tap @Garage\n tap @GarageYes\n until 20 scene 1\n until 10 text \"{}\"", kUnsent));
+  await(stayer, "told");
+}
+
 TEST_F(GroupTest, TheHostIsGreenAndItsLeavingEndsTheGroupInWords) {
   Process& guest = others.add(R"(
     join
