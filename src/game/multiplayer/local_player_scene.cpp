@@ -71,6 +71,7 @@ void Local_Player_Scene::on_start() {
 
 // A player who drops out takes the walker along, leaves the vehicle to the others, and has lost the match.
 void Local_Player_Scene::on_destroy() {
+  tell_unsent();
   if (walker_) walker_->destroy();
   if (vehicle_) park_vehicle(std::to_string(net::id_of(*vehicle_)));
   if (net::is_host()) leave_match({});

@@ -8,6 +8,7 @@
 #include "engine/net/behaviour.h"
 #include "engine/scene/find.h"
 #include "game/multiplayer/message_allowance.h"
+#include "game/multiplayer/message_board.h"
 #include "game/multiplayer/player_record.h"
 #include "game/player/player_type.h"
 
@@ -68,7 +69,8 @@ class Local_Player_Scene final : public net::Behaviour {
   void Ramz_Rotate(const std::string& value, bool forced_Just_act);
   /// Shows the others a message: the sender's name, `kMessageSeparator` and the text. The host writes the name that
   /// the sender goes by, whatever the sender wrote there, and passes on only so many messages a second; the sender is
-  /// told when its message has gone out, waits its turn, or is refused.
+  /// told when its message has gone out, waits its turn, or is refused, and, if it leaves the group while some still
+  /// wait, that those did not go out.
   void Send_Pm_all_Group(const std::string& value, bool forced_Just_act);
   /// From the host: the driver of the car with that id releases its trailer.
   void Cut_yadak_kesh(const std::string& value, bool forced_Just_act);
@@ -153,8 +155,10 @@ class Local_Player_Scene final : public net::Behaviour {
   void pass_on_action(const Text& action, const Text& value);
   void pass_on_message(const Text& value);
   void relay_message(const Text& text);
-  void show_unread();
+  void show_messages();
   void place_message();
+  /// On the phone that owns it, as it leaves the group: which of its messages never went out.
+  void tell_unsent();
   void perform(const Text& action, const Text& value);
   void pass_on_plate(int body, int letter, const std::vector<int>& digits, const Text& car_id);
   void show_plate(int body, int letter, const std::vector<int>& digits, const Text& car_id);
@@ -204,12 +208,13 @@ class Local_Player_Scene final : public net::Behaviour {
 
   bool Is_Report = false;  ///< it has asked for its first walker
   Thing vehicle_;          ///< on every phone: the one that this player was granted, or drives
-  // On every other phone, of this player's messages:
-  Thing message_box_;  ///< the last, while it is open
-  std::vector<Text> unread_;
-  Text sender_title_;
-  double quiet_until_ = 0;  ///< seconds, unscaled
+  // On every other phone: this player's messages that came before that phone's own player object.
+  std::vector<std::pair<Text, Text>> early_messages_;  ///< the name and the text
+  // On the phone that owns it: the others' messages, and how many of its own wait their turn on the host.
+  MessageBoard messages_seen_;
+  Thing message_box_;  ///< while it is open
   bool message_placed_ = false;
+  int messages_waiting_ = 0;
   // On the host:
   Thing walker_;
   Text id_on_host_;  ///< still known when the session has let go of this object

@@ -1,4 +1,4 @@
-#include <fmt/ranges.h>
+#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -7,6 +7,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/text/unicode.h"
+#include "engine/ui/toast.h"
 #include "game/city/weather/fog_zone.h"
 #include "game/foundation/dialogs/message_box.h"
 #include "game/foundation/saved/run_time.h"
@@ -33,7 +34,7 @@ constexpr Place kMessagePlaces[] = {
 constexpr double kBackdropShare = 0.4;      ///< of the screen: a control that large is one to look around with
 constexpr double kMessageWidth = 460;       ///< units
 constexpr double kMessageTextHeight = 150;  ///< units; a longer text scrolls
-constexpr double kQuietAfterClosing = 30;   ///< seconds
+constexpr double kTitleHeight = 75;         ///< units, with its rule: the lines of several senders take its room
 
 // The host's word to a sender about its message, when it has not gone out at once.
 const std::string kMessageAnswer = "Message_Answer", kHeld = "held", kRefused = "refused";
@@ -83,7 +84,10 @@ void Player::relay_message(const Text& text) {
 }
 
 void Player::on_frame() {
-  if (!unread_.empty() && real_now() >= quiet_until_) show_unread();
+  if (Player* me = local(); me && !early_messages_.empty()) {
+    for (auto& [name, text] : std::exchange(early_messages_, {})) me->messages_seen_.receive(id_text(), name, text);
+  }
+  if (is_owned() && messages_seen_.update(real_now())) show_messages();
   if (message_box_ && !message_placed_) place_message();
   if (!is_server()) return;
   while (const auto due = messages_.next_due(real_now())) relay_message(*due);
@@ -95,6 +99,7 @@ void Player::perform(const Text& action, const Text& value) {
   if (action == "Send_Pm_all_Group") Send_Pm_all_Group(value, true);
   if (action == "Cut_yadak_kesh") Cut_yadak_kesh(value, true);
   if (action == kMessageAnswer && is_owned()) {
+    if (value == kHeld) ++messages_waiting_;
     Tools_projects::Show_ToastMessage(value == kHeld ? kHeldNote : kRefusedNote, kLongToast);
   }
 }
@@ -115,26 +120,28 @@ void Player::Cut_yadak_kesh(const std::string& value, bool forced_Just_act) {
 void Player::Send_Pm_all_Group(const std::string& value, bool forced_Just_act) {
   const std::size_t split = value.find(kMessageSeparator);
   if (split == Text::npos || relayed("Send_Pm_all_Group", value, forced_Just_act)) return;
-  // The sender hears of its message only when the host has passed it on.
-  if (is_owned()) return Tools_projects::Show_ToastMessage("پیام ارسال شد.");
+  // The sender hears of its message only when the host has passed it on; the host passes them on in order.
+  if (is_owned()) {
+    if (messages_waiting_ > 0) --messages_waiting_;
+    return Tools_projects::Show_ToastMessage("پیام ارسال شد.");
+  }
   const std::string_view whole = value;
-  unread_.push_back(utf16_prefix(whole.substr(split + kMessageSeparator.size()), kLongestMessage));
-  sender_title_ = fmt::format("{} میگه:", utf16_prefix(whole.substr(0, split), kLongestName));
-  if (real_now() >= quiet_until_) show_unread();
+  Text name = utf16_prefix(whole.substr(0, split), kLongestName);
+  Text text = utf16_prefix(whole.substr(split + kMessageSeparator.size()), kLongestMessage);
+  if (Player* me = local()) return me->messages_seen_.receive(id_text(), name, std::move(text));
+  early_messages_.emplace_back(std::move(name), std::move(text));
 }
 
-// One box for each sender, beside the controls rather than over them: a newer message takes the place of one still
-// open, and a player who has closed it hears no more from that sender for a while.
-void Player::show_unread() {
+// The others' messages share one box beside the controls rather than over them; it opens anew with each message.
+void Player::show_messages() {
   if (message_box_) {
     auto& open = message_box_->require<Control_canovas_Msgbox>();
     open.Tareget_broadCastmsg = nullptr;
     open.Destroy_Dialogs();
   }
   const int id = rng().whole(10, 99'999'999);
-  auto* box = MSGBOX_TAZO::Show_Msg_1(&object(), sender_title_, fmt::format("{}", fmt::join(unread_, "\n")), id, "باشه",
-                                      false, true);
-  unread_.clear();
+  auto* box =
+      MSGBOX_TAZO::Show_Msg_1(&object(), messages_seen_.title(), messages_seen_.text(), id, "باشه", false, true);
   message_box_ = box ? &box->object() : nullptr;
   if (!box) return;
   box->pnlbackground_Msg_1->object().set_active(false);
@@ -143,8 +150,16 @@ void Player::show_unread() {
   panel.offset = kMessagePlaces[0].offset;
   panel.size.x = kMessageWidth;
   message_placed_ = false;
-  Ref(box->Txt_text_Msg_1->object().parent())->require<ui::Element>().max_size.y = kMessageTextHeight;
+  Ref(box->Txt_text_Msg_1->object().parent())->require<ui::Element>().max_size.y =
+      kMessageTextHeight + (box->Title_text_Msg_1->text.empty() ? kTitleHeight : 0);
   Vibration::Vibrate(50);
+}
+
+void Player::tell_unsent() {
+  if (messages_waiting_ <= 0) return;  // only the owned one counts them
+  ui::withdraw_toast(kHeldNote);
+  ui::show_toast_to_read(
+      fmt::format("{} پیام شما که در نوبت ارسال بود، ارسال نشد.", persian_digits(std::exchange(messages_waiting_, 0))));
 }
 
 // Once the box has its size: the screens of the games, missions and vehicles put their controls in other places.
@@ -178,7 +193,7 @@ void Player::place_message() {
 void Player::on_message(const Message& message) {
   if (message.name == kBoxClosed && message_box_ &&
       message.number == message_box_->require<Control_canovas_Msgbox>().id_pm) {
-    quiet_until_ = real_now() + kQuietAfterClosing;
+    messages_seen_.closed(real_now());
   }
 }
 

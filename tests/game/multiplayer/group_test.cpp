@@ -16,6 +16,7 @@
 #include "game/multiplayer/lobby/room_player.h"
 #include "game/multiplayer/local_player_scene.h"
 #include "game/multiplayer/message_allowance.h"
+#include "game/multiplayer/message_board.h"
 #include "game/multiplayer/name_tag.h"
 #include "game/player/walker/walker_control.h"
 #include "game/vehicle/car.h"
@@ -366,6 +367,17 @@ TEST_F(GroupTest, AGuestsMessagesBearItsOwnNameOneBoxAtATimeAndAFlooderIsDropped
   EXPECT_THAT(leader.output(), testing::HasSubstr("dropped Ali, who floods the group"));
 }
 
+/// The open boxes of the others' messages on this phone.
+std::vector<const Control_canovas_Msgbox*> message_boxes() {
+  std::vector<const Control_canovas_Msgbox*> boxes;
+  for (const auto* box : find_all<Control_canovas_Msgbox>()) {
+    const Object* owner = box->Tareget_broadCastmsg.get();
+    if (owner && owner->get<Local_Player_Scene>() && box->Msg_1->active() && box->Msg_1->local_scale().x > 0)
+      boxes.push_back(box);
+  }
+  return boxes;
+}
+
 /// The texts of the group messages shown on this phone, each once, in the order they came.
 class MessagesSeen final : public Component {
  public:
@@ -373,14 +385,52 @@ class MessagesSeen final : public Component {
 
  private:
   void after_frame() override {
-    for (const auto* box : find_all<Control_canovas_Msgbox>()) {
-      if (box->Title_text_Msg_1->text.ends_with("میگه:") && ids_.insert(box->id_pm).second)
-        texts.push_back(box->Txt_text_Msg_1->text);
+    for (const auto* box : message_boxes()) {
+      if (ids_.insert(box->id_pm).second) texts.push_back(box->Txt_text_Msg_1->text);
     }
   }
 
   std::set<int> ids_;
 };
+
+/// The controls that a player can touch now, outside the message boxes, in pixels; not those as large as the screen,
+/// which a player drags to look around.
+std::vector<ui::SeenControl> free_controls() {
+  const ui::Rect screen{{0, 0}, {1280, 720}};
+  std::vector<ui::SeenControl> controls;
+  for (const ui::SeenControl& control : ui::visible_controls()) {
+    const bool backdrop = control.rect.size().x * control.rect.size().y > 0.4 * screen.size().x * screen.size().y;
+    if (!control.covered && !backdrop && !control.object->get_in_parents<Control_canovas_Msgbox>())
+      controls.push_back(control);
+  }
+  return controls;
+}
+
+/// What the message boxes cover of each other and of those controls.
+std::vector<std::string> message_faults(const std::vector<ui::SeenControl>& controls) {
+  ui::visible_controls();  // lays the screens out
+  std::vector<ui::Rect> boxes;
+  for (const auto* box : message_boxes()) boxes.push_back(box->Msg_1->require<ui::Element>().screen_rect());
+  std::vector<std::string> faults;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      if (!boxes[i].cut_to(boxes[j]).grown(-1).empty()) faults.push_back(fmt::format("boxes {} and {} overlap", i, j));
+    }
+    for (const ui::SeenControl& control : controls) {
+      if (!boxes[i].cut_to(control.rect).grown(-1).empty())
+        faults.push_back(fmt::format("box {} covers {}", i, control.object->name()));
+    }
+  }
+  return faults;
+}
+
+/// Through the phone: each of those messages, and the phone closed again.
+std::string typed(const std::vector<std::string>& texts) {
+  std::string script = "tap @Phone\n tap @Messages\n";
+  for (const std::string& text : texts)
+    script += fmt::format("tap @MessageText\n type \"{}\"\n tap @SendMessage\n", text);
+  return script + "tap @ClosePhone\n";
+}
 
 TEST_F(GroupTest, MessagesWaitTheirTurnBesideTheControlsAndATakenNameIsNumbered) {
   Process& sender = others.add(R"(
@@ -527,6 +577,106 @@ TEST_F(GroupTest, MessagesWaitTheirTurnBesideTheControlsAndATakenNameIsNumbered)
   EXPECT_FALSE(player.holds("text \"میگه:\""));
   player.run("until 15 text after\n tap @BoxOk");
   EXPECT_EQ(seen.size(), passed + 1u);
+}
+
+TEST_F(GroupTest, MessagesFromManyAtOnceShareOnePlaceBesideTheControlsAndClosingQuietsEachSender) {
+  // Three send at once on the first word; the fourth, and the first again, on the second. Two of them watch on
+  // narrower and wider screens than the host's, on foot.
+  const auto sender = [&](std::string_view name, std::string_view text, std::string_view then) {
+    return fmt::format(
+        "set name_player_me text {}\n join\n until 200 text cue-one\n tap @BoxOk\n {}\n echo sent\n {}\n "
+        "wait 300",
+        name, typed({std::string(text)}), then);
+  };
+  const auto watch = [](std::string_view one, std::string_view other) {
+    return fmt::format("until 60 text {}\n until 60 text {}\n wait 1\n expect tidy\n echo seen", one, other);
+  };
+  Process& ali = others.add(
+      sender("Ali", "ali-1", fmt::format("until 200 text taha-1\n tap @BoxOk\n {}\n echo again", typed({"ali-2"}))));
+  Process& reza = others.add(sender("Reza", "reza-1", watch("ali-1", "mina-1")), {"--size", "1024x768"});
+  Process& mina = others.add(sender("Mina", "mina-1", watch("ali-1", "reza-1")), {"--size", "1600x720"});
+  others.add(fmt::format("set name_player_me text Taha\n join\n until 200 text cue-two\n tap @BoxOk\n {}\n wait 300",
+                         typed({"taha-1"})));
+  host(player, 5);
+  player.run("board");
+  const std::vector<ui::SeenControl> driving = free_controls();
+  tell_others("cue-one");
+  const auto shown = [&](std::initializer_list<std::string_view> texts) {
+    return std::ranges::all_of(texts, [&](std::string_view text) { return ui::is_text_visible(text); });
+  };
+  player.until(60, "three messages", [&] { return shown({"ali-1", "reza-1", "mina-1"}); });
+  player.wait(1);
+  EXPECT_THAT(message_faults(driving), testing::IsEmpty());
+  EXPECT_TRUE(shown({"Ali میگه:", "Reza میگه:", "Mina میگه:"}));
+  player.run("hold گاز\n wait 3\n expect speed > 20\n release گاز\n halt");
+  await(reza, "seen");
+  await(mina, "seen");
+
+  // Closed, the box keeps those three away for a while, and no one else.
+  player.run("tap @BoxOk");
+  const double closed = real_now();
+  tell_others("cue-two");
+  player.run("until 60 text taha-1\n wait 1");
+  EXPECT_THAT(message_faults(driving), testing::IsEmpty());
+  await(ali, "again");
+  player.wait(std::max(0.0, closed + MessageBoard::kQuietAfterClosing - 2 - real_now()));
+  EXPECT_FALSE(ui::is_text_visible("ali-2"));
+  player.run("until 10 text ali-2\n wait 1");
+  EXPECT_TRUE(shown({"taha-1", "Taha میگه:", "Ali میگه:"})) << "both, each under its name";
+  EXPECT_THAT(message_faults(driving), testing::IsEmpty());
+}
+
+TEST_F(GroupTest, MessagesLeftWaitingWhenTheirSenderLeavesOrTheGroupEndsAreToldAsUnsent) {
+  std::vector<std::string> burst;
+  for (int i = 1; i <= 12; ++i) burst.push_back(fmt::format("w{}", i));
+  constexpr std::string_view kUnsent = "پیام شما که در نوبت ارسال بود، ارسال نشد.";
+  // One leaves for the garage while its messages wait; the other is still waiting when the host ends the group.
+  Process& leaver = others.add(fmt::format(R"(
+    set name_player_me text Ali
+    join
+    until 200 text cue-one
+    tap @BoxOk
+    {}
+    until 5 text "پیام در نوبت ارسال است."
+    tap @Garage
+    tap @GarageYes
+    until 20 scene 1
+    until 10 text "{}"
+    expect not text "پیام در نوبت ارسال است."
+    echo told
+    wait 100)",
+                                           typed(burst), kUnsent));
+  Process& stayer = others.add(fmt::format(R"(
+    set name_player_me text Reza
+    join
+    until 200 text cue-two
+    tap @BoxOk
+    {}
+    until 5 text "پیام در نوبت ارسال است."
+    echo waiting
+    until 60 text "گروه به پایان رسید"
+    until 10 text "{}"
+    echo told
+    wait 100)",
+                                           typed(burst), kUnsent));
+  host(player, 3);
+  const std::vector<std::string>& seen = create_object("Seen").add<MessagesSeen>().texts;
+  tell_others("cue-one");
+  await(leaver, "told");
+  // What was left waiting is gone with its sender, and nothing else of it comes.
+  const std::size_t from_leaver = seen.size();
+  EXPECT_GE(from_leaver, 1u);
+  EXPECT_LT(from_leaver, burst.size());
+  player.run("tap @BoxOk\n until 30 players 2");
+  player.wait(10);
+  EXPECT_EQ(seen.size(), from_leaver);
+
+  // The host ends the group while its own and a guest's messages wait.
+  tell_others("cue-two");
+  await(stayer, "waiting");
+  for (const std::string& text : burst) tell_others(text);
+  player.run(fmt::format("tap @Garage\n tap @GarageYes\n until 20 scene 1\n until 10 text \"{}\"", kUnsent));
+  await(stayer, "told");
 }
 
 TEST_F(GroupTest, TheHostIsGreenAndItsLeavingEndsTheGroupInWords) {
