@@ -42,4 +42,15 @@ inline WarningTally tally_warnings(const std::vector<std::string>& lines) {
   return tally;
 }
 
+/// Of the network's warnings in another player's output.
+inline WarningTally tally_warnings(std::string_view output) {
+  std::vector<std::string> lines;
+  for (std::size_t begin = 0, end; begin < output.size(); begin = end + 1) {
+    end = std::min(output.find('\n', begin), output.size());
+    const std::string_view line = output.substr(begin, end - begin);
+    if (line.find(" warning network: ") != std::string_view::npos) lines.emplace_back(line);
+  }
+  return tally_warnings(lines);
+}
+
 inline WarningTally take_warnings() { return tally_warnings(engine::take_logged(engine::LogLevel::kWarning)); }
