@@ -319,6 +319,44 @@ TEST_F(LoopbackTest, AMemberThatFloodsTheHostWithRefusedCommandsIsToldOnceASecon
   EXPECT_TRUE(guest.succeeded());
 }
 
+TEST_F(LoopbackTest, AMemberThatSendsFasterThanTheHostReadsIsDroppedAndToldWithTheRest) {
+  ChildProcess guest([&](int port) {
+    const auto link = connect_over_udp({"127.0.0.1", port});
+    ASSERT_TRUE(play_until([&] { return link->poll().has_value(); }));
+    // More than the host keeps waiting for one peer.
+    const Bytes heap(kLargestMessage - 64, 0xff);
+    for (int message = 0; message < 80; ++message) {
+      link->send(Connection::kHost, heap, Delivery::kReliable);
+      link->flush();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(play_until([&] {
+      const auto event = link->poll();
+      return event && event->type == Transport::Event::Type::kDisconnected;
+    }));
+  });
+  ASSERT_TRUE(start_host(plan));
+  guest.begin(listening_port());
+  ASSERT_TRUE(play_until(has_guest));
+  take_logged(LogLevel::kWarning);
+  // The host reads nothing, as in a long frame, until the guest has been sent away.
+  const auto waited = std::chrono::steady_clock::now();
+  while (!guest.ended() && std::chrono::steady_clock::now() - waited < std::chrono::seconds(60)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_TRUE(guest.succeeded());
+
+  ASSERT_TRUE(play_until([] { return !has_guest(); }));
+  play_for(PeerWarnings::kQuietTime + 0.1);
+  const auto lines = take_logged(LogLevel::kWarning);
+  const WarningTally tally = tally_warnings(lines);
+  ASSERT_EQ(tally.told, 1) << fmt::format("{}", fmt::join(lines, "\n"));
+  EXPECT_THAT(tally.full_lines[0], testing::HasSubstr("dropped a message from connection 2: not a message for a host"));
+  EXPECT_GT(tally.messages, 60);
+  // What it sent before is read first, and its end is counted with it.
+  EXPECT_THAT(lines.back(), testing::HasSubstr("the last: dropped connection 2, which sends faster than it is read"));
+}
+
 TEST_F(LoopbackTest, ReliableMessagesSurviveLossAndALongLoad) {
   std::vector<int> numbers(300);
   std::iota(numbers.begin(), numbers.end(), 0);
