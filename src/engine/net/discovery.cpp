@@ -10,6 +10,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/net/peer_warnings.h"
 
 namespace engine::net {
 namespace {
@@ -41,6 +42,11 @@ std::set<in_addr_t> broadcast_addresses() {
 std::string dotted(const sockaddr_in& address) {
   std::array<char, INET_ADDRSTRLEN> text{};
   return inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size());
+}
+
+void warn_of_stray(std::string_view what, const sockaddr_in& from) {
+  const std::string sender = dotted(from);
+  peer_warnings().warn(sender, fmt::format("dropped a stray {} from {}", what, sender));
 }
 
 }  // namespace
@@ -120,7 +126,7 @@ void Discovery::on_frame() {
       if (is_search_request(datagram)) {
         advertiser_->send(search_answer(server_id_, listening_port()), from);
       } else {
-        strays_.warn(dotted(from), "dropped a stray datagram");
+        warn_of_stray("datagram", from);
       }
     }
   }
@@ -129,11 +135,10 @@ void Discovery::on_frame() {
       if (const auto host = read_search_answer(datagram, dotted(from))) {
         found(*host);
       } else {
-        strays_.warn(dotted(from), "dropped a stray answer");
+        warn_of_stray("answer", from);
       }
     }
   }
-  strays_.flush();
 }
 
 Bytes search_request() { return Writer().write(kRequest, std::uint64_t{0}, std::uint16_t{0}).bytes(); }

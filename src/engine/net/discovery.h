@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "engine/net/peer_warnings.h"
 #include "engine/net/session.h"
 #include "engine/net/wire.h"
 
@@ -38,7 +37,6 @@ class Discovery final : public Component {
   std::unique_ptr<Socket> advertiser_;
   std::unique_ptr<Socket> searcher_;
   std::uint64_t server_id_ = 0;
-  PeerWarnings strays_;
 };
 
 /// The two datagrams. A request is as long as its answer, so a forged sender gains nothing by it.

@@ -5,17 +5,21 @@
 
 namespace engine::net {
 
-void PeerWarnings::warn(const std::string& sender, std::string_view what) {
+void PeerWarnings::warn(std::string_view sender, std::string text) {
   if (held_back_ == 0 && real_now() - said_at_ >= kQuietTime) {
     said_at_ = real_now();
-    return log_warning("network: {} from {}", what, sender);
+    return log_warning("network: {}", text);
   }
   ++held_back_;
-  if (senders_held_back_.size() < kMostSendersCounted) senders_held_back_.insert(sender);
-  last_ = fmt::format("{} from {}", what, sender);
+  if (senders_held_back_.size() < kMostSendersCounted) senders_held_back_.emplace(sender);
+  last_ = std::move(text);
 }
 
-void PeerWarnings::flush() {
+void PeerWarnings::warn(Connection sender, std::string text) {
+  warn(fmt::format("connection {}", static_cast<int>(sender)), std::move(text));
+}
+
+void PeerWarnings::end_frame() {
   if (held_back_ == 0 || real_now() - said_at_ < kQuietTime) return;
   const std::size_t senders = senders_held_back_.size();
   log_warning("network: {} more like that from {}{} sender{} in the last second, the last: {}", held_back_,
@@ -25,5 +29,7 @@ void PeerWarnings::flush() {
   held_back_ = 0;
   senders_held_back_.clear();
 }
+
+PeerWarnings& peer_warnings() { return system<PeerWarnings>(); }
 
 }  // namespace engine::net

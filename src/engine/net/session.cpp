@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/net/custom_message.h"
+#include "engine/net/peer_warnings.h"
 #include "engine/net/room_player.h"
 #include "engine/net/session_state.h"
 #include "engine/scene/scenes.h"
@@ -135,6 +136,10 @@ void Session::handle(const Transport::Event& event) {
   using Type = Transport::Event::Type;
   guarded("network", [&] {
     if (event.type == Type::kMessage) return dispatch(event.peer, event.bytes, state.hosting);
+    if (event.overran) {
+      peer_warnings().warn(event.peer, fmt::format("dropped connection {}, which sends faster than it is read",
+                                                   static_cast<int>(event.peer)));
+    }
     if (event.type == Type::kDisconnected) return state.hosting ? dismiss(event.peer) : end(event.ending);
     if (state.hosting) admit(event.peer);
   });
@@ -146,7 +151,8 @@ void Session::dispatch(Connection from, ByteView bytes, bool to_server) {
     const auto kind = static_cast<Kind>(in.read<std::uint8_t>());
     to_server ? serve(kind, from, in) : obey(kind, in);
   } catch (const BadMessage& fault) {
-    log_warning("network: dropped a message from connection {}: {}", static_cast<int>(from), fault.what());
+    peer_warnings().warn(from,
+                         fmt::format("dropped a message from connection {}: {}", static_cast<int>(from), fault.what()));
   } catch (const std::exception& failure) {
     log_failure("network", failure);
   }

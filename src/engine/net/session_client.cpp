@@ -1,4 +1,4 @@
-#include "engine/core/log.h"
+#include "engine/net/peer_warnings.h"
 #include "engine/net/session_state.h"
 #include "engine/scene/scenes.h"
 
@@ -68,7 +68,7 @@ void Session::obey_spawn(Reader& in) {
     try {
       identity.read_fields(in, false);
     } catch (const BadMessage& fault) {
-      log_warning("network: {} came with bad fields: {}", path, fault.what());
+      peer_warnings().warn(Connection::kHost, fmt::format("{} came with bad fields: {}", path, fault.what()));
     }
   });
   object.require<Identity>().tell_spawned();

@@ -19,6 +19,7 @@ class Transport {
     Connection peer = Connection::kNobody;
     Bytes bytes;
     Ending ending = Ending::kTimedOut;
+    bool overran = false;  ///< the link was ended because the peer sent faster than it was read
   };
 
   virtual ~Transport() = default;

@@ -160,17 +160,16 @@ class UdpTransport final : public Transport {
     link.backlog += bytes.size() + kEventOverhead;
     if (link.backlog <= kLargestBacklog)
       return events_.push_back({.peer = from, .bytes = {bytes.begin(), bytes.end()}});
-    log_warning("network: dropped a peer that sends faster than it is read");
     enet_peer_disconnect_now(link.peer, kNoPlace);
-    forget(from, kNone);
+    forget(from, kNone, true);
   }
 
-  void forget(Connection connection, enet_uint32 farewell) {
+  void forget(Connection connection, enet_uint32 farewell, bool overran = false) {
     if (links_.erase(connection) == 0) return;
     const Ending ending = farewell == kLeaving   ? Ending::kHostLeft
                           : farewell == kNoPlace ? Ending::kRefused
                                                  : Ending::kTimedOut;
-    events_.push_back({.type = Event::Type::kDisconnected, .peer = connection, .ending = ending});
+    events_.push_back({.type = Event::Type::kDisconnected, .peer = connection, .ending = ending, .overran = overran});
   }
 
   const HostHandle host_;

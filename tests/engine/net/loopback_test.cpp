@@ -8,9 +8,11 @@
 
 #include "engine/core/random.h"
 #include "engine/net/discovery.h"
+#include "engine/net/peer_warnings.h"
 #include "support/child_process.h"
 #include "support/engine_test.h"
 #include "support/net_probe.h"
+#include "warning_tally.h"
 
 namespace engine::net {
 namespace {
@@ -245,6 +247,114 @@ TEST_F(LoopbackTest, StrayDatagramsFromManySendersAreToldOnceASecondWithTheirCou
   send_strays(1, 1);
   play_for(0.1);
   EXPECT_THAT(take_logged(LogLevel::kWarning), ElementsAre(testing::HasSubstr("stray datagram from 127.1.")));
+}
+
+TEST_F(LoopbackTest, AMemberThatFloodsTheHostWithRefusedCommandsIsToldOnceASecondWithTheStrangers) {
+  constexpr NetId kMine = 3, kNotMine = 4;  // after the two seats
+  constexpr int kFrames = 180, kRefusedInFrame = 16;
+  ChildProcess guest([&](int port) {
+    join(port);
+    ASSERT_TRUE(play_until([&] { return probe(kMine) && probe(kNotMine) && probe(kMine)->is_owned(); }));
+    // A thousand commands a second for an object that another owns, each frame among one of its own.
+    const Writer forged = begin_message(Kind::kCommand).write(kNotMine, key_on_root<NetProbe>(), std::uint8_t{1}, 0);
+    for (int frame = 0; frame < kFrames; ++frame) {
+      for (int i = 0; i < kRefusedInFrame; ++i) {
+        session().send_to_host(forged);
+        if (i == kRefusedInFrame / 2) probe(kMine)->say(frame);
+      }
+      play_for(1.0 / 60);
+    }
+    ASSERT_TRUE(play_until([&] { return ending.has_value(); }));
+  });
+  ASSERT_TRUE(start_host(plan));
+  guest.begin(listening_port());
+  ASSERT_TRUE(play_until(has_guest));
+  NetProbe& mine = spawn("probe", {}, kGuest).require<NetProbe>();
+  const NetProbe& not_mine = spawn("probe", {}, Connection::kHost).require<NetProbe>();
+  // A stranger joins in with a datagram a frame: the log is bounded over both together.
+  settings().discovery_port = listening_port();
+  ASSERT_TRUE(create_object("lobby").add<Discovery>().advertise());
+  const int stranger = socket(AF_INET, SOCK_DGRAM, 0);
+  const sockaddr_in from{AF_INET, 0, {htonl(0x7f020001)}}, to{AF_INET, htons(listening_port()), {htonl(0x7fffffff)}};
+  ASSERT_EQ(bind(stranger, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+  const int yes = 1;
+  setsockopt(stranger, SOL_SOCKET, SO_BROADCAST, &yes, sizeof yes);
+  take_logged(LogLevel::kWarning);
+
+  std::vector<std::string> lines;
+  double flood_began = 0;
+  int strays = 0;
+  ASSERT_TRUE(play_until([&] {
+    for (std::string& line : take_logged(LogLevel::kWarning)) {
+      if (lines.empty()) flood_began = real_now();
+      lines.push_back(std::move(line));
+    }
+    if (!lines.empty() && sendto(stranger, "?", 1, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 1) {
+      ++strays;
+    }
+    return mine.heard.size() == kFrames;
+  }));
+  close(stranger);
+  const double flood_ended = real_now();
+  play_for(PeerWarnings::kQuietTime + 0.1);
+  std::ranges::move(take_logged(LogLevel::kWarning), std::back_inserter(lines));
+
+  EXPECT_TRUE(not_mine.heard.empty());
+  EXPECT_EQ(mine.heard, [] {
+    std::vector<int> frames(kFrames);
+    std::iota(frames.begin(), frames.end(), 0);
+    return frames;
+  }());
+  // The first is told in full, then each second its count, and nothing is left out of the counts.
+  const WarningTally tally = tally_warnings(lines);
+  ASSERT_EQ(tally.told, 1) << fmt::format("{}", fmt::join(lines, "\n"));
+  EXPECT_THAT(tally.full_lines[0],
+              testing::HasSubstr("from connection 2: a command for an object that the sender does not own"));
+  EXPECT_LE(tally.lines, 2 + (flood_ended - flood_began) / PeerWarnings::kQuietTime);
+  EXPECT_GT(strays, 60);
+  EXPECT_EQ(tally.messages, kFrames * kRefusedInFrame + strays);
+  EXPECT_EQ(tally.most_senders, 2);
+  stop();
+  ASSERT_TRUE(play_until([&] { return guest.ended(); }));
+  EXPECT_TRUE(guest.succeeded());
+}
+
+TEST_F(LoopbackTest, AMemberThatSendsFasterThanTheHostReadsIsDroppedAndToldWithTheRest) {
+  ChildProcess guest([&](int port) {
+    const auto link = connect_over_udp({"127.0.0.1", port});
+    ASSERT_TRUE(play_until([&] { return link->poll().has_value(); }));
+    // More than the host keeps waiting for one peer.
+    const Bytes heap(kLargestMessage - 64, 0xff);
+    for (int message = 0; message < 80; ++message) {
+      link->send(Connection::kHost, heap, Delivery::kReliable);
+      link->flush();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(play_until([&] {
+      const auto event = link->poll();
+      return event && event->type == Transport::Event::Type::kDisconnected;
+    }));
+  });
+  ASSERT_TRUE(start_host(plan));
+  guest.begin(listening_port());
+  ASSERT_TRUE(play_until(has_guest));
+  take_logged(LogLevel::kWarning);
+  // The host reads nothing, as in a long frame, until the guest has been sent away.
+  const auto waited = std::chrono::steady_clock::now();
+  while (!guest.ended() && std::chrono::steady_clock::now() - waited < std::chrono::seconds(60)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_TRUE(guest.succeeded());
+
+  ASSERT_TRUE(play_until([] { return !has_guest(); }));
+  play_for(PeerWarnings::kQuietTime + 0.1);
+  const auto lines = take_logged(LogLevel::kWarning);
+  const WarningTally tally = tally_warnings(lines);
+  ASSERT_EQ(tally.told, 1) << fmt::format("{}", fmt::join(lines, "\n"));
+  EXPECT_THAT(tally.full_lines[0], testing::HasSubstr("dropped a message from connection 2: not a message for a host"));
+  EXPECT_GT(tally.messages, 60);
+  // What it sent before is read first, and its end is counted with it.
+  EXPECT_THAT(lines.back(), testing::HasSubstr("the last: dropped connection 2, which sends faster than it is read"));
 }
 
 TEST_F(LoopbackTest, ReliableMessagesSurviveLossAndALongLoad) {

@@ -2,9 +2,11 @@
 
 #include "engine/net/custom_message.h"
 #include "engine/net/identity.h"
+#include "engine/net/peer_warnings.h"
 #include "support/engine_test.h"
 #include "support/fake_transport.h"
 #include "support/net_probe.h"
+#include "warning_tally.h"
 
 namespace engine::net {
 namespace {
@@ -100,7 +102,11 @@ TEST_F(SessionTest, TheHostDropsWhatAGuestMayNotSend) {
   for (const auto& [what, message] : cases) {
     wire.deliver(kGuest, message.bytes());
     run_for(0.05);
-    EXPECT_EQ(take_logged(LogLevel::kWarning).size(), 1u) << what;
+    const WarningTally tally = take_warnings();
+    EXPECT_EQ(tally.told, 1) << what;
+    EXPECT_EQ(tally.lines, 1) << what;
+    // Each is told in full once the one before is a second old.
+    run_for(PeerWarnings::kQuietTime);
   }
   EXPECT_TRUE(mine.echoes.empty() && other.heard.empty() && mine.parcel.text.empty());
 
@@ -174,7 +180,89 @@ TEST_F(SessionTest, AFormerOwnerThatNeverSaysItHasHeardLosesTheObjectWithinMomen
   say(kGuest, 7);
   say(kOtherGuest, 8);
   EXPECT_THAT(probe.heard, ElementsAre(1, 3, 5, 6));
-  EXPECT_EQ(take_logged(LogLevel::kWarning).size(), 4u);
+  run_for(PeerWarnings::kQuietTime);
+  const WarningTally tally = take_warnings();
+  EXPECT_EQ(tally.messages, 4);
+  EXPECT_THAT(tally.full_lines.at(0), testing::HasSubstr("from connection 2: a command for an object that the sender"));
+}
+
+TEST_F(SessionTest, FloodsOfRefusedMessagesAreToldAtMostOnceASecondWithTrueCounts) {
+  struct Flood {
+    const char* what;
+    int members;         ///< guests that flood the host together; none: the host floods this guest
+    int each;            ///< refused messages from each in one burst
+    int frames_between;  ///< from one burst to the next
+    double seconds;
+    bool good_between = false;
+  };
+  const Flood floods[] = {
+      {"a thousand a second", 1, 17, 1, 3},
+      {"five members at once", 5, 4, 1, 3},
+      {"a little more often than once a second", 1, 1, 57, 6},
+      {"a little less often than once a second", 1, 1, 63, 6},
+      {"good and bad by turns", 1, 8, 1, 2, true},
+      {"more than the host reads in a frame", 2, 3000, 30, 2},
+      {"the host floods a guest", 0, 17, 1, 3},
+  };
+  for (const Flood& flood : floods) {
+    SCOPED_TRACE(flood.what);
+    FakeTransport& wire = flood.members > 0 ? FakeTransport::host() : FakeTransport::client();
+    std::vector<std::pair<Connection, NetProbe*>> members;
+    NetId not_theirs = kNoId;
+    if (flood.members > 0) {
+      for (int guest = 0; guest < flood.members; ++guest) wire.connect(Connection{2 + guest});
+      run_for(0.05);
+      for (int guest = 0; guest < flood.members; ++guest) {
+        const Connection member{2 + guest};
+        members.emplace_back(member, &spawn("probe", {}, member).require<NetProbe>());
+      }
+      not_theirs = id_of(spawn("probe", {}, Connection::kHost));
+    } else {
+      wire.deliver(Connection::kHost, begin_message(Kind::kWelcome).write(kGuest).bytes());
+      members.emplace_back(Connection::kHost, nullptr);
+    }
+    run_for(0.05);
+    take_logged(LogLevel::kWarning);
+
+    const Bytes refused = begin_message(Kind::kCommand).write(not_theirs, key_on_root<NetProbe>(), kSay, 0).bytes();
+    const int frames = round_to_int(flood.seconds * 60);
+    int sent = 0, good = 0;
+    std::vector<std::string> lines;
+    std::vector<double> told_at;
+    for (int frame = 0; frame < frames + round_to_int(PeerWarnings::kQuietTime * 60) + 6; ++frame) {
+      for (const auto& [member, own] : members) {
+        if (frame >= frames || frame % flood.frames_between != 0) continue;
+        for (int i = 0; i < flood.each; ++i, ++sent) {
+          wire.deliver(member, refused);
+          if (flood.good_between) wire.deliver(member, call(Kind::kCommand, *own, kSay).write(good++).bytes());
+        }
+      }
+      run_for(1.0 / 60);
+      for (std::string& line : take_logged(LogLevel::kWarning)) {
+        if (!told_at.empty()) {
+          EXPECT_GE(real_now() - told_at.back(), PeerWarnings::kQuietTime - 1e-9) << line;
+        }
+        told_at.push_back(real_now());
+        lines.push_back(std::move(line));
+      }
+    }
+    const WarningTally tally = tally_warnings(lines);
+    EXPECT_LE(tally.lines, 2 + flood.seconds / PeerWarnings::kQuietTime);
+    EXPECT_EQ(tally.messages, sent);
+    ASSERT_GE(tally.told, 1);
+    const std::string reason =
+        flood.members > 0 ? "a command for an object that the sender does not own" : "not a message for a client";
+    EXPECT_THAT(tally.full_lines[0],
+                testing::HasSubstr(fmt::format("from connection {}: {}", static_cast<int>(members[0].first), reason)));
+    if (tally.told < tally.lines) {
+      EXPECT_EQ(tally.most_senders, std::max(flood.members, 1));
+    }
+    if (flood.good_between) {
+      EXPECT_EQ(members[0].second->heard.size(), static_cast<std::size_t>(good));
+    }
+    stop();
+    run_for(0.05);
+  }
 }
 
 TEST_F(SessionTest, ADroppedGuestIsSentAwayAndHasLeft) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/net/warning_tally.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/graphics.h"
@@ -334,8 +335,11 @@ TEST_F(GroupTest, ForgedCommandsGainNothingAndAKilledHostEndsTheRide) {
   EXPECT_FALSE(hostile.vehicle());
   tell_others("done");
   await(leader, "unharmed");
-  for (const char* refusal : {"does not drive", "cuts another's trailer"})
-    EXPECT_THAT(leader.output(), testing::HasSubstr(refusal));
+  // Each forged command that reached a check is refused: the first is told in full, the rest are counted.
+  await(leader, "more like that");
+  const WarningTally refusals = tally_warnings(leader.output());
+  EXPECT_EQ(refusals.told, 1) << leader.output();
+  EXPECT_EQ(refusals.messages, 28) << leader.output();
 
   leader.kill();
   player.run(kBox95);
