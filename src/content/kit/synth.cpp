@@ -37,12 +37,16 @@ double saw(double phase, double step) {
 
 enum class Band { kLow, kMiddle, kHigh };
 
+constexpr double kRetune = 1e-4;  ///< a share of a filter's frequency: a sixth of a cent
+
 /// A state-variable filter, which stays stable while its frequency sweeps.
 Sound& filter(Sound& sound, Band band, const Curve& frequency, double resonance) {
-  double band_state = 0, low_state = 0;
+  double band_state = 0, low_state = 0, tuned_to = -1, g = 0;
   const double damping = 1 / resonance;
   return each(sound, [&, length = sound.length()](double sample, double time) {
-    const double g = std::tan(kPi * clamp(frequency.at(time, length), 5, kRate * 0.48) / kRate);
+    // A sweep moves a hair from one sample to the next: the tangent is worked out again once it has moved by more.
+    const double cutoff = clamp(frequency.at(time, length), 5, kRate * 0.48);
+    if (std::abs(cutoff - tuned_to) > tuned_to * kRetune) g = std::tan(kPi * (tuned_to = cutoff) / kRate);
     const double middle = (band_state + g * (sample - low_state)) / (1 + g * (g + damping));
     const double low = low_state + g * middle;
     band_state = 2 * middle - band_state;
@@ -60,9 +64,8 @@ void feed_back(Sound& sound, double delay, double feedback) {
 
 }  // namespace
 
-double Curve::at(double time, double length) const {
+double Curve::changing_at(double time, double length) const {
   if (of_time_) return of_time_(time);
-  if (points_.size() == 1) return points_[0];
   const double place = clamp01(time / length) * static_cast<double>(points_.size() - 1);
   const std::size_t i = std::min(static_cast<std::size_t>(place), points_.size() - 2);
   return lerp(points_[i], points_[i + 1], place - static_cast<double>(i));

@@ -21,9 +21,11 @@ class Curve {
   Curve(std::initializer_list<double> points) : points_(points) {}
   Curve(std::invocable<double> auto of_time) : of_time_(std::move(of_time)) {}
 
-  double at(double time, double length) const;
+  double at(double time, double length) const { return points_.size() == 1 ? points_[0] : changing_at(time, length); }
 
  private:
+  double changing_at(double time, double length) const;
+
   std::vector<double> points_;
   std::function<double(double)> of_time_;
 };

@@ -63,6 +63,12 @@ void Audio::end_frame() {
     std::vector<MixerVoice> voices = audible_voices();
     keep_headroom(voices);
     mixer_->play(std::move(voices));
+  } else {
+    // With no output nothing hears them: what the sources need of their clips is their length and peak.
+    for (const auto& source : sources_) {
+      if (!source) continue;
+      for (const AudioSource::Voice& voice : source->voices_) voice.clip->let_go();
+    }
   }
   std::erase_if(sources_, [&](const Ref<AudioSource>& source) {
     if (!source) return true;

@@ -113,6 +113,8 @@ unsigned Mixer::buffer_of(const AudioClipPtr& clip) {
     alGenBuffers(1, &entry->second);
     alBufferData(entry->second, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
                  static_cast<ALsizei>(samples.values.size() * sizeof(std::int16_t)), samples.rate);
+    // The library keeps a copy of its own.
+    clip->let_go();
   }
   return entry->second;
 }

@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include <malloc.h>
+
 #include "engine/audio/ambience.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/find.h"
@@ -157,6 +159,53 @@ TEST_F(Sounds, SoundsThatMeetNeverReachFullScaleAndOneAloneKeepsItsLevel) {
   for (const Ref<AudioSource>& source : crowd) source->object().destroy();
   run_for(3);
   EXPECT_NEAR(peak_of(), 20000 / 32768.0, 0.02);
+}
+
+// A clip that is heard is held once: by the mixer once it has the samples, and by nobody while there is no output.
+// Asked for again, it has them whole.
+TEST_F(Sounds, AClipThatIsPlayedIsHeldOnce) {
+  constexpr int kSeconds = 20;
+  int made = 0;
+  const auto long_beep = [&made] {
+    return std::make_shared<AudioClip>("long beep", [&made] {
+      ++made;
+      Samples samples{.rate = 22050, .channels = 2};
+      for (int i = 0; i < samples.rate * kSeconds * 2; ++i) {
+        samples.values.push_back(static_cast<short>(20000 * std::sin(i / 2 * kPi / 25)));
+      }
+      return samples;
+    });
+  };
+  const double size = 22050.0 * kSeconds * 2 * sizeof(short);
+  const auto in_use = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+  };
+  const auto growth_while_playing = [&](const AudioClipPtr& clip) {
+    const double before = in_use();
+    Object& speaker = create_object("speaker");
+    speaker.add<AudioSource>(clip).play();
+    run_for(0.5);
+    const double grown = in_use() - before;
+    speaker.destroy();
+    return grown;
+  };
+
+  const AudioClipPtr unheard = long_beep(), heard = long_beep();
+  EXPECT_LT(growth_while_playing(unheard), 0.3 * size) << "without an output";
+  EXPECT_NEAR(unheard->length(), kSeconds, 1e-9);
+  EXPECT_NEAR(unheard->peak(), 20000 / 32768.0, 0.01);
+  Audio& audio = system<Audio>();
+  audio.open_recorder();
+  EXPECT_LT(growth_while_playing(heard), 1.3 * size) << "with one";
+  audio.record(1);
+
+  auto& source = create_object("speaker").add<AudioSource>(unheard);
+  source.play();
+  run_for(0.1);
+  EXPECT_NEAR(cycles_in(audio.record(1)), 441, 1) << "made again, it is heard whole";
+  EXPECT_EQ(made, 3);
+  EXPECT_EQ(unheard->samples().values.size(), static_cast<std::size_t>(22050 * kSeconds * 2));
 }
 
 }  // namespace

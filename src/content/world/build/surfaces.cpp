@@ -22,15 +22,18 @@ void stain(Painter& painter, Vec2 at, double radius, Color color) {
 /// A soft pattern, reckoned on few pixels so that it can be stretched over many.
 Image soft(const Brush& brush, int size) { return Painter(size, size).fill(brush).image(); }
 
+/// Only ever drawn, so its pixels are let go once the GPU has them.
 TexturePtr tiled(int size, std::function<void(Painter&)> paint) {
-  return painted_texture(size, size, std::move(paint), {.repeat = true});
+  TexturePtr texture = painted_texture(size, size, std::move(paint), {.repeat = true});
+  texture->keep_only_on_gpu();
+  return texture;
 }
 
 }  // namespace
 
 TexturePtr asphalt_texture() {
   constexpr int kSide = 512;
-  return tiled(kSide, [](Painter& road) {
+  static const TexturePtr texture = tiled(kSide, [](Painter& road) {
     road.picture(soft(Brush::mottled(kWhite.shaded(0.84), kWhite.shaded(0.96), 25, kSide / 4, 3), kSide / 4),
                  road.whole());
     road.strew(2, 130, 5, [](Painter& painter, Vec2 at, Random& random) {
@@ -56,10 +59,11 @@ TexturePtr asphalt_texture() {
     });
     road.grain(0.07, 3);
   });
+  return texture;
 }
 
 TexturePtr paving_texture() {
-  return tiled(256, [](Painter& pavement) {
+  static const TexturePtr texture = tiled(256, [](Painter& pavement) {
     pavement.fill(Brush::bricks(0xf4f2ee, 0xbcb4a8, {32, 16}, 1.6));
     pavement.strew(10, 40, 12, [](Painter& painter, Vec2 at, Random& random) {
       painter.crack(at, random.real(0, 360), random.real(8, 24), 0.8, rgb(0x403830, 0.5), random);
@@ -69,10 +73,11 @@ TexturePtr paving_texture() {
     });
     pavement.grain(0.05, 4);
   });
+  return texture;
 }
 
 TexturePtr grass_texture() {
-  return tiled(512, [](Painter& lawn) {
+  static const TexturePtr texture = tiled(512, [](Painter& lawn) {
     lawn.picture(soft(Brush::mottled(rgb(0xd2e2b8), rgb(0xfff6d0), 20, 128, 7), 128), lawn.whole());
     lawn.strew(60, 36, 14, [](Painter& painter, Vec2 at, Random& random) {
       stain(painter, at, random.real(12, 34), rgb(0x6a9050, random.real(0.25, 0.45)));
@@ -87,10 +92,11 @@ TexturePtr grass_texture() {
     });
     lawn.grain(0.05, 5);
   });
+  return texture;
 }
 
 TexturePtr dirt_texture() {
-  return tiled(256, [](Painter& ground) {
+  static const TexturePtr texture = tiled(256, [](Painter& ground) {
     ground.fill(Brush::mottled(rgb(0xdcd2c4), kWhite, 40, 256, 11));
     ground.strew(10, 60, 17, [](Painter& painter, Vec2 at, Random& random) {
       painter.crack(at, random.real(0, 360), random.real(20, 50), 0.9, rgb(0x3c2c1c, 0.45), random);
@@ -104,10 +110,11 @@ TexturePtr dirt_texture() {
     });
     ground.grain(0.08, 6);
   });
+  return texture;
 }
 
 TexturePtr sand_texture() {
-  return tiled(256, [](Painter& sand) {
+  static const TexturePtr texture = tiled(256, [](Painter& sand) {
     sand.fill(Brush::mottled(rgb(0xece4d4), kWhite, 60, 256, 21));
     // Ripples run across the wind, each a crest with a shaded lee; whole waves fit the width, so it tiles.
     for (double y = 6; y < 256; y += 16) {
@@ -121,10 +128,11 @@ TexturePtr sand_texture() {
     }
     sand.grain(0.05, 7);
   });
+  return texture;
 }
 
 TexturePtr snow_texture() {
-  return tiled(256, [](Painter& snow) {
+  static const TexturePtr texture = tiled(256, [](Painter& snow) {
     snow.fill(Brush::mottled(rgb(0xeaeef4), kWhite, 50, 256, 23));
     snow.strew(24, 24, 24, [](Painter& painter, Vec2 at, Random& random) {
       stain(painter, at, random.real(8, 22), rgb(0xc4d0e4, random.real(0.15, 0.3)));
@@ -137,10 +145,11 @@ TexturePtr snow_texture() {
     });
     snow.grain(0.06, 8);
   });
+  return texture;
 }
 
 TexturePtr roof_tiles_texture() {
-  return tiled(128, [](Painter& roof) {
+  static const TexturePtr texture = tiled(128, [](Painter& roof) {
     roof.fill(Brush::bricks(0xf0f0f0, 0x8a8a8a, {16, 16}, 1));
     // Each tile's rounded foot throws a shadow on the row below.
     for (double y = 15; y < 128; y += 16) roof.rect({0, y - 3, 128, 3}, kBlack.with_alpha(0.22));
@@ -149,11 +158,12 @@ TexturePtr roof_tiles_texture() {
     });
     roof.grain(0.04, 9);
   });
+  return texture;
 }
 
 TexturePtr glazed_tiles_texture() {
   constexpr int kSide = 128, kTile = 32;
-  return tiled(kSide, [](Painter& tiles) {
+  static const TexturePtr texture = tiled(kSide, [](Painter& tiles) {
     tiles.fill(rgb(0xb4b0a8));
     Random random(26);
     for (int row = 0; row < kSide / kTile; ++row) {
@@ -171,6 +181,7 @@ TexturePtr glazed_tiles_texture() {
     });
     tiles.grain(0.03, 10);
   });
+  return texture;
 }
 
 }  // namespace content

@@ -4,7 +4,8 @@
 #include "engine/render/texture.h"
 
 // What the ground, walls and roofs are made of, close up. Each picture is nearly white, so that the colour of the
-// thing that it covers shows through, and tiles without a seam; its smaller levels keep it calm far away.
+// thing that it covers shows through, and tiles without a seam; its smaller levels keep it calm far away. Each is one
+// picture shared by all that show it, painted when it is first drawn.
 namespace content {
 
 /// Stones in tar, patches where the road was dug up, hair cracks and sealed ones.
