@@ -173,9 +173,8 @@ void add_house(Scenery& scenery, const House& house) {
 
 void add_town_houses(Scenery& scenery, glm::ivec2 cell) {
   // Each cell lays all the shadow that falls on it, so that none lies twice at its edges.
-  constexpr double kShadowReach = 170;
   const Area square = Area::of_cell(cell);
-  scenery.keep_shadows_within(Area::between({}, Vec2(kCellSize)));
+  scenery.shade_for_houses_within(Area::between({}, Vec2(kCellSize)));
   for (House house : houses_in(Area::between(square.low() - kShadowReach, square.high() + kShadowReach))) {
     const bool own = cell_of(on_map(house.position)) == cell;
     house.position = scenery.local(house.position);

@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "content/world/plan/houses.h"
 #include "content/world/plan/relief.h"
 #include "engine/physics/collider.h"
 #include "engine/render/environment.h"
+#include "engine/render/listed.h"
 #include "engine/render/mesh.h"
 #include "game/foundation/layers_and_tags.h"
 #include "game/foundation/saved/run_time.h"
@@ -23,6 +25,140 @@ void open_to_weather(const Prop& prop) {
   }
 }
 
+/// Units apart in height, within which two shadows lie on the same ground.
+constexpr double kSameGround = 1;
+
+/// How dark the sun's shadows are under the sky of the moment; none without a sun.
+Color shade_now() { return rgb(0x0a1430, 0.36 * inverse_lerp(0.25, 0.55, environment().sunlight.r)); }
+
+/// Where the sun throws the shadow of that footprint on level ground, in the space of `root`.
+Outline shadow_of(const Object& root, const ShadowCaster& caster) {
+  constexpr double kLongest = 1.6;  // times the height
+  const Vec3 sun = root.direction_to_local(environment().to_sun);
+  const Vec2 fall = on_map(clamp_length(flat(sun) / -std::max(sun.y, 0.01), kLongest)) * caster.height;
+  const Outline& corners = caster.footprint.corners();
+  return Area(joined({corners, moved(corners, fall)})).corners();
+}
+
+Outline on_the_map(const Object& root, const Outline& local) {
+  Outline corners;
+  for (const Vec2& corner : local) corners.push_back(on_map(root.to_world(at_level(corner, 0))));
+  return corners;
+}
+
+/// Patches for the shadows, less what is `laid` already; what they cover is added to that.
+Geometry patches_for(const std::vector<Area>& shadows, std::vector<Area>& laid) {
+  constexpr double kLeastArea = 0.01;  // square units
+  Geometry patches;
+  for (const Area& shadow : shadows) {
+    std::vector<Outline> pieces{shadow.corners()};
+    // Each piece is cut by the first patch that it overlaps until it overlaps none, the shadow's own included.
+    for (int cuts = 0; !pieces.empty() && cuts < 10'000; ++cuts) {
+      const Outline piece = std::move(pieces.back());
+      pieces.pop_back();
+      if (std::abs(signed_area(piece)) < kLeastArea) continue;
+      const Area outline(piece);
+      const auto covering = std::ranges::find_if(laid, [&](const Area& patch) {
+        return patch.overlaps(outline) && std::abs(signed_area(patch.inside(piece))) >= kLeastArea;
+      });
+      if (covering != laid.end()) {
+        std::ranges::move(covering->outside(piece), std::back_inserter(pieces));
+        continue;
+      }
+      const std::uint32_t first = patches.points.size();
+      for (const Vec2& corner : piece) patches.add_point(at_level(corner, 0.03), kUp);
+      for (std::uint32_t k = 2; k < piece.size(); ++k) patches.add_triangle(first, first + k, first + k - 1);
+      laid.push_back(outline);
+    }
+  }
+  return patches;
+}
+
+/// The sun's shadows of a place or a building, which lie on those of the houses and of each other only once. They are
+/// laid afresh whenever the sky changes: what is built before the hour is set would keep another hour's shadows.
+class SunShadows final : public Listed<SunShadows> {
+ public:
+  explicit SunShadows(std::vector<ShadowCaster> casters) : casters_(std::move(casters)) {}
+
+  void lay();
+
+ private:
+  void after_frame() override;
+  bool is_laid_for_this_sky() const { return environment().to_sun == sun_ && shade_now() == shade_; }
+  /// What the houses and the others shade of what these would.
+  std::vector<Area> laid_near(const std::vector<Area>& shadows) const;
+
+  std::vector<ShadowCaster> casters_;
+  std::vector<Area> pieces_;  ///< laid, on the map
+  Vec3 sun_;
+  Color shade_;
+};
+
+void SunShadows::lay() {
+  MeshRenderer& renderer = object().get_or_add<MeshRenderer>();
+  renderer.max_distance = kSightRanges[static_cast<int>(Sight::kNear)];
+  renderer.parts.clear();
+  pieces_.clear();
+  sun_ = environment().to_sun;
+  shade_ = shade_now();
+  if (shade_.a <= 0) return;
+  std::vector<Area> shadows;
+  for (const ShadowCaster& caster : casters_) shadows.emplace_back(shadow_of(object(), caster));
+  std::vector<Area> laid = laid_near(shadows);
+  const std::size_t others = laid.size();
+  Geometry patches = patches_for(shadows, laid);
+  if (patches.indices.empty()) return;
+  for (std::size_t i = others; i < laid.size(); ++i) pieces_.emplace_back(on_the_map(object(), laid[i].corners()));
+  renderer.parts = Model(Shape(std::move(patches)).colored(shade_), sun_shadow_material()).parts();
+  for (const MeshPart& part : renderer.parts) part.mesh->keep_only_on_gpu();
+}
+
+void SunShadows::after_frame() {
+  if (is_laid_for_this_sky()) return;
+  // All that were laid for another sky are laid again in turn, so that each keeps off those before it.
+  std::vector<SunShadows*> stale;
+  for (SunShadows* shadows : all()) {
+    if (shadows->is_laid_for_this_sky()) continue;
+    shadows->pieces_.clear();
+    stale.push_back(shadows);
+  }
+  for (SunShadows* shadows : stale) shadows->lay();
+}
+
+std::vector<Area> SunShadows::laid_near(const std::vector<Area>& shadows) const {
+  Vec2 low{1e30}, high{-1e30};
+  for (const Area& shadow : shadows) {
+    low = glm::min(low, shadow.low());
+    high = glm::max(high, shadow.high());
+  }
+  const Area reach = Area::between(low, high);
+  const Object& root = object();
+  const double level = root.position().y;
+  const auto in_own_space = [&](const Outline& corners, double y) {
+    Outline local;
+    for (const Vec2& corner : corners) local.push_back(on_map(root.to_local(at_level(corner, y))));
+    return Area(local);
+  };
+  std::vector<Area> laid;
+  const auto take = [&](Area area) {
+    if (area.overlaps(reach)) laid.push_back(std::move(area));
+  };
+  // The cells lay the houses' shadows, which are reckoned here again.
+  if (std::abs(level - kGroundLevel) < kSameGround) {
+    const Area around(on_the_map(root, reach.corners()));
+    for (const House& house : houses_in(Area::between(around.low() - kShadowReach, around.high() + kShadowReach))) {
+      const Area footprint = Area::rectangle(on_map(house.position), house.size, house.yaw);
+      take(Area(shadow_of(root, {in_own_space(footprint.corners(), house.position.y), house.height()})));
+    }
+  }
+  for (const SunShadows* other : all()) {
+    const double other_level = other->object().position().y;
+    if (other == this || std::abs(other_level - level) > kSameGround) continue;
+    for (const Area& piece : other->pieces_) take(in_own_space(piece.corners(), other_level));
+  }
+  return laid;
+}
+
 }  // namespace
 
 bool is_snowed_over() { return SaveRuntTime::_TypeWhaTher == TypeWhaTher::Snow; }
@@ -30,6 +166,12 @@ bool is_rained_on() { return SaveRuntTime::_TypeWhaTher == TypeWhaTher::Rain; }
 
 const MaterialPtr& shadow_material() {
   static const MaterialPtr material = blob_shadow(1, 1).parts()[0].material;
+  return material;
+}
+
+const MaterialPtr& sun_shadow_material() {
+  static const MaterialPtr material =
+      make_material({.name = "sun shadow", .blend = Blend::kAlpha, .unlit = true, .decal = 4});
   return material;
 }
 
@@ -113,35 +255,25 @@ void Scenery::hide_behind(Vec3 center, Vec3 size, double yaw) {
 }
 
 void Scenery::cast_shadow(const Area& footprint, double height) {
-  if (!drawn_) return;
-  constexpr double kLongest = 1.6;  // times the height
-  const Vec3 sun = root_.direction_to_local(environment().to_sun);
-  const Vec2 fall = on_map(clamp_length(flat(sun) / -std::max(sun.y, 0.01), kLongest)) * height;
-  const Outline shadow =
-      shadow_limits_.inside(Area(joined({footprint.corners(), moved(footprint.corners(), fall)})).corners());
-  if (shadow.size() > 2) shadows_.emplace_back(shadow);
+  if (drawn_) casters_.push_back({footprint, height});
 }
 
 void Scenery::lay_shadows() {
-  const Environment& air = environment();
-  const Color shade = rgb(0x0a1430, 0.36 * inverse_lerp(0.25, 0.55, air.sunlight.r));
-  if (shade.a <= 0) return;
-  Geometry patches;
-  for (std::size_t i = 0; i < shadows_.size(); ++i) {
-    // Where two shadows overlap it is no darker.
-    std::vector<Outline> pieces{shadows_[i].corners()};
-    for (const Area& earlier : std::span(shadows_).first(i)) {
-      if (!earlier.overlaps(shadows_[i])) continue;
-      for (const Outline& piece : std::exchange(pieces, {}))
-        std::ranges::move(earlier.outside(piece), std::back_inserter(pieces));
-    }
-    for (const Outline& piece : pieces) {
-      const std::uint32_t first = patches.points.size();
-      for (const Vec2& corner : piece) patches.add_point(at_level(corner, 0.03), kUp);
-      for (std::uint32_t k = 2; k < piece.size(); ++k) patches.add_triangle(first, first + k, first + k - 1);
-    }
+  if (casters_.empty()) return;
+  if (!shades_for_houses_) {
+    root_.add_child("Sun shadows").add<SunShadows>(std::move(casters_)).lay();
+    return;
   }
-  add(Shape(std::move(patches)).colored(shade), shadow_material(), Sight::kNear);
+  const Color shade = shade_now();
+  if (shade.a <= 0) return;
+  std::vector<Area> shadows;
+  for (const ShadowCaster& caster : casters_) {
+    const Outline shadow = shadow_limits_.inside(shadow_of(root_, caster));
+    if (shadow.size() > 2) shadows.emplace_back(shadow);
+  }
+  // Where two houses' shadows overlap it is no darker.
+  std::vector<Area> laid;
+  add(Shape(patches_for(shadows, laid)).colored(shade), sun_shadow_material(), Sight::kNear);
 }
 
 void Scenery::finish() {

@@ -26,6 +26,16 @@ bool is_snowed_over();
 bool is_rained_on();
 /// For patches of shade on the ground, as dark as their colour's alpha.
 const MaterialPtr& shadow_material();
+/// The same for the sun's shadows that a `Scenery` lays.
+const MaterialPtr& sun_shadow_material();
+/// As far as a house's shadow falls from its middle.
+inline constexpr double kShadowReach = 170;
+
+/// Something that throws the sun's shadow, in its scenery's space.
+struct ShadowCaster {
+  Area footprint;
+  double height;
+};
 
 /// Collects what a cell or a place is made of. One description serves twice: for its solids and for its looks.
 class Scenery {
@@ -56,8 +66,14 @@ class Scenery {
   Scenery& put(const Prop& prop, Vec3 position, double yaw = 0, double scale = 1, Color tint = kWhite);
 
   /// The shadow that the sun throws on level ground from something of that footprint. Blocks cast their own.
+  /// Where shadows overlap, even those of other sceneries, the ground is no darker.
   void cast_shadow(const Area& footprint, double height);
-  void keep_shadows_within(const Area& area) { shadow_limits_ = area; }
+  /// For a cell of the world, which lays the shadows of all the houses that fall within the area, and lays no other.
+  /// Everything else keeps its own shadows off those.
+  void shade_for_houses_within(const Area& area) {
+    shadow_limits_ = area;
+    shades_for_houses_ = true;
+  }
 
   // Only felt.
   void solid_box(Vec3 center, Vec3 size, double yaw = 0, std::string_view name = "Obstacle");
@@ -86,8 +102,9 @@ class Scenery {
   std::vector<std::pair<const Prop*, std::vector<Placement>>> copies_;
   Triangles floors_, shells_;
   std::vector<Occluders::Box> occluders_;
-  std::vector<Area> shadows_;
+  std::vector<ShadowCaster> casters_;
   Area shadow_limits_;
+  bool shades_for_houses_ = false;
 };
 
 }  // namespace content
