@@ -56,6 +56,20 @@ void SpriteBatch::add(const SpriteQuad& quad) {
   quads_.back().position = offset;
 }
 
+Bounds SpriteBatch::bounds_from(std::size_t first) const {
+  Bounds box;
+  for (std::size_t i = first; i < quads_.size(); ++i) {
+    const SpriteQuad& quad = quads_[i];
+    // A turned square reaches out to half its diagonal.
+    const Vec3 reach(quad.size * 0.7072);
+    for (const Vec3& end : {quad.position, quad.position + quad.tail}) {
+      box.add(end - reach);
+      box.add(end + reach);
+    }
+  }
+  return box;
+}
+
 void SpriteBatch::fill(Mesh& mesh, bool additive) {
   if (!additive)
     std::ranges::sort(quads_, {}, [](const SpriteQuad& quad) { return -dot(quad.position, quad.position); });

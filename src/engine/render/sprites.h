@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/math.h"
 
 namespace engine {
 
@@ -32,6 +33,11 @@ class SpriteBatch {
   /// What smoke and snow are lit by.
   Color light() const { return light_; }
   void add(const SpriteQuad& quad);
+  std::size_t size() const { return quads_.size(); }
+  /// Of the sprites from that one on, with the camera at the origin.
+  Bounds bounds_from(std::size_t first) const;
+  /// Leaves out the sprites from that one on.
+  void drop_from(std::size_t first) { quads_.resize(std::min(first, quads_.size())); }
   /// The additive sprites or the others, from far to near.
   void fill(Mesh& mesh, bool additive);
 

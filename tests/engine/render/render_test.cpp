@@ -318,6 +318,28 @@ TEST_F(Drawing, ParticlesCatchUpWithUndrawnTimeAndDieOutWhenStopped) {
   EXPECT_FALSE(smoke.alive());
 }
 
+TEST_F(Drawing, ASprayBehindAHouseOrOutOfViewIsNotHandedOverAndOneThatPeersPastItIs) {
+  world.add_child("House").add<Occluders>(std::vector<Occluders::Box>{{.center = {0, 0, 30}, .size = {20, 20, 4}}});
+  const ParticleStyle spray{.rate = 10, .lifetime = 2, .speed = 0, .variety = 0};
+  Object& behind = world.add_child("Behind", {0, 0, 60});
+  behind.add<ParticleSystem>(spray);
+  Object& aside = world.add_child("Aside", {60, 0, 10});
+  aside.add<ParticleSystem>(spray);
+  run_for(30);
+  draw_frame();
+  EXPECT_EQ(render_stats().triangles, 0) << "one behind the house, one beside the view";
+
+  // Those born before stay where they were born, and are gone by then.
+  behind.set_local_position({21, 0, 60});
+  run_for(2.5);
+  draw_frame();
+  EXPECT_NEAR(render_stats().triangles, 40, 2) << "peering past the house";
+  aside.set_local_position({-21, 0, 60});
+  run_for(2.5);
+  draw_frame();
+  EXPECT_NEAR(render_stats().triangles, 80, 4) << "both in the open";
+}
+
 /// The bright specks of a picture on black, each as the larger side of the box round it, in pixels.
 std::vector<int> specks(const Image& image) {
   std::vector<bool> seen(image.pixels.size());

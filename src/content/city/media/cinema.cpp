@@ -5,6 +5,7 @@
 #include "content/kit/signs.h"
 #include "content/media/films.h"
 #include "engine/physics/collider.h"
+#include "engine/render/occluders.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/find.h"
 #include "game/foundation/layers_and_tags.h"
@@ -107,10 +108,14 @@ screen::Node film_controls(Sinama_Script& cinema) {
 void add_cinema(const Pose& pose) {
   Object& building = create_object("Cinema", pose);
   Model outside = facade();
+  // Its walls hide the hall, and what stands behind them, from all but those who look in at the door.
+  std::vector<Occluders::Box> walls;
   for (const auto& [corner, opposite] : kShell) {
     outside.add(box_between(corner, opposite), kPlaster);
     building.add<BoxCollider>(opposite - corner, (corner + opposite) / 2);
+    walls.push_back({.center = (corner + opposite) / 2, .size = opposite - corner});
   }
+  building.add<Occluders>(std::move(walls));
   outside.attach(building);
   add_security_camera(building);
   interior().attach(building.add_child("Interior")).max_distance = 150;

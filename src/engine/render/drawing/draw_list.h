@@ -51,6 +51,8 @@ class DrawList {
   void add(const MeshParts& parts, const Mat3& basis, Vec3 position, Color tint = kWhite);
   /// Around the camera, last in its pass, and never culled.
   void add_overlay(const MeshPart& part, Pass pass, double scale = 1);
+  /// Whether a box, with the camera at the origin, may show: some of it is in view and the occluders leave it out.
+  bool may_show(const Bounds& box) const { return frustum_.touches(box) && !occlusion_.hides(box); }
   /// After the last `add`.
   void finish();
 

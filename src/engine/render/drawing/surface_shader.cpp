@@ -85,6 +85,7 @@ void main() {
   v_fog = gl_Position.w * FOG_SLOPE + FOG_OFFSET;
 
   vec4 albedo = a_color * a_tint * COLOR;
+#if WEATHER
   // The weather reaches what is open to it: 1 for all of it, -1 for rain alone.
   float open = max(a_normal.w, WEATHERED), up = smoothstep(0.35, 0.8, normal.y);
   if (a_normal.w < -0.5) open = -1.0;
@@ -92,6 +93,9 @@ void main() {
   albedo.rgb = mix(albedo.rgb, vec3(0.9, 0.93, 0.97), snowed);
   // Water darkens what the sky lights, not what lamps throw their light on.
   float soaked = 1.0 - wet * (0.22 + 0.23 * up);
+#else
+  const float soaked = 1.0;
+#endif
   float sunward = dot(facing, TO_SUN);
   // The last term keeps two walls in the shade apart.
   vec3 light = mix(LIGHT_FROM_BELOW, LIGHT_FROM_ABOVE, facing.y * 0.5 + 0.5) * (1.0 + 0.1 * sunward + 0.07 * (facing.z * facing.z - facing.x * facing.x)) +
@@ -101,8 +105,10 @@ void main() {
   light = mix(light, vec3(1.0), UNLIT);
 #if GLOSSY
   v_finish = a_finish * GLOSS_AND_METAL;
+#if WEATHER
   // Water lies on the tops, and runs down the rest in a thinner film; snow is dull.
   v_finish.x = mix(max(v_finish.x, wet * (0.35 + 0.15 * up)), 0.15, snowed);
+#endif
   light *= 1.0 - 0.72 * v_finish.y;
 #endif
   v_color = vec4(albedo.rgb * (light * soaked) + EMISSION + a_glow.rgb * max(a_glow.a, NIGHT), albedo.a);
@@ -236,15 +242,17 @@ void main() {
 }
 )";
 
-enum Feature { kTextured = 1, kGlossy = 2, kCutOut = 4, kOneLamp = 8, kAllLamps = 3 * kOneLamp };
+enum Feature { kTextured = 1, kGlossy = 2, kCutOut = 4, kOneLamp = 8, kAllLamps = 3 * kOneLamp, kWeather = 32 };
+constexpr int kVariants = 2 * kWeather;
 
 struct Variant {
   explicit Variant(int features) : program(source(features, "out", kVertex), source(features, "in", kFragment)) {}
 
   static std::string source(int features, std::string_view varying, std::string_view body) {
     return fmt::format(
-        "#define VARYING {}\n#define TEXTURED {}\n#define GLOSSY {}\n#define LAMPS {}\n#define CUT_OUT {}\n{}{}",
-        varying, features & kTextured, features & kGlossy, features / kOneLamp, features & kCutOut, kShared, body);
+        "#define VARYING {}\n#define TEXTURED {}\n#define GLOSSY {}\n#define LAMPS {}\n#define CUT_OUT {}\n#define WEATHER {}\n{}{}",
+        varying, features & kTextured, features & kGlossy, features / kOneLamp % 4, features & kCutOut,
+        features & kWeather, kShared, body);
   }
 
   gl::Program program;
@@ -255,7 +263,7 @@ struct Variant {
 };
 
 const Variant& variant_with(int features) {
-  static std::optional<Variant> variants[32];
+  static std::optional<Variant> variants[kVariants];
   if (!variants[features]) variants[features].emplace(features);
   return *variants[features];
 }
@@ -322,17 +330,21 @@ void set_lamps(const Variant& variant, std::span<const Lamp> lamps, std::uint32_
 }  // namespace
 
 SurfaceShader::SurfaceShader(const View& view, const glm::mat4& to_clip, std::span<const Lamp> lamps)
-    : view_(view), to_clip_(to_clip), lamps_(lamps) {}
+    : view_(view),
+      to_clip_(to_clip),
+      lamps_(lamps),
+      // In dry, clear weather the terms for rain and snow would only cost every corner its time.
+      weather_(view.environment.wetness > 0 || view.environment.snow > 0 ? kWeather : 0) {}
 
 void SurfaceShader::use(const Material& material, std::uint32_t lamps) {
   if (&material == material_ && lamps == lamp_bits_) return;
   material_ = &material;
   lamp_bits_ = lamps;
-  const int features = features_of(material, std::popcount(lamps));
+  const int features = features_of(material, std::popcount(lamps)) | weather_;
   const Variant& variant = variant_with(features);
   variant.program.use();
   if (!(prepared_ >> features & 1)) {
-    prepared_ |= 1u << features;
+    prepared_ |= std::uint64_t{1} << features;
     glUniformMatrix4fv(variant.to_clip, 1, GL_FALSE, &to_clip_[0].x);
     set_view(variant, view_.environment);
   }

@@ -20,7 +20,8 @@ class SurfaceShader {
   const View& view_;
   glm::mat4 to_clip_;
   std::span<const Lamp> lamps_;
-  std::uint32_t prepared_ = 0;  ///< a bit for each variant that has this view's uniforms
+  int weather_;
+  std::uint64_t prepared_ = 0;  ///< a bit for each variant that has this view's uniforms
   const Material* material_ = nullptr;
   std::uint32_t lamp_bits_ = 0;
 };

@@ -114,7 +114,11 @@ void add_sprites(const View& view, DrawList& list) {
   SpriteBatch batch(view.eye, {lit(sky.r, sun.r), lit(sky.g, sun.g), lit(sky.b, sun.b)});
   const auto shown = [&](const Component& component) { return view.lens.layer_mask >> component.object().layer() & 1; };
   for (ParticleSystem* system : ParticleSystem::all()) {
-    if (shown(*system)) system->add_sprites(batch);
+    if (!shown(*system)) continue;
+    // A spray behind a house or out of view costs the frame as much as one in the open.
+    const std::size_t first = batch.size();
+    system->add_sprites(batch);
+    if (batch.size() > first && !list.may_show(batch.bounds_from(first))) batch.drop_from(first);
   }
   for (const Flare* flare : Flare::all()) {
     if (shown(*flare)) add_flare(*flare, batch);
