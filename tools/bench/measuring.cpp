@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +27,14 @@ double reference_work() {
   volatile double sum = 0;
   for (int i = 0; i < 400'000; ++i) sum = sum + i % 7 * 1.0001;
   return sum;
+}
+
+/// What this thread alone has spent: the game's own work, and the software renderer's that it does on the game's
+/// behalf, but not the renderer's helpers and not the time spent waiting for them.
+double thread_ms() {
+  timespec spent{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+  return spent.tv_sec * 1e3 + spent.tv_nsec / 1e6;
 }
 
 double milliseconds_since(Clock::time_point moment) {
@@ -75,15 +84,20 @@ FrameLog::FrameLog() {
   draw_played_frame();
   drawn_frame();
   began_ = std::clock();
+  thread_began_ = thread_ms();
   run_frame(1.0 / game_clock.target_frame_rate, Draw::kNo);
 }
 
 void FrameLog::draw() {
+  const double before = thread_ms();
   draw_played_frame();
+  drawing_ms_ += thread_ms() - before;
   times_.push_back(milliseconds_since(system<Stopwatch>().frame_began));
   draws_.push_back(render_stats().draw_calls);
   triangles_.push_back(render_stats().triangles);
+  const double before_reference = thread_ms();
   reference_times_.push_back(milliseconds_of([] { reference_work(); }));
+  reference_ms_ += thread_ms() - before_reference;
 }
 
 std::vector<double> FrameLog::steady_times() const {
@@ -102,6 +116,9 @@ void FrameLog::report_as(std::string_view prefix) const {
       {"longest_frame_ms", percentile(times_, 1)},
       // Of all threads together: the one time that other load on the machine leaves nearly alone.
       {"frame_cpu_ms", (std::clock() - began_) * 1000.0 / CLOCKS_PER_SEC / count()},
+      // The game's own thread, which the frame waits for: all of its work, and what drawing took of it.
+      {"frame_main_thread_ms", (thread_ms() - thread_began_ - reference_ms_) / count()},
+      {"frame_main_thread_drawing_ms", drawing_ms_ / count()},
       {"most_draws", percentile(draws_, 1)},
       {"triangles", percentile(triangles_)},
       {"most_triangles", percentile(triangles_, 1)},

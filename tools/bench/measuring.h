@@ -42,6 +42,7 @@ class FrameLog {
 
   std::vector<double> times_, draws_, triangles_, reference_times_;
   std::clock_t began_ = 0;
+  double thread_began_ = 0, drawing_ms_ = 0, reference_ms_ = 0;  ///< of the game's thread
 };
 
 /// The most of the machine's memory that the process has held, libraries included.
