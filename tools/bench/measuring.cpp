@@ -30,7 +30,7 @@ double reference_work() {
 }
 
 /// What this thread alone has spent: the game's own work, and the software renderer's that it does on the game's
-/// behalf, but not the renderer's helpers and not the time spent waiting for them.
+/// behalf, but not the renderer's worker threads and not the time spent waiting for them.
 double thread_ms() {
   timespec spent{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
