@@ -4,6 +4,7 @@
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
+#include "engine/render/drawing/draw_list.h"
 #include "engine/render/drawn_together.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
@@ -128,6 +129,26 @@ TEST_F(Drawing, CopiesAreOneDrawOfThoseInViewAndInRange) {
   draw_frame();
   EXPECT_EQ(render_stats().draw_calls, 1);
   EXPECT_EQ(render_stats().triangles, 4);
+}
+
+TEST_F(Drawing, SolidsGoByTheirShaderNearestFirstAndTheGroundLast) {
+  const Material matte{.color = kRed}, glossy{.color = kBlue, .gloss = 1};
+  MeshRenderer& far_matte = card({2, 0, 30}, 1, matte);
+  MeshRenderer& near_glossy = card({-2, 0, 5}, 1, glossy);
+  MeshRenderer& near_matte = card({0, 0, 8}, 1, matte);
+  MeshRenderer& ground = card({0, -3, 20}, 40, matte);
+  ground.object().set_local_euler({90, 0, 0});
+
+  DrawList list(view_of(camera, {100, 100}));
+  for (const MeshRenderer* each : {&far_matte, &near_glossy, &ground, &near_matte}) list.add(*each);
+  list.finish();
+  std::vector<const Material*> drawn;
+  for (const DrawList::Draw& draw : list.draws()) drawn.push_back(draw.material);
+  const auto material_of = [](const MeshRenderer& renderer) -> const Material* {
+    return renderer.parts[0].material.get();
+  };
+  EXPECT_EQ(drawn, (std::vector{material_of(near_matte), material_of(far_matte), material_of(near_glossy),
+                                material_of(ground)}));
 }
 
 TEST_F(Drawing, ARoundPartHasFewerSidesFarAwayAndAnEmptyStandInLeavesItOut) {

@@ -4,6 +4,7 @@
 #include <bit>
 #include <tuple>
 
+#include "engine/render/drawing/surface_shader.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
 #include "engine/render/occluders.h"
@@ -42,14 +43,15 @@ Pass pass_of(const Material& material) {
   return material.decal > 0 ? Pass::kDecal : Pass::kSeeThrough;
 }
 
-double order_in(Pass pass, const Material& material, const Bounds& box, double gap) {
+double order_in(Pass pass, const Material& material, const Bounds& box, double gap, int variant) {
   const Vec3 size = box.size();
   if (pass == Pass::kSeeThrough) return -length(box.center());
   if (pass != Pass::kSolid) return material.decal;
-  // Near things first, to hide what is behind them before it is shaded. The ground hides nothing, so it goes last,
-  // and its top layer first.
+  // Near things first, to hide what is behind them before it is shaded, but what one variant of the shader draws goes
+  // together: to a software renderer each change of program costs more than the few pixels that it shades twice. The
+  // ground hides nothing, so it goes last, and its top layer first.
   const bool ground = size.y < 0.02 * std::max(size.x, size.z);
-  return gap + length(size) / 4 + (ground ? 1e8 - 1e6 * material.decal : 0);
+  return gap + length(size) / 4 + (ground ? 1e8 - 1e6 * material.decal : 1e6 * (variant - kShaderVariants));
 }
 
 /// A pair of headlamps is as good as one lamp of twice the strength, and half the cost.
@@ -178,11 +180,12 @@ void DrawList::add(const MeshParts& parts, const Mat3& basis, Vec3 position, Col
     if (drawn.triangle_count() == 0) continue;
     nearest_ = std::min(nearest_, gap);
     const Pass pass = pass_of(*material);
+    const std::uint32_t lamps = material->unlit ? 0 : lamps_on(box);
     add_draw({.pass = pass,
-              .order = order_in(pass, *material, box, gap),
+              .order = order_in(pass, *material, box, gap, shader_variant(*material, std::popcount(lamps))),
               .mesh = &drawn,
               .material = material.get(),
-              .lamps = material->unlit ? 0 : lamps_on(box),
+              .lamps = lamps,
               .mirrored = glm::determinant(basis) < 0},
              basis, offset, tint);
   }

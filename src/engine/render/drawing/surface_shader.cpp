@@ -242,7 +242,14 @@ void main() {
 }
 )";
 
-enum Feature { kTextured = 1, kGlossy = 2, kCutOut = 4, kOneLamp = 8, kAllLamps = 3 * kOneLamp, kWeather = 32 };
+enum Feature {
+  kTextured = 1,
+  kGlossy = 2,
+  kCutOut = 4,
+  kOneLamp = 8,
+  kAllLamps = 3 * kOneLamp,
+  kWeather = kShaderVariants
+};
 constexpr int kVariants = 2 * kWeather;
 
 struct Variant {
@@ -268,13 +275,17 @@ const Variant& variant_with(int features) {
   return *variants[features];
 }
 
-int features_of(const Material& material, int lamps) {
+}  // namespace
+
+int shader_variant(const Material& material, int lamps) {
   const int textured = material.texture ? kTextured : 0, lit = lamps > 0 ? kAllLamps : 0;
   if (material.blend == Blend::kCutOut && textured) return kTextured | kCutOut | lit;
   if (!material.unlit && (material.gloss > 0 || material.metal > 0)) return textured | kGlossy | lit;
   // Matte ground and walls fill most of the screen, so they alone get variants for fewer lamps.
   return textured | (material.blend == Blend::kOpaque ? std::min(lamps * kOneLamp, +kAllLamps) : lit);
 }
+
+namespace {
 
 void set_vectors(int location, std::span<const glm::vec4> vectors) {
   glUniform4fv(location, vectors.size(), &vectors[0].x);
@@ -340,7 +351,7 @@ void SurfaceShader::use(const Material& material, std::uint32_t lamps) {
   if (&material == material_ && lamps == lamp_bits_) return;
   material_ = &material;
   lamp_bits_ = lamps;
-  const int features = features_of(material, std::popcount(lamps)) | weather_;
+  const int features = shader_variant(material, std::popcount(lamps)) | weather_;
   const Variant& variant = variant_with(features);
   variant.program.use();
   if (!(prepared_ >> features & 1)) {

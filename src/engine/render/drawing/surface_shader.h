@@ -26,6 +26,11 @@ class SurfaceShader {
   std::uint32_t lamp_bits_ = 0;
 };
 
+/// The shader's variants in dry weather, as numbered for `shader_variant`.
+inline constexpr int kShaderVariants = 32;
+/// Which variant draws that material lit by that many lamps, in dry weather.
+int shader_variant(const Material& material, int lamps);
+
 /// A colour as a uniform.
 inline glm::vec4 uniform_of(Color color, double w) { return {color.r, color.g, color.b, w}; }
 
