@@ -56,7 +56,7 @@ void DrawList::gradient(const Rect& rect, const std::array<Color, 4>& corners) {
   use(nullptr);
   const std::uint32_t first = next_vertex();
   const std::array<Vec2, 4> points{rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
-  for (int i = 0; i < 4; ++i) add_vertex(state.placement.to_screen(points[i]), GlyphAtlas::kSolid, corners[i]);
+  for (int i = 0; i < 4; ++i) add_vertex(state.placement.to_screen(points[i]), atlas_.solid(), corners[i]);
   add_quad(first, first + 1, first + 2, first + 3);
 }
 
@@ -107,7 +107,7 @@ std::uint32_t DrawList::add_bands(std::initializer_list<Contour> contours, const
       Color color = brush.color;
       if (brush.bottom_color) color = lerp(color, *brush.bottom_color, inverse_lerp(rect.min.y, rect.max.y, point.y));
       add_vertex(state.placement.to_screen(point),
-                 brush.texture ? (point - brush.texture_rect.min) / brush.texture_rect.size() : GlyphAtlas::kSolid,
+                 brush.texture ? (point - brush.texture_rect.min) / brush.texture_rect.size() : atlas_.solid(),
                  color.with_alpha(color.a * contour.alpha));
     }
     for (std::uint32_t i = 0; start != first && i < count - !closed; ++i) {

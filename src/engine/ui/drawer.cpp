@@ -40,7 +40,9 @@ void Drawer::draw(const std::function<void(DrawList&)>& paint) {
   glActiveTexture(GL_TEXTURE0);
   list_.clear();
   paint(list_);
-  if (atlas_.full()) {
+  // A full atlas grows until this frame's glyphs fit in it; at its highest it is only emptied.
+  for (bool growing = true; atlas_.full() && growing;) {
+    growing = atlas_.height() < GlyphAtlas::kHighest;
     atlas_.clear();
     list_.clear();
     paint(list_);

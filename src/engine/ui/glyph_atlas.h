@@ -8,7 +8,8 @@
 
 namespace engine::ui {
 
-/// One texture of the glyphs in use, each at the sizes that it is shown in. Needs the context.
+/// One texture of the glyphs in use, each at the sizes that it is shown in. It starts low, since most screens use a
+/// few rows of it, and grows each time that it is cleared full. Needs the context.
 class GlyphAtlas {
  public:
   struct Entry {
@@ -16,17 +17,19 @@ class GlyphAtlas {
     Rect pixels;  ///< from the pen
   };
 
-  static constexpr int kSide = 2048;  ///< pixels
-  /// A place that is all ink, for plain colour.
-  static constexpr Vec2 kSolid{2.0 / kSide, 2.0 / kSide};
+  static constexpr int kWidth = 2048, kLowest = 256, kHighest = 2048;  ///< pixels
 
   GlyphAtlas();
 
   /// `size` is the em in pixels. A full atlas gives a blank.
   Entry entry(Glyph glyph, double size);
   bool full() const { return full_; }
+  /// Empties it, and makes it higher if it was full.
   void clear();
   void bind();
+  int height() const { return height_; }
+  /// A place that is all ink, for plain colour.
+  Vec2 solid() const { return Vec2(2) / Vec2(kWidth, height_); }
 
  private:
   Entry add(const GlyphPicture& picture);
@@ -34,7 +37,7 @@ class GlyphAtlas {
   gl::Name texture_{gl::Name::kTexture};
   std::unordered_map<std::uint64_t, Entry> entries_;
   glm::ivec2 cursor_;
-  int shelf_height_ = 0;
+  int shelf_height_ = 0, height_ = kLowest;
   bool full_ = false;
 };
 
