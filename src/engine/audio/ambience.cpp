@@ -1,6 +1,7 @@
 #include "engine/audio/ambience.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -27,6 +28,17 @@ void Ambience::prepare() {
   // Each visit to a place goes its own way.
   static std::uint64_t visits = 0;
   random_ = Random(seed + visits++);
+  // The loops are long, and made when first needed: each on a thread of its own, side by side, before anything can
+  // play them, so that arriving waits for the longest of them rather than for all. One known already is not made
+  // again: its length is all that is asked of it.
+  {
+    std::vector<const AudioClip*> clips;
+    for (const Layer& layer : layers) {
+      if (layer.clip && std::ranges::count(clips, layer.clip.get()) == 0) clips.push_back(layer.clip.get());
+    }
+    std::vector<std::jthread> makers;
+    for (const AudioClip* clip : clips) makers.emplace_back([clip] { clip->length(); });
+  }
   for (const Layer& layer : layers) {
     for (const double side : {-1.0, 1.0}) {
       auto& source = object().add_child("Ambience layer").add<AudioSource>(layer.clip);
