@@ -69,6 +69,12 @@ void Show_Mobile_Btn::Restart_Mobile() {
 
 void Mobile_Maniger::on_enable() {
   Set_Text_Level();
+  show_time();
+  // As on a phone, the clock goes on while it is open: the minute turns within a second of the device's.
+  call_every("Refresh_Clock", 1, 1, &Mobile_Maniger::show_time);
+}
+
+void Mobile_Maniger::show_time() {
   const DateTime::Fields time = wall_time().fields();
   Clock_Txt->text = fmt::format("{:02}:{:02}", time.hour, time.minute);
 }
