@@ -50,6 +50,16 @@ constexpr GameOffer kOffers[] = {
 
 constexpr double kResultTime = 5;  // seconds
 
+/// Left alone over a game's own result box, or over the city's controls, the badge keeps to the band at the top of the
+/// screen, above a quiz's question and between the buttons in the corners.
+void keep_badge_small(Object& badge) {
+  constexpr double kScale = 0.55;
+  ui::update_layout();
+  const double height = badge.require<ui::Element>().laid_out_size().y;
+  badge.set_local_scale(kScale);
+  badge.set_local_position({0, (1 - kScale) * height / 2, 0});  // its top where it was
+}
+
 }  // namespace
 
 void Show_Mobile_Btn::Show_Mobile_Clickui() { Is_Mobile_On() ? Hide_Mobile() : Just_Cerate_mobile(); }
@@ -114,13 +124,17 @@ Routine Mobile_Maniger::Start_Ani_text2() {
   AudioSource& typing = _Text_Levely->object().require<AudioSource>();
   _Text_Levely->text.clear();
   typing.set_enabled(true);
+  // A driver has no hand free to scroll to a new line, so the box follows it as it begins. The box is whole lines
+  // tall, and its end shows them whole.
+  auto* page = _Text_Levely->object().get_in_parents<ui::ScrollView>();
   double overflow = 0;
   for (const std::string_view character : characters) {
     _Text_Levely->text += character;
+    if (page) {
+      ui::update_layout();
+      if (page->max_scroll() > overflow) page->set_scroll(overflow = page->max_scroll());
+    }
     co_await seconds(0.1);
-    // A driver has no hand free to scroll to a new line.
-    auto* page = _Text_Levely->object().get_in_parents<ui::ScrollView>();
-    if (page && page->max_scroll() > overflow) page->set_scroll(overflow = page->max_scroll());
   }
   typing.set_enabled(false);
   _Text_Levely->color = kWhite;
@@ -194,6 +208,7 @@ void Mobile_Maniger::Show_Toast_WG(Object* target, bool Is_Win, int id, bool Is_
       parts[1]->set_active(false);
       parts[2]->set_active(false);
     }
+    keep_badge_small(*(Is_Win ? popup->Win_msg : popup->Win_Gameover)->children()[3]);
   }
   popup->call_after("Destroy_This", kResultTime, &Canvas_WinAndGameover::Destroy_This);
 }
