@@ -47,15 +47,19 @@ std::string texts_under_the_badge() {
   return under;
 }
 
-// The phone's two quizzes show the popup without its words, and its badge on the question's title would leave an
-// unreadable scrap of Persian.
-TEST_F(OpenPhone, TheBadgeOfAQuizsResultCoversNoText) {
-  player.run("ride\n tap @Phone");
-  for (const char* game : {"@ColorGame", "@ArithmeticGame"}) {
-    SCOPED_TRACE(game);
-    player.run(fmt::format("tap {}\n tap @BoxYes\n answer 2\n blunder\n wait 0.5", game));
-    EXPECT_EQ(texts_under_the_badge(), "");
-    player.run("wait 5\n tap @CloseGame");
+// The phone's two quizzes show the popup without its words, and its badge on the question's title or the result's
+// would leave an unreadable scrap of Persian.
+TEST(PhoneQuiz, TheBadgeOfItsResultCoversNoTextOnEveryScreenShape) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {960, 720}, {1600, 720}}) {
+    playtest::Driver player({.width = width, .height = height});
+    player.run("ride\n tap @Phone");
+    for (const char* game : {"@ColorGame", "@ArithmeticGame"}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", game, width, height));
+      player.run(fmt::format("tap {}\n tap @BoxYes\n answer 2\n blunder\n wait 0.5", game));
+      EXPECT_EQ(texts_under_the_badge(), "");
+      player.run("wait 5\n tap @CloseGame");
+    }
+    player.check_log();
   }
 }
 
