@@ -225,7 +225,8 @@ void Manager::Show_Toast_WG(bool Is_Win) {
   popup_ = instantiate(Canvas_WinAndGameover::kTemplate);
   auto& popup = popup_->require<Canvas_WinAndGameover>();
   popup.Set_Active_Statuse(nullptr, Is_Win, kResultPopup);
-  if (canvas_ && !canvas_->covers_city) popup.stand_aside();
+  // Either way the game's own result stays readable beside it.
+  if (canvas_) canvas_->covers_city ? popup.keep_to_badge() : popup.stand_aside();
   popup_->destroy(kPopupTime);
 }
 

@@ -50,16 +50,6 @@ constexpr GameOffer kOffers[] = {
 
 constexpr double kResultTime = 5;  // seconds
 
-/// Left alone over a game's own result box, or over the city's controls, the badge keeps to the band at the top of the
-/// screen, above a quiz's question and between the buttons in the corners.
-void keep_badge_small(Object& badge) {
-  constexpr double kScale = 0.55;
-  ui::update_layout();
-  const double height = badge.require<ui::Element>().laid_out_size().y;
-  badge.set_local_scale(kScale);
-  badge.set_local_position({0, (1 - kScale) * height / 2, 0});  // its top where it was
-}
-
 }  // namespace
 
 void Show_Mobile_Btn::Show_Mobile_Clickui() { Is_Mobile_On() ? Hide_Mobile() : Just_Cerate_mobile(); }
@@ -202,13 +192,9 @@ void Mobile_Maniger::Show_Toast_WG(Object* target, bool Is_Win, int id, bool Is_
   result_popups_.emplace_back(popup->object());
   popup->Set_Active_Statuse(target, Is_Win, id);
   if (Is_Delete_Text) {
-    for (const Ref<Object>& panel : {popup->Win_Gameover, popup->Win_msg}) {
-      const std::vector<Object*>& parts = panel->children();
-      parts[0]->require<ui::Image>().color = {1, 0, 0, 0.1};
-      parts[1]->set_active(false);
-      parts[2]->set_active(false);
-    }
-    keep_badge_small(*(Is_Win ? popup->Win_msg : popup->Win_Gameover)->children()[3]);
+    popup->keep_to_badge();
+    for (const Ref<Object>& panel : {popup->Win_Gameover, popup->Win_msg})
+      panel->children()[0]->require<ui::Image>().color = {1, 0, 0, 0.1};
   }
   popup->call_after("Destroy_This", kResultTime, &Canvas_WinAndGameover::Destroy_This);
 }
