@@ -37,35 +37,40 @@ std::string texts_under_the_popup() {
   return under;
 }
 
-// Lost in each of the group games, the host can read why beside the popup, which goes three seconds later.
-TEST_F(GameTest, TheResultPopupOfEveryGroupGameLeavesTheGamesOwnResultReadableAndGoesAfterThreeSeconds) {
-  player.run("set name_player_me text Ali\n host 1\n board");
-  auto& games = *Ref(find<MultiPlayer_maniger_City>());
-  for (const GroupGame& game : group_games()) {
-    SCOPED_TRACE(game.id);
-    open_game(player, game.id);
-    Local_Player_Scene& rival = net::spawn(Local_Player_Scene::kTemplate).require<Local_Player_Scene>();
-    player.tap("شروع بازی");
-    games.Set_Player_List_TWG_1(rival, "Sara");
-    player.run("until 5 round");
-    if (game.has_goal) {
-      games.claim_win(rival.id_text());
-    } else if (game.id == RACE2CAR_GAME) {
-      player.run("crash");
-    } else if (game.with_cars) {
-      player.run("hold ترمز\n until 60 text باختی\n release ترمز");  // backwards out of the ring
-    } else {
-      player.run("blunder");
+// Lost in each of the group games, on a narrow screen too, the host can read why beside the popup, which goes three
+// seconds later.
+TEST(GroupGames, TheResultPopupOfEachLeavesTheGamesOwnResultReadableAndGoesAfterThreeSeconds) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {960, 720}}) {
+    Driver player({.width = width, .height = height});
+    player.run("set name_player_me text Ali\n host 1\n board");
+    auto& games = *Ref(find<MultiPlayer_maniger_City>());
+    for (const GroupGame& game : group_games()) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", game.id, width, height));
+      open_game(player, game.id);
+      Local_Player_Scene& rival = net::spawn(Local_Player_Scene::kTemplate).require<Local_Player_Scene>();
+      player.tap("شروع بازی");
+      games.Set_Player_List_TWG_1(rival, "Sara");
+      player.run("until 5 round");
+      if (game.has_goal) {
+        games.claim_win(rival.id_text());
+      } else if (game.id == RACE2CAR_GAME) {
+        player.run("crash");
+      } else if (game.with_cars) {
+        player.run("hold ترمز\n until 60 text باختی\n release ترمز");  // backwards out of the ring
+      } else {
+        player.run("blunder");
+      }
+      player.run("until 1 text باختی\n wait 0.2");
+      EXPECT_EQ(texts_under_the_popup(), "");
+      player.wait(2.6);
+      EXPECT_TRUE(find<Canvas_WinAndGameover>());
+      player.wait(0.4);
+      EXPECT_FALSE(find<Canvas_WinAndGameover>());
+      player.run("expect text باختی");
+      close_game(player);
+      rival.object().destroy();
     }
-    player.run("until 1 text باختی\n wait 0.2");
-    EXPECT_EQ(texts_under_the_popup(), "");
-    player.wait(2.6);
-    EXPECT_TRUE(find<Canvas_WinAndGameover>());
-    player.wait(0.4);
-    EXPECT_FALSE(find<Canvas_WinAndGameover>());
-    player.run("expect text باختی");
-    close_game(player);
-    rival.object().destroy();
+    player.check_log();
   }
 }
 
