@@ -95,13 +95,15 @@ class Toasts final : public System {
     const double had_width = bubble_->max_size.x;
     placed_ = true;
     bubble_->object().set_active(true);
+    double widest_font = 0;  ///< units
     for (const double width : kWidths) {
       bubble_->max_size.x = width;
       bubble_->anchor = kBottom;
       bubble_->offset = kUsualPlace;
       Arranger::arrange_canvas(*root_, input::screen_size());
-      // Too narrow for its words, which would shrink.
-      if (text_->block().font_size < text_->style.size) continue;
+      // Too narrow for its words, which would shrink further than they must.
+      widest_font = std::max(widest_font, text_->block().font_size);
+      if (text_->block().font_size < widest_font) continue;
       const Rect usual = bubble_->screen_rect();
       const Vec2 size = usual.size();
       if (is_free(usual)) return;

@@ -189,6 +189,11 @@ TEST_F(ScreenTest, AToastWithNoRoomWaitsAndWhatANoticeLiesOverCannotBeTouched) {
   EXPECT_TRUE(ui::is_text_visible("بعدا"));
   run_for(0.4);
   EXPECT_FALSE(ui::is_text_visible("بعدا"));
+  // A word too long for any width shrinks, as it must wherever the note stands.
+  const std::string word(150, 'x');
+  ui::show_toast(word);
+  frame();
+  EXPECT_TRUE(ui::is_text_visible(word));
 
   // A notice over a corner of a button hides it from a player who reads it.
   screen.hidden(false);
