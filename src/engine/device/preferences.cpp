@@ -114,8 +114,9 @@ int load(const std::filesystem::path& file, Values& stored) {
     }
     return SQLITE_READONLY;
   }
+  // Each commit is on the disk before it is called saved, so that a power cut or a disk error loses none of them.
   result = sqlite3_exec(handle,
-                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
                         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
                         nullptr, nullptr, nullptr);
   return result == SQLITE_OK ? read_rows(stored) : result;
