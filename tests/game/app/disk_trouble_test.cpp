@@ -1,6 +1,13 @@
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/fsuid.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "engine/device/preferences.h"
@@ -129,6 +136,96 @@ TEST(PowerCut, WhatTheGarageCallsSavedIsStillThere) {
   }
   playtest::Driver player({.profile = after_the_cut.path()});
   player.run("ride\nuntil 3 shows Hoodvagons 5\nexpect shows Barhighe 17 144 145 152 160");
+}
+
+/// Makes SQLite's writes fail as the system fails them, for as long as it lives.
+class FailingWrites {
+ public:
+  explicit FailingWrites(int error) {
+    error_ = error;
+    for (const char* call : {"write", "pwrite", "pwrite64"})
+      unix_->xSetSystemCall(unix_, call, reinterpret_cast<sqlite3_syscall_ptr>(&fail));
+  }
+  FailingWrites(const FailingWrites&) = delete;
+  ~FailingWrites() { unix_->xSetSystemCall(unix_, nullptr, nullptr); }
+
+ private:
+  static ssize_t fail(int, const void*, size_t, off_t) {
+    errno = error_;
+    return -1;
+  }
+
+  static inline int error_ = 0;
+  sqlite3_vfs* unix_ = sqlite3_vfs_find("unix");
+};
+
+TEST(DiskTroubleWhilePlaying, TheGarageSaysWhatIsWrong) {
+  for (const auto& [error, why] :
+       {std::pair{ENOSPC, "روی دیسک جا نیست"}, {EROFS, "دیسک فقط‌خواندنی شده است"}}) {
+    SCOPED_TRACE(why);
+    const TemporaryFolder profile;
+    {
+      playtest::Driver player({.profile = profile.path()});
+      player.run("panel Hoodvagons\ntap \"@Item 5\"");
+      std::optional<FailingWrites> disk(std::in_place, error);
+      player.run(fmt::format("tap @Save\nexpect text \"ذخیره نشد: {}.\"\nwait 3\nexpect text \"ذخیره نشد\"", why));
+      disk.reset();
+      player.run("until 3 text \"ذخیره شد\"");
+    }
+    playtest::Driver player({.profile = profile.path()});
+    player.run("ride\nuntil 3 shows Hoodvagons 5");
+  }
+}
+
+/// A store that this user may not write, as the system tells it to a player who is not the administrator.
+struct NotThePlayersFolder {
+  explicit NotThePlayersFolder(const std::filesystem::path&) { setfsuid(65534); }
+  NotThePlayersFolder(const NotThePlayersFolder&) = delete;
+  ~NotThePlayersFolder() { setfsuid(0); }
+};
+
+/// A damaged store that cannot be moved aside.
+struct DamagedAndFixed {
+  explicit DamagedAndFixed(const std::filesystem::path& store) : file(store) {
+    std::ofstream(file) << std::string(5000, 'x');
+    set_fixed(true);
+  }
+  DamagedAndFixed(const DamagedAndFixed&) = delete;
+  ~DamagedAndFixed() { set_fixed(false); }
+
+  void set_fixed(bool fixed) const {
+    const int handle = ::open(file.c_str(), O_RDONLY);
+    int flags = 0;
+    ioctl(handle, FS_IOC_GETFLAGS, &flags);
+    flags = fixed ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    EXPECT_EQ(ioctl(handle, FS_IOC_SETFLAGS, &flags), 0) << std::strerror(errno);
+    ::close(handle);
+  }
+
+  std::filesystem::path file;
+};
+
+template <class Obstacle>
+void starting_with(std::string_view why) {
+  SCOPED_TRACE(why);
+  const TemporaryFolder profile;
+  const std::filesystem::path store = profile.path() / "preferences.db";
+  {
+    std::optional<Obstacle> obstacle(std::in_place, store);
+    playtest::Driver player({.profile = profile.path()});
+    player.run(
+        fmt::format("until 1 text \"بازی نمی‌تواند چیزی ذخیره کند: {}.\"\nwait 1", why));
+    player.run("garage\npanel Hoodvagons\ntap \"@Item 5\"\ntap @Save\nexpect text \"ذخیره نشد\"");
+    obstacle.reset();
+    player.run("until 3 text \"ذخیره شد\"");
+  }
+  playtest::Driver player({.profile = profile.path()});
+  player.run("ride\nuntil 3 shows Hoodvagons 5");
+}
+
+TEST(DiskTroubleAtTheStart, TheGameSaysWhatIsWrong) {
+  starting_with<NotThePlayersFolder>("بازی اجازه‌ی نوشتن در پوشه‌ی خود را ندارد");
+  starting_with<DamagedAndFixed>("فایل ذخیره‌ی بازی خراب است");
 }
 
 }  // namespace
