@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/device/profile.h"
+#include "engine/render/text_mesh.h"
 #include "engine/scene/find.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/graphics.h"
@@ -85,11 +86,12 @@ TEST(Slips, EachKindIsFoundAndItsLookAlikesAreNot) {
   }
 }
 
-/// Each text of the scene's screens, shown or not, and each dropdown's caption with each of its choices, as its row
-/// reads; the toasts too.
+/// Each text of the scene's screens and of its world, shown or not, and each dropdown's caption with each of its
+/// choices, as its row reads; the toasts too.
 void expect_no_slips_on_the_screens(std::string_view where) {
   std::vector<std::string> texts = ui::visible_texts();
   for (const ui::Text* text : find_all<ui::Text>(Inactive::kInclude)) texts.push_back(text->text);
+  for (const TextMesh* text : find_all<TextMesh>(Inactive::kInclude)) texts.push_back(text->text());
   for (const ui::Dropdown* dropdown : find_all<ui::Dropdown>(Inactive::kInclude)) {
     const Object* row = dropdown->object().parent();
     const Object* caption = row ? row->find_child("Label") : nullptr;
