@@ -74,7 +74,7 @@ void Manager::Ask_Cerate_Game_Server_ClickUi(std::string_view NameGame) {
   if (!game) return;
   me().Rpc_Synce_RunTime_Game_Name(std::string(NameGame));
   const std::string_view boarding =
-      " \n قبل از شروع این بازی شما و همه دوستان باید سوار یک ماشین دلخواه بشوید و سپس دکمه شروع پایین رو بزنید.  \n "
+      " \n قبل از شروع این بازی شما و همه دوستان باید سوار یک ماشین دلخواه بشوید و سپس دکمه شروع پایین رو بزنید. \n "
       "\n";
   const std::string text =
       fmt::format("{}\n{} {}{}", game->question, game->with_cars ? boarding : "", game->aim, game->benefits);

@@ -135,8 +135,7 @@ void PingPongMover::Ref_txts() const {
   const auto way_to = [&](const Ref<Object>& stop) {
     return round_to_int(distance(object().position(), stop->position()));
   };
-  write(Txt_Vagon, fmt::format("ایستگاه  بعدی:\r\n{}\r\nفاصله تا ایستگاه:\r\n{}", name, way_to(currentTarget)),
-        kMoving);
+  write(Txt_Vagon, fmt::format("ایستگاه بعدی:\r\n{}\r\nفاصله تا ایستگاه:\r\n{}", name, way_to(currentTarget)), kMoving);
   write(Txt_Salon_Metro_pointA,
         fmt::format("در حال حرکت به سمت :\r\n {}\r\nفاصله رسیدن به شما: \r\n{}", name, way_to(pointA)), kMoving);
   write(Txt_Salon_Metro_pointB,
