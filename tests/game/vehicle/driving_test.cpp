@@ -135,6 +135,41 @@ TEST_F(Driving, AHandbrakeTurnSlidesMarksSmokesSquealsAndIsCaught) {
   EXPECT_FALSE(hears("tyre squeal"));
 }
 
+TEST_F(Driving, AHardStopMarksTheRoadAndWithoutAntiLockTheLockedWheelsDoNotSteer) {
+  // The opacity of the darkest tyre mark on the road beyond z.
+  const auto darkest_mark_beyond = [](double z) {
+    const Object* marks = find_named("Skidmarks_Asphalt");
+    double darkest = 0;
+    for (const Vertex& corner :
+         marks ? marks->require<MeshRenderer>().parts[0].mesh->vertices() : std::vector<Vertex>{}) {
+      if (marks->position().z + corner.position.z > z) darkest = std::max(darkest, corner.color.a / 255.0);
+    }
+    return darkest;
+  };
+  std::map<bool, double> stop, turned;
+  for (const bool anti_lock : {true, false}) {
+    for (const bool steering : {false, true}) {
+      SCOPED_TRACE(fmt::format("anti-lock {}, steering {}", anti_lock, steering));
+      take_the_wheel();
+      if (car->ABS != anti_lock) press("ABS");
+      speed_up_to(100);
+      const Vec3 from = place();
+      player.hold(kBrake);
+      if (steering) player.hold("@Right");
+      player.until(10, "a stop", [&] { return car->speed < 0.5; });
+      if (steering) {
+        turned[anti_lock] = angle_between(flat(car->object().forward()), kForward);
+      } else {
+        stop[anti_lock] = distance(place(), from);
+        EXPECT_GT(darkest_mark_beyond(from.z + 10), 0.25);
+      }
+    }
+  }
+  EXPECT_GT(stop[false], stop[true] + 1) << "locked wheels slide further";
+  EXPECT_GT(turned[true], 45) << "degrees";
+  EXPECT_LT(turned[false], 15) << "degrees";
+}
+
 TEST_F(Driving, MarksThatSlideOntoGrassStartAfreshThere) {
   take_the_wheel();
   speed_up_to(80);
