@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/text/unicode.h"
 #include "game/foundation/saved/run_time.h"
+#include "game/vehicle/controls/driving_buttons.h"
 #include "game/vehicle/controls/pedal.h"
 #include "game/vehicle/dashboard/dashboard_button.h"
 #include "game/vehicle/dashboard/dashboard_widgets.h"
@@ -387,7 +388,7 @@ TEST_F(Driving, TheGearButtonsShiftAndTheDisplayBoxSetsQualityAndDialColour) {
   EXPECT_NEAR(std::abs(tint.r - tint.g), 1, 0.01);
 }
 
-TEST_F(Driving, FromTheSeatNoPedalLiesOverTheDisplay) {
+TEST_F(Driving, FromTheSeatNoPedalLiesOverTheDisplayOrTheRoadAhead) {
   take_the_wheel();
   for (int press = 0; press < 7 && camera->cameraMode != CameraMode::FPS; ++press) {
     player.tap("@ChangeCamera");
@@ -395,8 +396,7 @@ TEST_F(Driving, FromTheSeatNoPedalLiesOverTheDisplay) {
   }
   ASSERT_EQ(camera->cameraMode, CameraMode::FPS);
   const Camera& eye = *main_camera();
-  const auto on_screen = [&](const Object& figure) {
-    const Bounds drawn = bounds_of(figure);
+  const auto on_screen = [&](const Bounds& drawn) {
     ui::Rect seen{Vec2(1e9), Vec2(-1e9)};
     for (int corner = 0; corner < 8; ++corner) {
       const Vec3 point{corner & 1 ? drawn.max.x : drawn.min.x, corner & 2 ? drawn.max.y : drawn.min.y,
@@ -407,12 +407,20 @@ TEST_F(Driving, FromTheSeatNoPedalLiesOverTheDisplay) {
     return seen;
   };
   ui::update_layout();
+  // The street ahead, from where the bonnet stops hiding it, and the seat's display.
+  const Vec3 road = place() - kUp * content::kCarOriginHeight;
+  std::vector<std::pair<std::string, ui::Rect>> kept_clear{
+      {"road ahead", on_screen({road + Vec3{-10, 0, 15}, road + Vec3{10, 0, 60}})}};
   for (const char* figure : {"Speed figure", "Revolutions", "Clock"}) {
-    const ui::Rect seen = on_screen(car->object().descendant(figure));
+    kept_clear.emplace_back(figure, on_screen(bounds_of(car->object().descendant(figure))));
+  }
+  for (const auto& [what, seen] : kept_clear) {
     for (const std::string_view control : {kGas, kBrake, kHandbrake}) {
       EXPECT_TRUE(player.reachable(control)->require<ui::Element>().screen_rect().cut_to(seen).empty())
-          << control << " over the " << figure;
+          << control << " over the " << what;
     }
+    EXPECT_TRUE(find<Mavik_MobileButtons>()->gearButton->require<ui::Element>().screen_rect().cut_to(seen).empty())
+        << "the gear lever over the " << what;
   }
   player.tap("@ChangeCamera");
   player.wait(1);
