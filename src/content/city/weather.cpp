@@ -93,9 +93,22 @@ Object& add_falling(Object& parent, std::string_view name, const ParticleStyle& 
   return falling;
 }
 
-}  // namespace
+/// Rain and snow fall from a sky that has clouded over, whose hour still shows in its colours and its light.
+TypeSkybox clouded_over(TypeSkybox look) {
+  const Color grey = heavy_overcast().sky.cloud_shade;
+  look.sky.clouds = std::max(look.sky.clouds, 0.97);
+  look.sky.zenith = lerp(look.sky.zenith, grey, 0.75);
+  look.sky.horizon = lerp(look.sky.horizon, heavy_overcast().sky.horizon, 0.45);
+  look.sky.cloud_light = lerp(look.sky.cloud_light, heavy_overcast().sky.cloud_light, 0.6);
+  look.sky.cloud_shade = lerp(look.sky.cloud_shade, grey, 0.6);
+  look.sky.sun_size = 0;
+  look.sky.sun_glow = look.sky.sun_glow.shaded(0.4);
+  look.sky.stars = 0;
+  look.sunlight = look.sunlight.shaded(0.55);
+  return look;
+}
 
-TypeSkybox sky_look(TimeOfDay time) {
+TypeSkybox clear_look(TimeOfDay time) {
   switch (time) {
     case TimeOfDay::Play_Sobeh: return hazy(morning(), kClearSight);
     case TimeOfDay::Play_Qorobe: return hazy(sunset_environment(), kClearSight);
@@ -108,11 +121,19 @@ TypeSkybox sky_look(TimeOfDay time) {
   return hazy(heavy_overcast(), kPoorSight * 1.3);
 }
 
+}  // namespace
+
+TypeSkybox sky_look(TimeOfDay time, TypeWhaTher weather) {
+  const TypeSkybox look = clear_look(time);
+  if (weather == TypeWhaTher::Solar) return look;
+  return hazy(clouded_over(look), look.fog.end * 0.8);
+}
+
 void add_weather() {
   Object& root = create_object("Weather");
   auto& weather = root.add<WhatherManiger>();
   for (int sky = 0; sky < kSkyCount; ++sky) {
-    weather._TypeSkyboxes.push_back(sky_look(static_cast<TimeOfDay>(sky)));
+    weather._TypeSkyboxes.push_back(sky_look(static_cast<TimeOfDay>(sky), SaveRuntTime::_TypeWhaTher));
     auto& wind = root.add_child("Cloud drift").add<Skybox_Wind_Rotate>();
     wind.mat = weather._TypeSkyboxes.back().sky;
     wind.rotationSpeed = 0.3;

@@ -6,7 +6,8 @@
 
 namespace content {
 
-TypeSkybox sky_look(TimeOfDay time);
+/// The preset's own sky, clouded over when rain or snow falls from it.
+TypeSkybox sky_look(TimeOfDay time, TypeWhaTher weather = TypeWhaTher::Solar);
 
 /// The sky, the rain or the snow that the ride setup chose.
 void add_weather();

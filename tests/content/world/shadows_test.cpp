@@ -1,5 +1,7 @@
+#include "content/world/build/props.h"
 #include "content/world/build/scenery.h"
 #include "content/world/world.h"
+#include "engine/render/environment.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
@@ -139,6 +141,45 @@ TEST_F(SunShadowsStreamed, CoverTheSameGroundWhenTheTownIsBuiltAgain) {
     EXPECT_NEAR(area_of(shades), shaded, shaded * 1e-4) << "back from " << away.x << ", " << away.z;
     const std::vector<std::string> doubled = overlaps(shades);
     EXPECT_TRUE(doubled.empty()) << doubled.size() << " overlaps:\n" << fmt::format("{}", fmt::join(doubled, "\n"));
+  }
+}
+
+class PropShadows : public GameTest {};
+
+// Whatever stands on its own in the street or the park throws a shadow that stretches away from a low sun; things on
+// walls and roofs are in their house's. A prop without one stands on the ground as if cut out and pasted on.
+TEST_F(PropShadows, StretchAwayFromALowSun) {
+  player.run("ride Sunset Sun");
+  std::vector<std::pair<std::string, const Prop*>> props = {{"bench", &bench()},
+                                                            {"litter bin", &litter_bin()},
+                                                            {"alms box", &alms_box()},
+                                                            {"bus shelter", &bus_shelter()},
+                                                            {"news kiosk", &news_kiosk()},
+                                                            {"street lamp", &street_lamp()},
+                                                            {"park lamp", &park_lamp()},
+                                                            {"floodlight", &floodlight()},
+                                                            {"traffic signal", &traffic_signal()},
+                                                            {"marker post", &marker_post()},
+                                                            {"power pole", &power_pole()},
+                                                            {"flag pole", &flag_pole()}};
+  for (int kind = 0; kind < kPlantCount; ++kind) props.emplace_back(fmt::format("plant {}", kind), &plant(Plant(kind)));
+  const Vec2 away = -normalized(on_map(environment().to_sun));
+  // Far out in the desert, where no house shades the ground.
+  Object& root = create_object("Props", {at_level({40000, -12000})});
+  double along = 0;
+  for (const auto& [name, prop] : props) {
+    SCOPED_TRACE(name);
+    Object& spot = root.add_child(name, {along += 100, 0, 0});
+    Scenery scenery(spot, WorldStreamer::Aspect::kLooks);
+    scenery.put(*prop, {});
+    scenery.finish();
+    const Object* shadows = spot.find_child("Sun shadows");
+    const MeshRenderer* laid = shadows ? shadows->get<MeshRenderer>() : nullptr;
+    ASSERT_TRUE(laid && !laid->parts.empty()) << "casts no shadow";
+    Vec2 middle{};
+    const std::vector<Vertex>& points = laid->parts[0].mesh->vertices();
+    for (const Vertex& point : points) middle += on_map(point.position) / double(points.size());
+    EXPECT_GT(dot(middle, away), prop->model.bounds().size().y * 0.3) << "lies under it, not away from the sun";
   }
 }
 

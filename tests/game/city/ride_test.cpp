@@ -41,7 +41,8 @@ TEST_F(Ride, TheChosenTimeAndWeatherMakeTheCitysSky) {
                            Case{"Overcast", "Snow", TimeOfDay::Play_Abrey_2, true, false}}) {
     SCOPED_TRACE(fmt::format("{} {}", each.time, each.weather));
     playtest::go_for_a_ride(player, each.time, each.weather);
-    EXPECT_EQ(environment().sky.horizon == content::sky_look(each.preset).sky.horizon, each.own_sky);
+    EXPECT_EQ(environment().sky.horizon == content::sky_look(each.preset, SaveRuntTime::_TypeWhaTher).sky.horizon,
+              each.own_sky);
     EXPECT_EQ(environment().night > 0.5, each.lamps);
     EXPECT_EQ(falls("Rain"), each.weather == "Rain");
     EXPECT_EQ(falls("Snow"), each.weather == "Snow");
@@ -63,6 +64,35 @@ double square_brightness() {
     }
   }
   return sum / count;
+}
+
+/// The share of the top of the picture, above the roofs, that is clear blue sky.
+double blue_sky_share() {
+  window::set_size(640, 360);
+  const Image frame = capture_frame();
+  int blue = 0, count = 0;
+  for (int y = 0; y < frame.height * 30 / 100; ++y) {
+    for (int x = frame.width * 35 / 100; x < frame.width * 70 / 100; ++x, ++count) {
+      const Color seen = frame.color_at(x, y);
+      blue += seen.b - seen.r > 0.25;
+    }
+  }
+  return double(blue) / count;
+}
+
+TEST_F(Ride, RainAndSnowFallFromACloudedSkyAtEveryHour) {
+  for (const std::string_view time : {"Morning", "Afternoon", "Cloudy", "Sunset"}) {
+    SCOPED_TRACE(time);
+    playtest::go_for_a_ride(player, time, "Sun");
+    const double clear = blue_sky_share();
+    back_to_garage();
+    for (const std::string_view weather : {"Rain", "Snow"}) {
+      SCOPED_TRACE(weather);
+      playtest::go_for_a_ride(player, time, weather);
+      EXPECT_LT(blue_sky_share(), 0.02) << "against " << clear << " under a clear sky";
+      back_to_garage();
+    }
+  }
 }
 
 TEST_F(Ride, RainWetsAndSnowCoversTheSquareAtEveryHour) {

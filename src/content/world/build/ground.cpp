@@ -37,8 +37,8 @@ std::optional<Covering> covering_of(const Plot& plot) {
 }
 
 Color under_snow(Color color, Coat coat) {
-  // Traffic packs the snow on the roads, and its wheels wear dark tracks into it.
-  constexpr double kSnowCover[kCoatCount] = {0.88, 0.85, 0.85, 0.65, 0.68, 0.1, 0.3};
+  // Traffic packs the snow on the roads, and its wheels churn grey ruts into it.
+  constexpr double kSnowCover[kCoatCount] = {0.88, 0.85, 0.85, 0.65, 0.68, 0.35, 0.3};
   return lerp(color, kSnowWhite, kSnowCover[static_cast<int>(coat)]);
 }
 
@@ -53,6 +53,13 @@ const MaterialPtr& coat_material(Coat coat) {
   };
   static const MaterialPtr wet_asphalt = wet("wet asphalt", asphalt, 0), wet_wear = wet("wet tyre tracks", asphalt, 1),
                            wet_paving = wet("wet paving", paving_texture(), -1);
+  // Traffic packs the snow on a road hard and smooth, and its cracks and patches lie under it.
+  static const MaterialPtr packed_snow = make_material({.name = "packed snow", .texture = snow_texture()}),
+                           ruts = make_material({.name = "ruts", .texture = packed_snow->texture, .decal = 1});
+  if (is_snowed_over()) {
+    if (coat == Coat::kAsphalt) return packed_snow;
+    if (coat == Coat::kWear) return ruts;
+  }
   if (is_rained_on()) {
     if (coat == Coat::kAsphalt) return wet_asphalt;
     if (coat == Coat::kWear) return wet_wear;

@@ -39,7 +39,11 @@ Prop broadleaf(const Broadleaf& tree) {
     return crown.colored_by(
         [&](Vec3 point) { return lerp(tree.shade, tree.light, inverse_lerp(foot, tree.height, point.y)); });
   };
-  Prop prop{.model = dapple(radius * 1.5), .reach = 340, .solid = {girth * 2, foot + half, girth * 2}};
+  Prop prop{.model = dapple(radius * 1.5),
+            .reach = 340,
+            .solid = {girth * 2, foot + half, girth * 2},
+            .shadow = {tree.spread * 0.8, tree.height, tree.spread * 0.8},
+            .shadow_lift = foot};
   prop.core.add(leafy(ball().scaled(radius * 0.92, half, radius * 0.92).at(0, foot + half, 0)));
   prop.core.add(far_trunk(girth * 1.3, tree.height * 0.8), Color(tree.bark));
   prop.model.add(lathe({{girth * 1.5, -2}, {girth, foot * 0.4}, {girth * 0.7, foot + half}}, 5, 180), Color(tree.bark));
@@ -54,7 +58,7 @@ Prop broadleaf(const Broadleaf& tree) {
 }
 
 Prop conifer(Tint shade, Tint light) {
-  Prop prop{.model = dapple(12), .reach = 380, .solid = {1.5, 20, 1.5}};
+  Prop prop{.model = dapple(12), .reach = 380, .solid = {1.5, 20, 1.5}, .shadow = {12, 30, 12}, .shadow_lift = 6};
   prop.core.add(lathe({{7.4, 5.6}, {0, 35}}, 5, 180).gradient(shade, lerp(shade, light, 0.8)))
       .add(far_trunk(1, 20), Color(kBark));
   prop.model.add(post(0.75, 9, 5).at(0, -2, 0), Color(kBark));
@@ -67,7 +71,7 @@ Prop conifer(Tint shade, Tint light) {
 }
 
 Prop palm() {
-  Prop prop{.model = dapple(10), .reach = 900, .solid = {1.4, 20, 1.4}};
+  Prop prop{.model = dapple(10), .reach = 900, .solid = {1.4, 20, 1.4}, .shadow = {16, 28, 16}, .shadow_lift = 24};
   const Vec3 top{1.5, 26, 0};
   const Shape frond =
       facet({{0, 0, 0}, {-1.5, 2.4, 5}, {1.5, 2.4, 5}}) + facet({{-1.5, 2.4, 5}, {0, -2, 11.5}, {1.5, 2.4, 5}});
@@ -123,7 +127,8 @@ const Prop& plant(Plant kind) {
                      .at(0, 1, 0)
                      .gradient(0x3a6030, 0x88a448),
                  {}},
-       .reach = 600},
+       .reach = 600,
+       .shadow = {8, 3.6, 6}},
       {.model =
            {ball().roughened(0.22, 4).scaled(5.5, 3.8, 4.4).faceted().faces_colored_by(weathered_stone).at(0, 1, 0),
             {}},

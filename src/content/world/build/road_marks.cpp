@@ -2,6 +2,7 @@
 
 #include "content/kit/painter.h"
 #include "content/world/plan/roads.h"
+#include "engine/core/noise.h"
 
 namespace content {
 namespace {
@@ -87,17 +88,40 @@ class LinkMarks {
 
   /// Darker where the wheels of the traffic have polished each lane.
   void lay_tyre_tracks(double start, double end) {
-    constexpr double kTrack = 1.2, kWheelsApart = 2.6;  // units
+    constexpr double kWheelsApart = 2.6;  // units
     for (int lane = 0; lane < 2 * link_.lanes(); ++lane) {
       const double middle = (lane - link_.lanes() + 0.5) * kLaneWidth;
       for (const double wheel : {-kWheelsApart / 2, kWheelsApart / 2}) {
         for (const Span& span : spans_of(point(start, middle + wheel), point(end, middle + wheel))) {
-          ground_.spread(Area::strip(point(lerp(start, end, span.from), middle + wheel),
-                                     point(lerp(start, end, span.to), middle + wheel), kTrack)
-                             .corners(),
-                         Coat::kWear, kTyreWorn);
+          const double from = lerp(start, end, span.from), to = lerp(start, end, span.to);
+          is_snowed_over() ? lay_ruts(from, to, middle + wheel) : lay_polish(from, to, middle + wheel);
         }
       }
+    }
+  }
+
+  void lay_polish(double from, double to, double aside) {
+    constexpr double kTrack = 1.2;  // units
+    ground_.spread(Area::strip(point(from, aside), point(to, aside), kTrack).corners(), Coat::kWear, kTyreWorn);
+  }
+
+  /// Wheels in snow leave ruts of their own: each wanders about the lane's line, wide where several ran together and
+  /// narrow where one did, and is lost where fresh snow has drifted over it.
+  void lay_ruts(double from, double to, double aside) {
+    constexpr double kPiece = 7;  // units along the road
+    const Vec2 seed = origin_ + right_of(link_.direction) * aside;
+    const auto wave = [&](double along, int octave) { return noise(seed * 0.37 + Vec2{along / 22, 0}, octave, 0); };
+    const auto edges = [&](double along) {
+      const double middle = aside + (wave(along, 31) - 0.5) * 2.2, half = 0.25 + 0.45 * wave(along * 2.3, 32);
+      return std::pair{point(along, middle - half), point(along, middle + half)};
+    };
+    for (double along = from; along < to; along += kPiece) {
+      const double next = std::min(along + kPiece, to);
+      if (wave(along * 3.1, 33) < 0.22) continue;
+      const auto [left, right] = edges(along);
+      const auto [next_left, next_right] = edges(next);
+      const Color trodden = Color(kTyreWorn).shaded(0.9 + 0.25 * wave(along * 1.7, 34));
+      ground_.spread(Area(Outline{left, next_left, next_right, right}).corners(), Coat::kWear, trodden);
     }
   }
 

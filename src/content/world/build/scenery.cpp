@@ -35,9 +35,9 @@ Color shade_now() { return rgb(0x0a1430, 0.36 * inverse_lerp(0.25, 0.55, environ
 Outline shadow_of(const Object& root, const ShadowCaster& caster) {
   constexpr double kLongest = 1.6;  // times the height
   const Vec3 sun = root.direction_to_local(environment().to_sun);
-  const Vec2 fall = on_map(clamp_length(flat(sun) / -std::max(sun.y, 0.01), kLongest)) * caster.height;
+  const Vec2 fall = on_map(clamp_length(flat(sun) / -std::max(sun.y, 0.01), kLongest));
   const Outline& corners = caster.footprint.corners();
-  return Area(joined({corners, moved(corners, fall)})).corners();
+  return Area(joined({moved(corners, fall * caster.lift), moved(corners, fall * caster.height)})).corners();
 }
 
 Outline on_the_map(const Object& root, const Outline& local) {
@@ -79,6 +79,9 @@ Geometry patches_for(const std::vector<Area>& shadows, std::vector<Area>& laid) 
 class SunShadows final : public Listed<SunShadows> {
  public:
   explicit SunShadows(std::vector<ShadowCaster> casters) : casters_(std::move(casters)) {}
+  /// For a cell's props, whose cell already knows the houses that may shade its ground.
+  SunShadows(std::vector<ShadowCaster> casters, std::vector<ShadowCaster> houses)
+      : casters_(std::move(casters)), houses_(std::move(houses)), houses_given_(true) {}
 
   void lay();
 
@@ -88,7 +91,8 @@ class SunShadows final : public Listed<SunShadows> {
   /// What the houses and the others shade of what these would.
   std::vector<Area> laid_near(const std::vector<Area>& shadows) const;
 
-  std::vector<ShadowCaster> casters_;
+  std::vector<ShadowCaster> casters_, houses_;
+  bool houses_given_ = false;
   std::vector<Area> pieces_;  ///< laid, on the map
   Vec3 sun_;
   Color shade_;
@@ -144,7 +148,9 @@ std::vector<Area> SunShadows::laid_near(const std::vector<Area>& shadows) const 
     if (area.overlaps(reach)) laid.push_back(std::move(area));
   };
   // The cells lay the houses' shadows, which are reckoned here again.
-  if (std::abs(level - kGroundLevel) < kSameGround) {
+  if (houses_given_) {
+    for (const ShadowCaster& house : houses_) take(Area(shadow_of(root, house)));
+  } else if (std::abs(level - kGroundLevel) < kSameGround) {
     const Area around(on_the_map(root, reach.corners()));
     for (const House& house : houses_in(Area::between(around.low() - kShadowReach, around.high() + kShadowReach))) {
       const Area footprint = Area::rectangle(on_map(house.position), house.size, house.yaw);
@@ -238,6 +244,10 @@ Scenery& Scenery::put(const Prop& prop, Vec3 position, double yaw, double scale,
     if (exposure_ != Exposure::kSheltered) open_to_weather(prop);
   }
   list->second.push_back({position, yaw, scale, tint});
+  // A shadow is laid on the scenery's own level; what stands higher, on a roof or a bridge, casts none.
+  if (const Vec3 box = prop.shadow.y > 0 ? prop.shadow : prop.solid; box.y > 0 && std::abs(position.y) < kSameGround)
+    prop_casters_.push_back(
+        {Area::rectangle(on_map(position), on_map(box) * scale, yaw), box.y * scale, prop.shadow_lift * scale});
   if (!prop.core.parts().empty()) models_[static_cast<int>(Sight::kMiddle)].add(prop.core, position, yaw, scale, tint);
   return *this;
 }
@@ -259,6 +269,12 @@ void Scenery::cast_shadow(const Area& footprint, double height) {
 }
 
 void Scenery::lay_shadows() {
+  // A cell's props keep their shadows off the houses' and the places', as the places do.
+  if (!shades_for_houses_) {
+    casters_.insert(casters_.end(), prop_casters_.begin(), prop_casters_.end());
+  } else if (!prop_casters_.empty()) {
+    root_.add_child("Sun shadows").add<SunShadows>(std::move(prop_casters_), casters_).lay();
+  }
   if (casters_.empty()) return;
   if (!shades_for_houses_) {
     root_.add_child("Sun shadows").add<SunShadows>(std::move(casters_)).lay();

@@ -18,6 +18,9 @@ struct Prop {
   /// A few triangles that stand for it from afar. They are drawn from near too, so they must hide inside the model.
   Model core;
   Vec3 solid;  ///< the size of a box that stands on its origin; none if cars pass through it
+  /// The box, standing on its origin, whose shadow the sun throws; without a height, that of `solid`.
+  Vec3 shadow;
+  double shadow_lift = 0;  ///< how high the box's foot is: a tree's crown, a shelter's roof
 };
 
 /// Whether the weather has covered the land.
@@ -35,6 +38,7 @@ inline constexpr double kShadowReach = 170;
 struct ShadowCaster {
   Area footprint;
   double height;
+  double lift = 0;  ///< the height of its foot, which throws the near edge of the shadow
 };
 
 /// Collects what a cell or a place is made of. One description serves twice: for its solids and for its looks.
@@ -102,7 +106,7 @@ class Scenery {
   std::vector<std::pair<const Prop*, std::vector<Placement>>> copies_;
   Triangles floors_, shells_;
   std::vector<Occluders::Box> occluders_;
-  std::vector<ShadowCaster> casters_;
+  std::vector<ShadowCaster> casters_, prop_casters_;
   Area shadow_limits_;
   bool shades_for_houses_ = false;
 };

@@ -1,6 +1,7 @@
 #include "content/world/build/surfaces.h"
 #include "content/world/places/builders.h"
 #include "content/world/places/parts.h"
+#include "engine/core/clock.h"
 #include "engine/render/particle_system.h"
 
 namespace content {
@@ -29,31 +30,39 @@ void add_flower_bed(Scenery& scenery, Vec2 center, Vec2 size, Tint flowers) {
 
 constexpr int kJets = 10;
 
-/// Where a jet leaves its spout, rises and comes down: the head of the stream is whole, the rest breaks into drops.
-Path jet_path(double radius, double height) {
-  return spline({{0, height * 0.8, 0}, {radius * 0.45, height, 0}, {radius * 0.8, height * 0.6, 0}, {radius, 1, 0}}, 6);
+/// How drops leave a spout at 0.8 of `height` to top out at `height` and come down `radius` out, on the pool.
+struct JetThrow {
+  double speed, pitch, flight;  ///< units/s; degrees above level; seconds
+};
+
+JetThrow jet_throw(double radius, double height) {
+  const double rising = std::sqrt(2 * height * 0.2 / kGravity), falling = std::sqrt(2 * (height - 1) / kGravity);
+  const double across = radius / (rising + falling), up = kGravity * rising;
+  return {std::hypot(across, up), degrees(std::atan2(up, across)), rising + falling};
 }
 
-Shape fountain_jets(double radius, double height) {
-  const Path path = jet_path(radius, height);
-  const Shape stream = tapered_tube(Path(path.begin(), path.begin() + std::ssize(path) * 3 / 5), 0.26, 0.05, 6);
-  return stream.ring(kJets) + cone(0.5, height * 0.6, 8).at(0, height * 1.05, 0);
-}
-
-/// What the jets throw: drops that break from each stream and fall on, a splash where each comes down and the rings
-/// that spread from there on the pool.
+/// The water of the jets is all in flight: a close stream of drops from each spout, which spreads as it flies, a
+/// plume from the top, a splash where each comes down and the rings that spread from there on the pool.
 void add_fountain_spray(Scenery& scenery, Vec3 center, double radius, double height) {
-  static const ParticleStyle drops{.sprite = Sprite::kDot,
-                                   .rate = 30,
-                                   .max_particles = 60,
-                                   .lifetime = 1.1,
-                                   .speed = 6.4,
-                                   .size = 0.32,
-                                   .variety = 0.25,
-                                   .spread = 4,
-                                   .color = rgb(0xe8f4ff, 0.7),
+  const JetThrow thrown = jet_throw(radius, height);
+  static const ParticleStyle water{.sprite = Sprite::kDot,
+                                   .rate = 55,
+                                   .max_particles = 140,
+                                   .size = 0.38,
+                                   .variety = 0.05,
+                                   .spread = 1.4,
+                                   .color = rgb(0xf4faff, 0.9),
                                    .gravity = 1,
-                                   .streak = 0.04};
+                                   .streak = 0.05};
+  ParticleStyle drops = water;
+  drops.lifetime = thrown.flight;
+  drops.speed = thrown.speed;
+  ParticleStyle plume = water;
+  plume.speed = 11;
+  plume.lifetime = 2 * plume.speed / kGravity;
+  plume.rate = 50;
+  plume.spread = 3;
+  plume.max_particles = 130;
   static const ParticleStyle splash{.sprite = Sprite::kPuff,
                                     .rate = 10,
                                     .max_particles = 10,
@@ -65,28 +74,19 @@ void add_fountain_spray(Scenery& scenery, Vec3 center, double radius, double hei
                                     .color = rgb(0xf4faff, 0.45),
                                     .growth = 2.2,
                                     .gravity = 0.5};
-  const Path path = jet_path(radius, height);
-  const Vec3 breaks = path[std::ssize(path) * 3 / 5 - 1], onward = normalized(path[std::ssize(path) * 3 / 5] - breaks);
-  const double pitch = -degrees(std::asin(onward.y));
+  const Vec3 spout = center + kUp * (height * 0.8);
+  scenery.root().add_child("Fountain plume", spout + kUp * 0.4, {-90, 0, 0}).add<ParticleSystem>(plume);
   Shape ripples;
   for (int jet = 0; jet < kJets; ++jet) {
     const double yaw = 90 + 360.0 * jet / kJets;
-    const Vec3 out{sin_degrees(yaw), 0, cos_degrees(yaw)};
-    const Vec3 head = center + out * breaks.x + kUp * breaks.y, landing = center + out * radius + kUp * 1.05;
-    scenery.root().add_child("Fountain drops", head, {pitch, yaw, 0}).add<ParticleSystem>(drops);
+    const Vec3 landing = center + Vec3{sin_degrees(yaw), 0, cos_degrees(yaw)} * radius + kUp * 1.05;
+    scenery.root().add_child("Fountain drops", spout, {-thrown.pitch, yaw, 0}).add<ParticleSystem>(drops);
     scenery.root().add_child("Fountain splash", landing, {-90, 0, 0}).add<ParticleSystem>(splash);
     for (const double ring : {1.1, 2.0})
       ripples += ribbon(at_height(arc({}, ring, 0, 360, 14), 0), 0.12).at(landing + kUp * 0.02);
   }
   Finish foam = glass(0xf4faff, 0.45);
   scenery.add(ripples, foam, Sight::kNear);
-}
-
-/// Clear and glinting by day, lit from below at night.
-Finish jet_water() {
-  Finish water = glass(0xe4f4ff, 0.6);
-  water.glow = rgb(0x60a0e0, 0);
-  return water;
 }
 
 void add_clock_tower(Scenery& scenery, Vec2 center) {
@@ -155,10 +155,7 @@ void build_fountain_park(Scenery& scenery) {
   const Shape bowls = lathe({{3, 0}, {1.4, 2}, {1.2, 4}, {7, 5.6}, {1, 5.4}, {0.8, 8.5}, {3.6, 9.6}, {0, 9.4}}, 12);
   scenery.add(bowls.at(flat_at(kFountain)), floodlit(kMarble));
   // In the frost the fountain is shut off, and its pool freezes over.
-  if (!is_snowed_over()) {
-    scenery.add(fountain_jets(12, 13).at(flat_at(kFountain)), jet_water(), Sight::kNear);
-    if (scenery.drawn()) add_fountain_spray(scenery, flat_at(kFountain), 12, 13);
-  }
+  if (!is_snowed_over() && scenery.drawn()) add_fountain_spray(scenery, flat_at(kFountain), 12, 13);
   for (const double side : {-1, 1}) {
     add_row(scenery, plant(Plant::kCypress), {side * 24, 5}, {side * 24, 85}, 5);
     add_row(scenery, plant(Plant::kPlane), {side * 62, -15}, {side * 62, 80}, 4, 40, 1.25);
