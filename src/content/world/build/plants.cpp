@@ -39,7 +39,10 @@ Prop broadleaf(const Broadleaf& tree) {
     return crown.colored_by(
         [&](Vec3 point) { return lerp(tree.shade, tree.light, inverse_lerp(foot, tree.height, point.y)); });
   };
-  Prop prop{.model = dapple(radius * 1.5), .reach = 340, .solid = {girth * 2, foot + half, girth * 2}};
+  // A crown that hangs lower than a walker's head is in the way as a whole.
+  constexpr double kWalkerHeight = 3.25;
+  const double width = foot < kWalkerHeight ? tree.spread : girth * 2;
+  Prop prop{.model = dapple(radius * 1.5), .reach = 340, .solid = {width, foot + half, width}};
   prop.core.add(leafy(ball().scaled(radius * 0.92, half, radius * 0.92).at(0, foot + half, 0)));
   prop.core.add(far_trunk(girth * 1.3, tree.height * 0.8), Color(tree.bark));
   prop.model.add(lathe({{girth * 1.5, -2}, {girth, foot * 0.4}, {girth * 0.7, foot + half}}, 5, 180), Color(tree.bark));
@@ -124,11 +127,11 @@ const Prop& plant(Plant kind) {
                      .gradient(0x3a6030, 0x88a448),
                  {}},
        .reach = 600},
-      {.model =
-           {ball().roughened(0.22, 4).scaled(5.5, 3.8, 4.4).faceted().faces_colored_by(weathered_stone).at(0, 1, 0),
-            {}},
-       .reach = 900,
-       .solid = {7, 4, 5.5}},
+      solid_as_drawn(
+          {.model =
+               {ball().roughened(0.22, 4).scaled(5.5, 3.8, 4.4).faceted().faces_colored_by(weathered_stone).at(0, 1, 0),
+                {}},
+           .reach = 900}),
   };
   return all[static_cast<int>(kind)];
 }

@@ -167,23 +167,24 @@ const Prop& floodlight() {
 }
 
 const Prop& bench() {
-  static const Prop prop{made_of({{box(5, 0.2, 1.3).at(0, 1, 0) + box(5, 0.9, 0.18).at(0, 1.75, 0.7), wood(0xb07840)},
-                                  {slab(0.25, 1, 1.3).at(2.1, 0, 0.1).mirror_x(), Color(kIron)}}),
-                         200};
+  static const Prop prop =
+      solid_as_drawn({made_of({{box(5, 0.2, 1.3).at(0, 1, 0) + box(5, 0.9, 0.18).at(0, 1.75, 0.7), wood(0xb07840)},
+                               {slab(0.25, 1, 1.3).at(2.1, 0, 0.1).mirror_x(), Color(kIron)}}),
+                      200});
   return prop;
 }
 
 const Prop& litter_bin() {
-  static const Prop prop{made_of({{slab(2.6, 2.1, 1.8).tapered(1.15, 1.15).at(0, 0.2, 0), 0xa8b0b4},
-                                  {slab(3.1, 0.25, 2.2).at(0, 2.3, 0), 0x2c7848}}),
-                         200};
+  static const Prop prop = solid_as_drawn({made_of({{slab(2.6, 2.1, 1.8).tapered(1.15, 1.15).at(0, 0.2, 0), 0xa8b0b4},
+                                                    {slab(3.1, 0.25, 2.2).at(0, 2.3, 0), 0x2c7848}}),
+                                           200});
   return prop;
 }
 
 const Prop& alms_box() {
-  static const Prop prop{made_of({{post(0.14, 1.8, 4) + cone(0.85, 0.45, 6).at(0, 3.1, 0), 0xf0c020},
-                                  {cylinder(0.7, 1.1, 6).at(0, 2.3, 0), 0x2060c0}}),
-                         160};
+  static const Prop prop = solid_as_drawn({made_of({{post(0.14, 1.8, 4) + cone(0.85, 0.45, 6).at(0, 3.1, 0), 0xf0c020},
+                                                    {cylinder(0.7, 1.1, 6).at(0, 2.3, 0), 0x2060c0}}),
+                                           160});
   return prop;
 }
 
@@ -194,7 +195,11 @@ const Prop& bus_shelter() {
           .add(bench().model, {0, 0, 0.3})
           .add(sign_board("ایستگاه اتوبوس", 9, 1.5, {.background = 0xc03830, .icon = "bus", .depth = 0.2}),
                {0, 6.7, -2.1}),
-      320};
+      320,
+      {},
+      // Its back and its bench, with room to wait under the roof before them.
+      {12.3, 5.6, 1.9},
+      {0, 0, 0.6}};
   return prop;
 }
 
@@ -214,7 +219,9 @@ const Prop& news_kiosk() {
 const Prop& marker_post() {
   static const Prop prop{
       made_of({{post(0.28, 1.7, 4), 0xf4f4f0}, {post(0.28, 0.6, 4).at(0, 1.7, 0), night_lamp(0xe03020, 0xc02010)}}),
-      380};
+      380,
+      {},
+      {}};
   return prop;
 }
 
