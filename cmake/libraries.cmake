@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 
 pkg_check_modules(ENGINE_PACKAGES REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image glesv2 bullet-float64 raqm freetype2 fontconfig openal libenet sqlite3 libcrypto spdlog fmt
-  libcurl cpp-httplib)
+  libcurl cpp-httplib icu-uc icu-i18n)
 # Only their headers: the libraries are loaded when they are first needed.
 pkg_check_modules(FFMPEG REQUIRED libavformat libavcodec libavutil libswscale libswresample)
 add_library(engine_libraries INTERFACE)

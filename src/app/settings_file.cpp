@@ -10,6 +10,8 @@
 #include <map>
 #include <optional>
 
+#include "engine/ui/text/unicode.h"
+
 namespace app {
 namespace {
 
@@ -18,6 +20,9 @@ namespace fs = std::filesystem;
 constexpr std::size_t kLargest = 64 * 1024;  ///< bytes; a settings file is a few hundred
 constexpr int kDeepest = 5;                  ///< tables, keys and values inside each other; settings need 2
 constexpr std::size_t kShownFaults = 3;
+
+/// The notices are in Persian, and so are their numbers.
+std::string shown_number(std::integral auto number) { return engine::persian_digits(std::to_string(number)); }
 
 /// Each gives what the setting must be, or nothing when it took the value.
 std::string take(const toml::node& node, const game::Setting&, bool& value) {
@@ -46,8 +51,8 @@ std::string take(const toml::node& node, const game::Setting& setting, std::stri
 
 /// What the setting holds now, as the player should read it. Texts are not repeated: one of them is a key.
 std::string held(const game::Setting& setting) {
-  if (const bool* flag = std::get_if<bool>(&setting.value)) return *flag ? "true" : "false";
-  if (const int* number = std::get_if<int>(&setting.value)) return std::to_string(*number);
+  if (const bool* flag = std::get_if<bool>(&setting.value)) return *flag ? "«روشن»" : "«خاموش»";
+  if (const int* number = std::get_if<int>(&setting.value)) return shown_number(*number);
   return std::get<std::string>(setting.value).empty() ? "متن خالی" : "مقدار پیش‌فرض";
 }
 
@@ -153,7 +158,7 @@ class Reader {
       if (statement->depth + (statement->is_header ? 0 : header_depth(statements)) > kDeepest) {
         return whole_file(
             fmt::format("line {} is nested deeper than {} levels, so the file was not read", statement->line, kDeepest),
-            fmt::format("خط {} بیش از حد تو در تو است", statement->line));
+            fmt::format("خط {} بیش از حد تو در تو است", shown_number(statement->line)));
       }
       statements.push_back(*statement);
     }
@@ -184,7 +189,8 @@ class Reader {
       } else if (broken_header_ != 0) {
         fault(statement.line,
               fmt::format("it belongs to the table of line {}, which could not be read", broken_header_),
-              fmt::format("خط {} زیر سرعنوان خط {} است که خوانده نشد، و به کار نرفت.", statement.line, broken_header_));
+              fmt::format("خط {} زیر سرعنوان خط {} است که خوانده نشد، و به کار نرفت.", shown_number(statement.line),
+                          shown_number(broken_header_)));
       } else {
         read_table(table, prefix_, statement.line - 1);
       }
@@ -193,9 +199,9 @@ class Reader {
       const game::Setting* setting =
           statement.is_header || broken_header_ ? nullptr : setting_named(prefix_ + key_of(statement.text));
       fault(line, error.description(),
-            setting ? fmt::format("تنظیم {} در خط {} خوانده نشد؛ به جای آن {} به کار رفت.", setting->key, line,
-                                  held(*setting))
-                    : fmt::format("خط {} خوانده نشد و به کار نرفت.", line));
+            setting ? fmt::format("تنظیم {} در خط {} خوانده نشد؛ به جای آن {} به کار رفت.", setting->key,
+                                  shown_number(line), held(*setting))
+                    : fmt::format("خط {} خوانده نشد و به کار نرفت.", shown_number(line)));
       if (statement.is_header) broken_header_ = line;
     }
   }
@@ -231,19 +237,20 @@ class Reader {
       game::Setting* setting = setting_named(key);
       if (!setting) {
         fault(line, "there is no setting " + key,
-              fmt::format("در خط {} تنظیمی به نام {} نیست و این خط به کار نرفت.", line, key));
+              fmt::format("در خط {} تنظیمی به نام {} نیست و این خط به کار نرفت.", shown_number(line), key));
         continue;
       }
       if (const auto [first, is_new] = first_lines_.emplace(key, line); !is_new) {
         fault(line, fmt::format("{} was set on line {} already", key, first->second),
-              fmt::format("تنظیم {} در خط {} دوباره آمده است؛ همان {} خط {} به کار رفت.", key, line, held(*setting),
-                          first->second));
+              fmt::format("تنظیم {} در خط {} دوباره آمده است؛ همان {} خط {} به کار رفت.", key, shown_number(line),
+                          held(*setting), shown_number(first->second)));
         continue;
       }
       const std::string wanted = std::visit([&](auto& value) { return take(node, *setting, value); }, setting->value);
       if (!wanted.empty()) {
         fault(line, key + " must be " + wanted,
-              fmt::format("تنظیم {} در خط {} درست نبود؛ به جای آن {} به کار رفت.", key, line, held(*setting)));
+              fmt::format("تنظیم {} در خط {} درست نبود؛ به جای آن {} به کار رفت.", key, shown_number(line),
+                          held(*setting)));
       }
     }
   }
@@ -290,7 +297,7 @@ std::optional<std::string> contents(const fs::path& file, Reader& reader) {
     text.resize(got);
     if (got > kLargest) {
       reader.whole_file(fmt::format("larger than {} KB, so it was not read", kLargest / 1024),
-                        fmt::format("بزرگ‌تر از {} کیلوبایت است", kLargest / 1024));
+                        fmt::format("بزرگ‌تر از {} کیلوبایت است", shown_number(kLargest / 1024)));
     }
   }
   ::close(handle);
@@ -310,7 +317,8 @@ std::string shown_faults(const std::vector<SettingsFault>& faults) {
   if (faults.empty()) return {};
   std::string shown = "فایل تنظیمات settings.toml ایراد داشت:";
   for (std::size_t i = 0; i < std::min(faults.size(), kShownFaults); ++i) shown += "\n" + faults[i].shown;
-  if (faults.size() > kShownFaults) shown += fmt::format("\nو {} ایراد دیگر.", faults.size() - kShownFaults);
+  if (faults.size() > kShownFaults)
+    shown += fmt::format("\nو {} ایراد دیگر.", shown_number(faults.size() - kShownFaults));
   return shown;
 }
 

@@ -16,6 +16,7 @@
 #include "content/screens/ride/city_hud.h"
 #include "content/screens/riding/riding_screen.h"
 #include "content/screens/shell/shell.h"
+#include "content/sounds/town.h"
 #include "content/vehicles/work/work.h"
 #include "content/world/world.h"
 #include "engine/scene/scenes.h"
@@ -25,6 +26,7 @@ namespace content {
 namespace {
 
 void build_city() {
+  sounds::make_town_loops_ahead();
   add_weather();
   add_world();
   add_gated_villa();

@@ -100,11 +100,17 @@ AudioClipPtr blow_off(int variant) {
   });
 }
 
+// Heard over the engine and no louder: the mix turns everything down while a bang plays, the engine too.
 AudioClipPtr backfire(int variant) {
-  return clip(fmt::format("backfire {}", variant), [=] {
-    const double length = 0.13 + variant * 0.05;
-    return thump(80 + variant * 20, length).mix(noise(length, variant + 1).low_pass(2400).decay(0.03), 1.5).drive(4);
-  });
+  return clip(
+      fmt::format("backfire {}", variant),
+      [=] {
+        const double length = 0.13 + variant * 0.05;
+        return thump(80 + variant * 20, length)
+            .mix(noise(length, variant + 1).low_pass(2400).decay(0.03), 1.5)
+            .drive(4);
+      },
+      0.4);
 }
 
 AudioClipPtr indicator_tick() {

@@ -162,6 +162,8 @@ engine::Ambience& add_town_ambience(engine::Object& object, double volume) {
   return town;
 }
 
+void make_town_loops_ahead() { engine::Ambience::make_ahead({town_rumble(), town_murmur(), town_breeze()}); }
+
 AudioClipPtr train_running() {
   return clip(
       "train running",

@@ -14,6 +14,8 @@ namespace content::sounds {
 /// The town heard from its streets, heard alike everywhere: traffic rumbling in the distance, people, the wind in the
 /// trees, and now and then from somewhere round about a bird, a horn, a call, a scooter or a shutter.
 engine::Ambience& add_town_ambience(engine::Object& object, double volume);
+/// Begins making the loops of the town's ambience, for a town about to be built, so that they are made while it is.
+void make_town_loops_ahead();
 
 // Loops.
 AudioClipPtr train_running();

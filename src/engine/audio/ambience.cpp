@@ -17,12 +17,22 @@ constexpr double kSwellSpeed = 0.2;    ///< a share a second
 constexpr int kVoices = 6;             ///< happenings that may sound at once
 constexpr double kSide = 30;           ///< units from the listener to each of a loop's two sources
 
+/// Loops that are being made ahead of the ambience that plays them.
+std::vector<std::jthread>& makers_ahead() {
+  static std::vector<std::jthread> makers;
+  return makers;
+}
+
 Pose listener_pose() {
   const Camera* camera = main_camera();
   return camera ? camera->object().pose() : Pose{};
 }
 
 }  // namespace
+
+void Ambience::make_ahead(const std::vector<AudioClipPtr>& loops) {
+  for (const AudioClipPtr& loop : loops) makers_ahead().emplace_back([loop] { loop->length(); });
+}
 
 void Ambience::prepare() {
   // Each visit to a place goes its own way.
@@ -31,6 +41,7 @@ void Ambience::prepare() {
   // The loops are long, and made when first needed: each on a thread of its own, side by side, before anything can
   // play them, so that arriving waits for the longest of them rather than for all. One known already is not made
   // again: its length is all that is asked of it.
+  makers_ahead().clear();
   {
     std::vector<const AudioClip*> clips;
     for (const Layer& layer : layers) {

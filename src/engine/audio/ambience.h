@@ -37,6 +37,10 @@ class Ambience final : public Component {
   double volume = 1;       ///< on all of it
   std::uint64_t seed = 1;  ///< of its own random numbers, which leave the game's own sequence alone
 
+  /// Begins making these loops side by side, each on a thread of its own, for a place that is about to be built: its
+  /// ambience then finds them made, or waits only for what is left of them.
+  static void make_ahead(const std::vector<AudioClipPtr>& loops);
+
  private:
   struct Strand {
     Ref<AudioSource> source;

@@ -14,7 +14,9 @@ constexpr double kSpeedOfSound = 630;  ///< units/s
 constexpr double kQuietest = 0.004;    ///< gain
 /// Of full scale: −2 dBFS, which leaves room for what panning, filters and resampling add before −1 dBFS.
 constexpr double kCeiling = 0.79;
-constexpr double kRecovery = 0.5;  ///< seconds for the mix to come back up after a loud moment
+/// Seconds for the mix to come back up after a loud moment: pops and clunks are short, and what runs on under them,
+/// as an engine does, must not stay down after them.
+constexpr double kRecovery = 0.1;
 
 Pose listener_pose() {
   const Camera* camera = main_camera();

@@ -1,5 +1,6 @@
 #include "engine/device/preferences.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -37,15 +38,35 @@ struct Unwritten {
 } unwritten;
 std::function<void()> unsaved_listener;
 
-/// A write that fails is nearly always a disk that is full, or a quota or file size limit that has been reached.
+/// What a failure asks of the player. SQLite tells a full disk by its own code, and other causes by the system's error.
 Trouble trouble_of(int result, int system_error) {
-  if ((result & 0xff) == SQLITE_FULL || result == SQLITE_IOERR_WRITE || system_error == ENOSPC ||
-      system_error == EDQUOT || system_error == EFBIG)
+  const int primary = result & 0xff;
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return Trouble::kDamaged;
+  // A file that SQLite could open for reading only: the system says why it could not be written.
+  if (primary == SQLITE_READONLY && faccessat(AT_FDCWD, file_path.c_str(), W_OK, AT_EACCESS) != 0) system_error = errno;
+  if (primary == SQLITE_FULL || system_error == ENOSPC || system_error == EDQUOT || system_error == EFBIG)
     return Trouble::kNoRoom;
-  if ((result & 0xff) == SQLITE_READONLY || (result & 0xff) == SQLITE_PERM || system_error == EACCES ||
-      system_error == EPERM || system_error == EROFS)
-    return Trouble::kNotWritable;
+  if (system_error == EROFS) return Trouble::kReadOnly;
+  if (primary == SQLITE_READONLY || primary == SQLITE_PERM || system_error == EACCES || system_error == EPERM)
+    return Trouble::kNoPermission;
   return Trouble::kUnusable;
+}
+
+int last_error_of(sqlite3_file* file) {
+  int error = 0;
+  if (file && file->pMethods) file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error);
+  return error;
+}
+
+/// The system's error behind the latest failure. SQLite's own note of it is overwritten by the calls that follow the
+/// failed one, but each file keeps its latest: the log's first, where commits go.
+int system_error() {
+  for (const int pointer : {SQLITE_FCNTL_JOURNAL_POINTER, SQLITE_FCNTL_FILE_POINTER}) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(database.get(), "main", pointer, &file) != SQLITE_OK) continue;
+    if (const int error = last_error_of(file)) return error;
+  }
+  return sqlite3_system_errno(database.get());
 }
 
 Statement prepare(const char* sql) {
@@ -94,7 +115,7 @@ std::string escaped(const std::string& name) {
 }
 
 /// Gives SQLite's result code, and what could be read. A file that may not be written is read as it stands if it can
-/// be, even without the shared memory that writers use, and is never set aside.
+/// be, even without the shared memory that writers use.
 int load(const std::filesystem::path& file, Values& stored) {
   database.reset();
   sqlite3* handle = nullptr;
@@ -110,12 +131,16 @@ int load(const std::filesystem::path& file, Values& stored) {
       handle = nullptr;
       sqlite3_open_v2(uri.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
       database.reset(handle);
-      if (read_rows(stored) != SQLITE_OK) stored.clear();
+      if (read_rows(stored) != SQLITE_OK) {
+        stored.clear();
+        return SQLITE_CORRUPT;
+      }
     }
     return SQLITE_READONLY;
   }
+  // Each commit is on the disk before it is called saved, so that a power cut or a disk error loses none of them.
   result = sqlite3_exec(handle,
-                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
                         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
                         nullptr, nullptr, nullptr);
   return result == SQLITE_OK ? read_rows(stored) : result;
@@ -168,7 +193,7 @@ bool write_unwritten() {
     return true;
   }
   const auto failed = [] {
-    current_trouble = trouble_of(sqlite3_extended_errcode(database.get()), sqlite3_system_errno(database.get()));
+    current_trouble = trouble_of(sqlite3_extended_errcode(database.get()), system_error());
     return false;
   };
   if (unwritten.emptied && !write("DELETE FROM preferences", [](sqlite3_stmt*) {})) return failed();
@@ -233,19 +258,18 @@ bool attach(bool quietly) {
   int result = load(file_path, stored);
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
     if (!set_aside(file_path, error)) {
-      return refuse(trouble_of(SQLITE_CANTOPEN, error.value()),
-                    "the file is damaged and cannot be set aside: " + error.message(), quietly);
+      return refuse(Trouble::kDamaged, "the file is damaged and cannot be set aside: " + error.message(), quietly);
     }
     stored.clear();
     result = load(file_path, stored);
   }
   take_in(std::move(stored));
   if (result != SQLITE_OK) {
-    int system_error = database ? sqlite3_system_errno(database.get()) : 0;
+    int error = database ? system_error() : 0;
     // SQLite tries to open the file for reading too, and keeps the last reason only.
     const std::filesystem::path folder = file_path.has_parent_path() ? file_path.parent_path() : ".";
-    if ((result & 0xff) == SQLITE_CANTOPEN && access(folder.c_str(), W_OK) != 0) system_error = errno;
-    return refuse(trouble_of(result, system_error), sqlite3_errstr(result), quietly);
+    if ((result & 0xff) == SQLITE_CANTOPEN && faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0) error = errno;
+    return refuse(trouble_of(result, error), sqlite3_errstr(result), quietly);
   }
   current_trouble = Trouble::kNone;
   return write_unwritten();

@@ -14,8 +14,8 @@ namespace engine::prefs {
 
 using Value = std::variant<int, double, std::string>;
 
-/// Why changes do not reach the file.
-enum class Trouble { kNone, kNoRoom, kNotWritable, kUnusable };
+/// Why changes do not reach the file: each asks the player for something else.
+enum class Trouble { kNone, kNoRoom, kReadOnly, kNoPermission, kDamaged, kUnusable };
 
 /// Reads the store from the file, making its folder if need be; a damaged file is set aside under another name. False,
 /// with a warning, when the file cannot be used: the store then lives in memory, as much of the file as could be read

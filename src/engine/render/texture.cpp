@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <future>
 #include <utility>
 
 #include "engine/device/window.h"
@@ -13,7 +14,12 @@ namespace engine {
 Texture::Texture(Image image, TextureOptions options) : image_(std::move(image)), options_(options) {}
 
 Texture::Texture(std::function<Image()> paint, TextureOptions options) : options_(options) {
-  paint_later(std::move(paint));
+  if (!options.painted_aside || !window::is_open()) {
+    paint_later(std::move(paint));
+    return;
+  }
+  auto painting = std::make_shared<std::future<Image>>(std::async(std::launch::async, std::move(paint)));
+  edit_later([painting](Image& image) { image = painting->get(); });
 }
 
 Texture::Texture(int width, int height) : Texture(Image(width, height, kBlack), {.mipmaps = false}) {}

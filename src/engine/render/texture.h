@@ -12,13 +12,17 @@ struct TextureOptions {
   bool repeat = false;    ///< tiles outside 0..1, instead of stretching its edge
   bool mipmaps = true;    ///< off for pictures that change every frame or are shown at their own size
   bool ink_only = false;  ///< white, and only its alpha is kept: a quarter of the memory, for text
+  /// Its painting touches nothing shared, text included, and so may run on a thread of its own.
+  bool painted_aside = false;
 };
 
 /// A picture for drawing with; uv (0, 0) is its top left corner. It reaches the GPU when it is first drawn.
 class Texture {
  public:
   explicit Texture(Image image, TextureOptions options = {});
-  /// Painted only when it is first needed, so that play without drawing never pays for it.
+  /// Painted only when it is first needed, so that play without drawing never pays for it. While there is a window to
+  /// draw in, one `painted_aside` is begun at once instead, beside whatever else is being made, and the first drawing
+  /// that needs it waits only for what is left.
   explicit Texture(std::function<Image()> paint, TextureOptions options = {});
   /// Blank, for a camera to draw into.
   Texture(int width, int height);

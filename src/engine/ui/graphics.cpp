@@ -64,11 +64,20 @@ const TextBlock& Text::block() {
   return natural.size.x <= box.x && natural.size.y <= box.y ? natural : fitted_.get(*this, box);
 }
 
+Vec2 Text::corner() {
+  const Vec2 padding = element().padding;
+  return padding + (element().laid_out_size() - 2 * padding - block().size) * Vec2(left_share(style.align), 0.5);
+}
+
+Rect Text::written_rect() {
+  const Placement& placement = element().placement();
+  const Vec2 from = placement.to_screen(corner()), to = placement.to_screen(corner() + block().size);
+  return Rect{glm::min(from, to), glm::max(from, to)}.cut_to(element().visible_rect());
+}
+
 void Text::paint(DrawList& list) {
   const TextBlock& laid_out = block();
-  const Vec2 padding = element().padding;
-  const Vec2 corner =
-      padding + (element().laid_out_size() - 2 * padding - laid_out.size) * Vec2(left_share(style.align), 0.5);
+  const Vec2 corner = this->corner();
   const auto write = [&](Vec2 from, Color ink) {
     for (const auto& [glyph, pen] : laid_out.glyphs) list.glyph(glyph, from + pen, laid_out.font_size, ink);
   };

@@ -54,6 +54,8 @@ class Text final : public Widget {
 
   /// As it fits the element at the last layout.
   const TextBlock& block();
+  /// Pixels of its words, as of the last layout, where they are not clipped away.
+  Rect written_rect();
 
  private:
   /// The last layout, kept until the text, the style or the box changes.
@@ -68,6 +70,8 @@ class Text final : public Widget {
 
   Vec2 measure(double width) override;
   void paint(DrawList& list) override;
+  /// Of the words in the element, in its units.
+  Vec2 corner();
 
   Cached natural_, wrapped_, fitted_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 
 #include "engine/device/input.h"
 #include "engine/ui/screens.h"
@@ -136,6 +137,42 @@ std::vector<std::string> visible_texts() {
   return texts;
 }
 
+std::vector<SeenControl> must_stay_in_sight() {
+  const Screens& screens = laid_out_screens();
+  const std::vector<Screens::Shown>& shown = screens.shown();
+  const auto top_box = std::ranges::find_if(shown.rbegin(), shown.rend(), [](const Screens::Shown& each) {
+    return each.element->object().get<Modal>() != nullptr;
+  });
+  const auto in_front = shown.begin() + (top_box == shown.rend() ? 0 : shown.rend() - top_box - 1);
+  std::vector<SeenControl> sights;
+  for (auto each = shown.begin(); each != shown.end(); ++each) {
+    if (each->in_notice) continue;
+    Object& object = each->element->object();
+    const Rect rect = each->element->visible_rect();
+    if (rect.empty()) continue;
+    if (is_handler(object) && !is_backdrop(object) && screens.touch_point(object, true)) {
+      sights.push_back({&object, label_of(object), rect, false});
+    }
+    Text* text = object.get<Text>();
+    if (each >= in_front && text_of(object) && each->alpha * text->color.a > 0) {
+      const Rect words = text->written_rect();
+      if (!words.empty()) sights.push_back({&object, without_direction_marks(text->text), words, false});
+    }
+  }
+  // A panel of words or controls is read whole, frame and all.
+  std::unordered_set<const Object*> holders;
+  for (const SeenControl& sight : sights) {
+    for (const Object* each = sight.object->parent(); each && holders.insert(each).second;) each = each->parent();
+  }
+  for (auto each = in_front; each != shown.end(); ++each) {
+    Object& object = each->element->object();
+    if (!each->in_notice && object.get<Image>() && !is_handler(object) && holders.contains(&object) &&
+        !is_backdrop(object))
+      sights.push_back({&object, "", each->element->visible_rect(), false});
+  }
+  return sights;
+}
+
 bool is_text_visible(std::string_view fragment) {
   return std::ranges::any_of(visible_texts(),
                              [&](const std::string& text) { return text.find(fragment) != text.npos; });
@@ -187,6 +224,13 @@ std::vector<std::string> layout_faults() {
     }
     if (control && screens.touch_point(object))
       controls.push_back({&object, label_of(object), shown.element->visible_rect()});
+  }
+  const std::vector<Rect> notices = screens.notice_rects();
+  for (const SeenControl& sight : notices.empty() ? std::vector<SeenControl>() : must_stay_in_sight()) {
+    for (const Rect& notice : notices) {
+      if (!sight.rect.cut_to(notice).empty())
+        faults.push_back(fmt::format("a notice lies over {} \"{}\"", sight.object->name(), sight.label));
+    }
   }
   for (auto upper = controls.begin(); upper != controls.end(); ++upper) {
     for (const SeenControl& lower : std::span(controls.begin(), upper)) {

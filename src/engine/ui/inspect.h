@@ -21,6 +21,10 @@ struct SeenControl {
 std::vector<SeenControl> visible_controls();
 /// Toasts included.
 std::vector<std::string> visible_texts();
+/// What a notice must leave in sight: each control that draws something and that a touch would reach without the
+/// notices, the words of every text that is not behind a box, and the panels round them. Those of the notices are left
+/// out; a text's label is its words.
+std::vector<SeenControl> must_stay_in_sight();
 bool is_text_visible(std::string_view fragment);
 
 /// The shown element of that name, or the control with that label, scrolled into view; recycling lists are leafed
@@ -33,7 +37,8 @@ void scroll_into_view(Object& target);
 /// covered.
 std::optional<Vec2> touch_point(Object& target);
 
-/// A line for each control that overlaps another, leaves the screen or does nothing, and each text too small to read.
+/// A line for each control that overlaps another, leaves the screen or does nothing, each text too small to read, and
+/// each control or text under a notice.
 std::vector<std::string> layout_faults();
 
 }  // namespace engine::ui

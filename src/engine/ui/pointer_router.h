@@ -11,6 +11,9 @@ class Screens;
 
 /// Makes a box of its element: while it is shown, the keyboard and the pad reach only the controls that lie over it.
 class Modal final : public Component {};
+/// Makes a notice of its element: it lies over the screens without hiding them, so that a control that it overlaps at
+/// all counts as covered.
+class Notice final : public Component {};
 
 /// The nearest object from this one up to its canvas that has a running pointer handler.
 Object* handler_of(Object& object);

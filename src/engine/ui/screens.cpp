@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/arranger.h"
 #include "engine/ui/drawer.h"
+#include "engine/ui/graphics.h"
 
 namespace engine::ui {
 namespace {
@@ -16,7 +17,19 @@ constexpr int kProbesAcross = 7;
 
 bool is_flat(const Element& element) { return element.placement().scale() < 1e-6; }
 
+bool draws_something(Object& control) {
+  if (control.get<Image>() || control.get<Text>() || control.get<Icon>()) return true;
+  return std::ranges::any_of(control.children(), [](Object* part) {
+    return part->active() && handler_of(*part) != part && draws_something(*part);
+  });
+}
+
 }  // namespace
+
+bool is_backdrop(Object& control) {
+  const Rect screen{{}, input::screen_size()};
+  return !draws_something(control) || control.require<Element>().visible_rect().grown(1).cut_to(screen) == screen;
+}
 
 Screens::Screens() {
   // This makes the input system, which must take its turn before the screens' first.
@@ -29,26 +42,32 @@ Screens::~Screens() = default;
 void Screens::lay_out() {
   shown_.clear();
   roots_.clear();
+  notices_.clear();
   std::ranges::stable_sort(canvases_, {}, &Canvas::sort_order);
   for (Canvas* canvas : canvases_) {
     if (canvas->object().local_position().z >= kParkedDepth) continue;
     roots_.push_back(&canvas->element());
     Arranger::arrange_canvas(*roots_.back(), input::screen_size());
-    list(*roots_.back(), 1, true);
+    list(*roots_.back(), 1, true, false);
   }
 }
 
-void Screens::list(Element& element, double alpha, bool touchable) {
+void Screens::list(Element& element, double alpha, bool touchable, bool in_notice) {
   if (is_flat(element)) return;
   alpha *= element.alpha;
   touchable &= !element.pass_through;
-  shown_.push_back({&element, alpha, touchable});
-  for (Element* child : element.children_) list(*child, alpha, touchable);
+  if (element.object().get<Notice>()) {
+    in_notice = true;
+    notices_.push_back(&element);
+  }
+  shown_.push_back({&element, alpha, touchable, in_notice});
+  for (Element* child : element.children_) list(*child, alpha, touchable, in_notice);
 }
 
-Element* Screens::element_at(Vec2 pixel) const {
+Element* Screens::element_at(Vec2 pixel, bool through_notices) const {
   for (auto each = shown_.rbegin(); each != shown_.rend(); ++each) {
     Element& element = *each->element;
+    if (through_notices && each->in_notice) continue;
     if (each->touchable && std::ranges::any_of(element.widgets_, &Widget::takes_touches) &&
         element.clip_.contains(pixel) && element.rect().contains(element.placement_.to_local(pixel))) {
       return &element;
@@ -62,7 +81,13 @@ Object* Screens::handler_at(Vec2 pixel) const {
   return touched ? handler_of(touched->object()) : nullptr;
 }
 
-std::optional<Vec2> Screens::touch_point(Object& target) const {
+std::vector<Rect> Screens::notice_rects() const {
+  std::vector<Rect> rects;
+  for (const Element* notice : notices_) rects.push_back(notice->visible_rect());
+  return rects;
+}
+
+std::optional<Vec2> Screens::touch_point(Object& target, bool through_notices) const {
   const Element* element = target.get<Element>();
   if (std::ranges::find(shown_, element, &Shown::element) == shown_.end()) return std::nullopt;
   const Rect rect = element->visible_rect();
@@ -70,8 +95,14 @@ std::optional<Vec2> Screens::touch_point(Object& target) const {
 
   const Object* own_handler = handler_of(target);
   const bool is_handler = own_handler == &target;
+  // A control half under a notice is hidden from a player who reads it: its words may be the half that is gone.
+  if (!through_notices && is_handler && !is_backdrop(target) &&
+      std::ranges::any_of(notices_,
+                          [&](const Element* notice) { return !notice->visible_rect().cut_to(rect).empty(); })) {
+    return std::nullopt;
+  }
   const auto reaches = [&](Vec2 pixel) {
-    const Element* touched = element_at(pixel);
+    const Element* touched = element_at(pixel, through_notices);
     if (!touched) return false;
     if (own_handler && handler_of(touched->object()) == own_handler) return true;
     return !is_handler && touched->object().is_within(target);

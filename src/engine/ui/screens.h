@@ -9,6 +9,11 @@ namespace engine::ui {
 
 class Drawer;
 
+/// A control that draws nothing, itself or through its parts that are no controls of their own (a bare surface, as for
+/// dragging the camera or scrolling a list), or that fills the screen (the veil behind a box). A notice may lie over
+/// one: it hides nothing there that a player must read.
+bool is_backdrop(Object& control);
+
 /// Keeps the shown canvases. They are laid out only to be drawn, touched or asked about, so that an undrawn frame
 /// without a touch costs next to nothing.
 class Screens final : public System {
@@ -17,6 +22,7 @@ class Screens final : public System {
     Element* element;
     double alpha;  ///< with its ancestors'
     bool touchable;
+    bool in_notice;  ///< it is a notice or lies in one
   };
 
   Screens();
@@ -32,9 +38,12 @@ class Screens final : public System {
   // These tell of the last layout, and hold only until objects next change.
   /// From the bottom up.
   const std::vector<Shown>& shown() const { return shown_; }
-  Element* element_at(Vec2 pixel) const;
+  /// `through_notices` looks as though no notice were shown.
+  Element* element_at(Vec2 pixel, bool through_notices = false) const;
   Object* handler_at(Vec2 pixel) const;
-  std::optional<Vec2> touch_point(Object& target) const;
+  std::optional<Vec2> touch_point(Object& target, bool through_notices = false) const;
+  /// Pixels.
+  std::vector<Rect> notice_rects() const;
 
   /// What the mouse is over while the screens are painted.
   const Object* hovered() const { return hovered_; }
@@ -44,12 +53,13 @@ class Screens final : public System {
   void begin_frame() override { router.route(*this); }
   void draw() override;
 
-  void list(Element& element, double alpha, bool touchable);
+  void list(Element& element, double alpha, bool touchable, bool in_notice);
   static void paint(Element& element, double alpha, DrawList& list);
 
   std::vector<Canvas*> canvases_;
   std::vector<Shown> shown_;
   std::vector<Element*> roots_;
+  std::vector<const Element*> notices_;
   const Object* hovered_ = nullptr;
   std::unique_ptr<Drawer> drawer_;
 };

@@ -4,24 +4,24 @@
 #include <deque>
 
 #include "engine/core/text.h"
+#include "engine/device/input.h"
 #include "engine/scene/system.h"
+#include "engine/ui/arranger.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/pointer_router.h"
 
 namespace engine::ui {
 namespace {
 
 constexpr double kShortTime = 2, kLongTime = 3.5, kLongestTime = 15, kFadeTime = 0.18;  ///< seconds
-constexpr double kLookTime = 0.5;     ///< seconds between looks at what the note lies over
-constexpr double kReadingSpeed = 15;  ///< characters a second
+constexpr double kReadingSpeed = 15;                                                    ///< characters a second
 constexpr int kOverEverything = 10000;
-
-/// Where a note may stand, best first: it leaves the bottom only where it would lie over the words of a control.
-struct Place {
-  Vec2 anchor, offset;  ///< units
-};
-constexpr Place kPlaces[] = {
-    {kBottom, {0, -110}}, {kBottomLeft, {24, -110}}, {kBottomRight, {-24, -110}}, {kTop, {0, 110}}, {kCenter, {0, 0}}};
+constexpr Vec2 kUsualPlace{0, -110};  ///< units from the bottom middle
+/// A narrower note finds room where a wide one has none.
+constexpr double kWidths[] = {760, 560, 420, 260};  ///< units, from the one that reads best
+constexpr double kClearance = 8;  ///< pixels between a note, what it must leave in sight and the screen's edge
+constexpr double kStep = 12;      ///< pixels between the places tried
 
 class Toasts final : public System {
  public:
@@ -35,9 +35,7 @@ class Toasts final : public System {
   void show_first() {
     if (!bubble_) build([this] { build_bubble(); });
     age_ = 0;
-    next_look_ = 0;
-    bubble_->anchor = kPlaces[0].anchor;
-    bubble_->offset = kPlaces[0].offset;
+    placed_ = false;
     bubble_->alpha = 1e-3;
     bubble_->object().set_active(!notes.empty());
     if (!notes.empty()) text_->text = notes.front().text;
@@ -45,11 +43,13 @@ class Toasts final : public System {
 
  private:
   void end_frame() override {
-    if (notes.empty()) return;
+    if (notes.empty() || !bubble_) return;
+    place();
+    // Where there is no room, the note waits unseen, and its time does not run.
+    if (!bubble_->object().active()) return;
     age_ += real_frame_time();
-    if (age_ >= next_look_ && bubble_) place();
     const double left = notes.front().duration - age_;
-    if (left > 0 && bubble_) {
+    if (left > 0) {
       bubble_->alpha = clamp(std::min(age_, left) / kFadeTime, 1e-3, 1);
     } else {
       notes.pop_front();
@@ -61,48 +61,77 @@ class Toasts final : public System {
     Object& root = create_object("Toasts");
     root.keep_across_scenes();
     root_ = root.add<Canvas>(kOverEverything).element();
-    root_->pass_through = true;
 
+    // It takes the touches that land on it, so that nothing it lies over is worked unseen.
     Image& back = root.add_child("Toast").add<Image>();
+    back.object().add<Notice>();
     back.color = rgb(0xf4f6fa, 0.96);
     back.radius = 26;
     back.shadow = 14;
     bubble_ = back.element();
     bubble_->padding = {28, 11};
-    bubble_->max_size = {760, 400};
+    bubble_->max_size = {kWidths[0], 640};
 
     text_ = back.object().add_child("Toast text").add<Text>();
     text_->style.size = 22;
     text_->color = rgb(0x121722);
   }
 
-  /// Where it hides no control's label; the screen beneath may change while it shows. It stays where it is while that
-  /// place is free.
+  /// Where it hides no control and no words, and as wide as it can be; the screen beneath may change while it shows,
+  /// so it looks again whenever that does. Of places equally wide, the usual one is best, then the one that it has,
+  /// then the nearest to the usual one.
   void place() {
-    next_look_ = age_ + kLookTime;
-    std::vector<Rect> labelled;
-    for (const SeenControl& control : visible_controls()) {
-      if (!control.label.empty()) labelled.push_back(control.rect);
-    }
-    const Rect screen = root_->screen_rect();
-    const Rect here = bubble_->screen_rect();
-    const double scale = bubble_->placement().scale();
-    const auto lies_over_a_label = [&](const Place& place) {
-      const Vec2 corner = screen.min + place.anchor * (screen.size() - here.size()) + place.offset * scale;
-      const Rect there{corner, corner + here.size()};
-      return std::ranges::any_of(labelled, [&](const Rect& rect) { return !there.cut_to(rect).empty(); });
+    std::vector<Rect> sights;
+    for (const SeenControl& sight : must_stay_in_sight()) sights.push_back(sight.rect.grown(kClearance));
+    if (placed_ && sights == sights_) return;
+    sights_ = sights;
+    const Rect screen = root_->screen_rect().grown(-kClearance);
+    const auto is_free = [&](const Rect& there) {
+      return there.cut_to(screen) == there &&
+             std::ranges::none_of(sights, [&](const Rect& sight) { return !there.cut_to(sight).empty(); });
     };
-    const Place now{bubble_->anchor, bubble_->offset};
-    if (!lies_over_a_label(now)) return;
-    const auto free = std::ranges::find_if_not(kPlaces, lies_over_a_label);
-    const Place& chosen = free == std::end(kPlaces) ? kPlaces[0] : *free;
-    bubble_->anchor = chosen.anchor;
-    bubble_->offset = chosen.offset;
+    const std::optional<Vec2> had =
+        placed_ && bubble_->object().active() ? std::optional(bubble_->screen_rect().min) : std::nullopt;
+    const double had_width = bubble_->max_size.x;
+    placed_ = true;
+    bubble_->object().set_active(true);
+    double widest_font = 0;  ///< units
+    for (const double width : kWidths) {
+      bubble_->max_size.x = width;
+      bubble_->anchor = kBottom;
+      bubble_->offset = kUsualPlace;
+      Arranger::arrange_canvas(*root_, input::screen_size());
+      // Too narrow for its words, which would shrink further than they must.
+      widest_font = std::max(widest_font, text_->block().font_size);
+      if (text_->block().font_size < widest_font) continue;
+      const Rect usual = bubble_->screen_rect();
+      const Vec2 size = usual.size();
+      if (is_free(usual)) return;
+      if (had && width == had_width && is_free({*had, *had + size})) return put_at(*had);
+      std::optional<Vec2> best;
+      for (double y = screen.min.y; y + size.y <= screen.max.y; y += kStep) {
+        for (double x = screen.min.x; x + size.x <= screen.max.x; x += kStep) {
+          const Vec2 corner{x, y};
+          if ((!best || glm::distance(corner, usual.min) < glm::distance(*best, usual.min)) &&
+              is_free({corner, corner + size}))
+            best = corner;
+        }
+      }
+      if (best) return put_at(*best);
+    }
+    bubble_->object().set_active(false);
+  }
+
+  void put_at(Vec2 corner) {
+    bubble_->anchor = kTopLeft;
+    bubble_->offset = (corner - root_->screen_rect().min) / bubble_->placement().scale();
   }
 
   Ref<Element> root_, bubble_;
   Ref<Text> text_;
-  double age_ = 0, next_look_ = 0;  ///< seconds
+  double age_ = 0;  ///< seconds
+  bool placed_ = false;
+  std::vector<Rect> sights_;  ///< what the note was placed beside
 };
 
 void show_toast_for(std::string_view text, double duration) {

@@ -7,8 +7,8 @@
 namespace engine::ui {
 
 /// Shows a note over everything for 2 seconds of real time, or 3.5 if it is long, after those that already wait. Notes
-/// outlive the scene; one that is already showing or waiting is not queued again. A note stands near the bottom, unless
-/// it would lie over a control's label there.
+/// outlive the scene; one that is already showing or waiting is not queued again. A note stands near the bottom, and
+/// elsewhere where it would lie there over a control or words; with no room anywhere it waits until there is.
 void show_toast(std::string_view text, bool is_long = false);
 /// The same, for as long as a text of that length takes to read: from 3.5 to 15 seconds.
 void show_toast_to_read(std::string_view text);

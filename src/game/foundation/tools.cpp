@@ -30,7 +30,10 @@ namespace {
 std::string_view why_unsaved(prefs::Trouble trouble) {
   switch (trouble) {
     case prefs::Trouble::kNoRoom: return "روی دیسک جا نیست";
-    case prefs::Trouble::kNotWritable: return "نمی‌شود در پوشه‌ی بازی نوشت";
+    case prefs::Trouble::kReadOnly: return "دیسک فقط‌خواندنی شده است";
+    case prefs::Trouble::kNoPermission:
+      return "بازی اجازه‌ی نوشتن در پوشه‌ی خود را ندارد";
+    case prefs::Trouble::kDamaged: return "فایل ذخیره‌ی بازی خراب است";
     default: return "فایل ذخیره‌ی بازی باز نمی‌شود";
   }
 }

@@ -74,7 +74,7 @@ void Manager::Ask_Cerate_Game_Server_ClickUi(std::string_view NameGame) {
   if (!game) return;
   me().Rpc_Synce_RunTime_Game_Name(std::string(NameGame));
   const std::string_view boarding =
-      " \n قبل از شروع این بازی شما و همه دوستان باید سوار یک ماشین دلخواه بشوید و سپس دکمه شروع پایین رو بزنید.  \n "
+      " \n قبل از شروع این بازی شما و همه دوستان باید سوار یک ماشین دلخواه بشوید و سپس دکمه شروع پایین رو بزنید. \n "
       "\n";
   const std::string text =
       fmt::format("{}\n{} {}{}", game->question, game->with_cars ? boarding : "", game->aim, game->benefits);
@@ -225,7 +225,8 @@ void Manager::Show_Toast_WG(bool Is_Win) {
   popup_ = instantiate(Canvas_WinAndGameover::kTemplate);
   auto& popup = popup_->require<Canvas_WinAndGameover>();
   popup.Set_Active_Statuse(nullptr, Is_Win, kResultPopup);
-  if (canvas_ && !canvas_->covers_city) popup.stand_aside();
+  // Either way the game's own result stays readable beside it.
+  if (canvas_) canvas_->covers_city ? popup.keep_to_badge() : popup.stand_aside();
   popup_->destroy(kPopupTime);
 }
 

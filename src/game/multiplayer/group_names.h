@@ -7,12 +7,14 @@
 // The names that players go by in a group, which the host gives out: one player's name must never pass for another's.
 namespace game {
 
-/// The name as given, without the invisible marks that could turn the text around it, trimmed to the longest name.
-/// Empty if nothing visible is left.
+/// The name as given, without what draws nothing (the joiners stay only where they change how two letters join), with
+/// one plain space for any run of spaces, never holding a message's separator, and trimmed to the longest name. Empty
+/// if nothing visible is left.
 std::string clean_name(std::string_view given);
 
-/// Whether two names would read alike: letters that Persian and Arabic write alike, digits of either script, Latin
-/// case, spaces and invisible joiners make no difference.
+/// Whether two names would read alike: they draw the same letters and digits, by the standard's look-alikes. Case,
+/// compatibility forms, scripts that draw alike, digits of any script, marks, spaces, signs and what draws nothing make
+/// no difference.
 bool same_name(std::string_view one, std::string_view other);
 
 /// The cleaned name, or else that name with the first free number after it ("Sara ۲"), within the longest name.

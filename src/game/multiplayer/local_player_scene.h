@@ -28,7 +28,7 @@ class Local_Player_Scene final : public net::Behaviour {
  public:
   static constexpr std::string_view kTemplate = "Player";
   static constexpr std::string_view name_of_last_player_created = "Main car";  ///< its template, in the cars' folder
-  static constexpr std::string_view kMessageSeparator = "/-s4f/-";
+  static constexpr std::string_view kMessageSeparator = game::kMessageSeparator;
   static constexpr int kPlateBodies = 4, kPlateLetters = 32, kPlateDigits = 7;
 
   // What the relays below come to, on each phone that is to act.

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace game {
+
+/// Between the sender's name and the text of a group message, on the wire.
+inline constexpr std::string_view kMessageSeparator = "/-s4f/-";
 
 /// The other players' messages on one phone. They share one box, so that however many come at once they take one
 /// place beside the controls: one sender's under its name in the title, several senders' a line each. A sender's newer

@@ -41,8 +41,8 @@ constexpr GameOffer kOffers[] = {
      "توضیح بازی:\n در این بازی چند نفره در وسط صفحه جمع و تفریق یا ضرب و تقسیم نمایش داده میشود که شما "
      "باید حساب کنید که حاصل درست هست یا خیر و سپس روی دکمه های درسته یا غلطه کلیک کنید. در مدت زمان 60 "
      "ثانیه هر چه قدر بیشتر پاسخ صحیح بدید رکورد جدید تری میزنید.\n مزایا بازی جمع و تفریق : یادگیری جمع "
-     "و تفریق سریع +  افزایش هوش و بهتر شدن حافظه  + سرگرمی زیاد  + مسابقه با دوستان + افزایش سرعت عمل و "
-     "دقت  "},
+     "و تفریق سریع + افزایش هوش و بهتر شدن حافظه + سرگرمی زیاد + مسابقه با دوستان + افزایش سرعت عمل و "
+     "دقت "},
     {kTwoCars, "بازی رانندگی با 2 ماشین",
      "توضیح بازی:\n  در این بازی شما 2 ماشین دارید که همزمان باید با کلیک کردن به سمت هر ماشین آن ها را "
      "حرکت بدید تا به موانع نخورید .\n مزایا این بازی : افزایش سرعت عمل و دقت + سرگرمی زیاد "},
@@ -69,6 +69,12 @@ void Show_Mobile_Btn::Restart_Mobile() {
 
 void Mobile_Maniger::on_enable() {
   Set_Text_Level();
+  show_time();
+  // As on a phone, the clock goes on while it is open: the minute turns within a second of the device's.
+  call_every("Refresh_Clock", 1, 1, &Mobile_Maniger::show_time);
+}
+
+void Mobile_Maniger::show_time() {
   const DateTime::Fields time = wall_time().fields();
   Clock_Txt->text = fmt::format("{:02}:{:02}", time.hour, time.minute);
 }
@@ -108,13 +114,17 @@ Routine Mobile_Maniger::Start_Ani_text2() {
   AudioSource& typing = _Text_Levely->object().require<AudioSource>();
   _Text_Levely->text.clear();
   typing.set_enabled(true);
+  // A driver has no hand free to scroll to a new line, so the box follows it as it begins. The box is whole lines
+  // tall, and its end shows them whole.
+  auto* page = _Text_Levely->object().get_in_parents<ui::ScrollView>();
   double overflow = 0;
   for (const std::string_view character : characters) {
     _Text_Levely->text += character;
+    if (page) {
+      ui::update_layout();
+      if (page->max_scroll() > overflow) page->set_scroll(overflow = page->max_scroll());
+    }
     co_await seconds(0.1);
-    // A driver has no hand free to scroll to a new line.
-    auto* page = _Text_Levely->object().get_in_parents<ui::ScrollView>();
-    if (page && page->max_scroll() > overflow) page->set_scroll(overflow = page->max_scroll());
   }
   typing.set_enabled(false);
   _Text_Levely->color = kWhite;
@@ -182,12 +192,9 @@ void Mobile_Maniger::Show_Toast_WG(Object* target, bool Is_Win, int id, bool Is_
   result_popups_.emplace_back(popup->object());
   popup->Set_Active_Statuse(target, Is_Win, id);
   if (Is_Delete_Text) {
-    for (const Ref<Object>& panel : {popup->Win_Gameover, popup->Win_msg}) {
-      const std::vector<Object*>& parts = panel->children();
-      parts[0]->require<ui::Image>().color = {1, 0, 0, 0.1};
-      parts[1]->set_active(false);
-      parts[2]->set_active(false);
-    }
+    popup->keep_to_badge();
+    for (const Ref<Object>& panel : {popup->Win_Gameover, popup->Win_msg})
+      panel->children()[0]->require<ui::Image>().color = {1, 0, 0, 0.1};
   }
   popup->call_after("Destroy_This", kResultTime, &Canvas_WinAndGameover::Destroy_This);
 }

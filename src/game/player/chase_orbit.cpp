@@ -1,5 +1,8 @@
 #include "game/player/chase_orbit.h"
 
+#include "engine/render/camera.h"
+#include "game/foundation/layers_and_tags.h"
+
 namespace game {
 
 void ChaseOrbit::drag(Vec2 moved) {
@@ -11,6 +14,7 @@ void ChaseOrbit::main_follow(Object& camera, const Object& target, double distan
   const Vec3 behind = target.rotation() * orbitRotation * -kForward;
   camera.set_position(target.position() + (behind * distance + kUp * height) * 0.9);
   camera.look_at(target.position() + target.forward());
+  clear.keep(camera, *camera.get_in_children<Camera>(), target, middle_of(target), mask_of(kWorldLayer));
 
   orbitY = clamp(orbitY, minOrbitY, maxOrbitY);
   orbitX = std::fmod(orbitX, 360);

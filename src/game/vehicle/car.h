@@ -281,18 +281,8 @@ class Mavik_CarControllerV3 final : public net::Behaviour {
   void dent(const Collision& collision);
   /// Metal that lies on the ground drags along it, as on the roof or the side.
   void scrape(const Collision& collision);
-  /// Off something fixed, a hard hit gives back a part of the blow, where it struck.
-  void rebound(const Collision& collision);
-  void spring_back();
   void CollisionParticles(Vec3 contactPoint);
   void Repair();
-  struct Rebound {
-    Vec3 away;           ///< from what it hit
-    Vec3 struck;         ///< in the car's space
-    double speed = 0;    ///< units/s given back
-    int steps_left = 0;  ///< for the stop to come
-  };
-  std::optional<Rebound> rebound_;
   // presets.cpp
   void SetBehavior();
   void choose_main_car_speed();

@@ -1,5 +1,7 @@
 #include "content/kit/screen/screen.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/device/input.h"
 #include "engine/device/window.h"
 #include "engine/scene/scenes.h"
@@ -172,6 +174,34 @@ TEST_F(ScreenTest, AWithdrawnToastGoesAtOnceAndLetsTheNextShow) {
   frame();
   EXPECT_EQ(ui::visible_texts(), std::vector<std::string>{"سوم"});
   EXPECT_EQ(ui::pending_toasts(), std::vector<std::string>{"سوم"});
+}
+
+TEST_F(ScreenTest, AToastWithNoRoomWaitsAndWhatANoticeLiesOverCannotBeTouched) {
+  const Node wall = button("car", "دیوار", [] {}).size(1230, 670);
+  const Node screen = canvas("Wall", 0, {wall});
+  ui::show_toast("بعدا", true);
+  run_for(4);
+  EXPECT_FALSE(ui::is_text_visible("بعدا"));
+  screen.hidden();
+  run_for(0.2);
+  EXPECT_TRUE(ui::is_text_visible("بعدا"));
+  run_for(3.1);
+  EXPECT_TRUE(ui::is_text_visible("بعدا"));
+  run_for(0.4);
+  EXPECT_FALSE(ui::is_text_visible("بعدا"));
+  // A word too long for any width shrinks, as it must wherever the note stands.
+  const std::string word(150, 'x');
+  ui::show_toast(word);
+  frame();
+  EXPECT_TRUE(ui::is_text_visible(word));
+
+  // A notice over a corner of a button hides it from a player who reads it.
+  screen.hidden(false);
+  canvas("Over", 1, {swatch(kWhite, 100, 100).at(kTopLeft, {10, 10}).with<ui::Notice>()});
+  frame();
+  EXPECT_FALSE(ui::touch_point(wall.object()));
+  EXPECT_TRUE(ui::visible_controls().front().covered);
+  EXPECT_THAT(ui::layout_faults(), testing::Contains(testing::HasSubstr("a notice lies over")));
 }
 
 TEST_F(ScreenTest, KeysHaveEdgesAndEaseTheAxes) {

@@ -62,22 +62,22 @@ site = 'x')");
   EXPECT_EQ(settings.cipher_key.size(), 32u);
   ASSERT_EQ(faults.size(), 7u);
   EXPECT_THAT(faults[0].logged, HasSubstr("settings.toml, line 2: window.width must be a whole number"));
-  EXPECT_EQ(faults[0].shown, "تنظیم window.width در خط 2 درست نبود؛ به جای آن 1280 به کار رفت.");
+  EXPECT_EQ(faults[0].shown, "تنظیم window.width در خط ۲ درست نبود؛ به جای آن ۱۲۸۰ به کار رفت.");
   EXPECT_THAT(faults[1].logged, HasSubstr("line 4: Error while parsing"));
-  EXPECT_EQ(faults[1].shown, "تنظیم window.width در خط 4 خوانده نشد؛ به جای آن 1280 به کار رفت.");
-  EXPECT_EQ(faults[2].shown, "در خط 5 تنظیمی به نام window.colour نیست و این خط به کار نرفت.");
+  EXPECT_EQ(faults[1].shown, "تنظیم window.width در خط ۴ خوانده نشد؛ به جای آن ۱۲۸۰ به کار رفت.");
+  EXPECT_EQ(faults[2].shown, "در خط ۵ تنظیمی به نام window.colour نیست و این خط به کار نرفت.");
   EXPECT_EQ(
       faults[3].shown,
-      "تنظیم cipher.key در خط 7 درست نبود؛ به جای آن مقدار پیش‌فرض به کار رفت.");
-  EXPECT_EQ(faults[4].shown, "تنظیم window.fullscreen در خط 9 درست نبود؛ به جای آن false به کار رفت.");
-  EXPECT_EQ(faults[5].shown, "خط 10 خوانده نشد و به کار نرفت.");
-  EXPECT_EQ(faults[6].shown, "خط 11 زیر سرعنوان خط 10 است که خوانده نشد، و به کار نرفت.");
+      "تنظیم cipher.key در خط ۷ درست نبود؛ به جای آن مقدار پیش‌فرض به کار رفت.");
+  EXPECT_EQ(faults[4].shown, "تنظیم window.fullscreen در خط ۹ درست نبود؛ به جای آن «خاموش» به کار رفت.");
+  EXPECT_EQ(faults[5].shown, "خط ۱۰ خوانده نشد و به کار نرفت.");
+  EXPECT_EQ(faults[6].shown, "خط ۱۱ زیر سرعنوان خط ۱۰ است که خوانده نشد، و به کار نرفت.");
   EXPECT_EQ(settings.site, "");
 
   playtest::Driver player({.profile = profile});
   player.run(R"(until 1 text "فایل تنظیمات settings.toml ایراد داشت:"
-                expect text "به جای آن 1280 به کار رفت."
-                expect text "و 4 ایراد دیگر."
+                expect text "به جای آن ۱۲۸۰ به کار رفت."
+                expect text "و ۴ ایراد دیگر."
                 expect not text "could not"
                 wait 8
                 expect text "ایراد داشت"
@@ -95,10 +95,10 @@ TEST_F(CommandLine, ManyBadLinesAreEachToldOnceAndTheRestCounted) {
   EXPECT_EQ(settings.height, 600);
   const std::string shown = app::shown_faults(faults);
   EXPECT_EQ(std::ranges::count(shown, '\n'), 4) << shown;
-  EXPECT_THAT(shown, HasSubstr("و 19997 ایراد دیگر."));
+  EXPECT_THAT(shown, HasSubstr("و ۱۹۹۹۷ ایراد دیگر."));
 
   playtest::Driver player({.profile = profile});
-  player.run("until 1 text \"و 19997 ایراد دیگر.\"\ngarage");
+  player.run("until 1 text \"و ۱۹۹۹۷ ایراد دیگر.\"\ngarage");
   EXPECT_EQ(game::settings().height, 600);
 }
 
@@ -126,8 +126,8 @@ TEST_F(CommandLine, AFileThatIsNoSensibleSettingsFileIsNotParsed) {
   };
   const std::string start = "[window]\nheight = 600\n";
   for (const auto& [text, logged, shown] : std::initializer_list<Case>{
-           {start + "[" + dotted(50'000) + "]\n", "larger than 64 KB", "بزرگ‌تر از 64 کیلوبایت"},
-           {start + "[" + dotted(5'000) + "]\n", "line 3 is nested deeper", "خط 3 بیش از حد تو در تو"},
+           {start + "[" + dotted(50'000) + "]\n", "larger than 64 KB", "بزرگ‌تر از ۶۴ کیلوبایت"},
+           {start + "[" + dotted(5'000) + "]\n", "line 3 is nested deeper", "خط ۳ بیش از حد تو در تو"},
            {start + dotted(5'000) + " = 1\n", "line 3 is nested deeper", "تو در تو"},
            {start + "[a.b]\nc.d.e.f = 1\n", "line 4 is nested deeper", "تو در تو"},
            {start + "a = " + nested("{b=", "}", 30'000), "larger than 64 KB", "بزرگ‌تر"},

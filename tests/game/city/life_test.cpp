@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "content/city/hazards/hazards.h"
+#include "content/city/metro/stations.h"
 #include "content/city/zoo/zoo.h"
 #include "content/world/plan/places.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/device/wall_clock.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/find.h"
@@ -70,6 +72,82 @@ TEST_F(CityLife, AWalkerRidesTheMetroToTheNextStation) {
   walk_to(player, north + kRight * 12);
   player.wait(20);
   EXPECT_LT(distance(body().position(), north + kRight * 12), 4);
+}
+
+// From the platform, where the guide's way comes up its ramp or across from where the doors stop, into the train that
+// stands there, along to the other end and out onto that platform, at each station of the line.
+TEST_F(CityLife, AWalkerOnThePlatformBoardsTheStandingTrainAtEveryStation) {
+  using content::kMetroStations;
+  const PingPongMover& train = *Ref(find<PingPongMover>());
+  const auto stop_of = [&](const content::MetroStation& station) {
+    const Vec3 stop = place(station.place).point(content::kTrainStop);
+    return distance(train.pointA->position(), stop) < 1 ? train.pointA.get() : train.pointB.get();
+  };
+  const auto platform_of = [](const content::MetroStation& station, double z) {
+    return place(station.place).point({station.side * 14, content::kPlatformHeight, z});
+  };
+  const auto stands_at = [&](const Object* stop) {
+    player.until(150, "the train at the stop", [&] { return train.standing_at() == stop; });
+    player.wait(4);  // while its doors open
+  };
+  const auto leaves = [&](const Object* stop) {
+    player.until(60, "the train far off", [&] { return distance(train.object().position(), stop->position()) > 150; });
+  };
+  const double doors = content::kTrainStop.z;
+  go({platform_of(kMetroStations[0], doors)});
+  for (const double waiting : {doors, -38.0}) {
+    for (const content::MetroStation& station : kMetroStations) {
+      SCOPED_TRACE(fmt::format("{}, waiting at {}", station.place, waiting));
+      const content::MetroStation& other = kMetroStations[&station == &kMetroStations[0] ? 1 : 0];
+      const Object *stop = stop_of(station), *there = stop_of(other);
+      walk_to(player, platform_of(station, waiting));
+      // One that stands here already came before the walker did.
+      player.until(150, "the train on its way", [&] { return train.standing_at() != stop; });
+      stands_at(stop);
+      walk_to(player, platform_of(station, doors));
+      walk_to(player, stop->position() + kUp * content::kPlatformHeight);
+      leaves(stop);
+      EXPECT_LT(distance(flat(body().position()), flat(train.object().position())), 6) << "it rides in the carriage";
+      stands_at(there);
+      walk_to(player, platform_of(other, doors));
+      leaves(there);
+      EXPECT_LT(distance(body().position(), platform_of(other, doors)), 3) << "it stays on the platform";
+    }
+  }
+}
+
+// Waiting on the track ahead of the stop, or standing where the train's side comes to rest: the train pushes the walker
+// aside or ahead of it, and no part of the walker is ever inside it.
+TEST_F(CityLife, TheArrivingTrainShovesAWalkerAndNeverClosesRoundIt) {
+  const PingPongMover& train = *Ref(find<PingPongMover>());
+  const auto inside = [&] {
+    double deepest = 0;
+    for (const double height : {0.8, 1.6, 2.6}) {
+      const Vec3 point = body().position() + kUp * height;
+      for (const Collider* part : train.object().all_in_children<Collider>()) {
+        if (part->is_trigger()) continue;
+        double depth = 0;
+        while (depth < 2 && distance(part->closest_point(point + kUp * depth), point + kUp * depth) < 1e-6)
+          depth += 0.05;
+        deepest = std::max(deepest, depth);
+      }
+    }
+    return deepest;
+  };
+  for (const Vec3& spot : {Vec3{0, 0, 20}, Vec3{-3, 0, 50}}) {
+    const Object& stop = *train.pointB;
+    SCOPED_TRACE(fmt::format("{} {}", spot.x, spot.z));
+    player.until(150, "the train on its way", [&] { return !train.standing_at(); });
+    go({stop.position() + spot});
+    double deepest = 0;
+    player.until(150, "the train at the stop", [&] {
+      deepest = std::max(deepest, inside());
+      return train.standing_at() == &stop;
+    });
+    EXPECT_LT(deepest, 0.05) << "units of the walker inside the train";
+    player.until(40, "the train far off", [&] { return distance(train.object().position(), stop.position()) > 150; });
+    EXPECT_GT(distance(body().position(), train.object().position()), 100) << "it is not carried off";
+  }
 }
 
 TEST_F(CityLife, ABarrelThrowsACarButNotAWalker) {

@@ -51,12 +51,32 @@ TEST_F(Options, TrafficIsSwitchedOnAtTheFirstTwoOpeningsOfAStrongMachine) {
     EXPECT_EQ(Setting_qulity_Game::device_class(megabytes), kind);
   }
   const bool strong = !Setting_qulity_Game::GetDeviceStatus_power().ends_with("Weak");
-  player.run("garage");  // which counts as the first
-  for (const bool expected : {strong, false}) {
-    Setting_qulity_Game::Set_Statuse_Traffic(false);
-    player.run("tap @Settings\nkey Escape");
-    EXPECT_EQ(Setting_qulity_Game::Get_Save_TrafficStatus(), expected);
-  }
+  const int on = strong ? 1 : 0;
+  // Visits to the garage are not openings of the setting.
+  player.run(fmt::format(R"(garage
+                            expect saved Traffic_Statuse {0}
+                            tap @Play
+                            tap @SinglePlayer
+                            tap @Sun
+                            tap @Morning
+                            until 30 scene 2
+                            wait 1
+                            tap @Garage
+                            tap @GarageYes
+                            until 10 scene 1
+                            wait 2
+                            tap @Settings
+                            expect saved Traffic_Statuse {0}
+                            tap @Traffic
+                            expect saved Traffic_Statuse {1}
+                            key Escape
+                            tap @Settings
+                            expect saved Traffic_Statuse {0}
+                            tap @Traffic
+                            key Escape
+                            tap @Settings
+                            expect saved Traffic_Statuse {1})",
+                         on, 1 - on));
 }
 
 TEST_F(Options, RestartTakesTwoClicksAndEndsSlowMotion) {

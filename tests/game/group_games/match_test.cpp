@@ -59,7 +59,8 @@ TEST_F(Match, OnlyListedPlayersCountEachOnceAndASlowOneIsWaitedFor) {
   slow.object().destroy();
   player.run("until 1 text \"بازیکن Sara برد.\"");
   games().claim_win(sara.id_text());
-  player.run("wait 0.1\n expect not text \"باختی!\"");
+  player.wait(0.1);
+  EXPECT_FALSE(find<Canvas_WinAndGameover>()) << "a second win announced";
 
   // This time nobody else takes part.
   player.tap("@PlayAgain");

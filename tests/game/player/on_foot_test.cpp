@@ -95,9 +95,10 @@ TEST_F(OnFoot, TheViewsCycleAndAWallPullsTheCameraIn) {
     player.run("tap @WalkView\n wait 2");
     EXPECT_NEAR(reach(), expected, 0.3);
   }
+  // Short of the wall's face, by as much as the lens reaches round its eye.
   Object& wall = block({0, 3, -4.5}, {20, 10, 1});
   player.wait(0.2);
-  EXPECT_NEAR(reach(), 3.9, 0.1);
+  EXPECT_NEAR(reach(), 3.6, 0.1);
   wall.set_layer(kVehicleLayer);
   player.wait(0.2);
   EXPECT_GT(reach(), 9);

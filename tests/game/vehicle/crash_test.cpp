@@ -1,5 +1,10 @@
+#include <ranges>
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
+
+#include "engine/scene/templates.h"
+#include "game/phone_media/dialer/dialer.h"
+#include "game/player/boarding/boarding_trigger.h"
 #include "support/driving_test.h"
 
 namespace game {
@@ -31,6 +36,16 @@ class Crashes : public DrivingTest {
   }
 
   double nose() const { return part("Front bumper").require<MeshRenderer>().mesh_bounds().max.z; }
+
+  /// The fastest that `body` goes back along −z in that time, in units/s.
+  double thrown_back(const Rigidbody& body, double duration) {
+    double back = 0;
+    std::ignore = player.wait_for(duration, [&] {
+      back = std::max(back, -body.velocity().z);
+      return false;
+    });
+    return back;
+  }
 };
 
 TEST_F(Crashes, AWallSparksShakesAndDentsAndRepairSmoothsIt) {
@@ -105,6 +120,79 @@ TEST_F(Crashes, At222AWallThrowsTheCarBackAndAHitOffItsMiddleSpinsIt) {
     find_named("Wall")->destroy();
     player.wait(0.1);
   }
+}
+
+TEST_F(Crashes, AtEverySpeedAWallThrowsTheCarBack) {
+  take_the_wheel();
+  for (const double kmh : {25, 45, 70}) {
+    drive_into_wall(kmh / kKmhPerUnitSpeed);
+    EXPECT_GT(thrown_back(*car->rigid, 0.6), 0.1 * kmh / kKmhPerUnitSpeed) << kmh << " km/h";
+  }
+}
+
+TEST_F(Crashes, AHardHitOnOneCornerLiftsTheCarAndSpinsIt) {
+  take_the_wheel();
+  speed_up_to(200);
+  // Before the right third of the car only.
+  create_object("Wall", {{30.6, 5, place().z + 6}}).add<BoxCollider>(Vec3{60, 10, 2});
+  const double height = place().y;
+  player.until(1, "the hit", [&] { return car->rigid->velocity().z < 1; });
+  double lift = 0, tilt = 0, spin = 0;
+  std::ignore = player.wait_for(1.5, [&] {
+    lift = std::max(lift, place().y - height);
+    tilt = std::max(tilt, angle_between(car->object().up(), kUp));
+    spin = std::max(spin, std::abs(car->rigid->angular_velocity().y));
+    return false;
+  });
+  EXPECT_GT(lift, 0.3) << "units";
+  EXPECT_GT(tilt, 8) << "degrees";
+  EXPECT_GT(spin, 2) << "radians/s";
+}
+
+TEST_F(Crashes, GasHeldAgainstAWallHoldsTheCarThere) {
+  take_the_wheel();
+  add_wall(8);
+  player.hold(kGas);
+  player.wait(2.5);
+  EXPECT_LT(thrown_back(*car->rigid, 4), 0.3) << "units/s";
+}
+
+/// Every kind of vehicle that the game lets a player drive or ride on the ground, from its own templates.
+TEST_F(Crashes, EveryVehicleDrivenOnTheGroundIsThrownBackByAWall) {
+  take_the_wheel();
+  car->object().set_position({-200, content::kCarOriginHeight, 0});
+  const auto is_vehicle = [](std::string_view path) {
+    if (path.starts_with(kDialledFolder)) return true;
+    return std::ranges::any_of(
+        std::views::iota(0, static_cast<int>(last_value(PlayerTypeSelected{})) + 1),
+        [&](int mode) { return path.starts_with(vehicle_folder(static_cast<PlayerTypeSelected>(mode))); });
+  };
+  int kinds = 0;
+  for (const std::string& path : template_paths() | std::views::filter(is_vehicle)) {
+    Object& vehicle = instantiate(path, {{0, 3, 0}});
+    const auto* offer = vehicle.get_in_children<BoardingTrigger>();
+    if (offer && std::ranges::count(std::array{PlayerTypeSelected::carasli, PlayerTypeSelected::cartrafic,
+                                               PlayerTypeSelected::motorcycle},
+                                    offer->mode())) {
+      SCOPED_TRACE(path);
+      ++kinds;
+      player.wait(1);
+      offer->controller().set_enabled(true);
+      player.wait(0.5);
+      double front = -1e9;
+      for (const Collider* solid : vehicle.all_in_children<Collider>()) {
+        if (!solid->is_trigger() && solid->enabled()) front = std::max(front, solid->bounds().max.z);
+      }
+      add_wall(front + 3);
+      const Rigidbody& body = vehicle.require<Rigidbody>();
+      vehicle.require<Rigidbody>().set_velocity(kForward * 15);
+      EXPECT_GT(thrown_back(body, 1.5), 0.3) << "units/s";
+      find_named("Wall")->destroy();
+    }
+    vehicle.destroy();
+    player.frame();
+  }
+  EXPECT_GT(kinds, 40);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/text/unicode.h"
 #include "game/foundation/saved/run_time.h"
+#include "game/vehicle/controls/driving_buttons.h"
 #include "game/vehicle/controls/pedal.h"
 #include "game/vehicle/dashboard/dashboard_button.h"
 #include "game/vehicle/dashboard/dashboard_widgets.h"
@@ -133,6 +134,41 @@ TEST_F(Driving, AHandbrakeTurnSlidesMarksSmokesSquealsAndIsCaught) {
   EXPECT_LT(slide(), 3);
   EXPECT_GT(car->speed, 50);
   EXPECT_FALSE(hears("tyre squeal"));
+}
+
+TEST_F(Driving, AHardStopMarksTheRoadAndWithoutAntiLockTheLockedWheelsDoNotSteer) {
+  // The opacity of the darkest tyre mark on the road beyond z.
+  const auto darkest_mark_beyond = [](double z) {
+    const Object* marks = find_named("Skidmarks_Asphalt");
+    double darkest = 0;
+    for (const Vertex& corner :
+         marks ? marks->require<MeshRenderer>().parts[0].mesh->vertices() : std::vector<Vertex>{}) {
+      if (marks->position().z + corner.position.z > z) darkest = std::max(darkest, corner.color.a / 255.0);
+    }
+    return darkest;
+  };
+  std::map<bool, double> stop, turned;
+  for (const bool anti_lock : {true, false}) {
+    for (const bool steering : {false, true}) {
+      SCOPED_TRACE(fmt::format("anti-lock {}, steering {}", anti_lock, steering));
+      take_the_wheel();
+      if (car->ABS != anti_lock) press("ABS");
+      speed_up_to(100);
+      const Vec3 from = place();
+      player.hold(kBrake);
+      if (steering) player.hold("@Right");
+      player.until(10, "a stop", [&] { return car->speed < 0.5; });
+      if (steering) {
+        turned[anti_lock] = angle_between(flat(car->object().forward()), kForward);
+      } else {
+        stop[anti_lock] = distance(place(), from);
+        EXPECT_GT(darkest_mark_beyond(from.z + 10), 0.25);
+      }
+    }
+  }
+  EXPECT_GT(stop[false], stop[true] + 1) << "locked wheels slide further";
+  EXPECT_GT(turned[true], 45) << "degrees";
+  EXPECT_LT(turned[false], 15) << "degrees";
 }
 
 TEST_F(Driving, MarksThatSlideOntoGrassStartAfreshThere) {
@@ -352,7 +388,7 @@ TEST_F(Driving, TheGearButtonsShiftAndTheDisplayBoxSetsQualityAndDialColour) {
   EXPECT_NEAR(std::abs(tint.r - tint.g), 1, 0.01);
 }
 
-TEST_F(Driving, FromTheSeatNoPedalLiesOverTheDisplay) {
+TEST_F(Driving, FromTheSeatNoPedalLiesOverTheDisplayOrTheRoadAhead) {
   take_the_wheel();
   for (int press = 0; press < 7 && camera->cameraMode != CameraMode::FPS; ++press) {
     player.tap("@ChangeCamera");
@@ -360,8 +396,7 @@ TEST_F(Driving, FromTheSeatNoPedalLiesOverTheDisplay) {
   }
   ASSERT_EQ(camera->cameraMode, CameraMode::FPS);
   const Camera& eye = *main_camera();
-  const auto on_screen = [&](const Object& figure) {
-    const Bounds drawn = bounds_of(figure);
+  const auto on_screen = [&](const Bounds& drawn) {
     ui::Rect seen{Vec2(1e9), Vec2(-1e9)};
     for (int corner = 0; corner < 8; ++corner) {
       const Vec3 point{corner & 1 ? drawn.max.x : drawn.min.x, corner & 2 ? drawn.max.y : drawn.min.y,
@@ -372,12 +407,20 @@ TEST_F(Driving, FromTheSeatNoPedalLiesOverTheDisplay) {
     return seen;
   };
   ui::update_layout();
+  // The street ahead, from where the bonnet stops hiding it, and the seat's display.
+  const Vec3 road = place() - kUp * content::kCarOriginHeight;
+  std::vector<std::pair<std::string, ui::Rect>> kept_clear{
+      {"road ahead", on_screen({road + Vec3{-10, 0, 15}, road + Vec3{10, 0, 60}})}};
   for (const char* figure : {"Speed figure", "Revolutions", "Clock"}) {
-    const ui::Rect seen = on_screen(car->object().descendant(figure));
+    kept_clear.emplace_back(figure, on_screen(bounds_of(car->object().descendant(figure))));
+  }
+  for (const auto& [what, seen] : kept_clear) {
     for (const std::string_view control : {kGas, kBrake, kHandbrake}) {
       EXPECT_TRUE(player.reachable(control)->require<ui::Element>().screen_rect().cut_to(seen).empty())
-          << control << " over the " << figure;
+          << control << " over the " << what;
     }
+    EXPECT_TRUE(find<Mavik_MobileButtons>()->gearButton->require<ui::Element>().screen_rect().cut_to(seen).empty())
+        << "the gear lever over the " << what;
   }
   player.tap("@ChangeCamera");
   player.wait(1);

@@ -29,6 +29,18 @@ double longest_frame_opening(MenuState page) {
   return std::ranges::max(times);
 }
 
+/// The median of the taps on a selector's save, each after another item was picked: a save is one commit of the store,
+/// on the disk of the profile.
+double save_tap(playtest::Driver& player) {
+  player.run("panel Hoodvagons");
+  std::vector<double> times;
+  for (int save = 0; save < 40; ++save) {
+    player.tap(fmt::format("@Item {}", 4 + save % 2));
+    times.push_back(milliseconds_of([&] { player.tap("@Save"); }));
+  }
+  return percentile(times, 0.5);
+}
+
 }  // namespace
 
 void measure_garage(playtest::Driver& player) {
@@ -46,6 +58,8 @@ void measure_garage(playtest::Driver& player) {
   report("big_panel_longest_frame_ms", longest_frame_opening(racks.state));
   find<ui::RecyclingList>()->scroll_to(159, 3000);
   report("big_panel_scroll_longest_frame_ms", std::ranges::max(drawn_frames(140)));
+  player.tap("@Home");
+  report("save_tap_ms", save_tap(player));
   player.tap("@Home");
 }
 

@@ -8,6 +8,7 @@
 #include "content/sounds/town.h"
 #include "content/world/plan/places.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/text_mesh.h"
 #include "game/city/metro/riders.h"
 #include "game/city/metro/train.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr double kSide = kCarriageHalfWidth, kFloor = kPlatformHeight;
 constexpr double kSill = kFloor + 2.2, kLintel = kFloor + 5.2, kCeiling = kFloor + 7.4;
 constexpr double kEnd = 26, kDoorHalf = 3, kCabLength = 38;
+constexpr double kTrainMass = 120000;  ///< kg
 constexpr Tint kLivery = 0xf0f2f4, kStripe = 0xd02830, kUnderframe = 0x30343a;
 
 Finish lit(Tint color) { return night_lamp(color, color.shaded(0.55)); }
@@ -158,13 +160,16 @@ TextMesh& equip_station(const MetroStation& station, Ref<Object>& stop) {
 
 void add_metro() {
   Object& train = create_object("Metro train");
+  // Moved, it shoves what stands in its way instead of closing round it.
+  train.add<Rigidbody>(kTrainMass).set_kinematic(true);
   add_body(train);
   auto& rules = train.add<PingPongMover>();
-  rules.Txt_Salon_Metro_pointA = equip_station(kCentralStation, rules.pointA);
-  rules.Txt_Salon_Metro_pointB = equip_station(kNorthStation, rules.pointB);
+  const auto& [first, last] = kMetroStations;
+  rules.Txt_Salon_Metro_pointA = equip_station(first, rules.pointA);
+  rules.Txt_Salon_Metro_pointB = equip_station(last, rules.pointB);
   train.set_position(rules.pointA->position());
-  rules.Name_pointA = fmt::format(" {}", kCentralStation.title);
-  rules.Name_pointB = fmt::format(" {}", kNorthStation.title);
+  rules.Name_pointA = fmt::format(" {}", first.title);
+  rules.Name_pointB = fmt::format(" {}", last.title);
   rules.Txt_Vagon = add_board(train, {0, kFloor + 4.2, kEnd - 0.8}, {7, 5.4});
   rules.Door_L = add_door(train, -kDoorHalf / 2);
   rules.Door_R = add_door(train, kDoorHalf / 2);

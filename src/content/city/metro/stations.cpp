@@ -28,6 +28,13 @@ void build_station(Scenery& scenery, const MetroStation& station) {
   scenery.floor(platform + wedge(kWall - kEdge, kPlatformHeight, kRamp).standing().at(middle, 0, kFront - kRamp / 2),
                 floodlit(0xd8d4cc));
   add_paint(scenery, plane(1.2, length).at(side * (kEdge + 1.2), kPlatformHeight, center), kSignalYellow);
+  // Where the train's doors stop, marked on the floor and from over the platform, seen from its ramp.
+  add_paint(scenery, plane(5, 6.4).at(side * (kEdge + 4.4), kPlatformHeight, kTrainStop.z), 0x2ca05a, 2);
+  const Vec3 sign{side * (kEdge + 4), kPlatformHeight + 7.5, kTrainStop.z - 3.5};
+  scenery.add(sign_board("محل سوار شدن", 7, 1.6, {.background = 0x2ca05a, .icon = "subway", .depth = 0.2}), sign, 0,
+              Sight::kNear);
+  scenery.add(rod(sign + Vec3{0, 0.8, 0.1}, Vec3{sign.x, kCanopyHeight, sign.z + 0.1}, 0.08, 4).spread(2, {5, 0, 0}),
+              Color(kDarkSteel), Sight::kNear);
   scenery.block(slab(1, kCanopyHeight, length).at(side * (kWall + 0.5), 0, center), floodlit(kMarble));
   add_tiles(scenery, slab(1.2, 4, length - 2).at(side * (kWall + 0.5), 4, center), 4);
 

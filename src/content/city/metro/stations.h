@@ -20,5 +20,7 @@ struct MetroStation {
 
 inline constexpr MetroStation kCentralStation{"central station", "ایستگاه مرکزی", 1};
 inline constexpr MetroStation kNorthStation{"north station", "ایستگاه شمال", -1};
+/// From the line's first stop to its last.
+inline constexpr MetroStation kMetroStations[] = {kCentralStation, kNorthStation};
 
 }  // namespace content

@@ -19,34 +19,17 @@ class LatePicture final : public Component {
   Ref<ui::Image> image;
   Ref<Object> fallback;
 
-  void ask(std::string name, PictureMaker make) {
-    name_ = std::move(name);
-    make_ = std::move(make);
-    show_if_made();
+  /// A tile in view is never blank: its picture is made at once, and painted when it is first drawn.
+  void ask(const std::string& name, const PictureMaker& make) {
+    auto found = made_.find(name);
+    if (found == made_.end()) found = made_.emplace(name, make()).first;
+    image->texture = found->second;
+    image->set_enabled(image->texture != nullptr);
+    fallback->set_active(!image->texture);
   }
 
  private:
-  static inline std::uint64_t busy_frame_ = 0;
-
-  void on_frame() override {
-    if (!make_) return;
-    if (!made_.contains(name_) && std::exchange(busy_frame_, game_clock.frame) != game_clock.frame)
-      made_[name_] = make_();
-    show_if_made();
-  }
-
-  void show_if_made() {
-    const auto found = made_.find(name_);
-    const bool ready = found != made_.end();
-    image->texture = ready ? found->second : nullptr;
-    image->set_enabled(image->texture != nullptr);
-    fallback->set_active(ready && !image->texture);
-    if (ready) make_ = {};
-  }
-
   std::map<std::string, TexturePtr>& made_ = system<MadePictures>().by_name;
-  std::string name_;
-  PictureMaker make_;
 };
 
 }  // namespace
@@ -62,7 +45,7 @@ Node late_picture(double width, double height, std::string_view fallback_icon) {
 }
 
 Node show_late_picture(Node holder, std::string name, PictureMaker make) {
-  holder.get<LatePicture>().ask(std::move(name), std::move(make));
+  holder.get<LatePicture>().ask(name, make);
   return holder;
 }
 

@@ -10,7 +10,7 @@ namespace {
 using namespace screen;
 
 Node drive_page() {
-  const Node drive = dropdown("car", "دیفرانسیل", {"چهار چرخ", "دیفرانسیل جلو", "دیفرانسیل عقب"}, 0);
+  const Node drive = dropdown("car", "دیفرانسیل", {"چهار چرخ", "جلو", "عقب"}, 0);
   const Node springs = dropdown("swap-vertical", "تعلیق", {"معمولی", "نرم", "خیلی نرم"}, 0);
   drive.get<ui::Dropdown>().object().set_name("Drive").add<DropDown_Dif>();
   auto& softness = springs.get<ui::Dropdown>().object().set_name("Suspension").add<DropDown_taliq>();

@@ -61,9 +61,11 @@ void build_name_tag(Object& tag) {
 Node room_panel(Node dialogs) {
   const Node room = panel().width(720).named("Room").hidden();
   auto& rules = room.object().add<roommsg>();
-  const Node setup = ride_setup_panel({}, {group_options()}).into(dialogs.object()).ref(rules.ride_setup);
-  const Node start =
-      button("play", "آماده ایم شروع بازی").primary().height(76).named("StartRide").shows(setup.object());
+  ride_setup_panel({}, {group_options()}).into(dialogs.object()).ref(rules.ride_setup);
+  const Node start = button("play", "آماده ایم شروع بازی", calls(rules, &roommsg::open_ride_setup))
+                         .primary()
+                         .height(76)
+                         .named("StartRide");
   return room.add({header("account-multiple", "گروه"),
                    paragraph("").text_align(ui::TextAlign::kCenter).ref(rules.Text_Statuse),
                    column({joined_count(), start}).hidden().ref(rules.canovas_Panel_Day),

@@ -43,11 +43,15 @@ Node case_of(const Nodes& children) {
 }
 
 Node mission_page(Mobile_Maniger& rules) {
+  constexpr int kLines = 5;
   const Node text = paragraph("").font_size(21).ref(rules._Text_Levely);
   auto& typing = text.object().add<AudioSource>(typing_sound());
   typing.loop = typing.play_on_enable = true;
   typing.set_enabled(false);
-  return column({card({scroll(kFill, {text})}).grow(),
+  // Whole lines tall, so that scrolled to its end no line is cut at either edge.
+  const ui::TextStyle& style = text.get<ui::Text>().style;
+  const double height = kLines * style.size * style.line_height;
+  return column({card({scroll(height, {text}).height(height)}).grow(),
                  row({screen::button("check", "باشه", calls(rules, &Mobile_Maniger::Close_Mobile_ClickUi))
                           .primary()
                           .grow()

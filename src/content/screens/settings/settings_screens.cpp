@@ -96,9 +96,7 @@ void add_garage_settings(Node button) {
   Ref<Object>& opened = button.object().add<BtnChera>()._PanelChra;
   const Node options =
       card({traffic_row(), divider(), behaviour_row(), sliding_throttle_row(), divider(), load_delay_row()});
-  // The first ride has its traffic too, without the settings having been opened.
-  button.object().add<Setting_qulity_Game>()._toggle_traffic =
-      options.object().descendant("Traffic").require<Setting_qulity_Game>()._toggle_traffic;
+  button.object().add<Traffic_before_settings>();
   canvas("Settings", theme::kDialogOrder,
          {dialog("settings", "تنظیمات", {options, grid(3, {sound_tile(), music_tile(), smooth_tile()})}, {}, 700)
               .hidden()

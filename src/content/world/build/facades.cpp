@@ -167,6 +167,9 @@ constexpr Shop kShops[kShopCount] = {
 };
 constexpr int kFrontWidth = 400, kFrontHeight = 200, kFrontColumns = 5;
 constexpr glm::ivec2 kShopSheet{2048, 1024};
+/// Rows from the top of a shop's front that its name board lies in, with a few below it that only the shadow reaches.
+constexpr int kBoardStrip = 64;
+constexpr Patch kBoardShadow{10, 60, 380, 12};
 
 void paint_shop(Painter& front, const Shop& shop, Random& random) {
   const Patch window{16, 66, 368, 122};
@@ -197,10 +200,17 @@ void paint_shop(Painter& front, const Shop& shop, Random& random) {
   for (const double x : {70, 250})
     front.polygon({{x, 66}, {x + 46, 66}, {x - 4, 188}, {x - 50, 188}}, kWhite.with_alpha(0.13));
   for (double x = 16; x < 390; x += 92) front.rect({x - 2, 66, 4, 122}, 0x34383e);
-  front.rect({10, 60, 380, 12}, kBlack.with_alpha(0.45));
-  front.rect({6, 4, 388, 58}, Brush::linear({0, 4}, shop.board, {0, 62}, shop.board.shaded(0.82)), 4);
-  front.frame({10, 8, 380, 50}, 1.5, shop.ink.with_alpha(0.7), 3);
-  front.icon(shop.icon, {356, 33}, 38, Color(shop.ink)).text(shop.name, {22, 6, 306, 52}, Color(shop.ink));
+  front.rect(kBoardShadow, kBlack.with_alpha(0.45));
+}
+
+/// The shop's name board, with the wall above it and the top of its shadow, for the strip of the front that it fills.
+Image paint_shop_board(const Shop& shop) {
+  Painter strip(kFrontWidth, kBoardStrip);
+  strip.fill(0xd8d0c2).rect(kBoardShadow, kBlack.with_alpha(0.45));
+  strip.rect({6, 4, 388, 58}, Brush::linear({0, 4}, shop.board, {0, 62}, shop.board.shaded(0.82)), 4);
+  strip.frame({10, 8, 380, 50}, 1.5, shop.ink.with_alpha(0.7), 3);
+  strip.icon(shop.icon, {356, 33}, 38, Color(shop.ink)).text(shop.name, {22, 6, 306, 52}, Color(shop.ink));
+  return strip.image();
 }
 
 void paint_doorway(Painter& front, int number) {
@@ -227,21 +237,39 @@ void paint_doorway(Painter& front, int number) {
       .rect({lerp(328, 48, flip), 58, 22, 15}, 0x1c4c9c);
 }
 
+glm::ivec2 shopfront_corner(int number) { return glm::round(shopfront_uv(number).first * Vec2(kShopSheet)); }
+
+/// All but the shops' name boards, which draw text.
 Image paint_shopfronts() {
   Image sheet(kShopSheet.x, kShopSheet.y, rgb(0xd8d0c2));
   Random random(3);
   for (int i = 0; i < kShopCount + kDoorwayCount; ++i) {
     Painter front(kFrontWidth, kFrontHeight);
     i < kShopCount ? paint_shop(front, kShops[i], random) : paint_doorway(front, i - kShopCount);
-    const glm::ivec2 corner = glm::round(shopfront_uv(i).first * Vec2(kShopSheet));
+    const glm::ivec2 corner = shopfront_corner(i);
     sheet.paste(front.image(), corner.x, corner.y);
   }
   return sheet;
 }
 
+void paint_shop_boards(Image& sheet) {
+  for (int i = 0; i < kShopCount; ++i) {
+    const glm::ivec2 corner = shopfront_corner(i);
+    sheet.paste(paint_shop_board(kShops[i]), corner.x, corner.y);
+  }
+}
+
+/// Painted aside, for it draws no text.
 TexturePtr large_sheet(Image (*paint)()) {
-  const TexturePtr texture = make_texture(paint, {.repeat = true});
+  const TexturePtr texture = make_texture(paint, {.repeat = true, .painted_aside = true});
   texture->keep_only_on_gpu();
+  return texture;
+}
+
+/// The text of the boards is drawn where the rest of the game's text is, once the rest of the sheet is painted.
+TexturePtr shopfront_sheet() {
+  TexturePtr texture = large_sheet(paint_shopfronts);
+  texture->edit_later(paint_shop_boards);
   return texture;
 }
 
@@ -258,8 +286,7 @@ const MaterialPtr& facade_material() {
 }
 
 const MaterialPtr& shopfront_material() {
-  static const MaterialPtr material =
-      make_material({.name = "shopfronts", .texture = large_sheet(paint_shopfronts), .decal = 1});
+  static const MaterialPtr material = make_material({.name = "shopfronts", .texture = shopfront_sheet(), .decal = 1});
   return material;
 }
 

@@ -39,9 +39,12 @@ Prop broadleaf(const Broadleaf& tree) {
     return crown.colored_by(
         [&](Vec3 point) { return lerp(tree.shade, tree.light, inverse_lerp(foot, tree.height, point.y)); });
   };
+  // A crown that hangs lower than a walker's head is in the way as a whole.
+  constexpr double kWalkerHeight = 3.25;
+  const double width = foot < kWalkerHeight ? tree.spread : girth * 2;
   Prop prop{.model = dapple(radius * 1.5),
             .reach = 340,
-            .solid = {girth * 2, foot + half, girth * 2},
+            .solid = {width, foot + half, width},
             .shadow = {tree.spread * 0.8, tree.height, tree.spread * 0.8},
             .shadow_lift = foot};
   prop.core.add(leafy(ball().scaled(radius * 0.92, half, radius * 0.92).at(0, foot + half, 0)));
@@ -129,11 +132,11 @@ const Prop& plant(Plant kind) {
                  {}},
        .reach = 600,
        .shadow = {8, 3.6, 6}},
-      {.model =
-           {ball().roughened(0.22, 4).scaled(5.5, 3.8, 4.4).faceted().faces_colored_by(weathered_stone).at(0, 1, 0),
-            {}},
-       .reach = 900,
-       .solid = {7, 4, 5.5}},
+      solid_as_drawn(
+          {.model =
+               {ball().roughened(0.22, 4).scaled(5.5, 3.8, 4.4).faceted().faces_colored_by(weathered_stone).at(0, 1, 0),
+                {}},
+           .reach = 900}),
   };
   return all[static_cast<int>(kind)];
 }

@@ -167,27 +167,29 @@ const Prop& floodlight() {
 }
 
 const Prop& bench() {
-  static const Prop prop{
-      .model = made_of({{box(5, 0.2, 1.3).at(0, 1, 0) + box(5, 0.9, 0.18).at(0, 1.75, 0.7), wood(0xb07840)},
-                        {slab(0.25, 1, 1.3).at(2.1, 0, 0.1).mirror_x(), Color(kIron)}}),
-      .reach = 200,
-      .shadow = {5, 2.2, 1.4}};
+  static const Prop prop = solid_as_drawn(
+      {.model = made_of({{box(5, 0.2, 1.3).at(0, 1, 0) + box(5, 0.9, 0.18).at(0, 1.75, 0.7), wood(0xb07840)},
+                         {slab(0.25, 1, 1.3).at(2.1, 0, 0.1).mirror_x(), Color(kIron)}}),
+       .reach = 200,
+       .shadow = {5, 2.2, 1.4}});
   return prop;
 }
 
 const Prop& litter_bin() {
-  static const Prop prop{.model = made_of({{slab(2.6, 2.1, 1.8).tapered(1.15, 1.15).at(0, 0.2, 0), 0xa8b0b4},
-                                           {slab(3.1, 0.25, 2.2).at(0, 2.3, 0), 0x2c7848}}),
-                         .reach = 200,
-                         .shadow = {2.8, 2.5, 2}};
+  static const Prop prop =
+      solid_as_drawn({.model = made_of({{slab(2.6, 2.1, 1.8).tapered(1.15, 1.15).at(0, 0.2, 0), 0xa8b0b4},
+                                        {slab(3.1, 0.25, 2.2).at(0, 2.3, 0), 0x2c7848}}),
+                      .reach = 200,
+                      .shadow = {2.8, 2.5, 2}});
   return prop;
 }
 
 const Prop& alms_box() {
-  static const Prop prop{.model = made_of({{post(0.14, 1.8, 4) + cone(0.85, 0.45, 6).at(0, 3.1, 0), 0xf0c020},
-                                           {cylinder(0.7, 1.1, 6).at(0, 2.3, 0), 0x2060c0}}),
-                         .reach = 160,
-                         .shadow = {1.2, 3.5, 1.2}};
+  static const Prop prop =
+      solid_as_drawn({.model = made_of({{post(0.14, 1.8, 4) + cone(0.85, 0.45, 6).at(0, 3.1, 0), 0xf0c020},
+                                        {cylinder(0.7, 1.1, 6).at(0, 2.3, 0), 0x2060c0}}),
+                      .reach = 160,
+                      .shadow = {1.2, 3.5, 1.2}});
   return prop;
 }
 
@@ -200,6 +202,9 @@ const Prop& bus_shelter() {
                    .add(sign_board("ایستگاه اتوبوس", 9, 1.5, {.background = 0xc03830, .icon = "bus", .depth = 0.2}),
                         {0, 6.7, -2.1}),
       .reach = 320,
+      // Its back and its bench, with room to wait under the roof before them.
+      .solid = {12.3, 5.6, 1.9},
+      .solid_offset = {0, 0, 0.6},
       .shadow = {13, 6, 4.4},
       .shadow_lift = 5.2};
   return prop;

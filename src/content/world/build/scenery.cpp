@@ -233,9 +233,19 @@ Scenery& Scenery::floor(const Shape& shape, const Finish& finish, Ground surface
   return add(shape, finish);
 }
 
+Prop solid_as_drawn(Prop prop) {
+  const Bounds bounds = prop.model.bounds();
+  prop.solid = bounds.size();
+  prop.solid_offset = {bounds.center().x, bounds.min.y, bounds.center().z};
+  return prop;
+}
+
 Scenery& Scenery::put(const Prop& prop, Vec3 position, double yaw, double scale, Color tint) {
   if (!drawn_) {
-    if (prop.solid.y > 0) solid_box(position + kUp * (prop.solid.y * scale / 2), prop.solid * scale, yaw);
+    if (prop.solid.y > 0) {
+      const Vec3 middle = prop.solid_offset + kUp * (prop.solid.y / 2);
+      solid_box(position + euler(0, yaw, 0) * (middle * scale), prop.solid * scale, yaw);
+    }
     return *this;
   }
   auto list = std::ranges::find(copies_, &prop, [](const auto& entry) { return entry.first; });

@@ -17,11 +17,15 @@ struct Prop {
   double reach = 300;  ///< as far as `model` is drawn
   /// A few triangles that stand for it from afar. They are drawn from near too, so they must hide inside the model.
   Model core;
-  Vec3 solid;  ///< the size of a box that stands on its origin; none if cars pass through it
+  Vec3 solid;         ///< the size of a box that stands on its origin; none if cars pass through it
+  Vec3 solid_offset;  ///< of that box's foot from the origin
   /// The box, standing on its origin, whose shadow the sun throws; without a height, that of `solid`.
   Vec3 shadow;
   double shadow_lift = 0;  ///< how high the box's foot is: a tree's crown, a shelter's roof
 };
+
+/// The same, solid as the box round its model from its foot up: for what is in the way wherever it is touched.
+Prop solid_as_drawn(Prop prop);
 
 /// Whether the weather has covered the land.
 bool is_snowed_over();

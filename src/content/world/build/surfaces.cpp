@@ -22,9 +22,9 @@ void stain(Painter& painter, Vec2 at, double radius, Color color) {
 /// A soft pattern, reckoned on few pixels so that it can be stretched over many.
 Image soft(const Brush& brush, int size) { return Painter(size, size).fill(brush).image(); }
 
-/// Only ever drawn, so its pixels are let go once the GPU has them.
+/// Only ever drawn, so its pixels are let go once the GPU has them. It draws no text, and so is painted aside.
 TexturePtr tiled(int size, std::function<void(Painter&)> paint) {
-  TexturePtr texture = painted_texture(size, size, std::move(paint), {.repeat = true});
+  TexturePtr texture = painted_texture(size, size, std::move(paint), {.repeat = true, .painted_aside = true});
   texture->keep_only_on_gpu();
   return texture;
 }

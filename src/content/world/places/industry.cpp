@@ -82,11 +82,9 @@ void build_solar_plant(Scenery& scenery) {
       for (double at = 0; at < 256; at += 16) panel.rect({at, 0, 1.2, 64}, 0xb8c8e0).rect({0, at, 256, 1.2}, 0xb8c8e0);
     };
     const Shape panel = quad(56, 14).turned(55, 0, 0).at(0, 6, 0);
-    return Prop{Model(panel, textured(painted_texture(256, 64, cells)))
-                    .add(panel.inside_out() + post(0.4, 6, 4).spread(3, {22, 0, 0}), Color(kConcrete)),
-                2400,
-                {},
-                {56, 8, 6}};
+    return solid_as_drawn({Model(panel, textured(painted_texture(256, 64, cells)))
+                               .add(panel.inside_out() + post(0.4, 6, 4).spread(3, {22, 0, 0}), Color(kConcrete)),
+                           2400});
   }();
   for (double z = -230; z < 290; z += 36) {
     for (const double side : {-1, 1}) add_row(scenery, array, {side * 60, z}, {side * 310, z}, 5);
@@ -130,11 +128,9 @@ void build_scrap_yard(Scenery& scenery) {
     std::vector<Prop> made;
     for (const auto& [kind, color] :
          {std::pair{CarKind::kSaloon, 0x9a5430}, {CarKind::kHatchback, 0x70848c}, {CarKind::kPickup, 0xa89858}})
-      made.push_back(
+      made.push_back(solid_as_drawn(
           {Model().add(simple_car_model(kind, rgb(color)), {{0, -0.3, 0}, euler(3, 0, 6)}, {1, 0.72, 1}, rgb(0xd0b8a0)),
-           260,
-           {},
-           {3, 1.7, 7}});
+           260}));
     return made;
   }();
   Random random(6);

@@ -189,7 +189,7 @@ void add_parked_car(Scenery& scenery, Vec3 position, double yaw, Random& random)
                                       {kCoupe, 0xf0b820},
                                       {kSaloon, 0x203860},
                                       {kPickup, 0x2860b8}})
-      made.push_back({simple_car_model(kind, rgb(color)), 380, {}, {3, 2.5, 7}});
+      made.push_back(solid_as_drawn({simple_car_model(kind, rgb(color)), 380}));
     return made;
   }();
   scenery.put(random.pick(cars), position, yaw);

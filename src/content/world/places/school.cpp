@@ -54,6 +54,12 @@ void add_stairs(Scenery& scenery, Vec3 from, Vec3 to, double width) {
     scenery.add(rod(from + aside + kUp * 2, to + aside + kUp * 2, 0.15, 5) +
                     post(0.1, 2, 4).at(from + aside).repeat(5, (to - from) / 4),
                 Color(kDarkSteel), Sight::kNear);
+    // The rail keeps walkers on the flight and the flight's side keeps them from under it, a step at a time.
+    for (int i = 0; i < steps; ++i) {
+      const Vec3 middle = from + aside + step * (i + 0.5);
+      const double height = middle.y - from.y + 2.2;
+      scenery.solid_box(at_level(on_map(middle), from.y + height / 2), {0.3, height, length(flat(step))}, yaw_of(step));
+    }
   }
 }
 
@@ -62,8 +68,12 @@ void add_stairs(Scenery& scenery, Vec3 from, Vec3 to, double width) {
 void add_classroom(Scenery& scenery, double x, double floor, std::string_view lesson = {}) {
   const Shape desk =
       box(5, 0.2, 1.6).at(0, 1.5, 0) + box(5, 0.2, 1).at(0, 0.9, -1.7) + slab(0.2, 1.4, 3).at(2.3, 0, -0.7).mirror_x();
-  scenery.add(desk.spread(3, {9, 0, 0}).spread(4, {0, 0, 7}).at(x, floor, kBack - 28), wood(0xc09058), Sight::kNear);
+  for (int column = 0; column < 3; ++column) {
+    for (int row = 0; row < 4; ++row)
+      scenery.block(desk.at(x + (column - 1) * 9, floor, kBack - 28 + (row - 1.5) * 7), wood(0xc09058), Sight::kNear);
+  }
   scenery.block(slab(6, 1.7, 2.6).at(x + 9, floor, kBack - 8), wood(), Sight::kNear);
+  scenery.solid_box({x, floor + 4.6, kBack - 1}, {16, 5, 1});
   if (!lesson.empty())
     scenery.add(sign_board(lesson, 16, 5, {.background = 0x244838}), {x, floor + 4.6, kBack - 1.4}, 0, Sight::kNear);
   scenery.block(slab(0.8, 10, 50).at(x - 19, floor, kBack - 25).gradient(kDado, kInnerWall), floodlit(kWhite));
@@ -116,10 +126,11 @@ void build_school(Scenery& scenery) {
   for (const double floor : {kGround, kUpper}) {
     for (int i = 0; i < 12; ++i)
       scenery.block(slab(2, 4.4, 2.4).at(kWest + 1.8, floor, 40 + i * 2.5), hsv(i * 0.08, 0.55, 0.9), Sight::kNear);
-    for (const double x : {-38, -8, 50}) scenery.put(bench(), {x, floor, 70});
-    for (const double x : {-45, -15, 57}) scenery.put(plant(Plant::kCypress), {x, floor, 70}, 0, 0.25);
+    for (const double x : {-38, 10, 50}) scenery.put(bench(), {x, floor, 70});
+    for (const double x : {-45, 3, 57}) scenery.put(plant(Plant::kCypress), {x, floor, 70}, 0, 0.25);
   }
   scenery.add(sign_board("توانا بود هر که دانا بود", 30, 5), {-28, kUpper + 5, kBack - 1.4}, 0, Sight::kNear);
+  scenery.solid_box({-28, kUpper + 5, kBack - 1}, {30, 5, 1});
 
   add_wall(scenery, {{-66, -150}, {125, -150}, {125, 165}, {-125, 165}, {-125, -150}, {-116, -150}}, 6, 1.2,
            kSandstone);

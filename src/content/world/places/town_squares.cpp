@@ -153,7 +153,7 @@ void build_fountain_park(Scenery& scenery) {
               coat_material(Coat::kPaving));
   add_pool(scenery, kFountain, star(8, 21, 17));
   const Shape bowls = lathe({{3, 0}, {1.4, 2}, {1.2, 4}, {7, 5.6}, {1, 5.4}, {0.8, 8.5}, {3.6, 9.6}, {0, 9.4}}, 12);
-  scenery.add(bowls.at(flat_at(kFountain)), floodlit(kMarble));
+  scenery.block(bowls.at(flat_at(kFountain)), floodlit(kMarble));
   // In the frost the fountain is shut off, and its pool freezes over.
   if (!is_snowed_over() && scenery.drawn()) add_fountain_spray(scenery, flat_at(kFountain), 12, 13);
   for (const double side : {-1, 1}) {

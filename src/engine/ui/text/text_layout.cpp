@@ -13,6 +13,7 @@ constexpr double kShrinkStep = 0.95;
 constexpr double kSmallestShare = 0.1;    ///< of the style's size
 constexpr double kSplitWordsBelow = 0.6;  ///< share of the style's size under which a long word is split instead
 constexpr double kSlack = 1e-6;
+constexpr double kCaretGap = 0.12;  ///< ems: a final letter's ink may reach past its advance
 
 struct Paragraph {
   std::u32string text;
@@ -203,7 +204,8 @@ TextBlock lay_out_text(std::string_view text, const TextStyle& style, Vec2 box) 
       block.glyphs.push_back(
           {shaped.glyph, left + (shaped.position + Vec2(0, kBaselineBelowMiddle)) * block.font_size});
     }
-    block.end = left + Vec2(paragraph.right_to_left ? 0 : width, 0);
+    const double gap = kCaretGap * block.font_size;
+    block.end = left + Vec2(paragraph.right_to_left ? -gap : width + gap, 0);
   }
   return block;
 }

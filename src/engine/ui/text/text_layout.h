@@ -37,7 +37,7 @@ struct TextBlock {
   Vec2 size;
   double font_size = 0;  ///< less than the style's when the text had to shrink
   int line_count = 0;
-  Vec2 end;  ///< where the next character would come, half way up the last line
+  Vec2 end;  ///< where a caret stands after the last character, clear of its ink, half way up the last line
 };
 
 /// Lays out UTF-8 text in logical order, shrunk as far as it must be to fit the box. A paragraph runs right to left if

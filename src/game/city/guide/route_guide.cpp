@@ -36,7 +36,7 @@ std::size_t Calucate_Minum_Root(const std::vector<Vec3>& points, Vec3 from) {
 
 void Map_Maniger::Set_Locate_and_Start_Q(int id) {
   MSGBOX_TAZO::Show_Msg_2(
-      &object(), "", "آیا میخواهید به  " + Name_Locate + " بروید؟\n\nبعد از تایید به سمتی بروید که فلش اشاره میکند.",
+      &object(), "", "آیا میخواهید به " + Name_Locate + " بروید؟\n\nبعد از تایید به سمتی بروید که فلش اشاره میکند.",
       kQuestionBox, "بله میروم", "خیر", true, true, true);
   object().set_active(true);
   Id_Target_Mobile = id;

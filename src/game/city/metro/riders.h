@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -14,6 +15,7 @@ class ParentFollow final : public Component {
 
   void Add_child_work(Object& rider);
   void Remove_child_work(Object& rider) { std::erase(children, Ref(rider)); }
+  bool carries(const Object& rider) const { return std::ranges::find(children, Ref(rider)) != children.end(); }
 
  private:
   /// Before the cameras look for their targets.

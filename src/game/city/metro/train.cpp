@@ -4,14 +4,18 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/text_mesh.h"
+#include "game/city/metro/riders.h"
 
 namespace game {
 namespace {
 
-constexpr double kCrawl = 0.15;                   ///< of the full speed
-constexpr double kDoorTravel = 3, kDoorTime = 2;  ///< units, seconds
-constexpr double kBoardTime = 1.5;                ///< seconds
+constexpr double kCrawl = 0.15;                     ///< of the full speed
+constexpr double kDoorTravel = 3, kDoorTime = 2;    ///< units, seconds
+constexpr double kBoardTime = 1.5;                  ///< seconds
+constexpr double kThrowSpeed = 14, kThrowLift = 7;  ///< units/s, aside and up
 
 void write(const Ref<TextMesh>& board, std::string_view news, Color color) {
   const std::string text = fmt::format("اطلاعات\r\n\r\n{}", news);
@@ -109,6 +113,19 @@ void PingPongMover::Statuse_Doors(bool open) {
   }));
 }
 
+void PingPongMover::throw_clear(const Collision& hit) const {
+  Rigidbody* body = hit.other.body();
+  const auto* riders = object().get<ParentFollow>();
+  if (isWaiting || !body || body->kinematic() || (riders && riders->carries(body->object()))) return;
+  // Only an end of the train meets what is on the track; its side slides past someone at the platform's edge.
+  const auto head_on = [&](const ContactPoint& point) { return std::abs(dot(point.normal, object().forward())) > 0.7; };
+  if (std::ranges::none_of(hit.contacts, head_on)) return;
+  // Towards its left, away from the platforms; by the pose too, since a walker on its feet keeps only its own pace.
+  const Vec3 aside = -object().right() * kThrowSpeed;
+  body->object().set_position(body->object().position() + aside * kStepTime);
+  body->set_velocity(aside + kUp * kThrowLift);
+}
+
 void PingPongMover::on_frame() {
   if (!audioSource || !audioSource->playing()) return;
   const double most = audioSmoothSpeed * frame_time();
@@ -135,8 +152,7 @@ void PingPongMover::Ref_txts() const {
   const auto way_to = [&](const Ref<Object>& stop) {
     return round_to_int(distance(object().position(), stop->position()));
   };
-  write(Txt_Vagon, fmt::format("ایستگاه  بعدی:\r\n{}\r\nفاصله تا ایستگاه:\r\n{}", name, way_to(currentTarget)),
-        kMoving);
+  write(Txt_Vagon, fmt::format("ایستگاه بعدی:\r\n{}\r\nفاصله تا ایستگاه:\r\n{}", name, way_to(currentTarget)), kMoving);
   write(Txt_Salon_Metro_pointA,
         fmt::format("در حال حرکت به سمت :\r\n {}\r\nفاصله رسیدن به شما: \r\n{}", name, way_to(pointA)), kMoving);
   write(Txt_Salon_Metro_pointB,

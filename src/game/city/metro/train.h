@@ -40,6 +40,10 @@ class PingPongMover final : public Component {
   void on_disable() override;
   void on_step() override;
   void on_frame() override;
+  void on_collision_enter(const Collision& hit) override { throw_clear(hit); }
+  void on_collision_stay(const Collision& hit) override { throw_clear(hit); }
+  /// Whatever stands in a running train's way is knocked off the track, or the train would close round it.
+  void throw_clear(const Collision& hit) const;
   bool TryInitialize();
   void StartMovement();
   Routine shuttle();

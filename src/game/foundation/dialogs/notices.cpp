@@ -50,6 +50,24 @@ void Canvas_WinAndGameover::stand_aside() {
   }
 }
 
+void Canvas_WinAndGameover::keep_to_badge() {
+  constexpr double kScale = 0.55, kTint = 0.1;
+  ui::update_layout();
+  const double height =
+      (Win_msg->active() ? Win_msg : Win_Gameover)->children()[3]->require<ui::Element>().laid_out_size().y;
+  for (const Ref<Object>& panel : {Win_Gameover, Win_msg}) {
+    const std::vector<Object*>& parts = panel->children();
+    Object& badge = *parts[3];
+    parts[0]->require<ui::Image>().color =
+        Ref(badge.get_in_children<ui::Icon>(Inactive::kInclude))->color.with_alpha(kTint);
+    parts[1]->set_active(false);
+    parts[2]->set_active(false);
+    // Its top stays where it was: above a quiz's question, and between the buttons in the corners of the city.
+    badge.set_local_scale(kScale);
+    badge.set_local_position({0, (1 - kScale) * height / 2, 0});
+  }
+}
+
 void Canvas_WinAndGameover::Destroy_This() {
   if (object().being_destroyed()) return;
   if (_Target) _Target->send({.name = kEnded, .number = ID_t});

@@ -32,6 +32,9 @@ class Canvas_WinAndGameover final : public Component {
   /// For a game that the player drives on from: only the words show, below the game's own result box at the top, and
   /// every touch goes through to the controls.
   void stand_aside();
+  /// Over a game's own result box in the middle of the screen: only the badge shows, small in the band at the top, over
+  /// a faint tint of its colour, and a touch still closes it.
+  void keep_to_badge();
   void Destroy_This();
 };
 

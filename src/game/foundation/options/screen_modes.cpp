@@ -15,8 +15,8 @@ constexpr double kSlowTimeScale = 0.1;
 constexpr Color kSlowTint{1, 0.25, 0.25};
 
 void explain_invisible_controls() {
-  Tools_projects::Show_ToastMessage(
-      "حالت تمام صفحه فعال شد.دکمه های بازی در حالت  نامرئی هستند ولی همچنان کار می کنند.", kLongToast);
+  Tools_projects::Show_ToastMessage("حالت تمام صفحه فعال شد.دکمه های بازی در حالت نامرئی هستند ولی همچنان کار می کنند.",
+                                    kLongToast);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ namespace {
 constexpr std::string_view kTrafficKey = "Traffic_Statuse";
 constexpr int kOpeningsThatSwitchOn = 2, kWarnings = 30;
 
-int count_use() { return Tools_projects::adad_use("avlinbarandmohasebtrffic", true); }
+constexpr std::string_view kOpeningsKey = "avlinbarandmohasebtrffic";
+
+int count_use() { return Tools_projects::adad_use(kOpeningsKey, true); }
 bool is_weak_device() { return Setting_qulity_Game::GetDeviceStatus_power().ends_with("Weak"); }
 
 }  // namespace
@@ -31,6 +33,11 @@ void Setting_qulity_Game::Set_Statuse_Traffic(bool on) { Mavik_TypedPrefs::SetBo
 void Setting_qulity_Game::on_enable() {
   if (count_use() <= kOpeningsThatSwitchOn && !is_weak_device()) Set_Statuse_Traffic(true);
   _toggle_traffic->set_on_silently(Get_Save_TrafficStatus());
+}
+
+void Traffic_before_settings::on_enable() {
+  if (Tools_projects::adad_use(kOpeningsKey, false) == 0 && !is_weak_device())
+    Setting_qulity_Game::Set_Statuse_Traffic(true);
 }
 
 void Setting_qulity_Game::Statuse_Traffic_uiclick() {

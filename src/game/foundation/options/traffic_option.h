@@ -9,7 +9,8 @@ class Toggle;
 
 namespace game {
 
-/// The saved switch for the city's traffic. A machine with enough memory starts with it on.
+/// The saved switch for the city's traffic. On a machine with enough memory, the first two openings of the setting
+/// switch it on.
 class Setting_qulity_Game final : public Component {
  public:
   Ref<ui::Toggle> _toggle_traffic;
@@ -22,6 +23,12 @@ class Setting_qulity_Game final : public Component {
   void Statuse_Traffic_uiclick();
 
  private:
+  void on_enable() override;
+};
+
+/// On the garage's settings button: a machine with enough memory has its traffic before the setting is first opened,
+/// which is the setting's own to count.
+class Traffic_before_settings final : public Component {
   void on_enable() override;
 };
 

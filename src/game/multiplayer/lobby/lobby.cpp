@@ -89,7 +89,7 @@ void NetworkDiscoveryHUD::Conect_Group_Clickui(int N) {
 void Ui_network_maniger::Start_Host_ClickUi() {
   if (wifi_is_off() && Tools_projects::is_Hotspot_Enabled() == "f") {
     show_warning("هشدار",
-                 "به نظر میرسد هم وایفای خاموش است هم هات اسپات  با این شرایط ارتباط برقرار نمی شود , حتما ابتدا بخش "
+                 "به نظر میرسد هم وایفای خاموش است هم هات اسپات با این شرایط ارتباط برقرار نمی شود , حتما ابتدا بخش "
                  "آموزش چند نفره را در صفحه قبل بخوانید تا بتوانید بدون مشکل گوشی ها را به یک دیگر وصل کنید.",
                  kOfflineBox);
   }
@@ -153,7 +153,7 @@ void Ui_network_maniger::Show_msg_NoGamestrue(std::string_view name_server_game)
 
 void Ui_network_maniger::Show_msg_NotVersion(std::string_view Version_server) {
   show_warning("خطا",
-               fmt::format("{}\n ایجاد کننده گروه نسخه {}  را نصب کرده و شما نسخه {} را نصب کردید.", kOtherVersion,
+               fmt::format("{}\n ایجاد کننده گروه نسخه {} را نصب کرده و شما نسخه {} را نصب کردید.", kOtherVersion,
                            Version_server, game_version()),
                kOtherVersionBox);
 }

@@ -34,11 +34,22 @@ std::string GetLocalIPv4() {
 
 void roommsg::on_create() {
   net::listen(*this, &roommsg::OnScore);
-  net::events().everyone_ready.connect(*this, [this] { canovas_Panel_Day->set_active(true); });
+  net::events().everyone_ready.connect(*this, &roommsg::on_everyone_ready);
   ride_setup->room_starting.connect(
       [] { Ref(net::local_player())->require<NetworkRoomPlayerExt>().CmdCrate_Prefab_Wait_for_all_scen_load(); });
   ride_setup->Send_request_to_server.connect(Send_Statuse_Whather);
   ride_setup->Start_Multi_player_scene.connect([] { net::change_scene(kCityScene); });
+}
+
+// Also after a newcomer's ready: a host who has closed the ride setup to wait for more players is shown it again.
+void roommsg::on_everyone_ready() {
+  canovas_Panel_Day->set_active(true);
+  if (ride_setup_opened_) ride_setup->object().set_active(true);
+}
+
+void roommsg::open_ride_setup() {
+  ride_setup_opened_ = true;
+  ride_setup->object().set_active(true);
 }
 
 void roommsg::Refresh_Text() {

@@ -42,14 +42,18 @@ class roommsg final : public Component {
   Ref<WhatherSetUI> ride_setup;
 
   void Show_msg_NotWork_UIclick();
+  void open_ride_setup();
 
  private:
   void on_create() override;
   void on_enable() override { Refresh_Text(); }
   void on_message(const Message& message) override;
   void Refresh_Text();
+  void on_everyone_ready();
   static void Send_Statuse_Whather();
   void OnScore(const WhetherMessage& msg);
+
+  bool ride_setup_opened_ = false;
 };
 
 /// Tells the host how many have joined.

@@ -20,7 +20,10 @@ void FlightCamera::Timer_Cheke_IsGround() {
 
 void FlightCamera::after_frame() {
   if (!target) return;
-  if (is_Follow_rotatopn_Just) return object().look_at(target->position());
+  if (is_Follow_rotatopn_Just) {
+    orbit_.clear.let_go();
+    return object().look_at(target->position());
+  }
   orbit_.main_follow(object(), *target, distance, height);
 }
 

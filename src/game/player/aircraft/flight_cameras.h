@@ -26,7 +26,10 @@ class FlightCamera : public Component, public DragTurned {
   void on_enable() override;
 
  private:
-  void on_disable() override { cancel_calls(); }
+  void on_disable() override {
+    cancel_calls();
+    orbit_.clear.let_go();
+  }
   void after_frame() override;
   /// Whether there is room to look up at the aircraft from below.
   virtual bool is_high_up() const { return target->position().y >= 90; }

@@ -12,6 +12,7 @@
 #include "game/player/bikes/horse.h"
 #include "game/player/bikes/riding_camera.h"
 #include "game/player/craft_extras.h"
+#include "game/vehicle/crash_rebound.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,7 @@ void read_input(double& input, const std::string& value) {
 }  // namespace
 
 void BikeControl::on_create() {
+  add_crash_rebound(*this);
   SteerRotation = bikeSetting.bikeSteer->local_rotation();
   Frist_Rotaion = object().rotation();
   gearbox.NeutralGear = !gearbox.automaticGear;

@@ -80,6 +80,7 @@ void Camera_Motor::after_frame() {
   const BikeControl* bike = bikeScript();
   if (!bike) return;
   const Object& Target = bike->object();
+  if (is_Follow_rotatopn_Just || IS_Fps) orbit_.clear.let_go();
   if (is_Follow_rotatopn_Just) {
     object().look_at(Target.position());
   } else if (IS_Fps) {

@@ -41,6 +41,7 @@ class Camera_Motor final : public CraftHolder, public DragTurned {
 
  private:
   void on_boarded() override;
+  void on_disable() override { orbit_.clear.let_go(); }
   void on_step() override;
   void after_frame() override;
 

@@ -85,6 +85,7 @@ void PlayerCamera::after_frame() {
   const Vec3 focus = target->position() + targetPos, backward = rotation * -kForward;
   const Vec3 eye = focus + rotation * Vec3(targetOffset.x, 0, 0.1) + backward * AdjustLineOfSight(focus, backward);
   object().set_pose({eye, rotation});
+  clear_.keep(object(), object().require<Camera>(), *target, focus, lineOfSightMask);
 }
 
 void PlayerCamera::orbit(Vec2 stick) {

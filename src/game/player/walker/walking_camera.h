@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "game/player/drag_reporter.h"
+#include "game/vehicle/camera/clear_view.h"
 
 namespace engine {
 class Rigidbody;
@@ -13,6 +14,7 @@ class Text;
 namespace game {
 
 /// Follows the walker. The player orbits it; it sways with speed, and comes closer where a wall is in the way.
+/// Where it cannot keep out of the walker, the walker is hidden.
 class PlayerCamera final : public Component, public DragTurned {
  public:
   static constexpr int kNextPreset = -1;
@@ -41,6 +43,7 @@ class PlayerCamera final : public Component, public DragTurned {
 
  private:
   void on_enable() override { Set_Statuse_Cam(0); }
+  void on_disable() override { clear_.let_go(); }
   void on_start() override;
   void after_frame() override;
 
@@ -55,6 +58,7 @@ class PlayerCamera final : public Component, public DragTurned {
   Vec3 targetPos;
   double xVelocity = 0, yVelocity = 0, zVelocity = 0, xSmooth2Velocity = 0, ySmooth2Velocity = 0, distanceVelocity = 0;
   Vec3 posVelocity;
+  ClearView clear_;
 };
 
 }  // namespace game

@@ -42,6 +42,7 @@ void Mavik_Camera::on_enable() {
 
 void Mavik_Camera::on_disable() {
   Car::OnMavikPlayerCollision.disconnect(*this);
+  clear_.let_go();
   if (target_) target_->Change_Statuse_Internal_Camera(false);
 }
 
@@ -83,6 +84,7 @@ void Mavik_Camera::leave_view() {
   if (!cinematicCam) cinematicCam = find<Mavik_CinematicCamera>(Inactive::kInclude);
   thisCam->set_enabled(true);
   thisCam->near_clip = 0.7;
+  clear_.let_go();
   minOrbitY = -10;
   maxOrbitY = 70;
   if (target_) target_->Change_Statuse_Internal_Camera(false);
@@ -191,6 +193,8 @@ void Mavik_Camera::show_view() {
     TPS(chase_of(cameraMode));
     if (useOrbitInTPSCameraMode || cameraMode == CameraMode::CINEMATIC) ORBIT();
   }
+  if (cameraMode != CameraMode::FPS)
+    clear_.keep(object(), *thisCam, car.object(), middle_of(car.object()), occlusionLayerMask);
 }
 
 Mavik_Camera::Chase Mavik_Camera::chase_of(CameraMode view) const {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "game/game.h"
+#include "game/vehicle/camera/clear_view.h"
 
 namespace engine {
 class Camera;
@@ -124,6 +125,7 @@ class Mavik_Camera final : public Component {
   Quat orbitRotation;
   double orbitX = 0, orbitY = 0, minOrbitY = -20, maxOrbitY = 80;  ///< degrees
   bool Is_Reset_OrbitXY = false;
+  ClearView clear_;  ///< in every view but the seat's
 };
 
 /// The main car seen from its driver's seat, where the car's own dashboard shows its figures.

@@ -14,9 +14,6 @@ namespace {
 
 constexpr double kScrapeGrip = 1.1;       ///< metal on the ground, beyond what the slippery body colliders give
 constexpr double kLeastFloorSlope = 0.7;  ///< the up component of a ground's normal; steeper banks it glances off
-/// Units/s of closing speed from which a crushed body springs back, and the share of that speed that it gets back.
-constexpr double kReboundFrom = 20, kRebound = 0.2;
-constexpr int kStepsToStop = 4;
 
 }  // namespace
 
@@ -26,7 +23,6 @@ void Car::on_collision_enter(const Collision& collision) {
   scrape(collision);
   if (collision.contacts.empty() || length(collision.relative_velocity) < minimumCollisionForce) return;
 
-  rebound(collision);
   if (Mavik_SceneManager::player_vehicle() == this) OnMavikPlayerCollision(*this, collision);
   if (useDamage && (damageFilter >> collision.other.object().layer() & 1)) {
     CollisionParticles(collision.contacts[0].point);
@@ -44,28 +40,6 @@ void Car::scrape(const Collision& collision) {
   const Vec3 slide = project_on_plane(rigid->velocity(), floor);
   const double slowing = std::min(kScrapeGrip * load / rigid->mass(), length(slide));
   if (slowing > 0) rigid->add_force(-normalized(slide) * slowing, ForceMode::kVelocityChange);
-}
-
-void Car::rebound(const Collision& collision) {
-  // What moves shares the blow by itself; a wall or a house only stops.
-  const Rigidbody* other = collision.other.body();
-  if (other && !other->kinematic()) return;
-  const Vec3 normal = collision.contacts[0].normal;
-  const double closing = dot(collision.relative_velocity, normal) * (1 - std::abs(dot(object().up(), normal)));
-  if (closing < kReboundFrom || (rebound_ && rebound_->speed >= closing * kRebound)) return;
-  Vec3 struck;
-  for (const ContactPoint& contact : collision.contacts) struck += contact.point;
-  rebound_ = {normal, object().to_local(struck / collision.contacts.size()), closing * kRebound, kStepsToStop};
-}
-
-void Car::spring_back() {
-  if (!rebound_) return;
-  // Only once the stop is over, which would swallow it otherwise.
-  if (dot(rigid->velocity(), rebound_->away) < -1 && --rebound_->steps_left > 0) return;
-  // At the point of the blow, so that a hit off the middle turns the car as it throws it back.
-  rigid->add_force_at(rebound_->away * (rebound_->speed * rigid->mass()), object().to_world(rebound_->struck),
-                      ForceMode::kImpulse);
-  rebound_.reset();
 }
 
 void Car::dent(const Collision& collision) {

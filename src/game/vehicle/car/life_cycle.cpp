@@ -7,6 +7,7 @@
 #include "game/multiplayer/proximity.h"
 #include "game/player/body_markers.h"
 #include "game/vehicle/car.h"
+#include "game/vehicle/crash_rebound.h"
 #include "game/vehicle/dashboard/cabin_dials.h"
 #include "game/vehicle/driverless/ai_driver.h"
 #include "game/vehicle/input_sync.h"
@@ -35,6 +36,7 @@ bool Car::is_main_car() const { return object().get<tagplayerasli>() != nullptr;
 bool Car::driven_here() const { return !MultiPlayer_Is || is_owned(); }
 
 void Car::on_create() {
+  add_crash_rebound(*this);
   // The main car runs for a moment, to settle on its springs and take its saved stance, then waits to be boarded.
   if (is_main_car() && Tools_projects::IS_City_SCENE()) {
     set_enabled(true);
@@ -160,7 +162,6 @@ void Car::on_frame() {
 }
 
 void Car::on_step() {
-  spring_back();
   alocate_issleeping();
   if (maxspeed != orgMaxSpeed || gearShiftingThreshold != orgGearShiftingThreshold) rebuild_gears();
   ABSAct = false;

@@ -15,10 +15,10 @@ namespace {
 
 bool on_screen_controls() { return vehicle_settings().controllerType == ControllerType::Mobile; }
 
-/// Canvas units: from the driver's seat the brake and the handbrake rise clear of the seat's display, and the gas
-/// pedal shortens, as a narrow screen brings the display closer to it.
-constexpr Vec2 kOverTheSeatDisplay{-38, -250};
-constexpr double kGasBesideTheSeatDisplay = 140;
+/// Canvas units. From the driver's seat the windscreen fills the screen's middle and the seat's display its lower
+/// right, so the pedals keep to the right edge below the windscreen: the gas shortens, the brake sits flatter just
+/// above it, and the handbrake beside the gear lever.
+constexpr double kGasBesideTheSeatDisplay = 140, kBrakeUnderTheGearLever = 92, kGap = 8;
 
 /// What a control gives the car. A box or panel that opens over it takes it from the finger or the key that held it,
 /// so that nothing drives the car from under a cover.
@@ -39,6 +39,7 @@ class Reach {
 void Mavik_MobileButtons::on_start() {
   brake_anchor_ = brakeButton->element().anchor;
   orgBrakeButtonPos = brakeButton->element().offset;
+  brake_size_ = brakeButton->element().size;
   handbrake_offset_ = handbrakeButton->element().offset;
   gas_size_ = gradualGasButton->element().size;
 }
@@ -73,11 +74,17 @@ void Mavik_MobileButtons::lay_out(bool shown, const Car* car) {
   // Tilting frees the left thumb, so the brake moves under it.
   const bool tilting = style_is(MobileController::Gyro);
   const bool from_the_seat = seen_from_the_seat(car);
-  const Vec2 rise = from_the_seat ? kOverTheSeatDisplay : Vec2();
-  gradualGasButton->element().size.y = from_the_seat ? kGasBesideTheSeatDisplay : gas_size_.y;
-  brakeButton->element().anchor = tilting ? leftButton->element().anchor : brake_anchor_;
-  brakeButton->element().offset = tilting ? leftButton->element().offset : orgBrakeButtonPos + rise;
-  handbrakeButton->element().offset = handbrake_offset_ + rise;
+  ui::Element &gas = gradualGasButton->element(), &brake = brakeButton->element();
+  const ui::Element& lever = gearButton->require<ui::Element>();
+  gas.size.y = from_the_seat ? kGasBesideTheSeatDisplay : gas_size_.y;
+  // As narrow as the gas, which a narrow screen brings the display up against.
+  brake.size = from_the_seat && !tilting ? Vec2{gas.size.x, kBrakeUnderTheGearLever} : brake_size_;
+  brake.anchor = tilting ? leftButton->element().anchor : brake_anchor_;
+  brake.offset = tilting         ? leftButton->element().offset
+                 : from_the_seat ? gas.offset - Vec2{0, gas.size.y + kGap}
+                                 : orgBrakeButtonPos;
+  handbrakeButton->element().offset =
+      from_the_seat ? lever.offset - Vec2{lever.laid_out_size().x + kGap, 0} : handbrake_offset_;
 }
 
 void Mavik_MobileUIDrag::on_drag(const ui::Pointer& pointer) {

@@ -28,7 +28,7 @@ class Mavik_MobileButtons final : public Component {
   int order() const override { return -2; }
   void lay_out(bool shown, const Mavik_CarControllerV3* car);
 
-  Vec2 brake_anchor_, orgBrakeButtonPos, handbrake_offset_, gas_size_;
+  Vec2 brake_anchor_, orgBrakeButtonPos, brake_size_, handbrake_offset_, gas_size_;
 };
 
 /// The surface behind the driving controls, on which a drag orbits the camera.

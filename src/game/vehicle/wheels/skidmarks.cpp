@@ -11,7 +11,8 @@ constexpr double markWidth = 0.42;       ///< units
 constexpr double groundOffset = 0.02;    ///< units
 constexpr double minDistance = 0.1;      ///< units², between two sections of a strip
 constexpr double updateInterval = 0.03;  ///< seconds
-constexpr double kDarkness = 2.2;        ///< opacity for each unit of intensity
+/// Opacity of the faintest mark, and what each unit of intensity adds: every slip that lays a mark shows on the road.
+constexpr double kFaintest = 0.35, kDarkness = 2.2;
 
 }  // namespace
 
@@ -58,7 +59,7 @@ void Mavik_Skidmarks::UpdateMesh() {
     if (section.lastIndex == -1 || section.lastIndex <= numMarks - maxMarks) continue;
     for (const std::uint32_t corner : {0, 2, 1, 2, 3, 1}) indices.push_back(vertices.size() + corner);
     for (const MarkSection& end : {skidmarks[section.lastIndex % maxMarks], section}) {
-      const Rgba color = to_rgba(color_.with_alpha(color_.a * clamp01(end.intensity * kDarkness)));
+      const Rgba color = to_rgba(color_.with_alpha(color_.a * clamp01(kFaintest + end.intensity * kDarkness)));
       for (const Vec3& edge : {end.posl, end.posr}) {
         vertices.push_back({.position = edge - origin, .normal = pack_normal(end.normal), .color = color});
       }

@@ -8,6 +8,13 @@
 #include "game/vehicle/vehicle_settings.h"
 
 namespace game {
+namespace {
+
+/// A braked tyre that slips forward by more than this share begins to lock, and a locked one keeps that share of its
+/// sideways grip.
+constexpr double kLockFrom = 0.6, kLockedSidewaysGrip = 0.15;
+
+}  // namespace
 
 void Mavik_WheelCollider::Create_pivot(Object& model) {
   wheelModel = model.parent()->add_child("Pivot_" + model.name(), model.local_position());
@@ -91,17 +98,23 @@ void Mavik_WheelCollider::on_step() {
 }
 
 void Mavik_WheelCollider::Frictions() {
-  // The physics keeps the two grips apart, so a tyre that the handbrake has locked must be told to let go sideways.
-  const double locked = std::abs(wheelCollider->hit().forward_slip);
-  const double handbrake = is_rear() && carController->handbrakeInput > 0.75 ? lerp(0.75, 0.42, locked) : 1;
+  const double handbrake = is_rear() && carController->handbrakeInput > 0.75 ? 0.75 : 1;
   wheelCollider->forward_friction.stiffness = grip(&GroundMaterialFrictions::forwardStiffness);
-  wheelCollider->sideways_friction.stiffness =
-      handbrake * grip(&GroundMaterialFrictions::sidewaysStiffness) * tractionHelpedSidewaysStiffness;
+  wheelCollider->sideways_friction.stiffness = handbrake * lerp(1, kLockedSidewaysGrip, locked()) *
+                                               grip(&GroundMaterialFrictions::sidewaysStiffness) *
+                                               tractionHelpedSidewaysStiffness;
   wheelCollider->set_damping_rate(ground().damp);
   const BehaviorType* preset = vehicle_settings().selectedBehaviorType();
   if (!preset) return;
   if (!is_front()) wheelCollider->sideways_friction.stiffness *= preset->rear_grip;
   if (preset->applyExternalWheelFrictions) Drift();
+}
+
+double Mavik_WheelCollider::locked() const {
+  // The physics keeps the two grips apart, so a tyre that a brake holds still must be told to let go sideways: a locked
+  // wheel slides where the car goes and does not steer.
+  if (wheelCollider->brake_torque() <= 0) return 0;
+  return clamp01((std::abs(wheelCollider->hit().forward_slip) - kLockFrom) / (1 - kLockFrom));
 }
 
 double Mavik_WheelCollider::grip(double GroundMaterialFrictions::* stiffness) const {

@@ -56,6 +56,8 @@ class Mavik_WheelCollider final : public Component {
   bool is_front() const;
   bool is_rear() const;
   bool skidding() const { return totalSlip > ground().slip; }
+  /// 0 rolling, 1 held still by its brake while the ground passes.
+  double locked() const;
   void WheelAlign();
   void Frictions();
   void Drift();
@@ -67,13 +69,18 @@ class Mavik_WheelCollider final : public Component {
   void SkidMarks();
   void Audio();
   void Smoke();
-  void emit(Ref<ParticleSystem>& particles, const std::string& template_path, bool on);
+  struct Spray {
+    Ref<ParticleSystem> system;
+    double rate = 0;  ///< particles a second at full strength
+  };
+  /// Made when first needed; strength 0 stops it and 1 gives its template's rate.
+  void emit(Spray& spray, const std::string& template_path, double strength);
 
   Ref<Mavik_CarControllerV3> carController;
   int lastSkidmark = -1;
   Ref<AudioSource> audioSource;
-  std::array<Ref<ParticleSystem>, kGroundCount> allWheelParticles;  ///< each is made when first needed
-  Ref<ParticleSystem> Smoke_Tire_Emision;
+  std::array<Spray, kGroundCount> allWheelParticles;
+  Spray Smoke_Tire_Emision;
 };
 
 }  // namespace game

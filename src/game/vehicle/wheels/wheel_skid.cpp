@@ -8,6 +8,12 @@
 #include "game/vehicle/wheels/wheel.h"
 
 namespace game {
+namespace {
+
+/// Slip beyond the ground's threshold at which a tyre smokes or sprays at its full rate.
+constexpr double kSlipOfFullSmoke = 0.4;
+
+}  // namespace
 
 void Mavik_WheelCollider::SkidMarks() {
   const Vec3 velocity = carController->rigid->velocity();
@@ -44,18 +50,23 @@ void Mavik_WheelCollider::Audio() {
 
 void Mavik_WheelCollider::Smoke() {
   if (vehicle_settings().dontUseAnyParticleEffects) return;
+  // A tyre that only just slips, as under the anti-lock brakes, gives a wisp; a slide gives the whole cloud.
+  const double strength = skidding() ? clamp01((totalSlip - ground().slip) / kSlipOfFullSmoke) : 0;
   for (int i = 0; i < kGroundCount; ++i) {
-    emit(allWheelParticles[i], ground_materials().frictions[i].groundParticles, skidding() && i == groundIndex);
+    emit(allWheelParticles[i], ground_materials().frictions[i].groundParticles, i == groundIndex ? strength : 0);
   }
-  emit(Smoke_Tire_Emision, vehicle_settings().Smook_Full_Tire, skidding() && carController->Is_On_SmokeTire);
+  emit(Smoke_Tire_Emision, vehicle_settings().Smook_Full_Tire, carController->Is_On_SmokeTire ? strength : 0);
 }
 
-void Mavik_WheelCollider::emit(Ref<ParticleSystem>& particles, const std::string& template_path, bool on) {
-  if (on && !particles && !template_path.empty()) {
+void Mavik_WheelCollider::emit(Spray& spray, const std::string& template_path, double strength) {
+  if (strength > 0 && !spray.system && !template_path.empty()) {
     const Pose tread{-kUp * wheelCollider->radius() / 2, euler(-60, 180, 0)};
-    particles = instantiate(template_path, object(), tread).get<ParticleSystem>();
+    spray.system = instantiate(template_path, object(), tread).get<ParticleSystem>();
+    spray.rate = spray.system->rate;
   }
-  if (particles) particles->emitting = on;
+  if (!spray.system) return;
+  spray.system->emitting = strength > 0;
+  spray.system->rate = spray.rate * strength;
 }
 
 }  // namespace game

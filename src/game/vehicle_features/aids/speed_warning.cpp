@@ -20,7 +20,7 @@ void Speedwarning::Save() { Save_Manage::Save_Apshen(kSignKey, item()); }
 void Speedwarning::Save_me(int choice) {
   prefs::set_int(kAlarmKey, choice);
   if (choice == 1)
-    return Tools_projects::Show_ToastMessage("هشدار سرعت غیر مجاز 120 کیلومتر بر ساعت  فعال شد.", kLongToast);
+    return Tools_projects::Show_ToastMessage("هشدار سرعت غیر مجاز 120 کیلومتر بر ساعت فعال شد.", kLongToast);
   Tools_projects::Show_ToastMessage("هشدار صوتی غیر فعال شد.");
 }
 

@@ -1,0 +1,100 @@
+#include "game/vehicle/camera/clear_view.h"
+
+#include "engine/physics/casts.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace game {
+namespace {
+
+/// Units beyond the lens's room at which the body is hidden, and at which it shows again: apart, so that a swinging
+/// arm does not make it flicker.
+constexpr double kTooClose = 0.5, kFarEnough = 0.8;
+/// The least share of the lens's room kept along a line that meets a wall at a slant.
+constexpr double kSlantest = 0.25;
+
+double distance_to(const Bounds& box, Vec3 point) { return distance(glm::clamp(point, box.min, box.max), point); }
+
+/// The world bounds of each solid-looking part of the body, shown or hidden: not its shadows or its halos.
+void for_each_part(const Object& body, const std::function<void(const Bounds&)>& visit) {
+  for (const MeshRenderer* renderer : body.all_in_children<MeshRenderer>()) {
+    if (!renderer->copies().empty()) {
+      visit(renderer->bounds());
+      continue;
+    }
+    for (const auto& [mesh, material] : renderer->parts) {
+      if (!material || !is_light_or_shade(*material)) {
+        visit(transformed(mesh->bounds(), renderer->object().basis(), renderer->object().position()));
+      }
+    }
+  }
+}
+
+/// The nearest that any part of the body comes to the eye.
+double nearest_part(const Object& body, Vec3 eye) {
+  double nearest = 1e30;
+  for_each_part(body, [&](const Bounds& part) { nearest = std::min(nearest, distance_to(part, eye)); });
+  return nearest;
+}
+
+/// Along the line from the focus, in front of the first solid and out of all that the lens's room would touch.
+Vec3 clear_eye(Vec3 focus, Vec3 eye, double room, const CastFilter& solids) {
+  const double reach = distance(focus, eye);
+  if (reach < 1e-6) return eye;
+  const Vec3 way = (eye - focus) / reach;
+  double along = reach;
+  if (const auto wall = raycast(focus, way, reach + room, solids)) {
+    along = std::min(along, wall->distance - room / std::max(std::abs(dot(wall->normal, way)), kSlantest));
+  }
+  // A solid beside the line, or one that it grazes, can still lie within the room: step in until none does.
+  const double step = room / 2;
+  for (along = std::max(along, 0.0); along > 0 && !overlap_sphere(focus + way * along, room, solids).empty();) {
+    along = std::max(along - step, 0.0);
+  }
+  return focus + way * along;
+}
+
+}  // namespace
+
+Vec3 middle_of(const Object& body) {
+  Bounds all;
+  for_each_part(body, [&](const Bounds& part) { all.add(part); });
+  return all.empty() ? body.position() : all.center();
+}
+
+double lens_room(const Camera& lens) {
+  const double slope = std::tan(radians(lens.field_of_view / 2));
+  return lens.near_clip * length(Vec3(slope * lens.aspect(), slope, 1));
+}
+
+void ClearView::keep(Object& rig, const Camera& lens, const Object& body, Vec3 focus, std::uint32_t solids) {
+  if (body_ != &body) let_go();
+  body_ = &body;
+  const double room = lens_room(lens);
+  const Vec3 eye = lens.object().position();
+  const Vec3 clear = clear_eye(focus, eye, room, {.layers = solids, .skip = &body});
+  rig.set_position(rig.position() + clear - eye);
+
+  const double nearest = nearest_part(body, clear);
+  if (hidden_.empty() && nearest < room + kTooClose) {
+    for (MeshRenderer* part : body.all_in_children<MeshRenderer>()) {
+      if (!part->enabled()) continue;
+      part->set_enabled(false);
+      hidden_.emplace_back(part);
+    }
+  } else if (!hidden_.empty() && nearest > room + kFarEnough) {
+    let_go();
+    body_ = &body;
+  }
+}
+
+void ClearView::let_go() {
+  for (const Ref<MeshRenderer>& part : hidden_) {
+    if (part) part->set_enabled(true);
+  }
+  hidden_.clear();
+  body_ = nullptr;
+}
+
+}  // namespace game

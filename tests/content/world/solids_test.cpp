@@ -1,0 +1,139 @@
+#include "content/world/build/props.h"
+#include "content/world/plan/area.h"
+#include "content/world/plan/relief.h"
+#include "content/world/world.h"
+#include "engine/physics/casts.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/find.h"
+#include "game/city/streaming/world_streamer.h"
+#include "game/foundation/layers_and_tags.h"
+#include "support/game_test.h"
+
+namespace content {
+namespace {
+
+using Aspect = WorldStreamer::Aspect;
+
+/// The walker's band above the floor that it stands on, in units: what is lower it steps over or through.
+constexpr double kKnee = 1.25, kHead = 2.8;
+/// How far a drawn point may lie from a collider, less than the walker's radius, so that it never shows inside it.
+constexpr double kReach = 0.5;
+
+/// A stretch of 4 by 4 units of something drawn that a walker passes through.
+struct Hole {
+  std::string where;
+  Vec3 at;
+  int points = 0;
+};
+
+bool is_brushed_through(const MeshRenderer& renderer) {
+  // What yields: a bush's leaves, and the road's marker posts, which bend, and let rocks pushed off the road by.
+  const auto& mesh = renderer.parts.front().mesh;
+  return mesh == plant(Plant::kBush).model.parts().front().mesh || mesh == marker_post().model.parts().front().mesh;
+}
+
+/// What is drawn under `looks` at a walker's height above a floor, with no collider within reach. Props are drawn in
+/// copies; the rest is merged.
+std::vector<Hole> walked_through(const Object& looks, std::string_view name, bool props) {
+  std::map<std::tuple<const MeshRenderer*, int, int>, Hole> found;
+  for (const MeshRenderer* renderer : looks.all_in_children<MeshRenderer>()) {
+    if (renderer->copies().empty() == props || is_brushed_through(*renderer)) continue;
+    const std::vector<Placement> copies = props ? renderer->copies() : std::vector<Placement>{{}};
+    const Object& object = renderer->object();
+    for (const MeshPart& part : renderer->parts) {
+      if (part.mesh->bounds().size().y < 0.1) continue;  // a patch of paint or of light
+      for (const Placement& copy : copies) {
+        for (const Vertex& vertex : part.mesh->vertices()) {
+          const Vec3 point =
+              object.to_world(copy.position + euler(0, copy.yaw, 0) * (Vec3(vertex.position) * copy.scale));
+          double above = point.y - ground_height(on_map(point));
+          for (const CastHit& floor : raycast_all(point, -kUp, kHead)) {
+            if (floor.collider->object().tag() == game::kLandTag) above = std::min(above, floor.distance);
+          }
+          if (above < kKnee || above > kHead || !overlap_sphere(point, kReach).empty()) continue;
+          // Steps drawn under a walkable slope are underfoot.
+          const auto over = raycast(point, kUp, kHead);
+          if (over && over->collider->object().tag() == game::kLandTag) continue;
+          const glm::ivec2 bucket = glm::floor(on_map(point) / 4.0);
+          Hole& hole = found[{renderer, bucket.x, bucket.y}];
+          if (hole.points++ == 0) {
+            const Vec3 size = renderer->bounds().size();
+            hole.where = fmt::format("{}, in what is {:.1f} by {:.1f} by {:.1f}", name, size.x, size.y, size.z);
+            hole.at = point;
+          }
+        }
+      }
+    }
+  }
+  std::vector<Hole> all;
+  for (auto& [key, hole] : found) all.push_back(std::move(hole));
+  return all;
+}
+
+std::string listed(std::vector<Hole> holes) {
+  std::ranges::sort(holes, std::greater{}, &Hole::points);
+  std::string list;
+  for (const Hole& hole : holes)
+    list += fmt::format("{} points at ({:.1f}, {:.1f}, {:.1f}) of {}\n", hole.points, hole.at.x, hole.at.y, hole.at.z,
+                        hole.where);
+  return list;
+}
+
+class Solids : public GameTest {
+ protected:
+  Solids() { player.run("ride"); }
+
+  /// Builds both aspects of a piece of the world where they are built in play, and looks for what is only drawn.
+  std::vector<Hole> holes_in(std::string_view name, const std::function<void(Object&, Aspect)>& build, bool props) {
+    Object& solids = create_object("Solids");
+    Object& looks = create_object("Looks");
+    engine::build([&] {
+      build(solids, Aspect::kSolids);
+      build(looks, Aspect::kLooks);
+    });
+    player.frame();
+    std::vector<Hole> holes = walked_through(looks, name, props);
+    solids.destroy();
+    looks.destroy();
+    player.frame();
+    return holes;
+  }
+
+  static WorldStreamer& streamer() { return *Ref(find<WorldStreamer>()); }
+};
+
+// Every kind of thing that the town puts by the hundred, wherever a builder puts it: benches, bins, shelters, kiosks,
+// lamps, poles, trees, rocks, parked cars and wrecks, solar panels. Its collider must cover what is drawn of it at a
+// walker's height, or the walker runs into it and shows inside.
+TEST_F(Solids, EveryPropThatStandsInTheWayIsSolidAsItIsDrawn) {
+  std::vector<Hole> holes;
+  for (const auto& landmark : streamer().landmarks)
+    std::ranges::move(holes_in(landmark.name, landmark.build, true), std::back_inserter(holes));
+  const glm::ivec2 home = cell_of(on_map(kCityStart));
+  for (int x = -1; x <= 1; ++x) {
+    for (int z = -1; z <= 1; ++z) {
+      const glm::ivec2 cell = home + glm::ivec2{x, z};
+      const auto build = [&](Object& root, Aspect aspect) { streamer().build_cell(root, cell, aspect); };
+      std::ranges::move(holes_in(fmt::format("the cell {} {}", cell.x, cell.y), build, true),
+                        std::back_inserter(holes));
+    }
+  }
+  EXPECT_TRUE(holes.empty()) << holes.size() << " stretches:\n" << listed(holes);
+}
+
+// The places of the home town where walkers stroll, and the school: desks, stalls, statues and fountains.
+TEST_F(Solids, ThePlacesWhereWalkersGoAreSolidAsTheyAreDrawn) {
+  std::vector<Hole> holes;
+  for (const auto& landmark : streamer().landmarks) {
+    if (std::ranges::count(std::initializer_list<std::string_view>{"start square", "fountain park", "bazaar",
+                                                                   "central station", "north station", "school"},
+                           landmark.name) > 0)
+      std::ranges::move(holes_in(landmark.name, landmark.build, false), std::back_inserter(holes));
+  }
+  EXPECT_TRUE(holes.empty()) << holes.size() << " stretches:\n" << listed(holes);
+}
+
+}  // namespace
+}  // namespace content
