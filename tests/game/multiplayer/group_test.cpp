@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <ranges>
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/device/input.h"
 #include "engine/net/warning_tally.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/text_mesh.h"
@@ -382,7 +385,8 @@ std::vector<const Control_canovas_Msgbox*> message_boxes() {
   return boxes;
 }
 
-/// The texts of the group messages shown on this phone, each once, in the order they came.
+/// The texts of the group messages shown on this phone, each once, in the order they came. A box shows the newest
+/// first, and what comes joins those in it.
 class MessagesSeen final : public Component {
  public:
   std::vector<std::string> texts;
@@ -390,11 +394,19 @@ class MessagesSeen final : public Component {
  private:
   void after_frame() override {
     for (const auto* box : message_boxes()) {
-      if (ids_.insert(box->id_pm).second) texts.push_back(box->Txt_text_Msg_1->text);
+      std::vector<std::string> lines;
+      for (const auto line : std::views::split(std::string_view(box->Txt_text_Msg_1->text), '\n')) {
+        const std::string_view text(line.begin(), line.end());
+        const std::size_t named = text.find(" میگه: ");
+        lines.emplace_back(named == std::string_view::npos ? text : text.substr(named + std::strlen(" میگه: ")));
+      }
+      int& counted = counted_[box->id_pm];
+      for (int i = std::ssize(lines) - counted - 1; i >= 0; --i) texts.push_back(lines[i]);
+      counted = std::max<int>(counted, std::ssize(lines));
     }
   }
 
-  std::set<int> ids_;
+  std::map<int, int> counted_;  ///< of the lines in each box
 };
 
 /// The controls that a player can touch now, outside the message boxes, in pixels; not those as large as the screen,
@@ -628,6 +640,93 @@ TEST_F(GroupTest, MessagesFromManyAtOnceShareOnePlaceBesideTheControlsAndClosing
   player.run("until 10 text ali-2\n wait 1");
   EXPECT_TRUE(shown({"taha-1", "Taha میگه:", "Ali میگه:"})) << "both, each under its name";
   EXPECT_THAT(message_faults(driving), testing::IsEmpty());
+}
+
+/// The box of the others' messages on this phone; null while none is open.
+const Control_canovas_Msgbox* message_box() {
+  const auto boxes = message_boxes();
+  return boxes.empty() ? nullptr : boxes.front();
+}
+
+/// A point of the screen, in pixels, that lies neither on the box nor on a control in use: the open view of the game.
+Vec2 beside_the_controls() {
+  const ui::Rect box = Ref(message_box())->Msg_1->require<ui::Element>().screen_rect();
+  const std::vector<ui::SeenControl> controls = free_controls();
+  for (double y = 20; y < 720; y += 40) {
+    for (double x = 20; x < 1280; x += 40) {
+      const auto on = [&](const ui::SeenControl& control) { return control.rect.grown(4).contains({x, y}); };
+      if (!box.grown(4).contains({x, y}) && std::ranges::none_of(controls, on)) return {x, y};
+    }
+  }
+  throw playtest::Failure("no open view of the game");
+}
+
+TEST_F(GroupTest, EachMessageIsReadByEveryoneItsSenderHearsOfEachAndNoNameForgesAnothers) {
+  // Five at once: three go out at once, and two wait their turn.
+  const std::vector<std::string> burst = {"r1", "r2", "r3", "r4", "r5"};
+  std::string told;
+  for (const std::string& text : burst) told += fmt::format("until 30 text \"پیام ارسال شد. «{}»\"\n", text);
+  Process& reza = others.add(fmt::format(R"(
+    set name_player_me text Reza
+    join
+    until 200 text cue
+    tap @BoxOk
+    {}
+    {}
+    echo told
+    wait 300)",
+                                         typed(burst), told));
+  // A look-alike of the host's name, with a joiner inside and the separator of a message's sender after it.
+  Process& lookalike = others.add(fmt::format(R"(
+    set name_player_me text "Sa‍ra/-s4f/-"
+    join
+    until 200 text r5
+    expect text r1
+    expect text r2
+    expect text r3
+    expect text r4
+    expect text "Reza میگه:"
+    echo read
+    until 200 text cue
+    tap @BoxOk
+    {}
+    wait 300)",
+                                              typed({"hi"})));
+  player.run("set name_player_me text Sara");
+  host(player, 3);
+  std::vector<std::string> tags;
+  for (const auto* walker : find_all<ThirdPersonUserControl>()) {
+    if (const auto* tag = walker->object().get_in_children<TextMesh>(); tag && !walker->is_owned())
+      tags.push_back(tag->text());
+  }
+  std::ranges::sort(tags);
+  EXPECT_THAT(tags, ElementsAre("Reza", "Sara ۲"));
+
+  const std::vector<std::string>& seen = create_object("Seen").add<MessagesSeen>().texts;
+  tell_others("cue");
+  player.until(60, "the five", [&] { return seen.size() >= burst.size(); });
+  EXPECT_EQ(seen, burst);
+  EXPECT_EQ(Ref(message_box())->Title_text_Msg_1->text, "Reza میگه:");
+  EXPECT_EQ(Ref(message_box())->Txt_text_Msg_1->text, "r5\nr4\nr3\nr2\nr1") << "the newest first, none lost";
+  await(lookalike, "read");
+  await(reza, "told");
+
+  // The look-alike goes by its number, and its message's text is only its own.
+  tell_others("cue");
+  player.until(60, "the look-alike's", [&] { return seen.size() > burst.size(); });
+  EXPECT_EQ(seen.back(), "hi");
+  const std::string shown = Ref(message_box())->Txt_text_Msg_1->text;
+  EXPECT_TRUE(shown.starts_with("Sara ۲ میگه: hi\nReza میگه: r5")) << shown;
+  EXPECT_EQ(shown.find("\u200d"), std::string::npos);
+
+  // A touch on a control is the game's; a touch on the open view around the box closes it.
+  player.tap("@Jump");
+  EXPECT_TRUE(message_box());
+  const Vec2 outside = beside_the_controls();
+  engine::input::send_pointer_down(900, outside);
+  engine::input::send_pointer_up(900, outside);
+  player.wait(0.2);
+  EXPECT_FALSE(message_box()) << "touched at " << outside.x << ", " << outside.y;
 }
 
 TEST_F(GroupTest, MessagesLeftWaitingWhenTheirSenderLeavesOrTheGroupEndsAreToldAsUnsent) {
