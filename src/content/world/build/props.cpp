@@ -150,7 +150,7 @@ const Prop& park_lamp() {
           .add(halo(3), {0, 8.8, 0}),
       420,
       {},
-      {0.6, 8, 0.6}};
+      {1, 8, 1}};
   return prop;
 }
 
