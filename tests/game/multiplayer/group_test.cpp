@@ -2,12 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <map>
 #include <ranges>
 #include <set>
+#include <thread>
 
 #include "engine/animation/animator.h"
 #include "engine/device/input.h"
+#include "engine/net/discovery.h"
 #include "engine/net/warning_tally.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/text_mesh.h"
@@ -780,6 +787,100 @@ TEST_F(GroupTest, MessagesLeftWaitingWhenTheirSenderLeavesOrTheGroupEndsAreToldA
   for (const std::string& text : burst) tell_others(text);
   player.run(fmt::format("tap @Garage\n tap @GarageYes\n until 20 scene 1\n until 10 text \"{}\"", kUnsent));
   await(stayer, "told");
+}
+
+/// Strangers on the network who send small datagrams to the port where hosts are searched for, each from an address of
+/// its own, so many a second, until it is destroyed or a minute and a half has passed.
+class StrayFlood {
+ public:
+  StrayFlood(int senders, int per_second, std::string_view datagram)
+      : thread_([=, datagram = std::string(datagram)](const std::stop_token& stop) {
+          const sockaddr_in to{AF_INET, htons(net::settings().discovery_port), {htonl(0x7fffffff)}};
+          std::vector<int> sockets;
+          for (int sender = 0; sender < senders; ++sender) {
+            const int stranger = socket(AF_INET, SOCK_DGRAM, 0);
+            const int yes = 1;
+            setsockopt(stranger, SOL_SOCKET, SO_BROADCAST, &yes, sizeof yes);
+            const sockaddr_in from{AF_INET, 0, {htonl(0x7f030001 + (sender / 250 << 8) + sender % 250)}};
+            bind(stranger, reinterpret_cast<const sockaddr*>(&from), sizeof from);
+            sockets.push_back(stranger);
+          }
+          using namespace std::chrono;
+          const auto began = steady_clock::now();
+          long sent = 0;
+          while (!stop.stop_requested() && steady_clock::now() - began < std::chrono::seconds(90)) {
+            const long due = duration_cast<microseconds>(steady_clock::now() - began).count() * per_second / 1'000'000;
+            for (; sent < due; ++sent) {
+              sendto(sockets[sent % senders], datagram.data(), datagram.size(), 0,
+                     reinterpret_cast<const sockaddr*>(&to), sizeof to);
+            }
+            std::this_thread::sleep_for(milliseconds(1));
+          }
+          for (const int stranger : sockets) close(stranger);
+        }) {}
+
+ private:
+  std::jthread thread_;
+};
+
+TEST_F(GroupTest, AGuestFindsAndJoinsAHostWhomStrangersFlood) {
+  constexpr std::string_view kGuest = R"script(
+    lobby
+    echo searching
+    tap @FindGroups
+    until 100 text "(1)"
+    tap "@Join 1"
+    echo joined
+    wait 100)script";
+  const net::Bytes request = net::search_request();
+  const struct {
+    const char* what;
+    std::string datagram;
+  } floods[] = {
+      {"strays", "?"},
+      {"forged searches", std::string(request.begin(), request.end())},
+  };
+  // What the host's thread spends on each frame, without the pacing's sleep: in milliseconds, the median and the 95th
+  // percentile.
+  std::vector<double> spent;
+  double last = 0;
+  const auto spending = [&] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    const double ms = now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    if (last > 0) spent.push_back(ms - last);
+    last = ms;
+  };
+  const auto figures = [&] {
+    std::ranges::sort(spent);
+    const auto figures = std::pair(spent[spent.size() / 2], spent[spent.size() * 95 / 100]);
+    spent.clear();
+    return figures;
+  };
+  go_to_lobby(player);
+  EXPECT_FALSE(player.wait_for(2, [&] { return spending(), false; }));
+  const auto [calm, calm_95] = figures();
+  for (const auto& [what, datagram] : floods) {
+    SCOPED_TRACE(what);
+    const StrayFlood flood(100, 20'000, datagram);
+    Process& guest = others.add(kGuest);
+    if (!net::is_host()) player.tap("@HostGroup");
+    await(guest, "searching");
+    using Clock = std::chrono::steady_clock;
+    const auto searched = Clock::now();
+    const int joined_before = std::ssize(net::connections());
+    const bool found = player.wait_for(60, [&] { return spending(), std::ssize(net::connections()) > joined_before; });
+    const double joined = std::chrono::duration<double>(Clock::now() - searched).count();
+    EXPECT_FALSE(player.wait_for(3, [&] { return spending(), false; })) << "the flood goes on";
+    const auto [flooded, flooded_95] = figures();
+    fmt::print(
+        "{} {} {:.1f} s after the search began, under 20,000 {} a second; the host's thread spent {:.2f} ms on a "
+        "frame ({:.2f} ms at the 95th percentile), against {:.2f} ms ({:.2f} ms) before the flood\n",
+        found ? "joined" : "not joined", what, joined, what, flooded, flooded_95, calm, calm_95);
+    // The searches come every 2.3 s; a host that drops a few of them is still found within a few seconds.
+    EXPECT_LT(joined, 10);
+    await(guest, "joined");
+  }
 }
 
 TEST_F(GroupTest, TheHostIsGreenAndItsLeavingEndsTheGroupInWords) {
