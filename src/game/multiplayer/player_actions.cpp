@@ -49,7 +49,8 @@ constexpr int kQuotedLength = 40;  ///< UTF-16 units of a message that its note 
 /// A note about one of the player's own messages, which says which: several can be on their way at once.
 std::string note_on(std::string_view note, std::string_view message) {
   const std::string quoted = utf16_prefix(message, kQuotedLength);
-  return fmt::format("{} «{}{}»", note, quoted, quoted.size() < message.size() ? "…" : "");
+  // Isolated, so that a message in either script reads in its own direction and leaves the note's alone.
+  return fmt::format("{} «\u2068{}{}\u2069»", note, quoted, quoted.size() < message.size() ? "…" : "");
 }
 
 /// The controls that are in use, on the screens of the game, the mission or the vehicle, in pixels: those that a touch
@@ -63,6 +64,15 @@ std::vector<ui::Rect> controls_in_use(const Control_canovas_Msgbox& box, const u
       in_use.push_back(control.rect);
   }
   return in_use;
+}
+
+/// Shows the note, counted when the same is shown or waits already: two messages alike are two that went out.
+void tell_apart(const std::string& note) {
+  const std::vector<std::string> pending = ui::pending_toasts();
+  std::string counted = note;
+  for (int count = 2; std::ranges::count(pending, counted) > 0; ++count)
+    counted = fmt::format("{} ({})", note, persian_digits(count));
+  ui::show_toast(counted);
 }
 
 void check_plate(int body, int letter, const std::vector<int>& digits) {
@@ -161,7 +171,7 @@ void Player::Send_Pm_all_Group(const std::string& value, bool forced_Just_act) {
       ui::withdraw_toast(note_on(kHeldNote, message));
       messages_waiting_.pop_front();
     }
-    return Tools_projects::Show_ToastMessage(note_on(kSentNote, message));
+    return tell_apart(note_on(kSentNote, message));
   }
   Text name = utf16_prefix(whole.substr(0, split), kLongestName);
   Text text = utf16_prefix(whole.substr(split + kMessageSeparator.size()), kLongestMessage);

@@ -669,10 +669,13 @@ Vec2 beside_the_controls() {
 }
 
 TEST_F(GroupTest, EachMessageIsReadByEveryoneItsSenderHearsOfEachAndNoNameForgesAnothers) {
-  // Five at once: three go out at once, and two wait their turn.
-  const std::vector<std::string> burst = {"r1", "r2", "r3", "r4", "r5"};
+  // Five at once, two of them alike: three go out at once, and two wait their turn. The sender hears of each.
+  const std::vector<std::string> burst = {"r1", "r2", "r2", "r4", "r5"};
   std::string told;
-  for (const std::string& text : burst) told += fmt::format("until 30 text \"پیام ارسال شد. «{}»\"\n", text);
+  for (auto text = burst.begin(); text != burst.end(); ++text) {
+    const bool again = std::find(burst.begin(), text, *text) != text;
+    told += fmt::format("until 30 text \"پیام ارسال شد. «{}»{}\"\n", *text, again ? " (۲)" : "");
+  }
   Process& reza = others.add(fmt::format(R"(
     set name_player_me text Reza
     join
@@ -690,11 +693,9 @@ TEST_F(GroupTest, EachMessageIsReadByEveryoneItsSenderHearsOfEachAndNoNameForges
     until 200 text r5
     expect text r1
     expect text r2
-    expect text r3
     expect text r4
     expect text "Reza میگه:"
     echo read
-    until 200 text cue
     tap @BoxOk
     {}
     wait 300)",
@@ -714,12 +715,11 @@ TEST_F(GroupTest, EachMessageIsReadByEveryoneItsSenderHearsOfEachAndNoNameForges
   player.until(60, "the five", [&] { return seen.size() >= burst.size(); });
   EXPECT_EQ(seen, burst);
   EXPECT_EQ(Ref(message_box())->Title_text_Msg_1->text, "Reza میگه:");
-  EXPECT_EQ(Ref(message_box())->Txt_text_Msg_1->text, "r5\nr4\nr3\nr2\nr1") << "the newest first, none lost";
+  EXPECT_EQ(Ref(message_box())->Txt_text_Msg_1->text, "r5\nr4\nr2\nr2\nr1") << "the newest first, none lost";
   await(lookalike, "read");
   await(reza, "told");
 
   // The look-alike goes by its number, and its message's text is only its own.
-  tell_others("cue");
   player.until(60, "the look-alike's", [&] { return seen.size() > burst.size(); });
   EXPECT_EQ(seen.back(), "hi");
   const std::string shown = Ref(message_box())->Txt_text_Msg_1->text;
