@@ -34,6 +34,7 @@ class Discovery final : public Component {
   class Socket;
 
   void on_frame() override;
+
   /// Whether a search from that address is answered: a few a second from each, so that forged searches by the
   /// thousand cost the host little and the network nothing.
   bool may_answer(std::uint32_t address);
