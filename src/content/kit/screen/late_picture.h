@@ -3,8 +3,8 @@
 #include "content/kit/screen/screen.h"
 #include "engine/render/texture.h"
 
-// Pictures that take a few milliseconds each to paint. Each is painted when it is first drawn, so that a list paints only
-// what comes into view, and they are kept for the scene.
+// Pictures that take a few milliseconds each to paint. Each is painted when it is first drawn, so that a list paints
+// only what comes into view, and they are kept for the scene.
 namespace content::screen {
 
 /// Null for a thing that has no picture.

@@ -11,6 +11,8 @@ namespace {
 /// Units beyond the lens's room at which the body is hidden, and at which it shows again: apart, so that a swinging
 /// arm does not make it flicker.
 constexpr double kTooClose = 0.5, kFarEnough = 0.8;
+/// Frames between two measures of the body: its parts move, but seldom far.
+constexpr int kMeasureEvery = 30;
 /// The least share of the lens's room kept along a line that meets a wall at a slant.
 constexpr double kSlantest = 0.25;
 
@@ -68,15 +70,35 @@ double lens_room(const Camera& lens) {
   return lens.near_clip * length(Vec3(slope * lens.aspect(), slope, 1));
 }
 
-void ClearView::keep(Object& rig, const Camera& lens, const Object& body, Vec3 focus, std::uint32_t solids) {
+void ClearView::measure(const Object& body) {
+  if (body_ == &body && measured_ >= 0 && measured_ < kMeasureEvery) return;
   if (body_ != &body) let_go();
   body_ = &body;
+  measured_ = 0;
+  const Vec3 middle = middle_of(body);
+  middle_ = body.to_local(middle);
+  reach_ = 0;
+  for_each_part(body, [&](const Bounds& part) {
+    reach_ = std::max(reach_, length(glm::max(glm::abs(part.min - middle), glm::abs(part.max - middle))));
+  });
+}
+
+Vec3 ClearView::middle(const Object& body) {
+  measure(body);
+  return body.to_world(middle_);
+}
+
+void ClearView::keep(Object& rig, const Camera& lens, const Object& body, Vec3 focus, std::uint32_t solids) {
+  measure(body);
+  ++measured_;
   const double room = lens_room(lens);
   const Vec3 eye = lens.object().position();
   const Vec3 clear = clear_eye(focus, eye, room, {.layers = solids, .skip = &body});
   rig.set_position(rig.position() + clear - eye);
 
-  const double nearest = nearest_part(body, clear);
+  // Far enough from the whole body, no part needs looking at.
+  const double beyond = distance(clear, body.to_world(middle_)) - reach_;
+  const double nearest = beyond > room + kFarEnough ? beyond : nearest_part(body, clear);
   if (hidden_.empty() && nearest < room + kTooClose) {
     for (MeshRenderer* part : body.all_in_children<MeshRenderer>()) {
       if (!part->enabled()) continue;
@@ -84,17 +106,18 @@ void ClearView::keep(Object& rig, const Camera& lens, const Object& body, Vec3 f
       hidden_.emplace_back(part);
     }
   } else if (!hidden_.empty() && nearest > room + kFarEnough) {
-    let_go();
-    body_ = &body;
+    for (const Ref<MeshRenderer>& part : std::exchange(hidden_, {})) {
+      if (part) part->set_enabled(true);
+    }
   }
 }
 
 void ClearView::let_go() {
-  for (const Ref<MeshRenderer>& part : hidden_) {
+  for (const Ref<MeshRenderer>& part : std::exchange(hidden_, {})) {
     if (part) part->set_enabled(true);
   }
-  hidden_.clear();
   body_ = nullptr;
+  measured_ = -1;
 }
 
 }  // namespace game
