@@ -13,8 +13,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
-#include "engine/scene/find.h"
-#include "game/city/streaming/world_streamer.h"
+#include "engine/scene/stage.h"
 #include "support/game_test.h"
 
 namespace content {
@@ -26,7 +25,7 @@ class Fountain : public GameTest {};
 // drops must come down in the pool, not short of it on the bowls nor beyond it on the paving.
 TEST_F(Fountain, ItsJetsAreDropsFromTheSpoutToThePool) {
   player.run("ride Morning Sun");
-  find<WorldStreamer>()->show_surroundings();
+  prepare_picture();
   const Vec3 middle = place("fountain park").point({0, 0, -42});
   constexpr double kBowlsTop = 10, kPoolRadius = 17;  // units
   int solid = 0;
@@ -82,7 +81,7 @@ TEST_F(Snow, HidesTheRoadsCracks) {
 // Wheels in snow leave ruts that wander and come and go, not stripes ruled the length of the street.
 TEST_F(Snow, TakesRutsThatWanderAndComeAndGo) {
   player.run("ride Afternoon Snow");
-  find<WorldStreamer>()->show_surroundings();
+  prepare_picture();
   double longest = 0, narrowest = 1e9, widest = 0;
   for (const MeshRenderer* renderer : MeshRenderer::all()) {
     for (const auto& [mesh, material] : renderer->parts) {
