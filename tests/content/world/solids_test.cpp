@@ -156,7 +156,7 @@ double depth_inside(const Object& walker, const std::vector<Collider*>& solids) 
 // One of each kind of prop round the start, as the streamed town puts them: the walker is held straight at it by the
 // stick from six units off, and must stop before it.
 TEST_F(Solids, TheWalkerStopsAtOneOfEveryKindOfPropRoundTheStart) {
-  streamer().show_surroundings();
+  streamer().show_surroundings(engine::Drawing::kFrame);
   const Vec2 start = on_map(kCityStart);
   std::map<const Mesh*, std::pair<Vec3, double>> nearest;  ///< a copy on the ground of each kind, and its size across
   for (const MeshRenderer* renderer : MeshRenderer::all()) {

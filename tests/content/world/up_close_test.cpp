@@ -13,6 +13,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/find.h"
 #include "engine/scene/stage.h"
 #include "support/game_test.h"
 
@@ -191,7 +192,7 @@ TEST_F(Glass, HoardingsCarryAPictureWhateverTheirScreensShow) {
   constexpr double kFace = 32 * 18;  // square units
   for (const char* name : {"Online billboard", "Link billboard", "Video board"}) {
     SCOPED_TRACE(name);
-    const Object* hoarding = find_named(name);
+    const Object* hoarding = engine::find_named(name);
     ASSERT_TRUE(hoarding);
     // A screen that is off shows black, not a picture.
     const VideoPlayer* screen = hoarding->get<VideoPlayer>();
