@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
@@ -47,7 +48,8 @@ std::vector<Hole> walked_through(const Object& looks, std::string_view name, boo
     const std::vector<Placement> copies = props ? renderer->copies() : std::vector<Placement>{{}};
     const Object& object = renderer->object();
     for (const MeshPart& part : renderer->parts) {
-      if (part.mesh->bounds().size().y < 0.1) continue;  // a patch of paint or of light
+      // A patch of paint, or a glow, which nothing feels.
+      if (part.mesh->bounds().size().y < 0.1 || part.material->blend == Blend::kAdditive) continue;
       for (const Placement& copy : copies) {
         for (const Vertex& vertex : part.mesh->vertices()) {
           const Vec3 point =
@@ -127,15 +129,11 @@ TEST_F(Solids, EveryPropThatStandsInTheWayIsSolidAsItIsDrawn) {
   EXPECT_TRUE(holes.empty()) << holes.size() << " stretches:\n" << listed(holes);
 }
 
-// The places of the home town where walkers stroll, and the school: desks, stalls, statues and fountains.
-TEST_F(Solids, ThePlacesWhereWalkersGoAreSolidAsTheyAreDrawn) {
+// Each landmark's own furniture, merged into its looks: desks, stalls, pumps, fountains, statues, sculptures, signs.
+TEST_F(Solids, EveryPlaceIsSolidAsItIsDrawn) {
   std::vector<Hole> holes;
-  for (const auto& landmark : streamer().landmarks) {
-    if (std::ranges::count(std::initializer_list<std::string_view>{"start square", "fountain park", "bazaar",
-                                                                   "central station", "north station", "school"},
-                           landmark.name) > 0)
-      std::ranges::move(holes_in(landmark.name, landmark.build, false), std::back_inserter(holes));
-  }
+  for (const auto& landmark : streamer().landmarks)
+    std::ranges::move(holes_in(landmark.name, landmark.build, false), std::back_inserter(holes));
   EXPECT_TRUE(holes.empty()) << holes.size() << " stretches:\n" << listed(holes);
 }
 

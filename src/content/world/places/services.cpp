@@ -128,8 +128,8 @@ void build_fuel_station(Scenery& scenery) {
     for (const double z : {1, 23}) {
       scenery.block(slab(1.8, 4.6, 3).at(x, 0, z), Color(kSignalRed), Sight::kNear);
       scenery.add(box(1.9, 1.3, 2.2).at(x, 3.5, z), night_lamp(0xd8e8e0, 0x80c0a0), Sight::kNear);
-      scenery.add(tube({{0, 4, 1.5}, {0, 1.4, 2.3}, {0, 2.8, 1.5}}, 0.12, 4).at(x, 0, z), Color(kDarkSteel),
-                  Sight::kNear);
+      scenery.block(tube({{0, 4, 1.5}, {0, 1.4, 2.3}, {0, 2.8, 1.5}}, 0.12, 4).at(x, 0, z), Color(kDarkSteel),
+                    Sight::kNear);
     }
   }
   add_house(scenery, {.position = {20, 0, 66}, .size = {66, 22}, .storeys = 1, .on_street = kFrontOnly, .shops = 1});
@@ -158,7 +158,7 @@ void build_repair_shop(Scenery& scenery) {
   scenery.block(slab(0.8, 9, 1.2).at(2.6, 0, 0).mirror_x().at(23, 0, 26), Color(kSignalYellow));
   scenery.block(slab(22, 3, 3).at(-14, 0, 38), Color(kSignalRed), Sight::kNear);
   for (const double x : {-29, -25, 27})
-    scenery.add(torus(0.8, 0.35, 8, 4).at(x, 0.35, -12).repeat(5, kUp * 0.7), rubber(), Sight::kNear);
+    scenery.block(torus(0.8, 0.35, 8, 4).at(x, 0.35, -12).repeat(5, kUp * 0.7), rubber(), Sight::kNear);
   scenery.add(light_pool(26, 0xf0f4ff), {0, 0, 10});
 }
 
@@ -183,15 +183,15 @@ void build_fruit_shop(Scenery& scenery) {
   for (int i = 0; i < 12; ++i) {
     const Vec3 crate{(i < 6 ? -38 : -30) + i * 6.2, 0, -2};
     scenery.block(slab(5.4, 1.8, 4).at(crate), wood(0xc09860), Sight::kNear)
-        .add(heap.at(crate + kUp * 2.3), Color(kFruit[i % 6]), Sight::kNear);
+        .block(heap.at(crate + kUp * 2.3), Color(kFruit[i % 6]), Sight::kNear);
   }
   for (int i = 0; i < 5; ++i) scenery.put(awning(), {i * 14.5 - 29, 9.4, 4}, 0, 1, kFruit[i]);
   for (int layer = 0; layer < 3; ++layer)
-    scenery.add(ellipsoid(2.4, 1.8, 1.8, 7)
-                    .spread(4 - layer, {2.3, 0, 0})
-                    .spread(3 - layer, {0, 0, 1.8})
-                    .at(48, 0.9 + layer * 1.3, -4),
-                0x2c7030, Sight::kNear);
+    scenery.block(ellipsoid(2.4, 1.8, 1.8, 7)
+                      .spread(4 - layer, {2.3, 0, 0})
+                      .spread(3 - layer, {0, 0, 1.8})
+                      .at(48, 0.9 + layer * 1.3, -4),
+                  0x2c7030, Sight::kNear);
   scenery.add(light_pool(34), {0, 0, 4});
 }
 
