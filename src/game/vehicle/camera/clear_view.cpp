@@ -1,6 +1,7 @@
 #include "game/vehicle/camera/clear_view.h"
 
 #include "engine/physics/casts.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -15,6 +16,8 @@ constexpr double kTooClose = 0.5, kFarEnough = 0.8;
 constexpr int kMeasureEvery = 30;
 /// The least share of the lens's room kept along a line that meets a wall at a slant.
 constexpr double kSlantest = 0.25;
+/// Units, high and low round the way to what is watched, within which a post may stand.
+constexpr double kTallestPost = 40;
 
 double distance_to(const Bounds& box, Vec3 point) { return distance(glm::clamp(point, box.min, box.max), point); }
 
@@ -112,8 +115,34 @@ void ClearView::keep(Object& rig, const Camera& lens, const Object& body, Vec3 f
   }
 }
 
+void ClearView::see_past_posts(const Camera& lens, const Object& body, std::uint32_t solids) {
+  std::vector<Ref<MeshRenderer>> posts;
+  const Vec3 eye = lens.object().position(), way = flat(lens.watched - eye);
+  // Whatever stands on the way from the eye to what is watched, as far to either side as the lens sees through.
+  const Pose span{(eye + lens.watched) / 2, look_rotation(length(way) > 1e-6 ? way : kForward)};
+  const Vec3 size{lens.see_through * 2, kTallestPost, length(way)};
+  for (const Collider* found : overlap_box(span, size, {.layers = solids, .skip = &body})) {
+    if (!is_post(found->bounds().size())) continue;
+    const Object& thing = found->object();
+    Bounds looks;
+    for_each_part(thing, [&](const Bounds& part) { looks.add(part); });
+    if (looks.empty() || !is_post(looks.size()) || !is_seen_through(lens, eye, looks.center())) continue;
+    for (MeshRenderer* part : thing.all_in_children<MeshRenderer>()) {
+      if (part->enabled() || std::ranges::count(posts_, part) > 0) posts.emplace_back(part);
+    }
+  }
+  for (const Ref<MeshRenderer>& part : posts_) {
+    if (part && std::ranges::count(posts, part) == 0) part->set_enabled(true);
+  }
+  for (const Ref<MeshRenderer>& part : posts) part->set_enabled(false);
+  posts_ = std::move(posts);
+}
+
 void ClearView::let_go() {
   for (const Ref<MeshRenderer>& part : std::exchange(hidden_, {})) {
+    if (part) part->set_enabled(true);
+  }
+  for (const Ref<MeshRenderer>& part : std::exchange(posts_, {})) {
     if (part) part->set_enabled(true);
   }
   body_ = nullptr;

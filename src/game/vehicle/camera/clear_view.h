@@ -24,6 +24,9 @@ class ClearView {
   void let_go();
   /// As `middle_of`, from the body's measure taken now and then.
   Vec3 middle(const Object& body);
+  /// Hides the posts and poles of `solids` that the lens sees through, as it does those drawn as copies, and shows
+  /// again those that it no longer does.
+  void see_past_posts(const Camera& lens, const Object& body, std::uint32_t solids);
 
  private:
   /// Takes the body's measure, unless it was taken of this body lately.
@@ -34,6 +37,7 @@ class ClearView {
   double reach_ = 0;   ///< units from there to the farthest corner of a part
   int measured_ = -1;  ///< frames ago; −1 for never
   std::vector<Ref<MeshRenderer>> hidden_;
+  std::vector<Ref<MeshRenderer>> posts_;  ///< hidden as seen through
 };
 
 /// The middle of all of a body's parts, hidden ones too: a point to watch that stays put while the body is hidden.
