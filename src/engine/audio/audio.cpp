@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
@@ -17,6 +18,7 @@ constexpr double kCeiling = 0.79;
 /// Seconds for the mix to come back up after a loud moment: pops and clunks are short, and what runs on under them,
 /// as an engine does, must not stay down after them.
 constexpr double kRecovery = 0.1;
+constexpr double kSamePitch = 1e-3;  ///< a factor on speed; closer pitches play a sound in step
 
 Pose listener_pose() {
   const Camera* camera = main_camera();
@@ -81,12 +83,32 @@ void Audio::end_frame() {
   });
 }
 
-// However many sounds meet, the mix never reaches full scale: where their peaks could add up past the ceiling, all of
-// them are turned down together at once, and come back up gently. The peaks of loops and one-shots alike count, so a
-// backfire over a running engine is caught in the frame in which it starts.
+// However many sounds meet, the mix keeps under its ceiling: where their peaks could add up past it, all of them are
+// turned down together at once, and come back up gently. The peaks of loops and one-shots alike count, so a backfire
+// over a running engine is caught in the frame in which it starts. Copies of one sound at one pitch keep step however
+// far apart they began, as the engine's layers do, and their peaks add up; different sounds drift through each other,
+// meet at their peaks only now and then, and add as their powers do. Counted as if they all met, the town's beds under
+// a car at speed would hold the whole mix down, and every pop, clunk and crash would take the engine with it.
 void Audio::keep_headroom(std::vector<MixerVoice>& voices) {
-  double loudest = 0;
-  for (const MixerVoice& voice : voices) loudest += voice.gain * voice.clip->peak();
+  struct Sound {
+    std::string_view name;
+    double pitch, peak;
+  };
+  std::vector<Sound> sounds;
+  for (const MixerVoice& voice : voices) {
+    const auto same = std::ranges::find_if(sounds, [&](const Sound& sound) {
+      return sound.name == voice.clip->name() && std::abs(sound.pitch - voice.pitch) < kSamePitch;
+    });
+    const double peak = voice.gain * voice.clip->peak();
+    if (same == sounds.end()) {
+      sounds.push_back({voice.clip->name(), voice.pitch, peak});
+    } else {
+      same->peak += peak;
+    }
+  }
+  double power = 0;
+  for (const Sound& sound : sounds) power += sound.peak * sound.peak;
+  const double loudest = std::sqrt(power);
   const double allowed = loudest > kCeiling ? kCeiling / loudest : 1;
   headroom_ = allowed < headroom_ ? allowed : lerp(headroom_, allowed, real_frame_time() / kRecovery);
   for (MixerVoice& voice : voices) voice.gain *= headroom_;
