@@ -85,29 +85,34 @@ void Audio::end_frame() {
 
 // However many sounds meet, the mix keeps under its ceiling: where their peaks could add up past it, all of them are
 // turned down together at once, and come back up gently. The peaks of loops and one-shots alike count, so a backfire
-// over a running engine is caught in the frame in which it starts. Copies of one sound at one pitch keep step however
-// far apart they began, as the engine's layers do, and their peaks add up; different sounds drift through each other,
-// meet at their peaks only now and then, and add as their powers do. Counted as if they all met, the town's beds under
-// a car at speed would hold the whole mix down, and every pop, clunk and crash would take the engine with it.
+// over a running engine is caught in the frame in which it starts. What runs on, as the engine and the town's beds do,
+// may meet at its peaks at any moment, and adds up. A pop, clunk or crash over it meets those peaks only by chance and
+// adds as powers do, save that copies of one sound at one pitch may keep step and add up. Counted as if they met, every
+// shift's pop and clunk would take the engine down with it.
 void Audio::keep_headroom(std::vector<MixerVoice>& voices) {
-  struct Sound {
+  struct Shot {
     std::string_view name;
     double pitch, peak;
   };
-  std::vector<Sound> sounds;
+  double running = 0;
+  std::vector<Shot> shots;
   for (const MixerVoice& voice : voices) {
-    const auto same = std::ranges::find_if(sounds, [&](const Sound& sound) {
-      return sound.name == voice.clip->name() && std::abs(sound.pitch - voice.pitch) < kSamePitch;
-    });
     const double peak = voice.gain * voice.clip->peak();
-    if (same == sounds.end()) {
-      sounds.push_back({voice.clip->name(), voice.pitch, peak});
+    if (voice.loop) {
+      running += peak;
+      continue;
+    }
+    const auto copy = std::ranges::find_if(shots, [&](const Shot& shot) {
+      return shot.name == voice.clip->name() && std::abs(shot.pitch - voice.pitch) < kSamePitch;
+    });
+    if (copy == shots.end()) {
+      shots.push_back({voice.clip->name(), voice.pitch, peak});
     } else {
-      same->peak += peak;
+      copy->peak += peak;
     }
   }
-  double power = 0;
-  for (const Sound& sound : sounds) power += sound.peak * sound.peak;
+  double power = running * running;
+  for (const Shot& shot : shots) power += shot.peak * shot.peak;
   const double loudest = std::sqrt(power);
   const double allowed = loudest > kCeiling ? kCeiling / loudest : 1;
   headroom_ = allowed < headroom_ ? allowed : lerp(headroom_, allowed, real_frame_time() / kRecovery);

@@ -91,7 +91,7 @@ TEST_F(EngineSoundInTown, TheNoteHoldsThroughEveryGearChange) {
       lowest = std::min(lowest, heard());
       return now() >= settled;
     });
-    EXPECT_GT(lowest, 0.8 * before) << "into gear " << car.currentGear + 1;
+    EXPECT_GT(lowest, 0.85 * before) << "into gear " << car.currentGear + 1;
     player.until(10, "the next gear change", [&] {
       before = heard();
       return car.changingGear;
