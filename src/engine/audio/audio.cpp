@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
@@ -17,6 +18,7 @@ constexpr double kCeiling = 0.79;
 /// Seconds for the mix to come back up after a loud moment: pops and clunks are short, and what runs on under them,
 /// as an engine does, must not stay down after them.
 constexpr double kRecovery = 0.1;
+constexpr double kSamePitch = 1e-3;  ///< a factor on speed; closer pitches play a sound in step
 
 Pose listener_pose() {
   const Camera* camera = main_camera();
@@ -81,12 +83,37 @@ void Audio::end_frame() {
   });
 }
 
-// However many sounds meet, the mix never reaches full scale: where their peaks could add up past the ceiling, all of
-// them are turned down together at once, and come back up gently. The peaks of loops and one-shots alike count, so a
-// backfire over a running engine is caught in the frame in which it starts.
+// However many sounds meet, the mix keeps under its ceiling: where their peaks could add up past it, all of them are
+// turned down together at once, and come back up gently. The peaks of loops and one-shots alike count, so a backfire
+// over a running engine is caught in the frame in which it starts. What runs on, as the engine and the town's beds do,
+// may meet at its peaks at any moment, and adds up. A pop, clunk or crash over it meets those peaks only by chance and
+// adds as powers do, save that copies of one sound at one pitch may keep step and add up. Counted as if they met, every
+// shift's pop and clunk would take the engine down with it.
 void Audio::keep_headroom(std::vector<MixerVoice>& voices) {
-  double loudest = 0;
-  for (const MixerVoice& voice : voices) loudest += voice.gain * voice.clip->peak();
+  struct Shot {
+    std::string_view name;
+    double pitch, peak;
+  };
+  double running = 0;
+  std::vector<Shot> shots;
+  for (const MixerVoice& voice : voices) {
+    const double peak = voice.gain * voice.clip->peak();
+    if (voice.loop) {
+      running += peak;
+      continue;
+    }
+    const auto copy = std::ranges::find_if(shots, [&](const Shot& shot) {
+      return shot.name == voice.clip->name() && std::abs(shot.pitch - voice.pitch) < kSamePitch;
+    });
+    if (copy == shots.end()) {
+      shots.push_back({voice.clip->name(), voice.pitch, peak});
+    } else {
+      copy->peak += peak;
+    }
+  }
+  double power = running * running;
+  for (const Shot& shot : shots) power += shot.peak * shot.peak;
+  const double loudest = std::sqrt(power);
   const double allowed = loudest > kCeiling ? kCeiling / loudest : 1;
   headroom_ = allowed < headroom_ ? allowed : lerp(headroom_, allowed, real_frame_time() / kRecovery);
   for (MixerVoice& voice : voices) voice.gain *= headroom_;

@@ -32,6 +32,8 @@ class Audio final : public System {
 
   /// The names of the clips that the player would hear now, loudest first. Needs no output.
   std::vector<std::string> audible_clips() const;
+  /// The factor by which the mix turns every sound down now, to keep under its ceiling; 1 while nothing is.
+  double mix_gain() const { return headroom_; }
 
  private:
   friend class AudioSource;

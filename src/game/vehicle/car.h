@@ -267,9 +267,10 @@ class Mavik_CarControllerV3 final : public net::Behaviour {
   // sounds.cpp
   void CreateAudios();
   void StateAudioSource(bool state);
-  void play_once(std::string_view name, const AudioClipPtr& clip, double near, double far, double volume);
-  void play_one_of(std::string_view name, const std::vector<AudioClipPtr>& clips, double near, double far,
-                   double volume);
+  AudioSource& play_once(std::string_view name, const AudioClipPtr& clip, double near, double far, double volume);
+  /// Null without clips.
+  AudioSource* play_one_of(std::string_view name, const std::vector<AudioClipPtr>& clips, double near, double far,
+                           double volume);
   void EngineSounds();
   void Audio();
   void reversing_sound();
@@ -306,7 +307,7 @@ class Mavik_CarControllerV3 final : public net::Behaviour {
   double velocityAngle = 0, oldRotation = 0;
   double resetTime = 0;  ///< seconds spent overturned, over all tip-overs since the last righting
   Quat orgSteeringWheelRot;
-  Ref<AudioSource> reversingSound, windSound, turboSound, NOSSound, blowSound, _audioSource_Horn;
+  Ref<AudioSource> reversingSound, windSound, turboSound, NOSSound, blowSound, _audioSource_Horn, crashSound;
   Ref<ParticleSystem> allContactParticles;
   Ref<Car_synce_var> _carSynce;
   bool is_set_once_in_multiplayer = false;

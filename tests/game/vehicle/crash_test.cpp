@@ -67,6 +67,16 @@ TEST_F(Crashes, AWallSparksShakesAndDentsAndRepairSmoothsIt) {
   EXPECT_EQ(nose(), whole);
 }
 
+// A house or a fountain is built of several colliders side by side, and a blow that meets two of them is one blow.
+TEST_F(Crashes, ABlowAcrossTwoSolidsSoundsOnce) {
+  take_the_wheel();
+  for (const double middle : {-30.0, 30.0}) create_object("Wall", {{middle, 5, 9}}).add<BoxCollider>(Vec3{60, 10, 2});
+  hit_wall(30);
+  int crashes = 0;
+  for (const Object* sound : find_all_named("Crash Sound AudioSource")) crashes += sound->active();
+  EXPECT_EQ(crashes, 1);
+}
+
 TEST_F(Crashes, HardHitsBreakTheBumperOffAndOpenTheAirbag) {
   take_the_wheel();
   add_wall(6);

@@ -1,5 +1,6 @@
 #include "content/sounds/engines.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "support/driving_test.h"
 
 namespace game {
@@ -55,6 +56,46 @@ TEST_F(EngineSound, NoLoopClicksWhereItJoins) {
       std::ranges::sort(bends);
       EXPECT_LE(join, bends[bends.size() * 98 / 100]) << clip->name();
     }
+  }
+}
+
+// Off from the start in the city, where the town and the road are heard too: a gear change drops the revs for a
+// moment and pops in the exhaust, and the note dips with the revs while nothing that sounds with it turns it down.
+using EngineSoundInTown = GameTest;
+
+TEST_F(EngineSoundInTown, TheNoteHoldsThroughEveryGearChange) {
+  player.run("ride\nboard");
+  Audio& audio = system<Audio>();
+  audio.open_recorder(2);
+  const Car& car = Ref(find<tagplayerasli>())->object().require<Car>();
+  const auto heard = [&] {
+    double level = 0;
+    for (const Ref<AudioSource>& layer : {car.engineSoundLow, car.engineSoundLowOff, car.engineSoundHigh,
+                                          car.engineSoundHighOff, car.engineSoundIdle}) {
+      level += layer->volume * audio.mix_gain();
+    }
+    return level;
+  };
+  player.key("W", true);
+  player.until(10, "the first gear change", [&] { return car.changingGear; });
+  // Up to fifth gear: the square's fountain stands ahead after that.
+  for (int shift = 1; shift <= 4; ++shift) {
+    const int gear = car.currentGear;
+    double before = heard(), lowest = before;
+    player.until(5, "the next gear", [&] {
+      lowest = std::min(lowest, heard());
+      return !car.changingGear && car.currentGear > gear;
+    });
+    const double settled = now() + 0.5;
+    player.until(1, "the revs to settle", [&] {
+      lowest = std::min(lowest, heard());
+      return now() >= settled;
+    });
+    EXPECT_GT(lowest, 0.85 * before) << "into gear " << car.currentGear + 1;
+    player.until(10, "the next gear change", [&] {
+      before = heard();
+      return car.changingGear;
+    });
   }
 }
 

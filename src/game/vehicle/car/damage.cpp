@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -28,8 +29,10 @@ void Car::on_collision_enter(const Collision& collision) {
     CollisionParticles(collision.contacts[0].point);
     dent(collision);
   }
+  // One blow touches several colliders at once, and bounces on them: it is heard once.
+  if (crashSound && crashSound->playing()) return;
   const Mavik_Settings& settings = vehicle_settings();
-  play_one_of("Crash Sound AudioSource", settings.crashClips, 5, 20, settings.maxCrashSoundVolume);
+  crashSound = play_one_of("Crash Sound AudioSource", settings.crashClips, 5, 20, settings.maxCrashSoundVolume);
 }
 
 void Car::scrape(const Collision& collision) {

@@ -56,19 +56,19 @@ void Car::CreateAudios() {
 
 void Car::StateAudioSource(bool state) { set_active(object().find_child(kAllAudioSources), state); }
 
-void Car::play_once(std::string_view name, const AudioClipPtr& clip, double near, double far, double volume) {
-  NewAudioSource(object(), {.audioName = name,
-                            .audioClip = clip,
-                            .minDistance = near,
-                            .maxDistance = far,
-                            .volume = volume,
-                            .playNow = true,
-                            .destroyAfterFinished = true});
+AudioSource& Car::play_once(std::string_view name, const AudioClipPtr& clip, double near, double far, double volume) {
+  return NewAudioSource(object(), {.audioName = name,
+                                   .audioClip = clip,
+                                   .minDistance = near,
+                                   .maxDistance = far,
+                                   .volume = volume,
+                                   .playNow = true,
+                                   .destroyAfterFinished = true});
 }
 
-void Car::play_one_of(std::string_view name, const std::vector<AudioClipPtr>& clips, double near, double far,
-                      double volume) {
-  if (!clips.empty()) play_once(name, rng().pick(clips), near, far, volume);
+AudioSource* Car::play_one_of(std::string_view name, const std::vector<AudioClipPtr>& clips, double near, double far,
+                              double volume) {
+  return clips.empty() ? nullptr : &play_once(name, rng().pick(clips), near, far, volume);
 }
 
 void Car::EngineSounds() {
