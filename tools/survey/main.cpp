@@ -12,7 +12,6 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/stage.h"
-#include "game/city/streaming/world_streamer.h"
 #include "studio/contact_sheet.h"
 
 namespace {
@@ -59,7 +58,6 @@ void run(const Request& request) {
   for (const std::string& view : request.views) {
     camera.object().set_pose(pose_of(view));
     run_for(0.1);
-    find<WorldStreamer>()->show_surroundings();
     render_stats() = {};
     pictures.push_back(capture_camera(camera, width, height));
     fmt::print("{}: {} triangles, {} draws\n", view, render_stats().triangles, render_stats().draw_calls);

@@ -6,9 +6,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <functional>
 #include <random>
 #include <set>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/net/peer_warnings.h"
 
@@ -18,8 +21,15 @@ namespace {
 constexpr std::uint32_t kRequest = hash_name("Velmora: who hosts?");
 constexpr std::uint32_t kAnswer = hash_name("Velmora: I host.");
 constexpr std::size_t kDatagramSize = 14;  ///< bytes
-constexpr int kMostDatagramsInFrame = 64;
+// A flood of strangers' datagrams must neither hold up the frame nor crowd a real search out of the socket: what has
+// come is read each frame for up to this long, into a socket that can hold what a busy network sends in a slow frame.
+constexpr auto kReadingTime = std::chrono::milliseconds(2);
+constexpr int kReceiveBuffer = 4 << 20;  ///< bytes; the system may give less
+constexpr unsigned kBatch = 64;          ///< datagrams read by one call
 constexpr in_addr_t kLoopbackBroadcast = 0x7fffffff;
+// Several players on one machine search from one address, each every few seconds.
+constexpr double kAnswersAtOnce = 10, kAnswersPerSecond = 5;
+constexpr std::size_t kMostAddressesKept = 4096;
 
 sockaddr_in endpoint(in_addr_t host, int port) {
   return {.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {htonl(host)}};
@@ -54,7 +64,10 @@ void warn_of_stray(std::string_view what, const sockaddr_in& from) {
 /// A UDP socket that may broadcast and never waits.
 class Discovery::Socket {
  public:
-  Socket() { allow(SO_BROADCAST); }
+  Socket() {
+    allow(SO_BROADCAST);
+    setsockopt(descriptor_, SOL_SOCKET, SO_RCVBUF, &kReceiveBuffer, sizeof kReceiveBuffer);
+  }
   Socket(const Socket&) = delete;
   ~Socket() { close(descriptor_); }
 
@@ -68,18 +81,24 @@ class Discovery::Socket {
     sendto(descriptor_, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
   }
 
-  std::vector<std::pair<Bytes, sockaddr_in>> receive() const {
-    std::vector<std::pair<Bytes, sockaddr_in>> datagrams;
-    while (datagrams.size() < kMostDatagramsInFrame) {
-      std::array<std::uint8_t, kDatagramSize + 1> buffer;
-      sockaddr_in from{};
-      socklen_t from_size = sizeof from;
-      const ssize_t size =
-          recvfrom(descriptor_, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&from), &from_size);
-      if (size < 0) break;
-      datagrams.emplace_back(Bytes(buffer.begin(), buffer.begin() + size), from);
-    }
-    return datagrams;
+  /// Hands each datagram that has come to `take`, for as long as the reading time allows; the rest wait.
+  void receive(const std::function<void(ByteView, const sockaddr_in&)>& take) const {
+    const auto until = std::chrono::steady_clock::now() + kReadingTime;
+    std::array<std::array<std::uint8_t, kDatagramSize + 1>, kBatch> buffers;
+    std::array<sockaddr_in, kBatch> senders;
+    std::array<iovec, kBatch> parts;
+    std::array<mmsghdr, kBatch> headers;
+    do {
+      for (unsigned i = 0; i < kBatch; ++i) {
+        parts[i] = {buffers[i].data(), buffers[i].size()};
+        headers[i] = {
+            .msg_hdr = {
+                .msg_name = &senders[i], .msg_namelen = sizeof senders[i], .msg_iov = &parts[i], .msg_iovlen = 1}};
+      }
+      const int count = recvmmsg(descriptor_, headers.data(), kBatch, MSG_DONTWAIT, nullptr);
+      for (int i = 0; i < count; ++i) take(ByteView(buffers[i].data(), headers[i].msg_len), senders[i]);
+      if (count < static_cast<int>(kBatch)) return;
+    } while (std::chrono::steady_clock::now() < until);
   }
 
  private:
@@ -122,23 +141,40 @@ void Discovery::stop_discovery() {
 void Discovery::on_frame() {
   if (!is_host()) advertiser_.reset();
   if (advertiser_) {
-    for (const auto& [datagram, from] : advertiser_->receive()) {
+    advertiser_->receive([this](ByteView datagram, const sockaddr_in& from) {
       if (is_search_request(datagram)) {
-        advertiser_->send(search_answer(server_id_, listening_port()), from);
+        if (may_answer(from.sin_addr.s_addr)) advertiser_->send(search_answer(server_id_, listening_port()), from);
       } else {
         warn_of_stray("datagram", from);
       }
-    }
+    });
   }
-  if (searcher_) {
-    for (const auto& [datagram, from] : searcher_->receive()) {
-      if (const auto host = read_search_answer(datagram, dotted(from))) {
-        found(*host);
-      } else {
-        warn_of_stray("answer", from);
-      }
+  if (!searcher_) return;
+  // Told once the socket is read: a listener may end the search.
+  std::vector<FoundHost> hosts;
+  searcher_->receive([&](ByteView datagram, const sockaddr_in& from) {
+    if (auto host = read_search_answer(datagram, dotted(from))) {
+      hosts.push_back(std::move(*host));
+    } else {
+      warn_of_stray("answer", from);
     }
+  });
+  for (const FoundHost& host : hosts) found(host);
+}
+
+bool Discovery::may_answer(std::uint32_t address) {
+  const double now = real_now();
+  // Forgotten in a while, and all at once when more are fresh than can be kept: each costs the frame little.
+  if (answered_.size() >= kMostAddressesKept) {
+    std::erase_if(answered_,
+                  [&](const auto& each) { return now - each.second.at > kAnswersAtOnce / kAnswersPerSecond; });
+    if (answered_.size() >= kMostAddressesKept / 2) answered_.clear();
   }
+  Answers& from = answered_.try_emplace(address, Answers{kAnswersAtOnce, now}).first->second;
+  from.left = std::min(kAnswersAtOnce, from.left + (now - std::exchange(from.at, now)) * kAnswersPerSecond);
+  if (from.left < 1) return false;
+  from.left -= 1;
+  return true;
 }
 
 Bytes search_request() { return Writer().write(kRequest, std::uint64_t{0}, std::uint16_t{0}).bytes(); }

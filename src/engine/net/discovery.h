@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/net/session.h"
 #include "engine/net/wire.h"
@@ -34,6 +35,14 @@ class Discovery final : public Component {
 
   void on_frame() override;
 
+  /// Whether a search from that address is answered: a few a second from each, so that forged searches by the
+  /// thousand cost the host little and the network nothing.
+  bool may_answer(std::uint32_t address);
+
+  struct Answers {
+    double left, at;  ///< answers, and seconds
+  };
+  std::unordered_map<std::uint32_t, Answers> answered_;
   std::unique_ptr<Socket> advertiser_;
   std::unique_ptr<Socket> searcher_;
   std::uint64_t server_id_ = 0;

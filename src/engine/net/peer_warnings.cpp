@@ -11,7 +11,9 @@ void PeerWarnings::warn(std::string_view sender, std::string text) {
     return log_warning("network: {}", text);
   }
   ++held_back_;
-  if (senders_held_back_.size() < kMostSendersCounted) senders_held_back_.emplace(sender);
+  // Looked up before it is copied: a flood comes from the same few senders, thousands of times a second.
+  if (senders_held_back_.size() < kMostSendersCounted && !senders_held_back_.contains(sender))
+    senders_held_back_.emplace(sender);
   last_ = std::move(text);
 }
 

@@ -97,4 +97,19 @@ bool is_seen(const Bounds& box, int layer) {
   });
 }
 
+bool is_post(Vec3 size) {
+  constexpr double kThinnest = 2.5, kTallest = 3, kPole = 8;  // units across one way; times the width; units
+  const double narrow = std::min(size.x, size.z), wide = std::max(size.x, size.z);
+  return narrow < kThinnest && (size.y > wide * kTallest || size.y > kPole);
+}
+
+bool is_seen_through(const Lens& lens, Vec3 eye, Vec3 post) {
+  constexpr double kBesideTheWatched = 2;  // units; a post as near as that stays in the picture
+  if (lens.see_through <= 0) return false;
+  const Vec3 way = flat(lens.watched - eye), at = flat(post - eye);
+  const double reach = std::max(length(way), 1e-9), along = dot(at, way) / reach;
+  return along > 0 && along < reach && length(at - way) > kBesideTheWatched &&
+         length(at - way * (along / reach)) < lens.see_through;
+}
+
 }  // namespace engine

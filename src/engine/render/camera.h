@@ -23,6 +23,11 @@ struct Lens {
   Clear clear = Clear::kSky;
   Color background = kBlack;  ///< for `Clear::kColor`
   bool mirrored = false;      ///< swaps left and right, as a mirror does
+  /// For a camera that follows something: posts and poles that stand nearer than `see_through` units to the way from
+  /// the eye to `watched`, and not beside what is watched, are not drawn, so that none stands large in front of it.
+  /// 0 draws them all.
+  double see_through = 0;
+  Vec3 watched;
 };
 
 /// What a lens at a pose has in view.
@@ -83,5 +88,10 @@ std::vector<Camera*> cameras_in_order();
 Camera* main_camera();
 /// Whether any running camera has that box of that layer in view.
 bool is_seen(const Bounds& box, int layer = 0);
+/// Whether a thing of that size, in units, is a post or a pole: narrow one way at least, and tall for its width, or
+/// tall outright as a pole is that carries an arm, a lamp, a clock or a flag out to one side.
+bool is_post(Vec3 size);
+/// Whether a post standing at that point is one that the lens at that eye sees through.
+bool is_seen_through(const Lens& lens, Vec3 eye, Vec3 post);
 
 }  // namespace engine

@@ -140,6 +140,7 @@ Image opaque(Image image) {
 
 Image capture_frame() {
   start_renderer();
+  prepare_picture();
   Offscreen canvas(window::size(), true);
   gl::redirect_screen(canvas.framebuffer());
   draw_frame();
@@ -151,6 +152,9 @@ Image capture_frame() {
 
 Image capture_camera(const Camera& camera, int width, int height) {
   const SavedState saved;
+  // The world is made, and the mirrors drawn, only for frames that are drawn: this picture is taken between two.
+  prepare_picture();
+  draw_camera_targets();
   View view = view_of(camera, {width, height});
   view.top_row_first = true;
   view.tile = glm::min(view.size, kLargestTile);

@@ -113,6 +113,12 @@ MeshParts every_kind_of_surface() {
 
 void start_renderer() { system<Renderer>(); }
 
+void draw_camera_targets() {
+  for (const Camera* camera : cameras_in_order()) {
+    if (camera->target) draw_into(*camera->target, *camera);
+  }
+}
+
 void warm_up_renderer() {
   gl::bind_screen();
   const MeshParts parts = every_kind_of_surface();

@@ -5,6 +5,9 @@ namespace engine {
 /// Makes drawn frames clear the screen and show the cameras. Cameras and screens call it; it needs no context.
 void start_renderer();
 
+/// Draws into the target of every running camera that has one, due or not: for a picture of this moment.
+void draw_camera_targets();
+
 /// Compiles every common way of drawing now, so that no later frame stalls on one. Opens the context if need be.
 void warm_up_renderer();
 /// Waits until all that was drawn is finished: for timing a frame.

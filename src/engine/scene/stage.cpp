@@ -38,7 +38,12 @@ StageScope::~StageScope() {
 
 void run_frame(double real_time, Draw draw) { stage().run_frame(real_time, draw); }
 
-void draw_frame() { stage().tell_systems(&System::draw); }
+void draw_frame() {
+  stage().tell_systems(&System::before_drawing, Drawing::kFrame);
+  stage().tell_systems(&System::draw);
+}
+
+void prepare_picture() { stage().tell_systems(&System::before_drawing, Drawing::kPicture); }
 
 void run_for(double real_time) {
   for (int frames = round_to_int(real_time * 60); frames > 0; --frames) run_frame(1.0 / 60, Draw::kNo);
@@ -54,10 +59,6 @@ void Stage::add_system(std::unique_ptr<System> system) {
   systems_in_order_.push_back(system.get());
   std::ranges::stable_sort(systems_in_order_, {}, &System::order);
   systems_.push_back(std::move(system));
-}
-
-void Stage::tell_systems(void (System::*hook)()) {
-  for (System* system : std::vector(systems_in_order_)) (system->*hook)();
 }
 
 void Stage::run_frame(double real_time, Draw draw) {
@@ -79,7 +80,7 @@ void Stage::run_frame(double real_time, Draw draw) {
   bury_doomed();
   advance_scene_load();
   tell_systems(&System::end_frame);
-  if (draw == Draw::kYes) tell_systems(&System::draw);
+  if (draw == Draw::kYes) draw_frame();
   scheduler.run_routines(Scheduler::Moment::kDrawn);
   scheduler.sweep();
 }

@@ -9,6 +9,8 @@ enum class Draw { kNo, kYes };
 void run_frame(double real_time, Draw draw);
 /// Draws the scene as it stands, without letting time pass.
 void draw_frame();
+/// Makes all that the cameras will show, at once: for a picture drawn without a frame, or before one.
+void prepare_picture();
 /// Plays undrawn frames at 60 a second.
 void run_for(double real_time);
 

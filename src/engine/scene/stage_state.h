@@ -41,7 +41,10 @@ class Stage {
   void shut_down();
 
   void run_frame(double real_time, Draw draw);
-  void tell_systems(void (System::*hook)());
+  template <class... Arguments>
+  void tell_systems(void (System::*hook)(Arguments...), Arguments... arguments) {
+    for (System* system : std::vector(systems_in_order_)) (system->*hook)(arguments...);
+  }
 
  private:
   struct Entry {

@@ -9,6 +9,9 @@ namespace engine {
 /// Where a system comes within each phase of the frame.
 enum class SystemOrder { kNetwork, kInput, kPhysics, kAnimation, kOther, kAudio, kRender, kScreens };
 
+/// What is about to be drawn. A frame may leave distant things to the next few frames; a picture must have them all.
+enum class Drawing { kFrame, kPicture };
+
 /// A part of the engine that takes part in every frame. It is made on first use and outlives all objects.
 class System : public Tracked {
  public:
@@ -27,6 +30,8 @@ class System : public Tracked {
   virtual void animate() {}
   /// After destruction and scene loads, whether or not the frame is drawn.
   virtual void end_frame() {}
+  /// Before anything is drawn, for a frame or for a picture taken between frames: makes what the cameras will show.
+  virtual void before_drawing(Drawing) {}
   virtual void draw() {}
 
   /// Between the old scene's end and the new one's building.

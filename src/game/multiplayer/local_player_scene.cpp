@@ -58,9 +58,7 @@ Local_Player_Scene* Local_Player_Scene::local() {
   return player ? player->get<Local_Player_Scene>() : nullptr;
 }
 
-std::string Local_Player_Scene::Get_Name_Player() const {
-  return prefs::get_string(kPlayerNameKey, fmt::format("Player {}", net_id()));
-}
+std::string Local_Player_Scene::Get_Name_Player() const { return fallback(prefs::get_string(kPlayerNameKey)); }
 
 std::string Local_Player_Scene::Get_Name_Player_static() { return prefs::get_string(kPlayerNameKey, "Player"); }
 

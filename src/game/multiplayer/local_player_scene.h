@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ class Local_Player_Scene final : public net::Behaviour {
   /// The one that this phone owns; null before it exists.
   static Local_Player_Scene* local();
   std::string id_text() const { return std::to_string(net_id()); }
+  /// The name saved on this phone, cleaned as the group's names are: the host finds where it ends in a message.
   std::string Get_Name_Player() const;
   static std::string Get_Name_Player_static();
   /// The one that this player drives, if any.
@@ -157,6 +159,9 @@ class Local_Player_Scene final : public net::Behaviour {
   void relay_message(const Text& text);
   void show_messages();
   void place_message();
+  void close_on_touch_outside();
+  /// On the phone that owns it: the host's word that one of its messages waits its turn, or is refused.
+  void hear_of_message(const Text& answer);
   /// On the phone that owns it, as it leaves the group: which of its messages never went out.
   void tell_unsent();
   void perform(const Text& action, const Text& value);
@@ -214,7 +219,7 @@ class Local_Player_Scene final : public net::Behaviour {
   MessageBoard messages_seen_;
   Thing message_box_;  ///< while it is open
   bool message_placed_ = false;
-  int messages_waiting_ = 0;
+  std::deque<Text> messages_waiting_;
   // On the host:
   Thing walker_;
   Text id_on_host_;  ///< still known when the session has let go of this object

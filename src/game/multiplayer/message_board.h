@@ -11,60 +11,54 @@ namespace game {
 /// Between the sender's name and the text of a group message, on the wire.
 inline constexpr std::string_view kMessageSeparator = "/-s4f/-";
 
-/// The other players' messages on one phone. They share one box, so that however many come at once they take one
-/// place beside the controls: one sender's under its name in the title, several senders' a line each. A sender's newer
-/// message takes the place of the one that was shown. Closing the box quiets each sender in it for a while; what they
-/// send meanwhile waits, and shows when their quiet ends.
+/// The other players' messages on one phone. They share one box, so that however many come they take one place beside
+/// the controls: one sender's under its name in the title, several senders' a line each. Each message joins those in
+/// the box, the newest first, and the box scrolls as a long list does. Closing the box quiets each sender in it for a
+/// while; what they send meanwhile waits, and joins the box when their quiet ends.
 class MessageBoard {
  public:
   static constexpr double kQuietAfterClosing = 30;  ///< seconds
+  static constexpr std::size_t kMostInBox = 50;     ///< messages; past that the oldest leave it
 
   /// A message from the player of that id, who goes by that name.
   void receive(const std::string& sender, const std::string& name, std::string text) {
     auto found = std::ranges::find(senders_, sender, &Sender::id);
     if (found == senders_.end()) found = senders_.insert(senders_.end(), {.id = sender});
     found->name = name;
-    found->waiting.push_back(std::move(text));
-    found->order = ++received_;
+    found->waiting.push_back({++received_, std::move(text)});
   }
 
-  /// Whether the box has to show something new: a message from a sender who is not quiet, or one that waited out its
-  /// sender's quiet; the time in seconds. Then `title` and `text` show it, with whatever else is in the box.
+  /// Whether the box has more to show: a message from a sender who is not quiet, or one that waited out its sender's
+  /// quiet; the time in seconds. Then `title` and `text` show it, with whatever else is in the box.
   bool update(double now) {
-    bool news = false;
+    const std::size_t shown = in_box_.size();
     for (Sender& sender : senders_) {
-      if (sender.waiting.empty() || now < sender.quiet_until) continue;
-      sender.shown = std::exchange(sender.waiting, {});
-      news = true;
+      if (now < sender.quiet_until) continue;
+      for (auto& [order, text] : std::exchange(sender.waiting, {}))
+        in_box_.push_back({sender.id, std::move(text), order});
     }
+    const bool news = in_box_.size() > shown;
+    std::sort(in_box_.begin() + shown, in_box_.end(),
+              [](const Line& one, const Line& other) { return one.order < other.order; });
+    if (in_box_.size() > kMostInBox) in_box_.erase(in_box_.begin(), in_box_.end() - kMostInBox);
     return news;
   }
 
   /// The player has closed the box: nobody in it interrupts again for a while.
   void closed(double now) {
-    for (Sender& sender : senders_) {
-      if (sender.shown.empty()) continue;
-      sender.shown.clear();
-      sender.quiet_until = now + kQuietAfterClosing;
-    }
+    for (const Line& line : std::exchange(in_box_, {})) sender(line.sender).quiet_until = now + kQuietAfterClosing;
   }
 
   /// "Name میگه:" for one sender; nothing for several, whose names head their lines.
-  std::string title() const {
-    const std::vector<const Sender*> in_box = shown();
-    return in_box.size() == 1 ? said_by(*in_box[0]) : std::string();
-  }
+  std::string title() const { return !in_box_.empty() && one_sender() ? said_by(in_box_.front()) : std::string(); }
 
   /// The newest first.
   std::string text() const {
-    const std::vector<const Sender*> in_box = shown();
     std::string text;
-    for (const Sender* sender : in_box) {
-      for (const std::string& line : sender->shown) {
-        if (!text.empty()) text += '\n';
-        if (in_box.size() > 1) text += said_by(*sender) + ' ';
-        text += line;
-      }
+    for (auto line = in_box_.rbegin(); line != in_box_.rend(); ++line) {
+      if (!text.empty()) text += '\n';
+      if (!one_sender()) text += said_by(*line) + ' ';
+      text += line->text;
     }
     return text;
   }
@@ -72,23 +66,23 @@ class MessageBoard {
  private:
   struct Sender {
     std::string id, name;
-    std::vector<std::string> shown, waiting;  ///< in the box, and not yet; each in the order that they came
-    double quiet_until = 0;                   ///< seconds
-    long order = 0;                           ///< of its last message
+    std::vector<std::pair<long, std::string>> waiting;  ///< in the order that they came, and when
+    double quiet_until = 0;                             ///< seconds
+  };
+  struct Line {
+    std::string sender, text;
+    long order;  ///< of all that came
   };
 
-  static std::string said_by(const Sender& sender) { return sender.name + " میگه:"; }
-
-  std::vector<const Sender*> shown() const {
-    std::vector<const Sender*> in_box;
-    for (const Sender& sender : senders_) {
-      if (!sender.shown.empty()) in_box.push_back(&sender);
-    }
-    std::ranges::sort(in_box, std::greater(), &Sender::order);
-    return in_box;
+  Sender& sender(const std::string& id) { return *std::ranges::find(senders_, id, &Sender::id); }
+  const Sender& sender(const std::string& id) const { return *std::ranges::find(senders_, id, &Sender::id); }
+  std::string said_by(const Line& line) const { return sender(line.sender).name + " میگه:"; }
+  bool one_sender() const {
+    return std::ranges::all_of(in_box_, [&](const Line& line) { return line.sender == in_box_.front().sender; });
   }
 
   std::vector<Sender> senders_;
+  std::vector<Line> in_box_;  ///< in the order that they came
   long received_ = 0;
 };
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/device/input.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/inspect.h"
@@ -36,11 +38,42 @@ constexpr double kMessageWidth = 460;       ///< units
 constexpr double kMessageTextHeight = 150;  ///< units; a longer text scrolls
 constexpr double kTitleHeight = 75;         ///< units, with its rule: the lines of several senders take its room
 
-// The host's word to a sender about its message, when it has not gone out at once.
+// The host's word to a sender about its message, when it has not gone out at once: the word, the separator and the
+// message.
 const std::string kMessageAnswer = "Message_Answer", kHeld = "held", kRefused = "refused";
-constexpr std::string_view kHeldNote = "پیام در نوبت ارسال است.";
+constexpr std::string_view kSentNote = "پیام ارسال شد.", kHeldNote = "پیام در نوبت ارسال است.";
 constexpr std::string_view kRefusedNote =
     "پیام ارسال نشد: پیام‌های زیادی پشت هم فرستادید. چند ثانیه صبر کنید و دوباره بفرستید.";
+constexpr int kQuotedLength = 40;  ///< UTF-16 units of a message that its note quotes
+
+/// A note about one of the player's own messages, which says which: several can be on their way at once.
+std::string note_on(std::string_view note, std::string_view message) {
+  const std::string quoted = utf16_prefix(message, kQuotedLength);
+  // Isolated, so that a message in either script reads in its own direction and leaves the note's alone.
+  return fmt::format("{} «\u2068{}{}\u2069»", note, quoted, quoted.size() < message.size() ? "…" : "");
+}
+
+/// The controls that are in use, on the screens of the game, the mission or the vehicle, in pixels: those that a touch
+/// would reach, outside that box, and not as large as a backdrop that is dragged to look around.
+std::vector<ui::Rect> controls_in_use(const Control_canovas_Msgbox& box, const ui::Rect& screen) {
+  std::vector<ui::Rect> in_use;
+  for (const ui::SeenControl& control : ui::visible_controls()) {
+    const Vec2 extent = control.rect.size();
+    const bool is_backdrop = extent.x * extent.y > kBackdropShare * screen.size().x * screen.size().y;
+    if (!control.covered && !is_backdrop && control.object->get_in_parents<Control_canovas_Msgbox>() != &box)
+      in_use.push_back(control.rect);
+  }
+  return in_use;
+}
+
+/// Shows the note, counted when the same is shown or waits already: two messages alike are two that went out.
+void tell_apart(const std::string& note) {
+  const std::vector<std::string> pending = ui::pending_toasts();
+  std::string counted = note;
+  for (int count = 2; std::ranges::count(pending, counted) > 0; ++count)
+    counted = fmt::format("{} ({})", note, persian_digits(count));
+  ui::show_toast(counted);
+}
 
 void check_plate(int body, int letter, const std::vector<int>& digits) {
   const auto is_digit = [](int digit) { return digit >= 0 && digit <= 9; };
@@ -71,8 +104,9 @@ void Player::pass_on_message(const Text& value) {
   const Text text = value.substr(split);
   switch (messages_.offer(real_now(), text)) {
     case MessageAllowance::Verdict::kPass: return relay_message(text);
-    case MessageAllowance::Verdict::kHold: return RpcRecive_request_Action_With_value(kMessageAnswer, kHeld);
-    case MessageAllowance::Verdict::kRefuse: return RpcRecive_request_Action_With_value(kMessageAnswer, kRefused);
+    case MessageAllowance::Verdict::kHold: return RpcRecive_request_Action_With_value(kMessageAnswer, kHeld + text);
+    case MessageAllowance::Verdict::kRefuse:
+      return RpcRecive_request_Action_With_value(kMessageAnswer, kRefused + text);
     case MessageAllowance::Verdict::kFlood:
       log_warning("network: dropped {}, who floods the group with messages", known_name());
       return net::drop(owner());
@@ -89,6 +123,7 @@ void Player::on_frame() {
   }
   if (is_owned() && messages_seen_.update(real_now())) show_messages();
   if (message_box_ && !message_placed_) place_message();
+  if (message_box_) close_on_touch_outside();
   if (!is_server()) return;
   while (const auto due = messages_.next_due(real_now())) relay_message(*due);
 }
@@ -98,10 +133,18 @@ void Player::perform(const Text& action, const Text& value) {
   if (action == "Ramz_Rotate") Ramz_Rotate(value, true);
   if (action == "Send_Pm_all_Group") Send_Pm_all_Group(value, true);
   if (action == "Cut_yadak_kesh") Cut_yadak_kesh(value, true);
-  if (action == kMessageAnswer && is_owned()) {
-    if (value == kHeld) ++messages_waiting_;
-    Tools_projects::Show_ToastMessage(value == kHeld ? kHeldNote : kRefusedNote, kLongToast);
+  if (action == kMessageAnswer && is_owned()) hear_of_message(value);
+}
+
+void Player::hear_of_message(const Text& answer) {
+  const std::size_t split = answer.find(kMessageSeparator);
+  if (split == Text::npos) return;
+  const std::string_view message = std::string_view(answer).substr(split + kMessageSeparator.size());
+  if (answer.starts_with(kHeld)) {
+    messages_waiting_.emplace_back(message);
+    return Tools_projects::Show_ToastMessage(note_on(kHeldNote, message), kLongToast);
   }
+  Tools_projects::Show_ToastMessage(note_on(kRefusedNote, message), kLongToast);
 }
 
 void Player::active_fog(const std::string& value, bool forced_Just_act) {
@@ -120,46 +163,51 @@ void Player::Cut_yadak_kesh(const std::string& value, bool forced_Just_act) {
 void Player::Send_Pm_all_Group(const std::string& value, bool forced_Just_act) {
   const std::size_t split = value.find(kMessageSeparator);
   if (split == Text::npos || relayed("Send_Pm_all_Group", value, forced_Just_act)) return;
+  const std::string_view whole = value;
   // The sender hears of its message only when the host has passed it on; the host passes them on in order.
   if (is_owned()) {
-    if (messages_waiting_ > 0) --messages_waiting_;
-    return Tools_projects::Show_ToastMessage("پیام ارسال شد.");
+    const std::string_view message = whole.substr(split + kMessageSeparator.size());
+    if (!messages_waiting_.empty() && messages_waiting_.front() == message) {
+      ui::withdraw_toast(note_on(kHeldNote, message));
+      messages_waiting_.pop_front();
+    }
+    return tell_apart(note_on(kSentNote, message));
   }
-  const std::string_view whole = value;
   Text name = utf16_prefix(whole.substr(0, split), kLongestName);
   Text text = utf16_prefix(whole.substr(split + kMessageSeparator.size()), kLongestMessage);
   if (Player* me = local()) return me->messages_seen_.receive(id_text(), name, std::move(text));
   early_messages_.emplace_back(std::move(name), std::move(text));
 }
 
-// The others' messages share one box beside the controls rather than over them; it opens anew with each message.
+// The others' messages share one box beside the controls rather than over them; each joins those in it.
 void Player::show_messages() {
-  if (message_box_) {
-    auto& open = message_box_->require<Control_canovas_Msgbox>();
-    open.Tareget_broadCastmsg = nullptr;
-    open.Destroy_Dialogs();
+  auto* box = message_box_ ? message_box_->get<Control_canovas_Msgbox>() : nullptr;
+  if (box) {
+    box->Title_text_Msg_1->text = messages_seen_.title();
+    box->Txt_text_Msg_1->text = messages_seen_.text();
+  } else {
+    box = MSGBOX_TAZO::Show_Msg_1(&object(), messages_seen_.title(), messages_seen_.text(), rng().whole(10, 99'999'999),
+                                  "باشه", false, true);
+    message_box_ = box ? &box->object() : nullptr;
+    if (!box) return;
+    box->pnlbackground_Msg_1->object().set_active(false);
+    auto& panel = box->Msg_1->require<ui::Element>();
+    panel.anchor = kMessagePlaces[0].anchor;
+    panel.offset = kMessagePlaces[0].offset;
+    panel.size.x = kMessageWidth;
   }
-  const int id = rng().whole(10, 99'999'999);
-  auto* box =
-      MSGBOX_TAZO::Show_Msg_1(&object(), messages_seen_.title(), messages_seen_.text(), id, "باشه", false, true);
-  message_box_ = box ? &box->object() : nullptr;
-  if (!box) return;
-  box->pnlbackground_Msg_1->object().set_active(false);
-  auto& panel = box->Msg_1->require<ui::Element>();
-  panel.anchor = kMessagePlaces[0].anchor;
-  panel.offset = kMessagePlaces[0].offset;
-  panel.size.x = kMessageWidth;
   message_placed_ = false;
-  Ref(box->Txt_text_Msg_1->object().parent())->require<ui::Element>().max_size.y =
-      kMessageTextHeight + (box->Title_text_Msg_1->text.empty() ? kTitleHeight : 0);
+  auto& list = Ref(box->Txt_text_Msg_1->object().parent())->require<ui::ScrollView>();
+  list.element().max_size.y = kMessageTextHeight + (box->Title_text_Msg_1->text.empty() ? kTitleHeight : 0);
+  list.set_scroll(0);
   Vibration::Vibrate(50);
 }
 
 void Player::tell_unsent() {
-  if (messages_waiting_ <= 0) return;  // only the owned one counts them
-  ui::withdraw_toast(kHeldNote);
-  ui::show_toast_to_read(
-      fmt::format("{} پیام شما که در نوبت ارسال بود، ارسال نشد.", persian_digits(std::exchange(messages_waiting_, 0))));
+  if (messages_waiting_.empty()) return;  // only the owned one keeps them
+  for (const std::string& message : messages_waiting_) ui::withdraw_toast(note_on(kHeldNote, message));
+  ui::show_toast_to_read(fmt::format("{} پیام شما که در نوبت ارسال بود، ارسال نشد.",
+                                     persian_digits(static_cast<int>(std::exchange(messages_waiting_, {}).size()))));
 }
 
 // Once the box has its size: the screens of the games, missions and vehicles put their controls in other places.
@@ -172,13 +220,7 @@ void Player::place_message() {
   const Vec2 size = panel.laid_out_size() * scale;
   if (size.x <= 0) return;
   message_placed_ = true;
-  std::vector<ui::Rect> in_use;
-  for (const ui::SeenControl& control : ui::visible_controls()) {
-    const Vec2 extent = control.rect.size();
-    const bool is_backdrop = extent.x * extent.y > kBackdropShare * whole.size().x * whole.size().y;
-    if (!control.covered && !is_backdrop && control.object->get_in_parents<Control_canovas_Msgbox>() != &box)
-      in_use.push_back(control.rect);
-  }
+  const std::vector<ui::Rect> in_use = controls_in_use(box, whole);
   const auto covers_one = [&](const Place& place) {
     const Vec2 corner = whole.min + place.anchor * (whole.size() - size) + place.offset * scale;
     const ui::Rect there{corner, corner + size};
@@ -190,10 +232,25 @@ void Player::place_message() {
   panel.offset = chosen.offset;
 }
 
+// A touch outside the box closes it, as a touch on the veil behind a box does; there is no veil, so that the game goes
+// on around the box, and a touch on one of the game's controls is the game's alone.
+void Player::close_on_touch_outside() {
+  auto& box = message_box_->require<Control_canovas_Msgbox>();
+  const ui::Element& panel = box.Msg_1->require<ui::Element>();
+  for (const input::PointerEvent& touch : input::pointer_events()) {
+    if (touch.kind != input::PointerEvent::Kind::kDown || panel.screen_rect().contains(touch.position)) continue;
+    const std::vector<ui::Rect> in_use =
+        controls_in_use(box, Ref(panel.object().parent())->require<ui::Element>().screen_rect());
+    if (std::ranges::none_of(in_use, [&](const ui::Rect& rect) { return rect.contains(touch.position); }))
+      return box.Destroy_Dialogs();
+  }
+}
+
 void Player::on_message(const Message& message) {
   if (message.name == kBoxClosed && message_box_ &&
       message.number == message_box_->require<Control_canovas_Msgbox>().id_pm) {
     messages_seen_.closed(real_now());
+    message_box_ = nullptr;
   }
 }
 

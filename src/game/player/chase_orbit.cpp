@@ -14,7 +14,7 @@ void ChaseOrbit::main_follow(Object& camera, const Object& target, double distan
   const Vec3 behind = target.rotation() * orbitRotation * -kForward;
   camera.set_position(target.position() + (behind * distance + kUp * height) * 0.9);
   camera.look_at(target.position() + target.forward());
-  clear.keep(camera, *camera.get_in_children<Camera>(), target, middle_of(target), mask_of(kWorldLayer));
+  clear.keep(camera, *camera.get_in_children<Camera>(), target, clear.middle(target), mask_of(kWorldLayer));
 
   orbitY = clamp(orbitY, minOrbitY, maxOrbitY);
   orbitX = std::fmod(orbitX, 360);

@@ -1,7 +1,10 @@
+#include "content/world/world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel.h"
 #include "engine/scene/find.h"
 #include "engine/ui/ui.h"
+#include "game/city/props/culling.h"
 #include "game/player/bikes/bike.h"
 #include "game/player/bikes/horse.h"
 #include "game/player/bikes/rider.h"
@@ -170,3 +173,45 @@ TEST_F(Riding, TheHorseChangesGaitWithSpeedRearsAndKicks) {
 }
 
 }  // namespace
+
+// At a canter at every vehicle parked round the start, at its front, back and both flanks: the horse is stopped, or
+// glances off, or shoves a light one along, and never climbs onto it nor into it.
+TEST_F(Riding, TheHorseNeverClimbsAParkedVehicle) {
+  BikeControl& horse = mount("Horse");
+  Object& body = horse.object();
+  const double standing = body.position().y;
+  std::vector<std::string> names;
+  for (const optimizecar* parked : find_all<optimizecar>(Inactive::kInclude)) {
+    if (distance(parked->object().position(), content::kCityStart) < 300) names.emplace_back(parked->object().name());
+  }
+  int runs = 0, cantered = 0;
+  for (const std::string& name : names) {
+    Object& vehicle = vehicle_named(name).vehicle();
+    if (vehicle.get<BikeControl>()) continue;
+    for (const Vec3& side : {kForward, -kForward, kRight, -kRight}) {
+      SCOPED_TRACE(fmt::format("{} from {:.0f} {:.0f}", name, side.x, side.z));
+      const Vec3 toward = vehicle.rotation() * side, from = vehicle.position() - toward * 40;
+      body.set_pose({{from.x, standing, from.z}, look_rotation(toward)});
+      body.require<Rigidbody>().set_velocity({}).set_angular_velocity({});
+      player.wait(1);
+      player.hold("@Gas");
+      double highest = 0, fastest = 0;
+      std::ignore = player.wait_for(4, [&] {
+        highest = std::max(highest, body.position().y - standing);
+        fastest = std::max(fastest, horse.speed);
+        return false;
+      });
+      player.release_all();
+      ++runs;
+      if (fastest < 40) continue;  // something else stood in the way
+      ++cantered;
+      EXPECT_LT(highest, 1) << "units that it rose, where a car's roof is over 2 up";
+      for (const Collider* part : vehicle.all_in_children<Collider>()) {
+        if (part->is_trigger()) continue;
+        for (const Vec3& point : {body.to_world(kUp * 0.9), body.to_world(Vec3{0, 0.9, 3})})
+          EXPECT_GT(distance(part->closest_point(point), point), 1e-6) << "it is inside the " << part->object().name();
+      }
+    }
+  }
+  EXPECT_GT(cantered, runs * 3 / 4) << "runs at a canter, of " << runs;
+}

@@ -5,6 +5,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "engine/scene/stage.h"
 #include "playtest/conditions/body.h"
 #include "support/game_test.h"
 
@@ -20,7 +21,7 @@ struct Shade {
 
 /// The sun's shadows round the start, as the looks round the camera lay them.
 std::vector<Shade> sun_shadows_within(double reach) {
-  find<WorldStreamer>()->show_surroundings();
+  prepare_picture();
   const Vec2 start = on_map(kCityStart);
   std::vector<Shade> found;
   for (const MeshRenderer* renderer : MeshRenderer::all()) {

@@ -4,11 +4,16 @@
 #include "content/world/world.h"
 #include "engine/physics/casts.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "game/city/streaming/world_streamer.h"
 #include "game/foundation/layers_and_tags.h"
+#include "game/player/walker/walker_control.h"
+#include "playtest/conditions/body.h"
 #include "support/game_test.h"
 
 namespace content {
@@ -43,7 +48,8 @@ std::vector<Hole> walked_through(const Object& looks, std::string_view name, boo
     const std::vector<Placement> copies = props ? renderer->copies() : std::vector<Placement>{{}};
     const Object& object = renderer->object();
     for (const MeshPart& part : renderer->parts) {
-      if (part.mesh->bounds().size().y < 0.1) continue;  // a patch of paint or of light
+      // A patch of paint, or a glow, which nothing feels.
+      if (part.mesh->bounds().size().y < 0.1 || part.material->blend == Blend::kAdditive) continue;
       for (const Placement& copy : copies) {
         for (const Vertex& vertex : part.mesh->vertices()) {
           const Vec3 point =
@@ -123,16 +129,84 @@ TEST_F(Solids, EveryPropThatStandsInTheWayIsSolidAsItIsDrawn) {
   EXPECT_TRUE(holes.empty()) << holes.size() << " stretches:\n" << listed(holes);
 }
 
-// The places of the home town where walkers stroll, and the school: desks, stalls, statues and fountains.
-TEST_F(Solids, ThePlacesWhereWalkersGoAreSolidAsTheyAreDrawn) {
+// Each landmark's own furniture, merged into its looks: desks, stalls, pumps, fountains, statues, sculptures, signs.
+TEST_F(Solids, EveryPlaceIsSolidAsItIsDrawn) {
   std::vector<Hole> holes;
-  for (const auto& landmark : streamer().landmarks) {
-    if (std::ranges::count(std::initializer_list<std::string_view>{"start square", "fountain park", "bazaar",
-                                                                   "central station", "north station", "school"},
-                           landmark.name) > 0)
-      std::ranges::move(holes_in(landmark.name, landmark.build, false), std::back_inserter(holes));
-  }
+  for (const auto& landmark : streamer().landmarks)
+    std::ranges::move(holes_in(landmark.name, landmark.build, false), std::back_inserter(holes));
   EXPECT_TRUE(holes.empty()) << holes.size() << " stretches:\n" << listed(holes);
+}
+
+/// How far the walker's hands, knees, feet or head reach into those colliders, in units.
+double depth_inside(const Object& walker, const std::vector<Collider*>& solids) {
+  double deepest = 0;
+  for (const char* limb : {"Hand L", "Hand R", "Knee L", "Knee R", "Foot L", "Foot R", "Head"}) {
+    const Vec3 tip = walker.descendant(limb).position(), out = normalized(flat(walker.position() - tip));
+    for (const Collider* part : solids) {
+      double depth = 0;
+      while (depth < 1 && distance(part->closest_point(tip + out * depth), tip + out * depth) < 1e-6) depth += 0.02;
+      deepest = std::max(deepest, depth);
+    }
+  }
+  return deepest;
+}
+
+// One of each kind of prop round the start, as the streamed town puts them: the walker is held straight at it by the
+// stick from six units off, and must stop before it.
+TEST_F(Solids, TheWalkerStopsAtOneOfEveryKindOfPropRoundTheStart) {
+  streamer().show_surroundings(engine::Drawing::kFrame);
+  const Vec2 start = on_map(kCityStart);
+  std::map<const Mesh*, std::pair<Vec3, double>> nearest;  ///< a copy on the ground of each kind, and its size across
+  for (const MeshRenderer* renderer : MeshRenderer::all()) {
+    if (renderer->copies().empty() || is_brushed_through(*renderer)) continue;
+    const Bounds bounds = renderer->mesh_bounds();
+    if (bounds.size().y < kKnee) continue;
+    for (const Placement& copy : renderer->copies()) {
+      const Vec3 foot = renderer->object().to_world(copy.position);
+      const double off = distance(on_map(foot), start);
+      if (std::abs(foot.y - ground_height(on_map(foot))) > 0.2 || off > 400) continue;
+      auto [kind, fresh] = nearest.try_emplace(renderer->parts.front().mesh.get(), foot, 0);
+      if (fresh || off < distance(on_map(kind->second.first), start))
+        kind->second = {foot, std::max(bounds.size().x, bounds.size().z) * copy.scale / 2};
+    }
+  }
+  EXPECT_GT(nearest.size(), 8u) << "kinds of prop round the start";
+  Object& walker = *Ref(playtest::controlled_body());
+  std::size_t walked = 0;
+  for (const auto& [kind, spot] : nearest) {
+    const auto& [foot, reach] = spot;
+    SCOPED_TRACE(fmt::format("the prop at ({:.1f}, {:.1f}), {:.1f} across", foot.x, foot.z, 2 * reach));
+    // From whichever side nothing else stands on.
+    std::optional<Vec3> from;
+    for (const double yaw : {0, 90, 180, 270}) {
+      const Vec3 spot_from = foot + at_level(heading(yaw) * (reach + 6), 1.5);
+      if (!overlap_sphere(spot_from, 1.2).empty()) continue;
+      const auto hit = linecast(spot_from, foot + kUp * 1.5);
+      if (!hit || distance(flat(hit->point), flat(foot)) < reach + 1) {
+        from = spot_from;
+        break;
+      }
+    }
+    if (!from) continue;
+    walker.set_pose({*from, look_rotation(flat(foot - *from))});
+    walker.require<Rigidbody>().set_velocity({});
+    player.wait(1);
+    std::vector<Collider*> solids = overlap_sphere(foot + kUp * 1.5, reach + 0.5);
+    std::erase_if(solids, [](const Collider* part) { return part->object().tag() == game::kLandTag; });
+    double deepest = 0;
+    for (int frame = 0; frame < 75; ++frame) {
+      const double turn = yaw_of(foot - walker.position()) - main_camera()->object().euler().y;
+      player.hold("@WalkStick", Vec2(sin_degrees(turn), -cos_degrees(turn)) * 160.0);
+      player.wait(1.0 / 30);
+      deepest = std::max(deepest, depth_inside(walker, solids));
+    }
+    player.release("@WalkStick");
+    ++walked;
+    EXPECT_FALSE(solids.empty()) << "nothing solid there";
+    EXPECT_LT(deepest, 0.05) << "units of the walker inside it";
+    EXPECT_GT(distance(flat(walker.position()), flat(foot)), 0.5) << "it got through";
+  }
+  EXPECT_GT(walked, nearest.size() * 3 / 4) << "kinds walked at, of " << nearest.size();
 }
 
 }  // namespace

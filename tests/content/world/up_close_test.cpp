@@ -1,16 +1,20 @@
 #include <algorithm>
 
 #include "content/world/build/ground.h"
+#include "content/world/build/props.h"
+#include "content/world/build/scenery.h"
+#include "content/world/places/builders.h"
 #include "content/world/plan/places.h"
 #include "content/world/world.h"
 #include "engine/core/clock.h"
 #include "engine/device/window.h"
+#include "engine/media/video_player.h"
 #include "engine/render/capture.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/find.h"
-#include "game/city/streaming/world_streamer.h"
+#include "engine/scene/stage.h"
 #include "support/game_test.h"
 
 namespace content {
@@ -22,7 +26,7 @@ class Fountain : public GameTest {};
 // drops must come down in the pool, not short of it on the bowls nor beyond it on the paving.
 TEST_F(Fountain, ItsJetsAreDropsFromTheSpoutToThePool) {
   player.run("ride Morning Sun");
-  find<WorldStreamer>()->show_surroundings();
+  prepare_picture();
   const Vec3 middle = place("fountain park").point({0, 0, -42});
   constexpr double kBowlsTop = 10, kPoolRadius = 17;  // units
   int solid = 0;
@@ -78,7 +82,7 @@ TEST_F(Snow, HidesTheRoadsCracks) {
 // Wheels in snow leave ruts that wander and come and go, not stripes ruled the length of the street.
 TEST_F(Snow, TakesRutsThatWanderAndComeAndGo) {
   player.run("ride Afternoon Snow");
-  find<WorldStreamer>()->show_surroundings();
+  prepare_picture();
   double longest = 0, narrowest = 1e9, widest = 0;
   for (const MeshRenderer* renderer : MeshRenderer::all()) {
     for (const auto& [mesh, material] : renderer->parts) {
@@ -100,6 +104,116 @@ TEST_F(Snow, TakesRutsThatWanderAndComeAndGo) {
   ASSERT_GT(widest, 0) << "no ruts in the snow";
   EXPECT_LT(longest, 15) << "units of unbroken rut";
   EXPECT_GT(widest / narrowest, 1.4) << "ruts as even as ruled stripes";
+}
+
+/// Glass by its finish: glossy and bare of metal, or a window's blue-grey that lights at night.
+bool looks_like_glass(const Vertex& corner) {
+  const Color color = to_color(corner.color), glow = to_color(corner.glow);
+  if (corner.gloss > 230 && corner.metal < 80) return true;
+  const double grey = std::min({color.r, color.g, color.b}), most = std::max({color.r, color.g, color.b});
+  return glow.a == 0 && glow.r + glow.g + glow.b > 0.1 && color.b > color.r + 0.05 && most - grey < 0.45 * most;
+}
+
+/// The panes of glass among those parts, upright and as big as a window, that hide what is behind them.
+std::vector<std::string> opaque_panes(std::string_view builder, const MeshParts& parts) {
+  constexpr double kLeastPane = 2;  // square units of a triangle: lamps and screens are smaller
+  std::vector<std::string> found;
+  for (const auto& [mesh, material] : parts) {
+    if (material->texture) continue;
+    const std::vector<Vertex>& points = mesh->vertices();
+    const std::vector<std::uint32_t>& corners = mesh->indices();
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+      const Vertex& first = points[corners[i]];
+      const Vec3 a = first.position, b = points[corners[i + 1]].position, c = points[corners[i + 2]].position;
+      const Vec3 across = cross(b - a, c - a);
+      if (length(across) < 2 * kLeastPane || std::abs(unpack_normal(first.normal).y) > 0.3 ||
+          !looks_like_glass(first) || first.color.a < 180)
+        continue;
+      found.push_back(fmt::format("{} at ({:.1f}, {:.1f}, {:.1f}), #{:02x}{:02x}{:02x}", builder, a.x, a.y, a.z,
+                                  first.color.r, first.color.g, first.color.b));
+      break;
+    }
+  }
+  return found;
+}
+
+class Glass : public GameTest {};
+
+// What the town's builders glaze on its streets, the street or a room shows through: a shelter's walls, a kiosk's
+// window, a showroom's front, a porch. An opaque pane is a painted slab that hides the street behind it.
+TEST_F(Glass, ShowsWhatIsBehindIt) {
+  player.run("ride Morning Sun");
+  std::vector<std::string> opaque;
+  const auto note = [&](std::vector<std::string> more) { std::ranges::move(more, std::back_inserter(opaque)); };
+  const std::pair<std::string_view, const Prop*> props[] = {
+      {"awning", &awning()},           {"balcony", &balcony()},
+      {"air cooler", &air_cooler()},   {"stair head", &stair_head()},
+      {"water tank", &water_tank()},   {"wind catcher", &wind_catcher()},
+      {"mud dome", &mud_dome()},       {"tiled dome", &tiled_dome()},
+      {"street lamp", &street_lamp()}, {"traffic signal", &traffic_signal()},
+      {"bunting", &bunting()},         {"park lamp", &park_lamp()},
+      {"floodlight", &floodlight()},   {"bench", &bench()},
+      {"litter bin", &litter_bin()},   {"alms box", &alms_box()},
+      {"bus shelter", &bus_shelter()}, {"news kiosk", &news_kiosk()},
+      {"marker post", &marker_post()}, {"power pole", &power_pole()},
+      {"flag pole", &flag_pole()}};
+  for (const auto& [name, prop] : props) note(opaque_panes(name, prop->model.parts()));
+  // The places with glass fronts on the street, built far out where nothing else stands. Elsewhere the town's windows
+  // are painted, on walls with no rooms behind them.
+  const auto glazed = [](const Place& place) {
+    return place.build.target<Showroom>() || place.name == "police station" || place.name == "hospital" ||
+           place.name == "fuel station";
+  };
+  int places_seen = 0;
+  for (const Place& place : places()) {
+    if (!place.build || !glazed(place)) continue;
+    ++places_seen;
+    Object& root = create_object(place.name, {at_level({40000, -12000})});
+    Scenery scenery(root, WorldStreamer::Aspect::kLooks);
+    place.build(scenery);
+    scenery.finish();
+    for (const MeshRenderer* renderer : MeshRenderer::all()) {
+      for (const Object* up = &renderer->object(); up; up = up->parent()) {
+        if (up != &root) continue;
+        note(opaque_panes(place.name, renderer->parts));
+        break;
+      }
+    }
+    root.destroy();
+    player.wait(0);
+  }
+  EXPECT_GT(places_seen, 10);
+  EXPECT_TRUE(opaque.empty()) << opaque.size() << " opaque panes:\n" << fmt::format("{}", fmt::join(opaque, "\n"));
+}
+
+// A hoarding is seen from afar long before its screen plays anything: its face carries a picture all the while.
+TEST_F(Glass, HoardingsCarryAPictureWhateverTheirScreensShow) {
+  player.run("ride Morning Sun");
+  constexpr double kFace = 32 * 18;  // square units
+  for (const char* name : {"Online billboard", "Link billboard", "Video board"}) {
+    SCOPED_TRACE(name);
+    const Object* hoarding = engine::find_named(name);
+    ASSERT_TRUE(hoarding);
+    // A screen that is off shows black, not a picture.
+    const VideoPlayer* screen = hoarding->get<VideoPlayer>();
+    double pictured = 0;
+    for (const MeshRenderer* renderer : MeshRenderer::all()) {
+      bool within = false;
+      for (const Object* up = &renderer->object(); up && !within; up = up->parent()) within = up == hoarding;
+      if (!within || !renderer->object().active()) continue;
+      for (const auto& [mesh, material] : renderer->parts) {
+        if (!material->texture || (screen && material->texture == screen->texture())) continue;
+        const std::vector<Vertex>& points = mesh->vertices();
+        const std::vector<std::uint32_t>& corners = mesh->indices();
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+          const Vec3 a = points[corners[i]].position, b = points[corners[i + 1]].position,
+                     c = points[corners[i + 2]].position;
+          pictured = std::max(pictured, length(cross(b - a, c - a)));
+        }
+      }
+    }
+    EXPECT_GT(pictured, kFace * 0.9) << "square units of picture, twice over, on a face of " << kFace;
+  }
 }
 
 }  // namespace

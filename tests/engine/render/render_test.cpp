@@ -131,6 +131,25 @@ TEST_F(Drawing, CopiesAreOneDrawOfThoseInViewAndInRange) {
   EXPECT_EQ(render_stats().triangles, 4);
 }
 
+TEST_F(Drawing, PostsBeforeWhatAFollowingCameraWatchesAreLeftOut) {
+  // Posts a unit wide and five tall, ahead of the eye: two before the watched point, one beside it, one beyond it and
+  // one off to the side; and two boards four wide before it, which are no posts.
+  MeshRenderer& posts = card({}, 1, kRed);
+  posts.object().set_local_scale({1, 5, 1});
+  posts.set_copies({{{1, 0, 4}}, {{-2, 0, 7}}, {{0, 0, 19}}, {{0, 0, 25}}, {{7, 0, 8}}});
+  MeshRenderer& boards = card({}, 1, kGreen);
+  boards.object().set_local_scale({4, 5, 1});
+  boards.set_copies({{{-1, 0, 10}}, {{1, 0, 12}}});
+  camera.watched = camera.object().position() + Vec3(0, 0, 20);
+  const auto triangles = [] {
+    draw_frame();
+    return render_stats().triangles;
+  };
+  EXPECT_EQ(triangles(), 14);
+  camera.see_through = 4;
+  EXPECT_EQ(triangles(), 10);
+}
+
 TEST_F(Drawing, SolidsGoByTheirShaderNearestFirstAndTheGroundLast) {
   const Material matte{.color = kRed}, glossy{.color = kBlue, .gloss = 1};
   MeshRenderer& far_matte = card({2, 0, 30}, 1, matte);

@@ -2,9 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <ranges>
 #include <set>
+#include <thread>
 
 #include "engine/animation/animator.h"
+#include "engine/device/input.h"
+#include "engine/net/discovery.h"
 #include "engine/net/warning_tally.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/text_mesh.h"
@@ -382,7 +392,8 @@ std::vector<const Control_canovas_Msgbox*> message_boxes() {
   return boxes;
 }
 
-/// The texts of the group messages shown on this phone, each once, in the order they came.
+/// The texts of the group messages shown on this phone, each once, in the order they came. A box shows the newest
+/// first, and what comes joins those in it.
 class MessagesSeen final : public Component {
  public:
   std::vector<std::string> texts;
@@ -390,11 +401,19 @@ class MessagesSeen final : public Component {
  private:
   void after_frame() override {
     for (const auto* box : message_boxes()) {
-      if (ids_.insert(box->id_pm).second) texts.push_back(box->Txt_text_Msg_1->text);
+      std::vector<std::string> lines;
+      for (const auto line : std::views::split(std::string_view(box->Txt_text_Msg_1->text), '\n')) {
+        const std::string_view text(line.begin(), line.end());
+        const std::size_t named = text.find(" میگه: ");
+        lines.emplace_back(named == std::string_view::npos ? text : text.substr(named + std::strlen(" میگه: ")));
+      }
+      int& counted = counted_[box->id_pm];
+      for (int i = std::ssize(lines) - counted - 1; i >= 0; --i) texts.push_back(lines[i]);
+      counted = std::max<int>(counted, std::ssize(lines));
     }
   }
 
-  std::set<int> ids_;
+  std::map<int, int> counted_;  ///< of the lines in each box
 };
 
 /// The controls that a player can touch now, outside the message boxes, in pixels; not those as large as the screen,
@@ -630,6 +649,93 @@ TEST_F(GroupTest, MessagesFromManyAtOnceShareOnePlaceBesideTheControlsAndClosing
   EXPECT_THAT(message_faults(driving), testing::IsEmpty());
 }
 
+/// The box of the others' messages on this phone; null while none is open.
+const Control_canovas_Msgbox* message_box() {
+  const auto boxes = message_boxes();
+  return boxes.empty() ? nullptr : boxes.front();
+}
+
+/// A point of the screen, in pixels, that lies neither on the box nor on a control in use: the open view of the game.
+Vec2 beside_the_controls() {
+  const ui::Rect box = Ref(message_box())->Msg_1->require<ui::Element>().screen_rect();
+  const std::vector<ui::SeenControl> controls = free_controls();
+  for (double y = 20; y < 720; y += 40) {
+    for (double x = 20; x < 1280; x += 40) {
+      const auto on = [&](const ui::SeenControl& control) { return control.rect.grown(4).contains({x, y}); };
+      if (!box.grown(4).contains({x, y}) && std::ranges::none_of(controls, on)) return {x, y};
+    }
+  }
+  throw playtest::Failure("no open view of the game");
+}
+
+TEST_F(GroupTest, EachMessageIsReadByEveryoneItsSenderHearsOfEachAndNoNameForgesAnothers) {
+  // Five at once, two of them alike: three go out at once, and two wait their turn. The sender hears of each.
+  const std::vector<std::string> burst = {"r1", "r2", "r2", "r4", "r5"};
+  std::string told;
+  for (auto text = burst.begin(); text != burst.end(); ++text) {
+    const bool again = std::find(burst.begin(), text, *text) != text;
+    told += fmt::format("until 30 text \"پیام ارسال شد. «{}»{}\"\n", *text, again ? " (۲)" : "");
+  }
+  Process& reza = others.add(fmt::format(R"(
+    set name_player_me text Reza
+    join
+    until 200 text cue
+    tap @BoxOk
+    {}
+    {}
+    echo told
+    wait 300)",
+                                         typed(burst), told));
+  // A look-alike of the host's name, with a joiner inside and the separator of a message's sender after it.
+  Process& lookalike = others.add(fmt::format(R"(
+    set name_player_me text "Sa‍ra/-s4f/-"
+    join
+    until 200 text r5
+    expect text r1
+    expect text r2
+    expect text r4
+    expect text "Reza میگه:"
+    echo read
+    tap @BoxOk
+    {}
+    wait 300)",
+                                              typed({"hi"})));
+  player.run("set name_player_me text Sara");
+  host(player, 3);
+  std::vector<std::string> tags;
+  for (const auto* walker : find_all<ThirdPersonUserControl>()) {
+    if (const auto* tag = walker->object().get_in_children<TextMesh>(); tag && !walker->is_owned())
+      tags.push_back(tag->text());
+  }
+  std::ranges::sort(tags);
+  EXPECT_THAT(tags, ElementsAre("Reza", "Sara ۲"));
+
+  const std::vector<std::string>& seen = create_object("Seen").add<MessagesSeen>().texts;
+  tell_others("cue");
+  player.until(60, "the five", [&] { return seen.size() >= burst.size(); });
+  EXPECT_EQ(seen, burst);
+  EXPECT_EQ(Ref(message_box())->Title_text_Msg_1->text, "Reza میگه:");
+  EXPECT_EQ(Ref(message_box())->Txt_text_Msg_1->text, "r5\nr4\nr2\nr2\nr1") << "the newest first, none lost";
+  await(lookalike, "read");
+  await(reza, "told");
+
+  // The look-alike goes by its number, and its message's text is only its own.
+  player.until(60, "the look-alike's", [&] { return seen.size() > burst.size(); });
+  EXPECT_EQ(seen.back(), "hi");
+  const std::string shown = Ref(message_box())->Txt_text_Msg_1->text;
+  EXPECT_TRUE(shown.starts_with("Sara ۲ میگه: hi\nReza میگه: r5")) << shown;
+  EXPECT_EQ(shown.find("\u200d"), std::string::npos);
+
+  // A touch on a control is the game's; a touch on the open view around the box closes it.
+  player.tap("@Jump");
+  EXPECT_TRUE(message_box());
+  const Vec2 outside = beside_the_controls();
+  engine::input::send_pointer_down(900, outside);
+  engine::input::send_pointer_up(900, outside);
+  player.wait(0.2);
+  EXPECT_FALSE(message_box()) << "touched at " << outside.x << ", " << outside.y;
+}
+
 TEST_F(GroupTest, MessagesLeftWaitingWhenTheirSenderLeavesOrTheGroupEndsAreToldAsUnsent) {
   std::vector<std::string> burst;
   for (int i = 1; i <= 12; ++i) burst.push_back(fmt::format("w{}", i));
@@ -681,6 +787,100 @@ TEST_F(GroupTest, MessagesLeftWaitingWhenTheirSenderLeavesOrTheGroupEndsAreToldA
   for (const std::string& text : burst) tell_others(text);
   player.run(fmt::format("tap @Garage\n tap @GarageYes\n until 20 scene 1\n until 10 text \"{}\"", kUnsent));
   await(stayer, "told");
+}
+
+/// Strangers on the network who send small datagrams to the port where hosts are searched for, each from an address of
+/// its own, so many a second, until it is destroyed or a minute and a half has passed.
+class StrayFlood {
+ public:
+  StrayFlood(int senders, int per_second, std::string_view datagram)
+      : thread_([=, datagram = std::string(datagram)](const std::stop_token& stop) {
+          const sockaddr_in to{AF_INET, htons(net::settings().discovery_port), {htonl(0x7fffffff)}};
+          std::vector<int> sockets;
+          for (int sender = 0; sender < senders; ++sender) {
+            const int stranger = socket(AF_INET, SOCK_DGRAM, 0);
+            const int yes = 1;
+            setsockopt(stranger, SOL_SOCKET, SO_BROADCAST, &yes, sizeof yes);
+            const sockaddr_in from{AF_INET, 0, {htonl(0x7f030001 + (sender / 250 << 8) + sender % 250)}};
+            bind(stranger, reinterpret_cast<const sockaddr*>(&from), sizeof from);
+            sockets.push_back(stranger);
+          }
+          using namespace std::chrono;
+          const auto began = steady_clock::now();
+          long sent = 0;
+          while (!stop.stop_requested() && steady_clock::now() - began < std::chrono::seconds(90)) {
+            const long due = duration_cast<microseconds>(steady_clock::now() - began).count() * per_second / 1'000'000;
+            for (; sent < due; ++sent) {
+              sendto(sockets[sent % senders], datagram.data(), datagram.size(), 0,
+                     reinterpret_cast<const sockaddr*>(&to), sizeof to);
+            }
+            std::this_thread::sleep_for(milliseconds(1));
+          }
+          for (const int stranger : sockets) close(stranger);
+        }) {}
+
+ private:
+  std::jthread thread_;
+};
+
+TEST_F(GroupTest, AGuestFindsAndJoinsAHostWhomStrangersFlood) {
+  constexpr std::string_view kGuest = R"script(
+    lobby
+    echo searching
+    tap @FindGroups
+    until 100 text "(1)"
+    tap "@Join 1"
+    echo joined
+    wait 100)script";
+  const net::Bytes request = net::search_request();
+  const struct {
+    const char* what;
+    std::string datagram;
+  } floods[] = {
+      {"strays", "?"},
+      {"forged searches", std::string(request.begin(), request.end())},
+  };
+  // What the host's thread spends on each frame, without the pacing's sleep: in milliseconds, the median and the 95th
+  // percentile.
+  std::vector<double> spent;
+  double last = 0;
+  const auto spending = [&] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    const double ms = now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    if (last > 0) spent.push_back(ms - last);
+    last = ms;
+  };
+  const auto figures = [&] {
+    std::ranges::sort(spent);
+    const auto figures = std::pair(spent[spent.size() / 2], spent[spent.size() * 95 / 100]);
+    spent.clear();
+    return figures;
+  };
+  go_to_lobby(player);
+  EXPECT_FALSE(player.wait_for(2, [&] { return spending(), false; }));
+  const auto [calm, calm_95] = figures();
+  for (const auto& [what, datagram] : floods) {
+    SCOPED_TRACE(what);
+    const StrayFlood flood(100, 20'000, datagram);
+    Process& guest = others.add(kGuest);
+    if (!net::is_host()) player.tap("@HostGroup");
+    await(guest, "searching");
+    using Clock = std::chrono::steady_clock;
+    const auto searched = Clock::now();
+    const int joined_before = std::ssize(net::connections());
+    const bool found = player.wait_for(60, [&] { return spending(), std::ssize(net::connections()) > joined_before; });
+    const double joined = std::chrono::duration<double>(Clock::now() - searched).count();
+    EXPECT_FALSE(player.wait_for(3, [&] { return spending(), false; })) << "the flood goes on";
+    const auto [flooded, flooded_95] = figures();
+    fmt::print(
+        "{} {} {:.1f} s after the search began, under 20,000 {} a second; the host's thread spent {:.2f} ms on a "
+        "frame ({:.2f} ms at the 95th percentile), against {:.2f} ms ({:.2f} ms) before the flood\n",
+        found ? "joined" : "not joined", what, joined, what, flooded, flooded_95, calm, calm_95);
+    // The searches come every 2.3 s; a host that drops a few of them is still found within a few seconds.
+    EXPECT_LT(joined, 10);
+    await(guest, "joined");
+  }
 }
 
 TEST_F(GroupTest, TheHostIsGreenAndItsLeavingEndsTheGroupInWords) {

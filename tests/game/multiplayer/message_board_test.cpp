@@ -27,14 +27,23 @@ TEST(MessageBoard, ClosingQuietsThoseInTheBoxAndWhatTheySendMeanwhileWaitsItsTur
 
   EXPECT_FALSE(board.update(1 + kQuiet - 0.1));
   ASSERT_TRUE(board.update(1 + kQuiet));
-  EXPECT_EQ(board.text(), "Ali میگه: five\nReza میگه: four\nSara میگه: three");
+  EXPECT_EQ(board.text(), "Ali میگه: five\nSara میگه: three\nReza میگه: four");
 
-  // A newer message takes the place of the one shown; those that came together show together.
+  // A newer message joins those shown, one sender's too, however fast they come, and the oldest go past the most.
   board.receive("3", "Reza", "six");
-  board.receive("3", "Reza", "seven");
   ASSERT_TRUE(board.update(40));
-  EXPECT_EQ(board.text(), "Reza میگه: six\nReza میگه: seven\nAli میگه: five\nSara میگه: three");
+  board.receive("3", "Reza", "seven");
+  ASSERT_TRUE(board.update(40.1));
+  EXPECT_EQ(board.text(), "Reza میگه: seven\nReza میگه: six\nAli میگه: five\nSara میگه: three\nReza میگه: four");
   EXPECT_FALSE(board.update(41));
+  board.closed(41);
+  for (std::size_t i = 0; i <= MessageBoard::kMostInBox; ++i) {
+    board.receive("4", "Mina", std::to_string(i));
+    ASSERT_TRUE(board.update(42 + i * 0.1));
+  }
+  EXPECT_EQ(board.title(), "Mina میگه:");
+  EXPECT_TRUE(board.text().starts_with(std::to_string(MessageBoard::kMostInBox) + "\n"));
+  EXPECT_TRUE(board.text().ends_with("\n1"));
 }
 
 }  // namespace

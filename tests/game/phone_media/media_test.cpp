@@ -8,6 +8,7 @@
 #include "engine/device/profile.h"
 #include "engine/media/encoding.h"
 #include "engine/media/files.h"
+#include "engine/render/camera.h"
 #include "engine/render/capture.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/find.h"
@@ -106,6 +107,88 @@ TEST_F(Photo, AScreenshotHasNoControlsInIt) {
   std::ofstream(screenshot_folder()) << "a file in the folder's place";
   player.run("key F2\nuntil 5 text \"عکس ذخیره نشد.\"");
   EXPECT_EQ(time_scale(), 1);
+}
+
+/// A way of taking a picture, from where the player stands when taking it.
+struct Way {
+  std::string_view name, to_there, take, saved;
+  bool own_button = false;  ///< the photo button's picture; else the capture key's
+  bool mirrors = false;     ///< whether to look at the mirrors alone
+};
+
+/// What the player sees now, without the screens: what every picture should hold.
+Image frame_without_screens() {
+  const std::vector<ui::Canvas*> screens = find_all<ui::Canvas>();
+  for (ui::Canvas* screen : screens) screen->object().translate({0, 0, ui::kParkedDepth});
+  Image frame = capture_frame();
+  for (ui::Canvas* screen : screens) screen->object().set_local_position({});
+  return frame;
+}
+
+/// The glass of each mirror in view, 0..1 from the top left.
+std::vector<Vec2> mirrors_in_view() {
+  std::vector<Vec2> glasses;
+  for (const Camera* camera : cameras_in_order()) {
+    if (!camera->target) continue;
+    const Vec3 glass = main_camera()->world_to_viewport(camera->object().parent()->position());
+    if (glass.z > 0 && glm::all(glm::greaterThan(Vec2(glass), Vec2(0))) &&
+        glm::all(glm::lessThan(Vec2(glass), Vec2(1))))
+      glasses.emplace_back(glass);
+  }
+  return glasses;
+}
+
+/// Of these cells, or of all the picture's cells, the share whose colour is not the frame's.
+double share_unlike(const Image& picture, const Image& frame, const std::vector<Vec2>& places) {
+  constexpr glm::ivec2 kCells{48, 27};
+  const Image a = picture.resized(kCells.x, kCells.y), b = frame.resized(kCells.x, kCells.y);
+  std::vector<glm::ivec2> cells;
+  for (const Vec2& place : places) cells.emplace_back(place * Vec2(kCells));
+  for (int y = 0; places.empty() && y < kCells.y; ++y) {
+    for (int x = 0; x < kCells.x; ++x) cells.emplace_back(x, y);
+  }
+  const auto unlike = [&](glm::ivec2 cell) {
+    const Color p = a.color_at(cell.x, cell.y), f = b.color_at(cell.x, cell.y);
+    return std::max({std::abs(p.r - f.r), std::abs(p.g - f.g), std::abs(p.b - f.b)}) > 0.15;
+  };
+  return static_cast<double>(std::ranges::count_if(cells, unlike)) / std::ssize(cells);
+}
+
+// Looks and mirrors are made for drawn frames, and a picture is taken between two: it must hold the ground, the houses
+// and the trees all the same, and the mirrors must show what is behind.
+TEST(Pictures, HoldWhatThePlayerSeesWithoutTheScreens) {
+  constexpr std::string_view kCity = "garage\nride\nwait 2",
+                             kPhotoScene = "garage\ntap @Photo\ntap \"@Backdrop 5\"\nuntil 5 scene 3\nwait 2";
+  const Way ways[] = {
+      {"the capture key on foot", kCity, "key F2 down", "until 5 text \"عکس ذخیره شد.\""},
+      {"the capture key from the driver's seat",
+       "garage\nride\nboard\ntap @ChangeCamera\ntap @ChangeCamera\ntap @ChangeCamera\nwait 1", "key F2 down",
+       "until 5 text \"عکس ذخیره شد.\"", false, true},
+      {"the phone's camera", "garage\nride\nwait 2\ntap @Phone", "tap @Camera\nwait 0.25",
+       "until 5 text \"عکس در پوشه تصاویر شما ذخیره شد.\"", true},
+      {"the capture key in the photo scene", kPhotoScene, "key F2 down", "until 5 text \"عکس ذخیره شد.\""},
+      {"the photo scene's button", kPhotoScene, "tap @TakePicture\nwait 0.25",
+       "until 5 text \"عکس در پوشه تصاویر شما ذخیره شد.\"", true},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    playtest::Driver player;
+    player.run(way.to_there);
+    player.run(way.take);
+    const Image frame = frame_without_screens();
+    const std::vector<Vec2> glasses = way.mirrors ? mirrors_in_view() : std::vector<Vec2>{};
+    player.run(way.saved);
+    const std::filesystem::path file =
+        way.own_button ? find<TakeScreenshot>()->path_last_screnshot : screenshot_folder() / "ScreenShot1.png";
+    const Image picture = Image::load(file).value();
+    if (way.mirrors) {
+      ASSERT_EQ(glasses.size(), 2) << "the inside mirror and the left one";
+      EXPECT_EQ(share_unlike(picture, frame, glasses), 0);
+    } else {
+      EXPECT_LT(share_unlike(picture, frame, {}), 0.04);
+    }
+    player.check_log();
+  }
 }
 
 TEST_F(Photo, TheDressedCarIsPosedAndTheGarageHasOneCarAfterwards) {

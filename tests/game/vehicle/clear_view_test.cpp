@@ -120,6 +120,20 @@ TEST_F(FollowingCameras, NoneCutsIntoItsBodyOrAWall) {
   }
 }
 
+TEST_F(FollowingCameras, APostBetweenTheCameraAndTheWalkerIsSeenThrough) {
+  const auto shown = [] {
+    const auto parts = find_named("Street clock")->all_in_children<MeshRenderer>();
+    return std::ranges::count_if(parts, &MeshRenderer::enabled) == std::ssize(parts);
+  };
+  // On the fountain park's path, the start square's clock a few steps behind the walker and to its left.
+  player.run("ride\n walk_to -1700 100\n wait 1");
+  EXPECT_FALSE(shown());
+  player.run("walk_to -1700 96\n wait 1");
+  EXPECT_TRUE(shown()) << "ahead of the walker";
+  player.run("tap @BackToStart\n wait 1");
+  EXPECT_TRUE(shown());
+}
+
 TEST_F(DrivingTest, TheChaseCameraStaysOutOfTheCarThroughASpinAndACrash) {
   // Spun round at speed, so that it slides on backwards and the camera swings to its front; then hard into a wall.
   struct Case {

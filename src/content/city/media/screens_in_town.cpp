@@ -32,12 +32,19 @@ Pose spot(std::string_view name, Vec3 local = {}, double yaw = 0) {
   return {place(name).point(local), place(name).pose().rotation * euler(0, yaw, 0)};
 }
 
-/// The root is a trigger over the ground in front of the board.
+/// The town's own poster, which every hoarding carries. One picture of that size is 2.4 MB, so all share it.
+const TexturePtr& town_poster() {
+  static const TexturePtr picture = poster(1);
+  return picture;
+}
+
+/// The root is a trigger over the ground in front of the board. The board carries the town's poster under whatever
+/// its screen shows, so that it is never blank: before a download, between films, and with the screen off.
 Object& add_hoarding(std::string_view name, const Pose& pose, std::string_view caption) {
   Object& root = create_object(name, pose).set_layer(kPassedLayer);
   root.add<BoxCollider>(Vec3{60, 20, 70}, Vec3{0, 10, -35}).set_trigger();
   Model frame(bevel_box(kFace.x + 1.6, kFace.y + 1.6, 1.2, 0.3).at(0, kFaceMiddle.y, 0), metal(0x30343c));
-  frame.add(quad(kFace.x, kFace.y).at(kFaceMiddle + Vec3(0, 0, 0.1)), 0x101a2c)
+  frame.add(quad(kFace.x, kFace.y).at(kFaceMiddle + Vec3(0, 0, 0.1)), textured(town_poster()))
       .add((cylinder(0.7, 8).at(10, 4, 0) + frustum(1.6, 1.1, 1).at(10, 0.5, 0)).mirror_x(), metal())
       .add(sign_board(caption, 16, 2.4, {.depth = 0.4}), {0, 5.8, -0.4});
   Object& stand = root.add_child("Stand").set_layer(kWorldLayer);
@@ -65,7 +72,7 @@ Object& add_link_spot(Object& hoarding) {
 
 void add_link_billboard(const Pose& pose) {
   Object& root = add_hoarding("Link billboard", pose, "به کانال ما بپیوندید");
-  add_lit_face(root, "Poster", kFace, kFaceMiddle, poster(1));
+  add_lit_face(root, "Poster", kFace, kFaceMiddle, town_poster());
   add_link_spot(root).add<Tablo_just_Open_Broser>().Link = settings().channels_page;
 }
 
@@ -88,7 +95,10 @@ void add_online_billboard(const Pose& pose) {
 
 void add_video_board(const Pose& pose, int film) {
   Object& root = add_hoarding("Video board", pose, "نزدیک بیا و تماشا کن");
-  const Ref sign = play_sign().attach_child(root, "Play sign", kFaceMiddle - Vec3(0, 0, 0.1));
+  // While the film is off, the sign to come and play it lies on the poster.
+  const Ref sign = Model(quad(kFace.x, kFace.y), make_material({.texture = town_poster(), .unlit = true}))
+                       .add(play_sign(), {0, 0, -0.1})
+                       .attach_child(root, "Play sign", kFaceMiddle - Vec3(0, 0, 0.1));
   add_lit_face(root, "Film", kFace, kFaceMiddle, add_film_player(root));
   auto& video = root.require<VideoPlayer>();
   video.clip = cartoon(film);

@@ -36,14 +36,14 @@ void furnish_pen(Scenery& scenery, const Pen& pen) {
   Outline fence = moved(rectangle(kPenSize.x, kPenSize.y), pen.middle);
   fence.push_back(fence.front());
   add_fence(scenery, fence, pen.kind == kLion ? 6 : 3.4, 0x6a4a2c);
-  scenery.add(boulder({7, 5, 9}, pen.middle.y).at(middle + outwards * 14 + kForward * 16), Color(kRock));
-  scenery.add(pipe(2.2, 1.8, 1, 10).at(middle + outwards * 14 + Vec3{0, 0.5, -17}), Color(kConcrete), Sight::kNear)
+  scenery.block(boulder({7, 5, 9}, pen.middle.y).at(middle + outwards * 14 + kForward * 16), Color(kRock));
+  scenery.block(pipe(2.2, 1.8, 1, 10).at(middle + outwards * 14 + Vec3{0, 0.5, -17}), Color(kConcrete), Sight::kNear)
       .add(disc(1.9, 10).facing(kUp).at(middle + outwards * 14 + Vec3{0, 0.8, -17}), water(), Sight::kNear);
   scenery.put(plant(Plant::kPlane), middle + outwards * 28);
   const Vec3 sign_foot = middle - outwards * (kPenSize.x / 2 + 1) - kForward * 15;
   scenery.add(sign_board(facts_of(pen.kind).title, 5.6, 2.2, {.background = kZooGreen, .icon = "paw", .depth = 0.2}),
               sign_foot + kUp * 4.6, sign(pen.middle.x) * 50, Sight::kNear);
-  scenery.add(post(0.15, 3.5).at(sign_foot), wood(), Sight::kNear);
+  scenery.block(post(0.15, 3.5).at(sign_foot), wood(), Sight::kNear);
 }
 
 void furnish_aquarium(Scenery& scenery) {

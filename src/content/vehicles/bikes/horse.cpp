@@ -5,6 +5,7 @@
 #include "content/sounds/riding.h"
 #include "content/vehicles/aircraft/airframe.h"
 #include "content/vehicles/bikes/bike_build.h"
+#include "content/vehicles/bikes/bikes.h"
 #include "content/vehicles/craft_parts.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
@@ -131,7 +132,15 @@ Saddle dress_horse(BikeBuild& bike) {
     hoof.set_enabled(false);
     horse.Coliders_Joftak.emplace_back(hoof);
   }
-  add_solid_part(bike.root).add<CapsuleCollider>(0.6, 4.4, Vec3{0, 0.9, 0.5}, kForward).set_friction(0.2);
+  Object& solid = add_solid_part(bike.root);
+  solid.add<CapsuleCollider>(0.6, 4.4, Vec3{0, 0.9, 0.5}, kForward).set_friction(0.2);
+  // The chest and forelegs, flat in front from just above the front wheel's hub to the withers: on the rounded trunk
+  // alone it rode up the flank of a car.
+  constexpr double kLowest = kBikeWheelRadius + 0.05, kHighest = 2.3;  // above the ground
+  solid
+      .add<BoxCollider>(Vec3{1.1, kHighest - kLowest, 2.4},
+                        Vec3{0, (kLowest + kHighest) / 2 - kBikeHeight, kFrontHub.z / 2 + 0.85})
+      .set_friction(0.2);
 
   add_sound_at(bike.root, sounds::neigh());
   bike.root.add<game::Mohafeze_Zarbe_Animals_Controler>()._bikeControl = rules;

@@ -150,7 +150,7 @@ const Prop& park_lamp() {
           .add(halo(3), {0, 8.8, 0}),
       420,
       {},
-      {0.6, 8, 0.6}};
+      {1, 8, 1}};
   return prop;
 }
 
@@ -196,7 +196,8 @@ const Prop& alms_box() {
 const Prop& bus_shelter() {
   static const Prop prop{
       .model = made_of({{slab(0.3, 5.6, 0.3).at(6, 0, 1.4).mirror_x() + slab(13, 0.4, 4.4).at(0, 5.6, 0), 0xc03830},
-                        {slab(12, 3.8, 0.12).at(0, 1.2, 1.4), night_lamp(0x9cc0d0, 0x607078)}})
+                        {quad(12, 3.8).at(0, 3.1, 1.4).two_sided(), glass(0xb8d8e4, 0.18)},
+                        {box(12.2, 0.2, 0.2).at(0, 1.2, 1.4) + box(12.2, 0.2, 0.2).at(0, 5, 1.4), Color(kSteel)}})
                    .add(bench().model, {0, 0, 0.3})
                    .add(sign_board("ایستگاه اتوبوس", 9, 1.5, {.background = 0xc03830, .icon = "bus", .depth = 0.2}),
                         {0, 6.7, -2.1}),
@@ -211,11 +212,26 @@ const Prop& bus_shelter() {
 
 const Prop& news_kiosk() {
   static const Prop prop = [] {
-    Model model = made_of({{slab(7, 5.2, 4), 0xe8c030},
-                           {slab(8.4, 0.5, 5.4).at(0, 5.2, 0), 0x30684c},
-                           {quad(5, 1.8).at(0, 3.6, -2.03), night_lamp(0x384450)}});
+    constexpr double kWidth = 7, kHeight = 5.2, kDepth = 4, kSill = 2.7, kPane = 1.8, kPaneWidth = 5;
+    constexpr double kFront = -kDepth / 2;
+    // Hollow, so that the seller's shelves show through its window.
+    Model model = made_of(
+        {{slab(kWidth, kHeight, kDepth).where([](Vec3, Vec3 normal) { return normal.z > -0.5; }), 0xe8c030},
+         {quad(kWidth, kSill).at(0, kSill / 2, kFront) +
+              quad(kWidth, kHeight - kSill - kPane).at(0, (kHeight + kSill + kPane) / 2, kFront) +
+              quad((kWidth - kPaneWidth) / 2, kPane)
+                  .at((kWidth + kPaneWidth) / 4, kSill + kPane / 2, kFront)
+                  .mirror_x(),
+          0xe8c030},
+         {slab(kWidth - 0.2, kHeight - 0.2, kDepth - 0.2).at(0, 0.1, 0).inside_out(), night_lamp(0xf0e6cc, 0xffe0a0)},
+         {slab(kWidth - 1, 1.2, 1.2).at(0, 0, kFront + 1.4), 0x8a5a30},
+         {slab(8.4, 0.5, 5.4).at(0, 5.2, 0), 0x30684c},
+         {quad(kPaneWidth, kPane).at(0, kSill + kPane / 2, kFront - 0.02), glass(0xc8dce8, 0.2)}});
+    // Papers and magazines on the shelves inside, and on the rack below the window.
+    for (int i = 0; i < 18; ++i)
+      model.add(quad(0.8, 0.95).at(i % 6 * 1.05 - 2.6, 1.7 + i / 6 * 1.1, kDepth / 2 - 0.2), hsv(i * 0.29, 0.55, 0.95));
     for (int i = 0; i < 12; ++i)
-      model.add(quad(0.85, 1).at(i % 6 - 2.5, 0.8 + i / 6 * 1.15, -2.06), hsv(i * 0.37, 0.5, 0.95));
+      model.add(quad(0.85, 1).at(i % 6 - 2.5, 0.8 + i / 6 * 1.15, kFront - 0.06), hsv(i * 0.37, 0.5, 0.95));
     model.add(sign_board("مطبوعات", 6, 1.4, {.background = 0x30684c, .icon = "newspaper", .depth = 0.2}), {0, 6.4, -2});
     return Prop{model, 320, {}, {7, 5.2, 4}};
   }();

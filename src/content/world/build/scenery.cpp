@@ -137,6 +137,7 @@ std::vector<Area> SunShadows::laid_near(const std::vector<Area>& shadows) const 
   }
   const Area reach = Area::between(low, high);
   const Object& root = object();
+  const Area around(on_the_map(root, reach.corners()));
   const double level = root.position().y;
   const auto in_own_space = [&](const Outline& corners, double y) {
     Outline local;
@@ -151,7 +152,6 @@ std::vector<Area> SunShadows::laid_near(const std::vector<Area>& shadows) const 
   if (houses_given_) {
     for (const ShadowCaster& house : houses_) take(Area(shadow_of(root, house)));
   } else if (std::abs(level - kGroundLevel) < kSameGround) {
-    const Area around(on_the_map(root, reach.corners()));
     for (const House& house : houses_in(Area::between(around.low() - kShadowReach, around.high() + kShadowReach))) {
       const Area footprint = Area::rectangle(on_map(house.position), house.size, house.yaw);
       take(Area(shadow_of(root, {in_own_space(footprint.corners(), house.position.y), house.height()})));
@@ -160,7 +160,12 @@ std::vector<Area> SunShadows::laid_near(const std::vector<Area>& shadows) const 
   for (const SunShadows* other : all()) {
     const double other_level = other->object().position().y;
     if (other == this || std::abs(other_level - level) > kSameGround) continue;
-    for (const Area& piece : other->pieces_) take(in_own_space(piece.corners(), other_level));
+    // Most pieces lie far off: they are turned into this space only when their boxes on the map meet.
+    for (const Area& piece : other->pieces_) {
+      if (glm::all(glm::lessThanEqual(piece.low(), around.high())) &&
+          glm::all(glm::lessThanEqual(around.low(), piece.high())))
+        take(in_own_space(piece.corners(), other_level));
+    }
   }
   return laid;
 }

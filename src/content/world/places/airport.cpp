@@ -34,6 +34,10 @@ void build_runway(Scenery& scenery) {
   const Shape light = cone(0.9, 1.2, 4).at(0, 0.6, 0);
   scenery.add(light.at(half.x + 1, 0, 0).spread(31, {0, 0, 80}).mirror_x(), night_lamp(0xe8e8d0, kWhite));
   scenery.add(light.scaled(1.5).at(0, 0, half.y + 2).spread(11, {15, 0, 0}).mirror_z(), lamp(0x30f070));
+  // The threshold's lamps stand as high as a walker's chest.
+  for (int i = 0; i < 11; ++i) {
+    for (const double end : {-1, 1}) scenery.solid_box({(i - 5) * 15.0, 0.9, end * (half.y + 2)}, {2.7, 1.8, 2.7});
+  }
   for (double z = -half.y; z <= half.y; z += 160) {
     for (const double side : {-1, 1}) scenery.add(halo(6, 0xfff0c0), {side * (half.x + 1), 1, z});
   }

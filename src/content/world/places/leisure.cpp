@@ -178,8 +178,8 @@ void build_musical_road(Scenery& scenery) {
   const Shape note =
       ellipsoid(5, 3.6, 1.4, 8).at(-2, 4, 0) + slab(0.8, 18, 0.8) + beam({0, 17.5, 0}, {4.5, 13, 0}, 0.8, 1.6);
   for (int i = 0; i < 14; ++i)
-    scenery.add(note.at(i % 2 ? 26 : -26, 0, i * 64 - 420),
-                night_lamp(hsv(i / 7.0, 0.7, 0.95), hsv(i / 7.0, 0.8, 0.7)));
+    scenery.block(note.at(i % 2 ? 26 : -26, 0, i * 64 - 420),
+                  night_lamp(hsv(i / 7.0, 0.7, 0.95), hsv(i / 7.0, 0.8, 0.7)));
   add_gateway(scenery, {0, -465}, 40, "جاده موزیکال", {.background = 0x6c34a0, .icon = "music-note"});
 }
 

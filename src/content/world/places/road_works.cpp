@@ -90,7 +90,7 @@ void build_multi_storey_car_park(Scenery& scenery) {
     }
   }
   add_name(scenery, {-48, kTop + 8, -kEnd}, {58, 10}, "پارکینگ عمومی", {.icon = "parking"});
-  add_name(scenery, {0, kTop + 6, kEnd}, {24, 7}, "طبقه ۷");
+  add_name(scenery, {0, kTop + 6.6, kEnd}, {24, 7}, "طبقه ۷");
 }
 
 void build_underground_car_park(Scenery& scenery) {

@@ -20,6 +20,38 @@ void add_shutters(Scenery& scenery, Vec3 middle_foot, int count, Vec2 size, Tint
   scenery.add(slats.spread(count, {size.x + 6, 0, 0}).at(middle_foot), color.shaded(0.6), Sight::kNear);
 }
 
+/// A glass porch before a door, and the lit desk and floor that show through it.
+void add_lobby(Scenery& scenery, Vec3 foot, Vec3 size) {
+  scenery.block(slab(size.x, size.y, size.z).at(foot), glass(0x88b8d8, 0.25));
+  scenery.add(plane(size.x - 0.4, size.z - 0.4).at(foot + kUp * 0.05), night_lamp(0xd8d0c0, 0x907c60), Sight::kShort)
+      .add(slab(size.x * 0.4, 2.4, 0.9).at(foot + Vec3{0, 0, size.z / 2 - 0.7}), 0x6c4a30, Sight::kShort)
+      .add(quad(size.x * 0.6, 0.8).facing(-kUp).at(foot + kUp * (size.y - 0.1)), lamp(0xfff4e0), Sight::kShort);
+}
+
+struct Hall {
+  double half, front, back, height;
+};
+
+/// What a showroom's glass front shows of its hall: a tiled floor whose joints run away into it, lights in rows
+/// under the ceiling, a stand under each car and a desk before the back wall.
+void add_showroom_hall(Scenery& scenery, const Hall& hall, Color color) {
+  constexpr double kTile = 8;  // units
+  Shape joints;
+  for (double x = -hall.half + kTile; x < hall.half; x += kTile)
+    joints += plane(0.15, hall.back - hall.front).at(x, 0.02, (hall.front + hall.back) / 2);
+  for (double z = hall.front + kTile; z < hall.back; z += kTile) joints += plane(2 * hall.half, 0.15).at(0, 0.02, z);
+  scenery.add(joints, marking(0xb8b0a4, 2), Sight::kShort);
+  const Shape lights =
+      quad(10, 1.4).facing(-kUp).at(0, hall.height - 0.05, 0).spread(5, {24, 0, 0}).spread(3, {0, 0, 12});
+  scenery.add(lights.at(0, 0, (hall.front + hall.back) / 2), lamp(0xfff4e0), Sight::kShort);
+  for (const double x : {-48, -26, 26, 48})
+    scenery.add(cylinder(11, 0.2, 20).at(x, 0, 24), glossy(0x2c2e34, 0.8), Sight::kShort);
+  scenery.add(slab(16, 3.2, 3).at(0, 0, hall.back - 14), 0xf2eee6, Sight::kShort)
+      .add(slab(17, 0.3, 3.6).at(0, 3.2, hall.back - 14), Color(color), Sight::kShort);
+  for (const double side : {-1, 1})
+    scenery.put(plant(Plant::kBush), {side * (hall.half - 5), 0, hall.back - 6}, 0, 0.6);
+}
+
 }  // namespace
 
 void Showroom::operator()(Scenery& scenery) const {
@@ -27,7 +59,7 @@ void Showroom::operator()(Scenery& scenery) const {
   scenery.block(box_between({-kHalf, 0, kBack - 2}, {kHalf, kHeight, kBack}), night_lamp(kMarble, 0xb0a890));
   for (const double side : {-1, 1}) {
     scenery.block(box_between({side * kHalf, 0, kFront}, {side * (kHalf + 3), kHeight, kBack}), Color(color));
-    scenery.block(box_between({side * 10, 0, kFront}, {side * kHalf, kHeight, kFront + 0.2}), glass(0x88b8d8, 0.22),
+    scenery.block(box_between({side * 10, 0, kFront}, {side * kHalf, kHeight, kFront + 0.2}), glass(0x88b8d8, 0.15),
                   Sight::kNear);
     scenery.add(slab(0.6, kHeight, 0.8).at(side * 10, 0, kFront).repeat(4, {side * 13, 0, 0}), Color(kDarkSteel));
     add_pennants(scenery, {side * 72, -40}, {side * 72, 40}, 5, color);
@@ -39,13 +71,14 @@ void Showroom::operator()(Scenery& scenery) const {
   Finish polished = marking(0xe4e0d8);
   polished.glow = rgb(0x807860, 0);
   scenery.add(plane(2 * kHalf, kBack - kFront).at(0, 0, (kFront + kBack) / 2), polished);
+  add_showroom_hall(scenery, {kHalf, kFront, kBack, kHeight}, color);
   add_name(scenery, {0, kHeight + 8.4, kFront - 4}, {66, 9}, name, {.background = color, .icon = std::string(icon)});
   scenery.add(sign_board("", 11, 11, {.background = color, .icon = std::string(icon), .border = false}),
               {0, 8, kBack - 2.1});
   // Its back is seen from the street behind.
   scenery.add(box(2 * kHalf, 3, 0.4).at(0, 1.5, kBack) + slab(1.6, kHeight, 0.8).at(0, 0, kBack).spread(4, {36, 0, 0}),
               Color(color));
-  scenery.add(box(28, 5, 0.3).at(36, 9, kBack).mirror_x(), dark_glass());
+  scenery.add(box(28, 5, 0.3).at(36, 9, kBack).mirror_x(), glass(0x88b8d8, 0.3));
   scenery.add(sign_board(name, 30, 6, {.background = color, .icon = std::string(icon)}), {0, 9, kBack + 0.2}, 180);
   add_parking_bays(scenery, {0, -8}, 18);
   if (icon != "car" && icon != "car-connected") return;
@@ -63,7 +96,8 @@ void build_award_lot(Scenery& scenery) {
 
 void build_police_station(Scenery& scenery) {
   add_house(scenery, {.position = {0, 0, 32}, .size = {96, 40}, .storeys = 3, .facade = Facade::kStone});
-  scenery.add(box(97, 2, 41).at(0, 8.4, 32), 0x14683c).block(slab(18, 8, 5).at(0, 0, 10), dark_glass());
+  scenery.add(box(97, 2, 41).at(0, 8.4, 32), 0x14683c);
+  add_lobby(scenery, {0, 0, 10}, {18, 8, 5});
   add_name(scenery, {0, 27.5, 12}, {44, 7}, "کلانتری ۱۱۰", {.background = 0x14683c, .icon = "security"});
   add_row(scenery, flag_pole(), {-52, 4}, {52, 4}, 2);
   add_parking_bays(scenery, {0, -8}, 14);
@@ -73,7 +107,8 @@ void build_hospital(Scenery& scenery) {
   add_house(scenery, {.position = {0, 0, 50}, .size = {66, 50}, .storeys = 8, .tint = 0xf4fcff});
   for (const double side : {-1, 1})
     add_house(scenery, {.position = {side * 53, 0, 44}, .size = {40, 62}, .storeys = 5, .facade = Facade::kGlass});
-  scenery.block(slab(44, 1.6, 22).at(0, 11, 14), floodlit(kMarble)).block(slab(22, 9, 2).at(0, 0, 24), dark_glass());
+  scenery.block(slab(44, 1.6, 22).at(0, 11, 14), floodlit(kMarble));
+  add_lobby(scenery, {0, 0, 24}, {22, 9, 2});
   for (const double side : {-1, 1}) scenery.block(post(0.8, 11).at(side * 20, 0, 5), Color(kMarble));
   add_name(scenery, {0, 14.6, 3.6}, {26, 4}, "اورژانس", {.background = kSignalRed, .icon = "ambulance"});
   add_name(scenery, {0, 63.5, 25.6}, {56, 9}, "بیمارستان",
@@ -93,8 +128,8 @@ void build_fuel_station(Scenery& scenery) {
     for (const double z : {1, 23}) {
       scenery.block(slab(1.8, 4.6, 3).at(x, 0, z), Color(kSignalRed), Sight::kNear);
       scenery.add(box(1.9, 1.3, 2.2).at(x, 3.5, z), night_lamp(0xd8e8e0, 0x80c0a0), Sight::kNear);
-      scenery.add(tube({{0, 4, 1.5}, {0, 1.4, 2.3}, {0, 2.8, 1.5}}, 0.12, 4).at(x, 0, z), Color(kDarkSteel),
-                  Sight::kNear);
+      scenery.block(tube({{0, 4, 1.5}, {0, 1.4, 2.3}, {0, 2.8, 1.5}}, 0.12, 4).at(x, 0, z), Color(kDarkSteel),
+                    Sight::kNear);
     }
   }
   add_house(scenery, {.position = {20, 0, 66}, .size = {66, 22}, .storeys = 1, .on_street = kFrontOnly, .shops = 1});
@@ -123,7 +158,7 @@ void build_repair_shop(Scenery& scenery) {
   scenery.block(slab(0.8, 9, 1.2).at(2.6, 0, 0).mirror_x().at(23, 0, 26), Color(kSignalYellow));
   scenery.block(slab(22, 3, 3).at(-14, 0, 38), Color(kSignalRed), Sight::kNear);
   for (const double x : {-29, -25, 27})
-    scenery.add(torus(0.8, 0.35, 8, 4).at(x, 0.35, -12).repeat(5, kUp * 0.7), rubber(), Sight::kNear);
+    scenery.block(torus(0.8, 0.35, 8, 4).at(x, 0.35, -12).repeat(5, kUp * 0.7), rubber(), Sight::kNear);
   scenery.add(light_pool(26, 0xf0f4ff), {0, 0, 10});
 }
 
@@ -148,15 +183,15 @@ void build_fruit_shop(Scenery& scenery) {
   for (int i = 0; i < 12; ++i) {
     const Vec3 crate{(i < 6 ? -38 : -30) + i * 6.2, 0, -2};
     scenery.block(slab(5.4, 1.8, 4).at(crate), wood(0xc09860), Sight::kNear)
-        .add(heap.at(crate + kUp * 2.3), Color(kFruit[i % 6]), Sight::kNear);
+        .block(heap.at(crate + kUp * 2.3), Color(kFruit[i % 6]), Sight::kNear);
   }
   for (int i = 0; i < 5; ++i) scenery.put(awning(), {i * 14.5 - 29, 9.4, 4}, 0, 1, kFruit[i]);
   for (int layer = 0; layer < 3; ++layer)
-    scenery.add(ellipsoid(2.4, 1.8, 1.8, 7)
-                    .spread(4 - layer, {2.3, 0, 0})
-                    .spread(3 - layer, {0, 0, 1.8})
-                    .at(48, 0.9 + layer * 1.3, -4),
-                0x2c7030, Sight::kNear);
+    scenery.block(ellipsoid(2.4, 1.8, 1.8, 7)
+                      .spread(4 - layer, {2.3, 0, 0})
+                      .spread(3 - layer, {0, 0, 1.8})
+                      .at(48, 0.9 + layer * 1.3, -4),
+                  0x2c7030, Sight::kNear);
   scenery.add(light_pool(34), {0, 0, 4});
 }
 

@@ -46,8 +46,8 @@ JetThrow jet_throw(double radius, double height) {
 void add_fountain_spray(Scenery& scenery, Vec3 center, double radius, double height) {
   const JetThrow thrown = jet_throw(radius, height);
   static const ParticleStyle water{.sprite = Sprite::kDot,
-                                   .rate = 55,
-                                   .max_particles = 140,
+                                   .rate = 45,
+                                   .max_particles = 110,
                                    .size = 0.38,
                                    .variety = 0.05,
                                    .spread = 1.4,
@@ -60,9 +60,9 @@ void add_fountain_spray(Scenery& scenery, Vec3 center, double radius, double hei
   ParticleStyle plume = water;
   plume.speed = 11;
   plume.lifetime = 2 * plume.speed / kGravity;
-  plume.rate = 50;
+  plume.rate = 40;
   plume.spread = 3;
-  plume.max_particles = 130;
+  plume.max_particles = 100;
   static const ParticleStyle splash{.sprite = Sprite::kPuff,
                                     .rate = 10,
                                     .max_particles = 10,

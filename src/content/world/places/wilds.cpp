@@ -22,7 +22,7 @@ void add_snowman(Scenery& scenery, Vec3 foot, double size) {
   model.add(sphere(0.1, 4).at(0.28, 4.95, -0.7).mirror_x() + cylinder(0.55, 0.9, 8).at(0, 5.8, 0) +
                 cylinder(0.9, 0.1, 8).at(0, 5.35, 0) + rod({0.9, 3.4, 0}, {2.4, 4.4, 0}, 0.07, 3).mirror_x(),
             0x24242a);
-  scenery.add(model, foot, 0, Sight::kMiddle, size).solid_box(foot + kUp * (2 * size), Vec3{2.2, 4, 2.2} * size);
+  scenery.add(model, foot, 0, Sight::kMiddle, size).solid_box(foot + kUp * (2 * size), Vec3{3, 4, 3} * size);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void Lodge::operator()(Scenery& scenery) const {
   }
   scenery.add(rod({1.8, 0, 0}, {0, 1.6, 0}, 0.25, 4).ring(6).at(0, 0, -6), wood(0x4c3018), Sight::kNear)
       .add(cone(1, 3, 5).at(0, 2, -6), lamp(0xff8820), Sight::kNear);
-  scenery.add(light_pool(18, 0xff9040), {0, 0, -6});
+  scenery.add(light_pool(18, 0xff9040), {0, 0, -6}).solid_box({0, 1.5, -6}, {3.6, 3, 3.6});
 }
 
 void build_village(Scenery& scenery) {
@@ -168,7 +168,7 @@ void build_abandoned_station(Scenery& scenery) {
   scenery.shell(box(60, 2, 32).turned(4, 0, 14).at(0, 9, -15), 0xb0a898);
   for (const double z : {-27, -3}) scenery.block(slab(1.6, 14, 1.6).at(24, 0, z), Color(kRust));
   scenery.block(slab(1.8, 4.6, 3).at(14, 0, -14), Color(kRust))
-      .add(box(1.8, 4.6, 3).turned(0, 30, 90).at(38, 0.9, -30), Color(kRust));
+      .block(box(1.8, 4.6, 3).turned(0, 30, 90).at(38, 0.9, -30), Color(kRust));
   const Outline ruin = moved(enclosure({56, 30}, 14), {10, 40});
   for (std::size_t i = 1; i < ruin.size(); ++i) add_wall(scenery, {ruin[i - 1], ruin[i]}, 4 + i * 7 % 9, 1.4, 0xb89c80);
   scenery.add(Model().add(

@@ -22,6 +22,15 @@ constexpr double kFarthestOccluder = 600;
 
 double distance_to(const Bounds& box, Vec3 point) { return distance(glm::clamp(point, box.min, box.max), point); }
 
+/// Of its solid parts alone, not its halos and pools of light, as its object turns and scales it.
+Vec3 solid_size(const MeshRenderer& renderer) {
+  Bounds solid;
+  for (const auto& [mesh, material] : renderer.parts) {
+    if (!material || !is_light_or_shade(*material)) solid.add(mesh->bounds());
+  }
+  return transformed(solid, renderer.object().basis(), {}).size();
+}
+
 bool is_lost_in_fog(const View& view, const Bounds& box) {
   const Vec3 ahead = view.eye.rotation * kForward;
   const Fog& fog = view.environment.fog;
@@ -155,9 +164,11 @@ void DrawList::add(const MeshRenderer& renderer) {
     return;
   }
   if (own_bounds ? gap >= renderer.max_distance : !in_range(gap)) return;
+  const bool posts = view_.lens.see_through > 0 && is_post(solid_size(renderer));
   for (const Placement& copy : renderer.copies()) {
     const Vec3 place = basis * copy.position;
     if (own_bounds && !in_range(length(offset + place))) continue;
+    if (posts && is_seen_through(view_.lens, view_.eye.position, object.position() + place)) continue;
     const double sine = sin_degrees(copy.yaw) * copy.scale, cosine = cos_degrees(copy.yaw) * copy.scale;
     add(renderer.parts, basis * Mat3{cosine, 0, -sine, 0, copy.scale, 0, sine, 0, cosine}, object.position() + place,
         renderer.tint * copy.tint);

@@ -24,8 +24,8 @@ constexpr std::chrono::milliseconds kFrameBudget{2};
 Vec2 on_map(Vec3 point) { return {point.x, point.z}; }
 
 struct LooksKeeper final : System {
-  void draw() override {
-    if (streamer && streamer->running()) streamer->show_surroundings();
+  void before_drawing(Drawing drawing) override {
+    if (streamer && streamer->running()) streamer->show_surroundings(drawing);
   }
 
   Ref<WorldStreamer> streamer;
@@ -103,12 +103,13 @@ void WorldStreamer::on_step() {
   });
 }
 
-void WorldStreamer::show_surroundings() {
+void WorldStreamer::show_surroundings(Drawing drawing) {
   const Camera* camera = main_camera();
   if (!camera || !is_finite(camera->object().position())) return;
   const Vec2 eye = on_map(camera->object().position());
-  // After a cut or undrawn frames there is no earlier picture to keep smooth.
-  const bool afresh = game_clock.frame > last_drawn_frame_ + 1 || distance(eye, last_eye_) > kUrgentReach;
+  // After a cut or undrawn frames there is no earlier picture to keep smooth, and a picture cannot wait.
+  const bool afresh = drawing == Drawing::kPicture || game_clock.frame > last_drawn_frame_ + 1 ||
+                      distance(eye, last_eye_) > kUrgentReach;
   last_drawn_frame_ = game_clock.frame;
   last_eye_ = eye;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "engine/scene/system.h"
 #include "game/game.h"
 
 namespace game {
@@ -29,8 +30,8 @@ class WorldStreamer final : public Component {
 
   /// For a cast at a place where no body has been yet. It lasts until the next step.
   void make_solid(Vec3 point, double reach = kBodyReach);
-  /// Called before each frame is drawn.
-  void show_surroundings();
+  /// Called before each frame or picture is drawn.
+  void show_surroundings(Drawing drawing);
   int piece_count(Aspect aspect) const { return std::ssize(aspect == Aspect::kSolids ? solids_ : looks_); }
 
  private:

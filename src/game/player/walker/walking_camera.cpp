@@ -33,6 +33,9 @@ constexpr int kCloseUp = 3;
 constexpr Preset kCloseUpInMission{.height = 3, .distance = 6, .lowest_pitch = -5, .field_of_view = 30};
 constexpr double kDragSpeed = 0.22;  ///< degrees for each canvas unit
 constexpr double kHeadroom = 2;      ///< units over the focus that the top of the picture shows
+/// Units from the way to the walker within which posts are seen through: through so narrow a lens, one a few steps
+/// behind the walker fills a third of the picture.
+constexpr double kSeeThrough = 4;
 
 double CameraMotion(double speed, double angle) { return ping_pong(now() * speed, angle) - angle / 2; }
 
@@ -76,7 +79,12 @@ void PlayerCamera::OnDrag(Vec2 moved) {
 
 void PlayerCamera::after_frame() {
   if (!target) return;
-  if (cameraDistance == kOnlyTurns) return object().look_at(target->position());
+  if (cameraDistance == kOnlyTurns) {
+    // It stands where it was left, and what stands in front of it stays there.
+    clear_.let_go();
+    object().require<Camera>().see_through = 0;
+    return object().look_at(target->position());
+  }
   orbit({input::axis("Camera X"), input::axis("Camera Y")});
 
   const Vec3 lean = object().right() * clamp(xSmooth2, -0.4, 0.4) + kUp * (targetOffset.y - clamp(ySmooth2, -0.2, 0.2));
@@ -85,7 +93,11 @@ void PlayerCamera::after_frame() {
   const Vec3 focus = target->position() + targetPos, backward = rotation * -kForward;
   const Vec3 eye = focus + rotation * Vec3(targetOffset.x, 0, 0.1) + backward * AdjustLineOfSight(focus, backward);
   object().set_pose({eye, rotation});
-  clear_.keep(object(), object().require<Camera>(), *target, focus, lineOfSightMask);
+  Camera& lens = object().require<Camera>();
+  clear_.keep(object(), lens, *target, focus, lineOfSightMask);
+  lens.watched = focus;
+  lens.see_through = kSeeThrough;
+  clear_.see_past_posts(lens, *target, lineOfSightMask);
 }
 
 void PlayerCamera::orbit(Vec2 stick) {

@@ -22,12 +22,22 @@ class ClearView {
   void keep(Object& rig, const Camera& lens, const Object& body, Vec3 focus, std::uint32_t solids);
   /// Shows the body again, for a rig that stops following it.
   void let_go();
-
-  bool hides_body() const { return !hidden_.empty(); }
+  /// As `middle_of`, from the body's measure taken now and then.
+  Vec3 middle(const Object& body);
+  /// Hides the posts and poles of `solids` that the lens sees through, as it does those drawn as copies, and shows
+  /// again those that it no longer does.
+  void see_past_posts(const Camera& lens, const Object& body, std::uint32_t solids);
 
  private:
+  /// Takes the body's measure, unless it was taken of this body lately.
+  void measure(const Object& body);
+
   Ref<const Object> body_;
+  Vec3 middle_;        ///< of the body's parts, in its own space
+  double reach_ = 0;   ///< units from there to the farthest corner of a part
+  int measured_ = -1;  ///< frames ago; −1 for never
   std::vector<Ref<MeshRenderer>> hidden_;
+  std::vector<Ref<MeshRenderer>> posts_;  ///< hidden as seen through
 };
 
 /// The middle of all of a body's parts, hidden ones too: a point to watch that stays put while the body is hidden.

@@ -194,7 +194,7 @@ void Mavik_Camera::show_view() {
     if (useOrbitInTPSCameraMode || cameraMode == CameraMode::CINEMATIC) ORBIT();
   }
   if (cameraMode != CameraMode::FPS)
-    clear_.keep(object(), *thisCam, car.object(), middle_of(car.object()), occlusionLayerMask);
+    clear_.keep(object(), *thisCam, car.object(), clear_.middle(car.object()), occlusionLayerMask);
 }
 
 Mavik_Camera::Chase Mavik_Camera::chase_of(CameraMode view) const {
