@@ -87,6 +87,8 @@ class Widget : public Component {
  public:
   /// Adds one if the object has none.
   Element& element() const;
+  /// Whether it puts anything of its own on the screen.
+  virtual bool paints() const { return true; }
 
  protected:
   void on_create() override { element(); }
@@ -111,6 +113,8 @@ class Widget : public Component {
 class Canvas final : public Widget {
  public:
   explicit Canvas(int sort_order = 0) : sort_order(sort_order) {}
+
+  bool paints() const override { return false; }
 
   int sort_order;  ///< higher lies on top; of equals, the one shown last
 

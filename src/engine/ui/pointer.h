@@ -17,6 +17,10 @@ struct Pointer {
 /// touches, or to its nearest ancestor with a handler, and stays there until it lifts. Every handler of that object
 /// hears of it.
 class PointerHandler : public Widget {
+ public:
+  /// A handler is a behaviour of what draws it, unless it draws itself.
+  bool paints() const override { return false; }
+
  private:
   friend class PointerRouter;
 

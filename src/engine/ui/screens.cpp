@@ -18,7 +18,11 @@ constexpr int kProbesAcross = 7;
 bool is_flat(const Element& element) { return element.placement().scale() < 1e-6; }
 
 bool draws_something(Object& control) {
-  if (control.get<Image>() || control.get<Text>() || control.get<Icon>()) return true;
+  if (std::ranges::any_of(control.components(), [](const std::unique_ptr<Component>& part) {
+        const auto* widget = dynamic_cast<const Widget*>(part.get());
+        return widget && widget->enabled() && widget->paints();
+      }))
+    return true;
   return std::ranges::any_of(control.children(), [](Object* part) {
     return part->active() && handler_of(*part) != part && draws_something(*part);
   });

@@ -50,6 +50,20 @@ constexpr GameOffer kOffers[] = {
 
 constexpr double kResultTime = 5;  // seconds
 
+/// The device's time, which goes on while the phone is open however the game's time is slowed: the minute turns within
+/// a second of the device's.
+class DeviceClock final : public Component {
+  void on_enable() override { start(keep_time()); }
+
+  Routine keep_time() {
+    for (;;) {
+      const DateTime::Fields time = wall_time().fields();
+      object().require<ui::Text>().text = fmt::format("{:02}:{:02}", time.hour, time.minute);
+      co_await real_seconds(1);
+    }
+  }
+};
+
 }  // namespace
 
 void Show_Mobile_Btn::Show_Mobile_Clickui() { Is_Mobile_On() ? Hide_Mobile() : Just_Cerate_mobile(); }
@@ -69,14 +83,7 @@ void Show_Mobile_Btn::Restart_Mobile() {
 
 void Mobile_Maniger::on_enable() {
   Set_Text_Level();
-  show_time();
-  // As on a phone, the clock goes on while it is open: the minute turns within a second of the device's.
-  call_every("Refresh_Clock", 1, 1, &Mobile_Maniger::show_time);
-}
-
-void Mobile_Maniger::show_time() {
-  const DateTime::Fields time = wall_time().fields();
-  Clock_Txt->text = fmt::format("{:02}:{:02}", time.hour, time.minute);
+  Clock_Txt->object().get_or_add<DeviceClock>();
 }
 
 void Mobile_Maniger::on_destroy() {

@@ -72,7 +72,6 @@ class Mobile_Maniger final : public Component {
   void on_enable() override;
   void on_destroy() override;
   void on_message(const Message& message) override;
-  void show_time();
   static Map_Maniger& _mapManiger();
   Routine Start_Ani_text();
   Routine Start_Ani_text2();

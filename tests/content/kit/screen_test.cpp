@@ -4,6 +4,7 @@
 
 #include "engine/device/input.h"
 #include "engine/device/window.h"
+#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/toast.h"
@@ -202,6 +203,27 @@ TEST_F(ScreenTest, AToastWithNoRoomWaitsAndWhatANoticeLiesOverCannotBeTouched) {
   EXPECT_FALSE(ui::touch_point(wall.object()));
   EXPECT_TRUE(ui::visible_controls().front().covered);
   EXPECT_THAT(ui::layout_faults(), testing::Contains(testing::HasSubstr("a notice lies over")));
+}
+
+TEST_F(ScreenTest, AToastLeavesInSightEveryControlThatDrawsItself) {
+  const std::pair<std::string_view, Node> controls[] = {
+      {"stick", joystick("Horizontal", "Vertical")},
+      {"slider", slider("volume-high", "بلندی", 0, 1, 0.5)},
+      {"colours", color_picker(kWhite)},
+      {"switch", toggle("volume-high", "صدا", true)},
+  };
+  for (const auto& [name, control] : controls) {
+    SCOPED_TRACE(name);
+    const Node screen = canvas("Under", 0, {control.at(kBottom, {0, 110})});
+    ui::show_toast("روی چیزی نیست");
+    frame();
+    EXPECT_TRUE(ui::is_text_visible("روی چیزی نیست"));
+    const ui::Rect note = find_named("Toast")->require<ui::Element>().visible_rect();
+    for (const ui::SeenControl& seen : ui::visible_controls())
+      EXPECT_TRUE(seen.rect.cut_to(note).empty()) << "the notice lies over " << seen.object->name();
+    ui::withdraw_toast("روی چیزی نیست");
+    screen.object().destroy();
+  }
 }
 
 TEST_F(ScreenTest, KeysHaveEdgesAndEaseTheAxes) {

@@ -31,6 +31,10 @@ TEST_F(OpenPhone, ItsClockKeepsTheDevicesTimeWhileItIsOpen) {
   player.run("until 1.5 text \"09:06\"");
   set_wall_time(DateTime::from({2025, 3, 22, 0, 0, 0}));
   player.run("until 1.5 text \"00:00\"\n expect not text \"09:06\"");
+  // The device's time is no game's: slowing the game leaves the clock going.
+  player.run("tap @SlowMotion\n tap @Phone\n tap @Phone");
+  set_wall_time(DateTime::from({2025, 3, 22, 0, 1, 0}));
+  player.run("until 1.5 text \"00:01\"");
 }
 
 /// The texts that lie under the badge of the result popup, which shows without its words over a phone game.

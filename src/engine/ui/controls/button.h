@@ -56,6 +56,7 @@ class Toggle final : public Button {
   Signal<bool> changed;
   ControlLook look;
 
+  bool paints() const override { return true; }
   bool is_on() const { return on_; }
   /// Fires `changed` if it is a change.
   void set_on(bool on);

@@ -7,6 +7,7 @@ namespace engine::ui {
 /// A field of saturation and value over a strip of hues.
 class ColorPicker final : public Control {
  public:
+  bool paints() const override { return true; }
   Signal<Color> changed;
   Signal<> released;
 

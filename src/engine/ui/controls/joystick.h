@@ -9,6 +9,7 @@ namespace engine::ui {
 /// A thumb stick that springs back.
 class Joystick final : public Control {
  public:
+  bool paints() const override { return true; }
   std::string horizontal_axis, vertical_axis;  ///< the input axes that it writes, if any
   ControlLook look;
 

@@ -8,6 +8,7 @@ namespace engine::ui {
 /// the element is taller than wide.
 class Slider final : public Control {
  public:
+  bool paints() const override { return true; }
   double min = 0, max = 1;
   bool whole_numbers = false;
   Signal<double> changed;
