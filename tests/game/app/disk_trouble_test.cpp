@@ -243,6 +243,9 @@ const std::map<std::string_view, std::function<void(const std::filesystem::path&
        overwrite_with_noise(store);
        overwrite_with_noise(store.string() + "-wal");
      }},
+    {"noise over the log alone",
+     [](const std::filesystem::path& store) { overwrite_with_noise(store.string() + "-wal"); }},
+    {"the file deleted", [](const std::filesystem::path& store) { std::filesystem::remove(store); }},
     {"the file and its log emptied",
      [](const std::filesystem::path& store) {
        std::filesystem::resize_file(store, 0);
