@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +33,9 @@ Database database{nullptr, sqlite3_close};
 std::filesystem::path file_path;  ///< empty: the store lives in memory alone
 Values values, asked;
 Trouble current_trouble = Trouble::kNone;
+struct stat opened{};  ///< the file as it was when opened: another program may put another in its place
+std::filesystem::path set_aside_as;
+std::function<void()> set_aside_listener;
 
 /// What is in memory but not in the file.
 struct Unwritten {
@@ -69,9 +75,9 @@ int system_error() {
   return sqlite3_system_errno(database.get());
 }
 
-Statement prepare(const char* sql) {
+Statement prepare(const char* sql, sqlite3* handle = database.get()) {
   sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr);
+  sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr);
   return {statement, sqlite3_finalize};
 }
 
@@ -93,9 +99,9 @@ Value column_value(sqlite3_stmt* row, int column) {
 }
 
 /// Gives SQLite's result code, with `SQLITE_CORRUPT` for a damaged file.
-int read_rows(Values& stored) {
-  const Statement check = prepare("PRAGMA quick_check");
-  const Statement rows = prepare("SELECT key, value FROM preferences");
+int read_rows(Values& stored, sqlite3* handle = database.get()) {
+  const Statement check = prepare("PRAGMA quick_check", handle);
+  const Statement rows = prepare("SELECT key, value FROM preferences", handle);
   if (!check || !rows) return SQLITE_CORRUPT;
   int result = sqlite3_step(check.get());
   if (result != SQLITE_ROW) return result;
@@ -122,6 +128,7 @@ int load(const std::filesystem::path& file, Values& stored) {
   int result = sqlite3_open(file.c_str(), &handle);
   database.reset(handle);
   if (result != SQLITE_OK) return result;
+  stat(file.c_str(), &opened);
   sqlite3_busy_timeout(handle, kBusyWaitMs);
   if (sqlite3_db_readonly(handle, "main") == 1) {
     if (read_rows(stored) != SQLITE_OK) {
@@ -160,6 +167,7 @@ bool set_aside(const std::filesystem::path& file, std::error_code& error) {
     if (error) return false;
   }
   log_warning("the saved game is damaged; it was set aside as {}", aside);
+  set_aside_as = aside;
   return true;
 }
 
@@ -185,6 +193,51 @@ bool write_key(const std::string& key) {
   });
 }
 
+/// Whether the file is still the store, holding what memory holds. Another program may have overwritten, emptied or
+/// replaced it while the game runs; SQLite then writes on into what the next start cannot read, or into a file that has
+/// no name any more, and calls it done.
+bool still_the_store() {
+  struct stat now{};
+  if (stat(file_path.c_str(), &now) != 0 || now.st_dev != opened.st_dev || now.st_ino != opened.st_ino) return false;
+  sqlite3* handle = nullptr;
+  sqlite3_open_v2(file_path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+  const Database reader(handle, sqlite3_close);
+  sqlite3_busy_timeout(handle, kBusyWaitMs);
+  Values stored;
+  if (read_rows(stored, handle) != SQLITE_OK || stored.size() != values.size()) return false;
+  return std::ranges::all_of(values, [&](const auto& kept) {
+    const auto found = stored.find(kept.first);
+    if (found == stored.end()) return false;
+    // SQLite keeps a NaN as nothing, which reads as no text.
+    const auto* real = std::get_if<double>(&kept.second);
+    return found->second == kept.second || (real && std::isnan(*real) && found->second == Value(std::string()));
+  });
+}
+
+bool refuse(Trouble trouble, std::string_view why, bool quietly);
+bool write_unwritten();
+
+/// Sets the damaged file aside and writes all that memory holds to a fresh one; once only, should that be damaged too.
+bool write_afresh() {
+  static bool writing_afresh = false;
+  std::error_code error;
+  if (writing_afresh) return refuse(Trouble::kDamaged, "the file is damaged again as soon as it is written", false);
+  if (!set_aside(file_path, error)) {
+    return refuse(Trouble::kDamaged, "the file is damaged and cannot be set aside: " + error.message(), false);
+  }
+  Values ignored;
+  if (const int result = load(file_path, ignored); result != SQLITE_OK) {
+    return refuse(trouble_of(result, database ? system_error() : 0), sqlite3_errstr(result), false);
+  }
+  unwritten = {.emptied = true};
+  for (const auto& [key, value] : values) unwritten.keys.push_back(key);
+  writing_afresh = true;
+  const bool written = write_unwritten();
+  writing_afresh = false;
+  if (written && set_aside_listener) set_aside_listener();
+  return written;
+}
+
 /// Writes every change that has not reached the file yet, oldest first.
 bool write_unwritten() {
   if (!database) {
@@ -192,15 +245,20 @@ bool write_unwritten() {
     unwritten = {};
     return true;
   }
+  const bool writing = !all_saved();
   const auto failed = [] {
     current_trouble = trouble_of(sqlite3_extended_errcode(database.get()), system_error());
-    return false;
+    return current_trouble == Trouble::kDamaged ? write_afresh() : false;
   };
   if (unwritten.emptied && !write("DELETE FROM preferences", [](sqlite3_stmt*) {})) return failed();
   unwritten.emptied = false;
   while (!unwritten.keys.empty()) {
     if (!write_key(unwritten.keys.front())) return failed();
     unwritten.keys.erase(unwritten.keys.begin());
+  }
+  if (writing && !still_the_store()) {
+    log_warning("what was saved did not reach {}: the file was changed from outside the game", file_path.string());
+    return write_afresh();
   }
   current_trouble = Trouble::kNone;
   return true;
@@ -210,8 +268,9 @@ bool write_unwritten() {
 /// does, or when a retry gets through. A store that could not open its file said so then, and is not told of again.
 bool write_or_tell() {
   const Trouble before = current_trouble;
+  const bool attached = database != nullptr;
   if (write_unwritten()) return true;
-  if (!database) return false;
+  if (!attached) return false;
   if (before == Trouble::kNone) log_warning("cannot save: {}", sqlite3_errmsg(database.get()));
   if (unsaved_listener) unsaved_listener();
   return false;
@@ -310,9 +369,14 @@ void close() {
   values.clear();
   unwritten = {};
   current_trouble = Trouble::kNone;
+  set_aside_as.clear();
 }
 
 Trouble trouble() { return current_trouble; }
+
+const std::filesystem::path& set_aside_file() { return set_aside_as; }
+
+void when_set_aside(std::function<void()> listener) { set_aside_listener = std::move(listener); }
 
 bool all_saved() { return unwritten.keys.empty() && !unwritten.emptied; }
 

@@ -25,6 +25,11 @@ bool open(const std::filesystem::path& file);
 void close();
 /// What kept the latest change, or the file's opening, from the disk; `kNone` once everything is saved.
 Trouble trouble();
+/// The damaged file that was set aside in this run, the latest if more; empty if none.
+const std::filesystem::path& set_aside_file();
+/// Is called when the file turned out damaged or replaced while playing, was set aside, and what memory holds was
+/// written to a fresh one.
+void when_set_aside(std::function<void()> listener);
 
 bool has(std::string_view key);
 int get_int(std::string_view key, int fallback = 0);

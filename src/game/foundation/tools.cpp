@@ -48,6 +48,16 @@ void warn_when_saving_fails() {
             why_unsaved(prefs::trouble())),
         kLongToast);
   });
+  prefs::when_set_aside([] {
+    ui::show_toast_to_read(fmt::format(
+        "فایل ذخیره‌ی بازی از بیرون بازی خراب یا عوض شده بود و کنار گذاشته شد؛ همه‌ی انتخاب‌های شما در فایل تازه‌ای ذخیره شدند.\n{}",
+        prefs::set_aside_file().string()));
+  });
+  if (!prefs::set_aside_file().empty()) {
+    ui::show_toast_to_read(fmt::format(
+        "فایل ذخیره‌ی بازی خراب بود و کنار گذاشته شد؛ بازی از نو شروع می‌شود.\n{}",
+        prefs::set_aside_file().string()));
+  }
   if (prefs::trouble() == prefs::Trouble::kNone) return;
   ui::show_toast_to_read(fmt::format(
       "بازی نمی‌تواند چیزی ذخیره کند: {}. انتخاب‌های شما تا وقتی بازی باز است می‌مانند و همین که بشود ذخیره می‌شوند.\n{}",

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <random>
 
 #include "engine/device/preferences.h"
 #include "engine/device/profile.h"
@@ -226,6 +227,69 @@ void starting_with(std::string_view why) {
 TEST(DiskTroubleAtTheStart, TheGameSaysWhatIsWrong) {
   starting_with<NotThePlayersFolder>("بازی اجازه‌ی نوشتن در پوشه‌ی خود را ندارد");
   starting_with<DamagedAndFixed>("فایل ذخیره‌ی بازی خراب است");
+}
+
+void overwrite_with_noise(const std::filesystem::path& file) {
+  std::mt19937 random(7);
+  std::string noise(std::filesystem::file_size(file), '\0');
+  for (char& byte : noise) byte = static_cast<char>(random());
+  std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << noise;
+}
+
+/// Another program's doing, on the store's files while the game has them open.
+const std::map<std::string_view, std::function<void(const std::filesystem::path&)>> kMischief = {
+    {"noise over the file and its log",
+     [](const std::filesystem::path& store) {
+       overwrite_with_noise(store);
+       overwrite_with_noise(store.string() + "-wal");
+     }},
+    {"noise over the log alone",
+     [](const std::filesystem::path& store) { overwrite_with_noise(store.string() + "-wal"); }},
+    {"the file deleted", [](const std::filesystem::path& store) { std::filesystem::remove(store); }},
+    {"the file and its log emptied",
+     [](const std::filesystem::path& store) {
+       std::filesystem::resize_file(store, 0);
+       std::filesystem::resize_file(store.string() + "-wal", 0);
+     }},
+    {"a folder in its place",
+     [](const std::filesystem::path& store) {
+       std::filesystem::remove(store);
+       std::filesystem::create_directory(store);
+     }},
+    {"another program's database in its place",
+     [](const std::filesystem::path& store) {
+       const std::filesystem::path other = store.string() + ".other";
+       sqlite3* handle = nullptr;
+       sqlite3_open(other.c_str(), &handle);
+       sqlite3_exec(handle, "CREATE TABLE scores (name, score)", nullptr, nullptr, nullptr);
+       sqlite3_close(handle);
+       std::filesystem::rename(other, store);
+     }},
+};
+
+TEST(StoreChangedWhilePlaying, TheChoicesGoToAFreshFile) {
+  for (const auto& [mischief, done_to] : kMischief) {
+    SCOPED_TRACE(mischief);
+    const TemporaryFolder profile;
+    {
+      playtest::Driver player({.profile = profile.path()});
+      player.run("fit Barhighe 17\nfit Hoodvagons 5");
+      done_to(profile.path() / "preferences.db");
+      player.run(
+          "fit Hoodvagons 7\npanel Hoodvagons\nexpect text \"ذخیره شد\"\n"
+          "expect text \"فایل ذخیره‌ی بازی از بیرون بازی خراب یا عوض شده بود و کنار گذاشته شد\"");
+    }
+    playtest::Driver player({.profile = profile.path()});
+    player.run("ride\nuntil 3 shows Hoodvagons 7\nexpect shows Barhighe 17 144 145 152 160");
+  }
+}
+
+TEST(DiskTroubleAtTheStart, ADamagedSaveSetAsideIsTold) {
+  const TemporaryFolder profile;
+  std::ofstream(profile.path() / "preferences.db") << "SQLite format 3" << std::string(5000, 'x');
+  playtest::Driver player({.profile = profile.path()});
+  player.run(
+      "until 1 text \"فایل ذخیره‌ی بازی خراب بود و کنار گذاشته شد؛ بازی از نو شروع می‌شود.\"");
 }
 
 }  // namespace
