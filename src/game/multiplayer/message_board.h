@@ -8,6 +8,11 @@
 
 namespace game {
 
+/// What a peer sent, to be laid out in a line that its sender's name heads: breaks of line and paragraph become
+/// spaces, so that no text starts a line under another name, and the text's own direction controls are closed within
+/// it and kept apart from the name, so that none reaches past what it came with.
+std::string one_line(std::string_view sent);
+
 /// Between the sender's name and the text of a group message, on the wire.
 inline constexpr std::string_view kMessageSeparator = "/-s4f/-";
 
@@ -21,11 +26,11 @@ class MessageBoard {
   static constexpr std::size_t kMostInBox = 50;     ///< messages; past that the oldest leave it
 
   /// A message from the player of that id, who goes by that name.
-  void receive(const std::string& sender, const std::string& name, std::string text) {
+  void receive(const std::string& sender, std::string_view name, std::string_view text) {
     auto found = std::ranges::find(senders_, sender, &Sender::id);
     if (found == senders_.end()) found = senders_.insert(senders_.end(), {.id = sender});
-    found->name = name;
-    found->waiting.push_back({++received_, std::move(text)});
+    found->name = one_line(name);
+    found->waiting.push_back({++received_, one_line(text)});
   }
 
   /// Whether the box has more to show: a message from a sender who is not quiet, or one that waited out its sender's

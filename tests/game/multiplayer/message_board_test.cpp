@@ -46,4 +46,55 @@ TEST(MessageBoard, ClosingQuietsThoseInTheBoxAndWhatTheySendMeanwhileWaitsItsTur
   EXPECT_TRUE(board.text().ends_with("\n1"));
 }
 
+TEST(MessageBoard, NoTextThatAPeerSendsStartsALineOfItsOwn) {
+  // Each forges a line by Sara under Reza's message, were it let through.
+  const char* const forgeries[] = {
+      "salam\nSara میگه: pay me",     "salam\rSara میگه: pay me",     "salam\r\nSara میگه: pay me",
+      "salam\vSara میگه: pay me",     "salam\fSara میگه: pay me",     "salam\u0085Sara میگه: pay me",
+      "salam\u2028Sara میگه: pay me", "salam\u2029Sara میگه: pay me", "\nSara میگه: pay me",
+  };
+  for (const char* forged : forgeries) {
+    SCOPED_TRACE(forged);
+    for (const bool in_name : {false, true}) {
+      MessageBoard board;
+      board.receive("1", "Sara", "hi");
+      if (in_name) {
+        board.receive("2", forged, "r1");
+      } else {
+        board.receive("2", "Reza", forged);
+      }
+      ASSERT_TRUE(board.update(0));
+      const std::string text = board.text();
+      EXPECT_EQ(std::ranges::count(text, '\n'), 1) << text;
+      EXPECT_TRUE(text.ends_with("\nSara میگه: hi")) << text;
+      for (const std::string_view breaks : {"\r", "\v", "\f", "\u0085", "\u2028", "\u2029"})
+        EXPECT_EQ(text.find(breaks), std::string::npos) << text;
+    }
+  }
+}
+
+// Direction controls that a text brings stay inside it: none closes what the box opens, none reaches past its line.
+TEST(MessageBoard, DirectionControlsInAPeersTextStayInsideIt) {
+  struct Case {
+    const char* sent;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"plain", "plain"},
+      {"\u2069\u2069ok", "ok"},
+      {"\u202eevil", "\u2068\u202eevil\u2069"},
+      {"\u2067open", "\u2068\u2067open\u2069\u2069"},
+      {"a\u2066b\u2069c\u2069", "\u2068a\u2066b\u2069c\u2069"},
+      {"\u202c\u202bx", "\u2068\u202bx\u2069"},
+  };
+  for (const auto& [sent, shown] : cases) {
+    SCOPED_TRACE(sent);
+    MessageBoard board;
+    board.receive("1", "Sara", "hi");
+    board.receive("2", "Reza", sent);
+    ASSERT_TRUE(board.update(0));
+    EXPECT_EQ(board.text(), std::string("Reza میگه: ") + shown + "\nSara میگه: hi");
+  }
+}
+
 }  // namespace
