@@ -31,13 +31,34 @@ constexpr double kSameGround = 1;
 /// How dark the sun's shadows are under the sky of the moment; none without a sun.
 Color shade_now() { return rgb(0x0a1430, 0.36 * inverse_lerp(0.25, 0.55, environment().sunlight.r)); }
 
+/// How far a shadow falls at the lowest sun, times the height of what throws it.
+constexpr double kLongest = 1.6;
+
+/// A caster as a shadow keeps it for laying again under another sky. Every footprint is a rectangle, and floats in
+/// the scenery's space hold it in a quarter of the bytes of an outline of doubles.
+struct KeptCaster {
+  std::array<glm::vec2, 4> corners;
+  float height, lift;
+
+  explicit KeptCaster(const ShadowCaster& caster) : height(caster.height), lift(caster.lift) {
+    const Outline& outline = caster.footprint.corners();
+    for (std::size_t k = 0; k < corners.size(); ++k) corners[k] = outline[std::min(k, outline.size() - 1)];
+  }
+};
+
 /// Where the sun throws the shadow of that footprint on level ground, in the space of `root`.
-Outline shadow_of(const Object& root, const ShadowCaster& caster) {
-  constexpr double kLongest = 1.6;  // times the height
+Outline shadow_of(const Object& root, const KeptCaster& caster) {
   const Vec3 sun = root.direction_to_local(environment().to_sun);
   const Vec2 fall = on_map(clamp_length(flat(sun) / -std::max(sun.y, 0.01), kLongest));
-  const Outline& corners = caster.footprint.corners();
-  return Area(joined({moved(corners, fall * caster.lift), moved(corners, fall * caster.height)})).corners();
+  const Outline corners(caster.corners.begin(), caster.corners.end());
+  return Area(joined({moved(corners, fall * double(caster.lift)), moved(corners, fall * double(caster.height))}))
+      .corners();
+}
+
+/// The box on the map that holds a caster's shadow at every hour.
+Area reach_of(const ShadowCaster& caster) {
+  const Vec2 fall(kLongest * std::max(caster.height, caster.lift));
+  return Area::between(caster.footprint.low() - fall, caster.footprint.high() + fall);
 }
 
 Outline on_the_map(const Object& root, const Outline& local) {
@@ -78,10 +99,24 @@ Geometry patches_for(const std::vector<Area>& shadows, std::vector<Area>& laid) 
 /// laid afresh whenever the sky changes: what is built before the hour is set would keep another hour's shadows.
 class SunShadows final : public Listed<SunShadows> {
  public:
-  explicit SunShadows(std::vector<ShadowCaster> casters) : casters_(std::move(casters)) {}
+  explicit SunShadows(const std::vector<ShadowCaster>& casters) : casters_(casters.begin(), casters.end()) {}
   /// For a cell's props, whose cell already knows the houses that may shade its ground.
-  SunShadows(std::vector<ShadowCaster> casters, std::vector<ShadowCaster> houses)
-      : casters_(std::move(casters)), houses_(std::move(houses)), houses_given_(true) {}
+  SunShadows(const std::vector<ShadowCaster>& casters, const std::vector<ShadowCaster>& houses)
+      : casters_(casters.begin(), casters.end()), houses_given_(true) {
+    Vec2 low{1e30}, high{-1e30};
+    for (const ShadowCaster& caster : casters) {
+      const Area reach = reach_of(caster);
+      low = glm::min(low, reach.low());
+      high = glm::max(high, reach.high());
+    }
+    // The houses whose shadows can meet none of these at any hour would only be reckoned and left out.
+    for (const ShadowCaster& house : houses) {
+      const Area reach = reach_of(house);
+      if (glm::all(glm::lessThanEqual(reach.low(), high)) && glm::all(glm::lessThanEqual(low, reach.high())))
+        houses_.emplace_back(house);
+    }
+    houses_.shrink_to_fit();
+  }
 
   void lay();
 
@@ -91,9 +126,18 @@ class SunShadows final : public Listed<SunShadows> {
   /// What the houses and the others shade of what these would.
   std::vector<Area> laid_near(const std::vector<Area>& shadows) const;
 
-  std::vector<ShadowCaster> casters_, houses_;
+  /// A piece laid, by its box on the map and where its corners end in `corners_`.
+  struct Piece {
+    glm::vec2 low, high;
+    std::uint32_t end;
+  };
+  void forget_pieces();
+
+  std::vector<KeptCaster> casters_, houses_;
   bool houses_given_ = false;
-  std::vector<Area> pieces_;  ///< laid, on the map
+  std::vector<Piece> pieces_;
+  std::vector<glm::vec2> corners_;  ///< of the pieces, on the map from `origin_`, where floats hold them closely
+  Vec2 origin_;
   Vec3 sun_;
   Color shade_;
 };
@@ -102,17 +146,29 @@ void SunShadows::lay() {
   MeshRenderer& renderer = object().get_or_add<MeshRenderer>();
   renderer.max_distance = kSightRanges[static_cast<int>(Sight::kNear)];
   renderer.parts.clear();
-  pieces_.clear();
+  forget_pieces();
+  origin_ = on_map(object().position());
   sun_ = environment().to_sun;
   shade_ = shade_now();
   if (shade_.a <= 0) return;
   std::vector<Area> shadows;
-  for (const ShadowCaster& caster : casters_) shadows.emplace_back(shadow_of(object(), caster));
+  for (const KeptCaster& caster : casters_) shadows.emplace_back(shadow_of(object(), caster));
   std::vector<Area> laid = laid_near(shadows);
   const std::size_t others = laid.size();
   Geometry patches = patches_for(shadows, laid);
   if (patches.indices.empty()) return;
-  for (std::size_t i = others; i < laid.size(); ++i) pieces_.emplace_back(on_the_map(object(), laid[i].corners()));
+  for (std::size_t i = others; i < laid.size(); ++i) {
+    Piece piece{glm::vec2(1e30f), glm::vec2(-1e30f), 0};
+    for (const Vec2& corner : on_the_map(object(), laid[i].corners())) {
+      corners_.emplace_back(corner - origin_);
+      piece.low = glm::min(piece.low, corners_.back());
+      piece.high = glm::max(piece.high, corners_.back());
+    }
+    piece.end = corners_.size();
+    pieces_.push_back(piece);
+  }
+  pieces_.shrink_to_fit();
+  corners_.shrink_to_fit();
   renderer.parts = Model(Shape(std::move(patches)).colored(shade_), sun_shadow_material()).parts();
   for (const MeshPart& part : renderer.parts) part.mesh->keep_only_on_gpu();
 }
@@ -123,10 +179,15 @@ void SunShadows::after_frame() {
   std::vector<SunShadows*> stale;
   for (SunShadows* shadows : all()) {
     if (shadows->is_laid_for_this_sky()) continue;
-    shadows->pieces_.clear();
+    shadows->forget_pieces();
     stale.push_back(shadows);
   }
   for (SunShadows* shadows : stale) shadows->lay();
+}
+
+void SunShadows::forget_pieces() {
+  pieces_.clear();
+  corners_.clear();
 }
 
 std::vector<Area> SunShadows::laid_near(const std::vector<Area>& shadows) const {
@@ -150,21 +211,26 @@ std::vector<Area> SunShadows::laid_near(const std::vector<Area>& shadows) const 
   };
   // The cells lay the houses' shadows, which are reckoned here again.
   if (houses_given_) {
-    for (const ShadowCaster& house : houses_) take(Area(shadow_of(root, house)));
+    for (const KeptCaster& house : houses_) take(Area(shadow_of(root, house)));
   } else if (std::abs(level - kGroundLevel) < kSameGround) {
     for (const House& house : houses_in(Area::between(around.low() - kShadowReach, around.high() + kShadowReach))) {
       const Area footprint = Area::rectangle(on_map(house.position), house.size, house.yaw);
-      take(Area(shadow_of(root, {in_own_space(footprint.corners(), house.position.y), house.height()})));
+      take(Area(shadow_of(root, KeptCaster({in_own_space(footprint.corners(), house.position.y), house.height()}))));
     }
   }
   for (const SunShadows* other : all()) {
     const double other_level = other->object().position().y;
     if (other == this || std::abs(other_level - level) > kSameGround) continue;
     // Most pieces lie far off: they are turned into this space only when their boxes on the map meet.
-    for (const Area& piece : other->pieces_) {
-      if (glm::all(glm::lessThanEqual(piece.low(), around.high())) &&
-          glm::all(glm::lessThanEqual(around.low(), piece.high())))
-        take(in_own_space(piece.corners(), other_level));
+    const Vec2 low = around.low() - other->origin_, high = around.high() - other->origin_;
+    std::uint32_t begin = 0;
+    for (const Piece& piece : other->pieces_) {
+      const std::uint32_t first = std::exchange(begin, piece.end);
+      if (glm::any(glm::greaterThan(Vec2(piece.low), high)) || glm::any(glm::greaterThan(low, Vec2(piece.high))))
+        continue;
+      Outline corners;
+      for (std::uint32_t k = first; k < piece.end; ++k) corners.push_back(other->origin_ + Vec2(other->corners_[k]));
+      take(in_own_space(corners, other_level));
     }
   }
   return laid;
@@ -288,18 +354,18 @@ void Scenery::lay_shadows() {
   if (!shades_for_houses_) {
     casters_.insert(casters_.end(), prop_casters_.begin(), prop_casters_.end());
   } else if (!prop_casters_.empty()) {
-    root_.add_child("Sun shadows").add<SunShadows>(std::move(prop_casters_), casters_).lay();
+    root_.add_child("Sun shadows").add<SunShadows>(prop_casters_, casters_).lay();
   }
   if (casters_.empty()) return;
   if (!shades_for_houses_) {
-    root_.add_child("Sun shadows").add<SunShadows>(std::move(casters_)).lay();
+    root_.add_child("Sun shadows").add<SunShadows>(casters_).lay();
     return;
   }
   const Color shade = shade_now();
   if (shade.a <= 0) return;
   std::vector<Area> shadows;
   for (const ShadowCaster& caster : casters_) {
-    const Outline shadow = shadow_limits_.inside(shadow_of(root_, caster));
+    const Outline shadow = shadow_limits_.inside(shadow_of(root_, KeptCaster(caster)));
     if (shadow.size() > 2) shadows.emplace_back(shadow);
   }
   // Where two houses' shadows overlap it is no darker.
