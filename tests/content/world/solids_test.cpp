@@ -233,7 +233,7 @@ TEST_F(Solids, TheWalkerStopsAtOneOfEveryKindOfPropRoundTheStart) {
 struct Drive {
   bool met = false;        ///< it touched the prop
   double slowest = 0;      ///< units/s towards the prop, the least in half a second from then
-  double rise = 0;         ///< units that it rose until then
+  double rise = 0;         ///< units that it rose until then, upright; a bike, the least of its middle's and hubs'
   double turned = 0;       ///< degrees that it turned aside until then
   bool inside = false;     ///< its middle was inside the prop at some time
   bool gives_way = false;  ///< the prop can be pushed
@@ -259,7 +259,19 @@ Drive drive_at(playtest::Driver& player, Object& vehicle, Vec3 from, Vec3 foot, 
   drive.gives_way =
       std::ranges::any_of(prop, [](const Collider* part) { return part->object().get_in_parents<Rigidbody>(); });
   auto& touches = vehicle.add<Touches>();
-  const Vec3 start = vehicle.position();
+  // A bike that stops dead may stand on its nose, which lifts its middle and back hub but not its front one, or go
+  // over it.
+  std::vector<const Object*> gauges{&vehicle};
+  if (vehicle.get<game::BikeControl>()) {
+    for (const Wheel* wheel : vehicle.all_in_children<Wheel>()) gauges.push_back(&wheel->object());
+  }
+  std::vector<double> starts;
+  for (const Object* gauge : gauges) starts.push_back(gauge->position().y);
+  const auto least_rise = [&] {
+    double least = gauges.front()->position().y - starts.front();
+    for (std::size_t i = 1; i < gauges.size(); ++i) least = std::min(least, gauges[i]->position().y - starts[i]);
+    return least;
+  };
   drive.slowest = kmh / game::kKmhPerUnitSpeed;
   body.set_velocity(way * drive.slowest);
   player.hold(kGas);
@@ -271,7 +283,7 @@ Drive drive_at(playtest::Driver& player, Object& vehicle, Vec3 from, Vec3 foot, 
         prop, [&](const Collider* part) { return distance(part->closest_point(middle), middle) < 1e-6; });
     if (!drive.met || since++ > 30) continue;
     drive.slowest = std::min(drive.slowest, dot(body.velocity(), way));
-    drive.rise = std::max(drive.rise, middle.y - start.y);
+    if (vehicle.up().y > 0.8) drive.rise = std::max(drive.rise, least_rise());
     drive.turned = std::max(drive.turned, angle_between(flat(vehicle.forward()), way));
   }
   player.release(kGas);
@@ -295,8 +307,8 @@ std::optional<Vec3> clear_way_to(Vec3 foot, double reach, double off) {
 }
 
 // The own car and a motorbike, at one of each kind of prop round the start, at a town's speeds. The car is stopped or
-// thrown back and does not climb onto the prop; the motorbike, whose round nose glances off what it meets at a slant,
-// is stopped or turned aside; neither goes through it.
+// thrown back; the motorbike, whose round nose glances off what it meets at a slant, is stopped or turned aside;
+// neither climbs onto the prop nor goes through it.
 TEST_F(Solids, VehiclesAreStoppedByOneOfEveryKindOfPropRoundTheStart) {
   streamer().show_surroundings(engine::Drawing::kFrame);
   const auto nearest = one_of_each_kind_round_the_start(0.5);
@@ -341,9 +353,7 @@ TEST_F(Solids, VehiclesAreStoppedByOneOfEveryKindOfPropRoundTheStart) {
         // A parked car, made when one comes near, may be shoved or glanced off; what stands fast stops what hits it.
         if (drive.gives_way) gives_way.insert(kind);
         EXPECT_FALSE(drive.inside) << "through it";
-        if (!on_the_bike) {
-          EXPECT_LT(drive.rise, 0.4) << "units up onto it";
-        }
+        EXPECT_LT(drive.rise, 0.4) << "units up onto it";
         if (!gives_way.contains(kind) && (!on_the_bike || drive.turned < 20)) {
           EXPECT_LT(drive.slowest, 0.2 * kmh / game::kKmhPerUnitSpeed) << "units/s on after the hit";
         }

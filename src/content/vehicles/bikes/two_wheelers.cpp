@@ -2,8 +2,10 @@
 #include "content/sounds/riding.h"
 #include "content/vehicles/aircraft/airframe.h"
 #include "content/vehicles/bikes/bike_build.h"
+#include "content/vehicles/bikes/bikes.h"
 #include "content/vehicles/craft_parts.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "game/player/bikes/bike_parts.h"
 #include "game/vehicle_features/rotating/rotators.h"
 
@@ -46,6 +48,14 @@ Object& add_running_gear(BikeBuild& bike, const Model& fork_model, double tyre, 
   };
   front.wheel = wheel(Paint::kFrontWheel).attach_child(*front.axle, "Front wheel");
   back.wheel = wheel(Paint::kBackWheel).attach_child(*back.axle, "Back wheel");
+  // Over the front tyre's upper half, flat in front: the tyre sticks out ahead of the body and would climb a bumper
+  // like a kerb, while kerbs, below the hub, still pass under it.
+  constexpr double kLowest = kBikeWheelRadius + 0.05, kHighest = 2 * kBikeWheelRadius, kLength = 1;  // units
+  constexpr double kFront = kFrontHub.z + kBikeWheelRadius + 0.02;
+  add_solid_part(bike.root)
+      .add<BoxCollider>(Vec3{0.5, kHighest - kLowest, kLength},
+                        Vec3{0, (kLowest + kHighest) / 2 - kBikeHeight, kFront - kLength / 2 - kFrontHub.z / 2})
+      .set_friction(0.2);
   return fork;
 }
 
