@@ -10,6 +10,7 @@
 #include "engine/scene/find.h"
 #include "game/multiplayer/message_allowance.h"
 #include "game/multiplayer/message_board.h"
+#include "game/multiplayer/message_wire.h"
 #include "game/multiplayer/player_record.h"
 #include "game/player/player_type.h"
 
@@ -29,7 +30,6 @@ class Local_Player_Scene final : public net::Behaviour {
  public:
   static constexpr std::string_view kTemplate = "Player";
   static constexpr std::string_view name_of_last_player_created = "Main car";  ///< its template, in the cars' folder
-  static constexpr std::string_view kMessageSeparator = game::kMessageSeparator;
   static constexpr int kPlateBodies = 4, kPlateLetters = 32, kPlateDigits = 7;
 
   // What the relays below come to, on each phone that is to act.
@@ -69,7 +69,7 @@ class Local_Player_Scene final : public net::Behaviour {
   /// Switches to the sky preset of that name.
   void active_fog(const std::string& value, bool forced_Just_act);
   void Ramz_Rotate(const std::string& value, bool forced_Just_act);
-  /// Shows the others a message: the sender's name, `kMessageSeparator` and the text. The host writes the name that
+  /// Shows the others a message, as it is on the wire (`message_on_wire`). The host writes the name that
   /// the sender goes by, whatever the sender wrote there, and passes on only so many messages a second; the sender is
   /// told when its message has gone out, waits its turn, or is refused, and, if it leaves the group while some still
   /// wait, that those did not go out.

@@ -8,18 +8,15 @@
 
 namespace game {
 
-/// What a peer sent, to be laid out in a line that its sender's name heads: breaks of line and paragraph become
-/// spaces, so that no text starts a line under another name, and the text's own direction controls are closed within
-/// it and kept apart from the name, so that none reaches past what it came with.
+/// What a peer sent, to be laid out under its sender's name: breaks of line and paragraph become spaces, and the text's
+/// own direction controls are closed within it and kept apart from the name, so that none reaches past what it came
+/// with.
 std::string one_line(std::string_view sent);
 
-/// Between the sender's name and the text of a group message, on the wire.
-inline constexpr std::string_view kMessageSeparator = "/-s4f/-";
-
 /// The other players' messages on one phone. They share one box, so that however many come they take one place beside
-/// the controls: one sender's under its name in the title, several senders' a line each. Each message joins those in
-/// the box, the newest first, and the box scrolls as a long list does. Closing the box quiets each sender in it for a
-/// while; what they send meanwhile waits, and joins the box when their quiet ends.
+/// the controls: one sender's under its name in the title, several senders' each under its own. Each message joins
+/// those in the box, the newest first, and the box scrolls as a long list does. Closing the box quiets each sender in
+/// it for a while; what they send meanwhile waits, and joins the box when their quiet ends.
 class MessageBoard {
  public:
   static constexpr double kQuietAfterClosing = 30;  ///< seconds
@@ -57,15 +54,17 @@ class MessageBoard {
   /// "Name میگه:" for one sender; nothing for several, whose names head their lines.
   std::string title() const { return !in_box_.empty() && one_sender() ? said_by(in_box_.front()) : std::string(); }
 
+  /// A message as the box shows it, in a block of its own: "Name میگه:" above the text, but for one sender's, whom the
+  /// title names.
+  struct Said {
+    std::string name, text;
+  };
   /// The newest first.
-  std::string text() const {
-    std::string text;
-    for (auto line = in_box_.rbegin(); line != in_box_.rend(); ++line) {
-      if (!text.empty()) text += '\n';
-      if (!one_sender()) text += said_by(*line) + ' ';
-      text += line->text;
-    }
-    return text;
+  std::vector<Said> said() const {
+    std::vector<Said> said;
+    for (auto line = in_box_.rbegin(); line != in_box_.rend(); ++line)
+      said.push_back({one_sender() ? std::string() : said_by(*line), line->text});
+    return said;
   }
 
  private:

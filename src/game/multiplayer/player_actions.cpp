@@ -17,6 +17,7 @@
 #include "game/foundation/vibration.h"
 #include "game/multiplayer/lobby/player_name.h"
 #include "game/multiplayer/local_player_scene.h"
+#include "game/multiplayer/said_message.h"
 #include "game/vehicle/car.h"
 
 // What a player does by name on every phone, and what the player's object relays for its cars.
@@ -34,7 +35,6 @@ struct Place {
 constexpr Place kMessagePlaces[] = {
     {ui::kTopLeft, {200, 104}}, {ui::kTopRight, {-200, 104}}, {ui::kTop, {0, 104}}, {ui::kCenter, {0, 0}}};
 constexpr double kBackdropShare = 0.4;      ///< of the screen: a control that large is one to look around with
-constexpr double kMessageWidth = 460;       ///< units
 constexpr double kMessageTextHeight = 150;  ///< units; a longer text scrolls
 constexpr double kTitleHeight = 75;         ///< units, with its rule: the lines of several senders take its room
 
@@ -99,14 +99,15 @@ void Player::pass_on_action(const Text& action, const Text& value) {
 }
 
 void Player::pass_on_message(const Text& value) {
-  const std::size_t split = value.find(kMessageSeparator);
-  if (split == Text::npos) throw net::BadMessage("a message without its sender");
-  const Text text = value.substr(split);
+  const auto sent = split_message(value);
+  if (!sent) throw net::BadMessage("a message without its sender");
+  const Text text(sent->text);
   switch (messages_.offer(real_now(), text)) {
     case MessageAllowance::Verdict::kPass: return relay_message(text);
-    case MessageAllowance::Verdict::kHold: return RpcRecive_request_Action_With_value(kMessageAnswer, kHeld + text);
+    case MessageAllowance::Verdict::kHold:
+      return RpcRecive_request_Action_With_value(kMessageAnswer, message_on_wire(kHeld, text));
     case MessageAllowance::Verdict::kRefuse:
-      return RpcRecive_request_Action_With_value(kMessageAnswer, kRefused + text);
+      return RpcRecive_request_Action_With_value(kMessageAnswer, message_on_wire(kRefused, text));
     case MessageAllowance::Verdict::kFlood:
       log_warning("network: dropped {}, who floods the group with messages", known_name());
       return net::drop(owner());
@@ -114,7 +115,7 @@ void Player::pass_on_message(const Text& value) {
 }
 
 void Player::relay_message(const Text& text) {
-  RpcRecive_request_Action_With_value("Send_Pm_all_Group", known_name() + text);
+  RpcRecive_request_Action_With_value("Send_Pm_all_Group", message_on_wire(known_name(), text));
 }
 
 void Player::on_frame() {
@@ -137,14 +138,13 @@ void Player::perform(const Text& action, const Text& value) {
 }
 
 void Player::hear_of_message(const Text& answer) {
-  const std::size_t split = answer.find(kMessageSeparator);
-  if (split == Text::npos) return;
-  const std::string_view message = std::string_view(answer).substr(split + kMessageSeparator.size());
-  if (answer.starts_with(kHeld)) {
-    messages_waiting_.emplace_back(message);
-    return Tools_projects::Show_ToastMessage(note_on(kHeldNote, message), kLongToast);
+  const auto heard = split_message(answer);
+  if (!heard) return;
+  if (heard->name == kHeld) {
+    messages_waiting_.emplace_back(heard->text);
+    return Tools_projects::Show_ToastMessage(note_on(kHeldNote, heard->text), kLongToast);
   }
-  Tools_projects::Show_ToastMessage(note_on(kRefusedNote, message), kLongToast);
+  Tools_projects::Show_ToastMessage(note_on(kRefusedNote, heard->text), kLongToast);
 }
 
 void Player::active_fog(const std::string& value, bool forced_Just_act) {
@@ -161,20 +161,18 @@ void Player::Cut_yadak_kesh(const std::string& value, bool forced_Just_act) {
 }
 
 void Player::Send_Pm_all_Group(const std::string& value, bool forced_Just_act) {
-  const std::size_t split = value.find(kMessageSeparator);
-  if (split == Text::npos || relayed("Send_Pm_all_Group", value, forced_Just_act)) return;
-  const std::string_view whole = value;
+  const auto said = split_message(value);
+  if (!said || relayed("Send_Pm_all_Group", value, forced_Just_act)) return;
   // The sender hears of its message only when the host has passed it on; the host passes them on in order.
   if (is_owned()) {
-    const std::string_view message = whole.substr(split + kMessageSeparator.size());
-    if (!messages_waiting_.empty() && messages_waiting_.front() == message) {
-      ui::withdraw_toast(note_on(kHeldNote, message));
+    if (!messages_waiting_.empty() && messages_waiting_.front() == said->text) {
+      ui::withdraw_toast(note_on(kHeldNote, said->text));
       messages_waiting_.pop_front();
     }
-    return tell_apart(note_on(kSentNote, message));
+    return tell_apart(note_on(kSentNote, said->text));
   }
-  Text name = utf16_prefix(whole.substr(0, split), kLongestName);
-  Text text = utf16_prefix(whole.substr(split + kMessageSeparator.size()), kLongestMessage);
+  Text name = utf16_prefix(said->name, kLongestName);
+  Text text = utf16_prefix(said->text, kLongestMessage);
   if (Player* me = local()) return me->messages_seen_.receive(id_text(), name, std::move(text));
   early_messages_.emplace_back(std::move(name), std::move(text));
 }
@@ -182,20 +180,17 @@ void Player::Send_Pm_all_Group(const std::string& value, bool forced_Just_act) {
 // The others' messages share one box beside the controls rather than over them; each joins those in it.
 void Player::show_messages() {
   auto* box = message_box_ ? message_box_->get<Control_canovas_Msgbox>() : nullptr;
-  if (box) {
-    box->Title_text_Msg_1->text = messages_seen_.title();
-    box->Txt_text_Msg_1->text = messages_seen_.text();
-  } else {
-    box = MSGBOX_TAZO::Show_Msg_1(&object(), messages_seen_.title(), messages_seen_.text(), rng().whole(10, 99'999'999),
-                                  "باشه", false, true);
+  if (!box) {
+    box = MSGBOX_TAZO::Show_Msg_1(&object(), "", "", rng().whole(10, 99'999'999), "باشه", false, true);
     message_box_ = box ? &box->object() : nullptr;
     if (!box) return;
     box->pnlbackground_Msg_1->object().set_active(false);
     auto& panel = box->Msg_1->require<ui::Element>();
     panel.anchor = kMessagePlaces[0].anchor;
     panel.offset = kMessagePlaces[0].offset;
-    panel.size.x = kMessageWidth;
+    panel.size.x = kMessageBoxWidth;
   }
+  show_said(messages_seen_, *box);
   message_placed_ = false;
   auto& list = Ref(box->Txt_text_Msg_1->object().parent())->require<ui::ScrollView>();
   list.element().max_size.y = kMessageTextHeight + (box->Title_text_Msg_1->text.empty() ? kTitleHeight : 0);

@@ -190,8 +190,7 @@ void Mobile_Maniger::Send_pm() {
   if (!SaveRuntTime::MultiPlayer_Is) return Show_ToastMessage("این بخش فقط در چند نفره کار میکند.");
   const Ref me = Local_Player_Scene::local();
   // The host tells when it has gone out.
-  me->Send_Pm_all_Group(fmt::format("{}{}{}", me->Get_Name_Player(), Local_Player_Scene::kMessageSeparator, text),
-                        false);
+  me->Send_Pm_all_Group(message_on_wire(me->Get_Name_Player(), text), false);
 }
 
 void Mobile_Maniger::Show_Toast_WG(Object* target, bool Is_Win, int id, bool Is_Delete_Text) {
