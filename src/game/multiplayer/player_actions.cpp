@@ -41,17 +41,6 @@ constexpr double kTitleHeight = 75;         ///< units, with its rule: the lines
 // The host's word to a sender about its message, when it has not gone out at once: the word, the separator and the
 // message.
 const std::string kMessageAnswer = "Message_Answer", kHeld = "held", kRefused = "refused";
-constexpr std::string_view kSentNote = "پیام ارسال شد.", kHeldNote = "پیام در نوبت ارسال است.";
-constexpr std::string_view kRefusedNote =
-    "پیام ارسال نشد: پیام‌های زیادی پشت هم فرستادید. چند ثانیه صبر کنید و دوباره بفرستید.";
-constexpr int kQuotedLength = 40;  ///< UTF-16 units of a message that its note quotes
-
-/// A note about one of the player's own messages, which says which: several can be on their way at once.
-std::string note_on(std::string_view note, std::string_view message) {
-  const std::string quoted = utf16_prefix(message, kQuotedLength);
-  // Isolated, so that a message in either script reads in its own direction and leaves the note's alone.
-  return fmt::format("{} «\u2068{}{}\u2069»", note, quoted, quoted.size() < message.size() ? "…" : "");
-}
 
 /// The controls that are in use, on the screens of the game, the mission or the vehicle, in pixels: those that a touch
 /// would reach, outside that box, and not as large as a backdrop that is dragged to look around.
@@ -64,15 +53,6 @@ std::vector<ui::Rect> controls_in_use(const Control_canovas_Msgbox& box, const u
       in_use.push_back(control.rect);
   }
   return in_use;
-}
-
-/// Shows the note, counted when the same is shown or waits already: two messages alike are two that went out.
-void tell_apart(const std::string& note) {
-  const std::vector<std::string> pending = ui::pending_toasts();
-  std::string counted = note;
-  for (int count = 2; std::ranges::count(pending, counted) > 0; ++count)
-    counted = fmt::format("{} ({})", note, persian_digits(count));
-  ui::show_toast(counted);
 }
 
 void check_plate(int body, int letter, const std::vector<int>& digits) {
@@ -140,11 +120,15 @@ void Player::perform(const Text& action, const Text& value) {
 void Player::hear_of_message(const Text& answer) {
   const auto heard = split_message(answer);
   if (!heard) return;
-  if (heard->name == kHeld) {
-    messages_waiting_.emplace_back(heard->text);
-    return Tools_projects::Show_ToastMessage(note_on(kHeldNote, heard->text), kLongToast);
-  }
-  Tools_projects::Show_ToastMessage(note_on(kRefusedNote, heard->text), kLongToast);
+  if (heard->name == kHeld) return tell([&](MessageNotes& notes) { notes.held(heard->text); });
+  tell([&](MessageNotes& notes) { notes.refused(heard->text); });
+}
+
+void Player::tell(const std::function<void(MessageNotes&)>& change) {
+  const std::string shown = message_notes_.text();
+  if (std::ranges::count(ui::pending_toasts(), shown) == 0) message_notes_.gone();
+  change(message_notes_);
+  ui::show_toast_instead(shown, message_notes_.text(), true);
 }
 
 void Player::active_fog(const std::string& value, bool forced_Just_act) {
@@ -165,11 +149,7 @@ void Player::Send_Pm_all_Group(const std::string& value, bool forced_Just_act) {
   if (!said || relayed("Send_Pm_all_Group", value, forced_Just_act)) return;
   // The sender hears of its message only when the host has passed it on; the host passes them on in order.
   if (is_owned()) {
-    if (!messages_waiting_.empty() && messages_waiting_.front() == said->text) {
-      ui::withdraw_toast(note_on(kHeldNote, said->text));
-      messages_waiting_.pop_front();
-    }
-    return tell_apart(note_on(kSentNote, said->text));
+    return tell([&](MessageNotes& notes) { notes.sent(said->text); });
   }
   Text name = utf16_prefix(said->name, kLongestName);
   Text text = utf16_prefix(said->text, kLongestMessage);
@@ -199,10 +179,10 @@ void Player::show_messages() {
 }
 
 void Player::tell_unsent() {
-  if (messages_waiting_.empty()) return;  // only the owned one keeps them
-  for (const std::string& message : messages_waiting_) ui::withdraw_toast(note_on(kHeldNote, message));
-  ui::show_toast_to_read(fmt::format("{} پیام شما که در نوبت ارسال بود، ارسال نشد.",
-                                     persian_digits(static_cast<int>(std::exchange(messages_waiting_, {}).size()))));
+  if (!message_notes_.any_waiting()) return;  // only the owned one keeps them
+  int unsent = 0;
+  tell([&](MessageNotes& notes) { unsent = notes.unsent(); });
+  ui::show_toast_to_read(fmt::format("{} پیام شما که در نوبت ارسال بود، ارسال نشد.", persian_digits(unsent)));
 }
 
 // Once the box has its size: the screens of the games, missions and vehicles put their controls in other places.
@@ -228,17 +208,22 @@ void Player::place_message() {
 }
 
 // A touch outside the box closes it, as a touch on the veil behind a box does; there is no veil, so that the game goes
-// on around the box, and a touch on one of the game's controls is the game's alone.
+// on around the box, and a touch on one of the game's controls is the game's alone. The controls are those that the
+// player saw on touching, as well as those there now: by now the touch has worked, and a tap that opened a page of the
+// phone, or closed it, has put other things where it landed.
 void Player::close_on_touch_outside() {
   auto& box = message_box_->require<Control_canovas_Msgbox>();
   const ui::Element& panel = box.Msg_1->require<ui::Element>();
+  std::vector<ui::Rect> in_use =
+      controls_in_use(box, Ref(panel.object().parent())->require<ui::Element>().screen_rect());
+  const auto on_one = [](const std::vector<ui::Rect>& controls, Vec2 at) {
+    return std::ranges::any_of(controls, [&](const ui::Rect& rect) { return rect.contains(at); });
+  };
   for (const input::PointerEvent& touch : input::pointer_events()) {
     if (touch.kind != input::PointerEvent::Kind::kDown || panel.screen_rect().contains(touch.position)) continue;
-    const std::vector<ui::Rect> in_use =
-        controls_in_use(box, Ref(panel.object().parent())->require<ui::Element>().screen_rect());
-    if (std::ranges::none_of(in_use, [&](const ui::Rect& rect) { return rect.contains(touch.position); }))
-      return box.Destroy_Dialogs();
+    if (!on_one(in_use, touch.position) && !on_one(controls_seen_, touch.position)) return box.Destroy_Dialogs();
   }
+  controls_seen_ = std::move(in_use);
 }
 
 void Player::on_message(const Message& message) {
@@ -246,6 +231,7 @@ void Player::on_message(const Message& message) {
       message.number == message_box_->require<Control_canovas_Msgbox>().id_pm) {
     messages_seen_.closed(real_now());
     message_box_ = nullptr;
+    controls_seen_.clear();
   }
 }
 

@@ -682,6 +682,40 @@ Vec2 beside_the_controls() {
   throw playtest::Failure("no open view of the game");
 }
 
+// A player opens the messages page to reply while the box shows one: that is no dismissal, nor is closing the phone,
+// and what comes meanwhile shows at once. The sender hears of each message as it goes out, the last of a burst too.
+TEST_F(GroupTest, OpeningTheMessagesPageToReplyMissesNothingAndTheSenderHearsOfEachAsItGoesOut) {
+  std::vector<std::string> burst;
+  for (int i = 1; i <= 13; ++i) burst.push_back(fmt::format("m{}", i));
+  Process& ali = others.add(fmt::format(R"(
+    set name_player_me text Ali
+    join
+    until 200 text cue-one
+    {}
+    until 200 text cue-two
+    tap @BoxOk
+    {}
+    until 60 text "پیام ارسال شد. «m13»"
+    echo told
+    wait 300)",
+                                        typed({"ali-1"}), typed(burst)));
+  host(player, 2);
+  const std::vector<std::string>& seen = create_object("Seen").add<MessagesSeen>().texts;
+  tell_others("cue-one");
+  player.until(60, "the first", [&] { return !seen.empty(); });
+  player.run("tap @Phone\n tap @Messages\n tap @MessageText\n type salam");
+  EXPECT_TRUE(message_box()) << "opening the messages page closed the box";
+  tell_others("cue-two");
+  player.until(15, "the next while the page is open", [&] { return seen.size() >= 2; });
+  player.until(40, "the last", [&] { return seen.size() >= 1 + burst.size(); });
+  const double last_came = real_now();
+  EXPECT_TRUE(message_box());
+  player.tap("@ClosePhone");
+  EXPECT_TRUE(message_box()) << "closing the phone closed the box";
+  await(ali, "told");
+  EXPECT_LT(real_now() - last_came, 3) << "seconds from the last message's going out to its sender's hearing of it";
+}
+
 TEST_F(GroupTest, EachMessageIsReadByEveryoneItsSenderHearsOfEachAndNoNameForgesAnothers) {
   // Five at once, two of them alike: three go out at once, and two wait their turn. The sender hears of each.
   const std::vector<std::string> burst = {"r1", "r2", "r2", "r4", "r5"};
