@@ -16,7 +16,8 @@ std::string one_line(std::string_view sent);
 /// The other players' messages on one phone. They share one box, so that however many come they take one place beside
 /// the controls: one sender's under its name in the title, several senders' each under its own. Each message joins
 /// those in the box, the newest first, and the box scrolls as a long list does. Closing the box quiets each sender in
-/// it for a while; what they send meanwhile waits, and joins the box when their quiet ends.
+/// it for a while; what they send meanwhile waits, and joins the box when their quiet ends, or once the player writes
+/// to the group.
 class MessageBoard {
  public:
   static constexpr double kQuietAfterClosing = 30;  ///< seconds
@@ -31,7 +32,7 @@ class MessageBoard {
   }
 
   /// Whether the box has more to show: a message from a sender who is not quiet, or one that waited out its sender's
-  /// quiet; the time in seconds. Then `title` and `text` show it, with whatever else is in the box.
+  /// quiet; the time in seconds. Then `title` and `said` show it, with whatever else is in the box.
   bool update(double now) {
     const std::size_t shown = in_box_.size();
     for (Sender& sender : senders_) {
@@ -49,6 +50,11 @@ class MessageBoard {
   /// The player has closed the box: nobody in it interrupts again for a while.
   void closed(double now) {
     for (const Line& line : std::exchange(in_box_, {})) sender(line.sender).quiet_until = now + kQuietAfterClosing;
+  }
+
+  /// The player writes to the group, and so reads what comes: nobody is kept quiet.
+  void writing() {
+    for (Sender& sender : senders_) sender.quiet_until = 0;
   }
 
   /// "Name میگه:" for one sender; nothing for several, whose names head their lines.

@@ -18,6 +18,7 @@
 #include "game/multiplayer/lobby/player_name.h"
 #include "game/multiplayer/local_player_scene.h"
 #include "game/multiplayer/said_message.h"
+#include "game/phone_media/phone.h"
 #include "game/vehicle/car.h"
 
 // What a player does by name on every phone, and what the player's object relays for its cars.
@@ -102,6 +103,8 @@ void Player::on_frame() {
   if (Player* me = local(); me && !early_messages_.empty()) {
     for (auto& [name, text] : std::exchange(early_messages_, {})) me->messages_seen_.receive(id_text(), name, text);
   }
+  if (const auto* phone = is_owned() ? find<Mobile_Maniger>() : nullptr; phone && phone->writing_message())
+    messages_seen_.writing();
   if (is_owned() && messages_seen_.update(real_now())) show_messages();
   if (message_box_ && !message_placed_) place_message();
   if (message_box_) close_on_touch_outside();

@@ -183,6 +183,8 @@ void Mobile_Maniger::on_message(const Message& message) {
   }
 }
 
+bool Mobile_Maniger::writing_message() const { return message_input && message_input->object().active(); }
+
 void Mobile_Maniger::Send_pm() {
   const std::string text = message_input->text();
   if (SaveRuntTime::MultiPlayer_Is && text.empty()) return Show_ToastMessage("متن نمی تواند خالی باشد.");

@@ -683,7 +683,8 @@ Vec2 beside_the_controls() {
 }
 
 // A player opens the messages page to reply while the box shows one: that is no dismissal, nor is closing the phone,
-// and what comes meanwhile shows at once. The sender hears of each message as it goes out, the last of a burst too.
+// and while the player writes, nobody is kept quiet, even after the box was closed. The sender hears of each message as
+// it goes out, the last of a burst too.
 TEST_F(GroupTest, OpeningTheMessagesPageToReplyMissesNothingAndTheSenderHearsOfEachAsItGoesOut) {
   std::vector<std::string> burst;
   for (int i = 1; i <= 13; ++i) burst.push_back(fmt::format("m{}", i));
@@ -703,15 +704,15 @@ TEST_F(GroupTest, OpeningTheMessagesPageToReplyMissesNothingAndTheSenderHearsOfE
   const std::vector<std::string>& seen = create_object("Seen").add<MessagesSeen>().texts;
   tell_others("cue-one");
   player.until(60, "the first", [&] { return !seen.empty(); });
-  player.run("tap @Phone\n tap @Messages\n tap @MessageText\n type salam");
+  player.run("tap @Phone\n tap @Messages");
   EXPECT_TRUE(message_box()) << "opening the messages page closed the box";
-  tell_others("cue-two");
-  player.until(15, "the next while the page is open", [&] { return seen.size() >= 2; });
-  player.until(40, "the last", [&] { return seen.size() >= 1 + burst.size(); });
-  const double last_came = real_now();
-  EXPECT_TRUE(message_box());
   player.tap("@ClosePhone");
   EXPECT_TRUE(message_box()) << "closing the phone closed the box";
+  player.run("tap @BoxOk\n tap @Phone\n tap @Messages\n tap @MessageText\n type salam");
+  tell_others("cue-two");
+  player.until(15, "the next while the player writes", [&] { return seen.size() >= 2; });
+  player.until(40, "the last", [&] { return seen.size() >= 1 + burst.size(); });
+  const double last_came = real_now();
   await(ali, "told");
   EXPECT_LT(real_now() - last_came, 3) << "seconds from the last message's going out to its sender's hearing of it";
 }

@@ -54,6 +54,14 @@ TEST(MessageBoard, ClosingQuietsThoseInTheBoxAndWhatTheySendMeanwhileWaitsItsTur
   EXPECT_EQ(board.title(), "Mina میگه:");
   EXPECT_TRUE(in_box(board).starts_with(std::to_string(MessageBoard::kMostInBox) + "\n"));
   EXPECT_TRUE(in_box(board).ends_with("\n1"));
+
+  // While the player writes to the group, nobody is kept quiet.
+  board.closed(50);
+  board.receive("4", "Mina", "to-the-writer");
+  EXPECT_FALSE(board.update(51));
+  board.writing();
+  ASSERT_TRUE(board.update(51));
+  EXPECT_EQ(in_box(board), "to-the-writer");
 }
 
 TEST(MessageBoard, NoTextThatAPeerSendsStartsALineOfItsOwn) {

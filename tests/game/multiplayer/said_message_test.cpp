@@ -88,6 +88,10 @@ TEST_P(SaidMessageTest, APaddedTextWrapsInsideItsOwnBlockAndNeverPassesForAnothe
         EXPECT_LE(reza.text->element().screen_rect().max.x, reza.name->element().screen_rect().min.x)
             << "the text's lines wrap beside the name, and never under it";
       }
+      // The listing of what is on the screen names every message drawn, each apart.
+      const std::string listing = player.controls();
+      for (const std::string_view drawn : {std::string_view(padded), std::string_view("hi")})
+        EXPECT_NE(listing.find(fmt::format("| {} |", drawn)), std::string::npos) << listing;
       if (starts_a_line(*reza.text, padded.size() - kForged.size())) ++wrapped_there;
     }
   }
