@@ -8,9 +8,9 @@
 
 namespace game {
 
-/// What a peer sent, to be laid out under its sender's name: breaks of line and paragraph become spaces, and the text's
-/// own direction controls are closed within it and kept apart from the name, so that none reaches past what it came
-/// with.
+/// What a peer sent, to be laid out beside its sender's name: breaks of line and paragraph become spaces, and the
+/// text's own direction controls are closed within it and kept apart from the name, so that none reaches past what it
+/// came with.
 std::string one_line(std::string_view sent);
 
 /// The other players' messages on one phone. They share one box, so that however many come they take one place beside

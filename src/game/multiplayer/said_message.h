@@ -14,10 +14,11 @@ namespace game {
 class Control_canovas_Msgbox;
 class MessageBoard;
 
-inline constexpr double kMessageBoxWidth = 460;  ///< units
+inline constexpr double kMessageBoxWidth = 460;  ///< units, of the box of the others' messages
 
-/// One message in the box of the others' messages: a block of its own, its sender's name above the text in a style
-/// that no text can take, so that however a text wraps, no line of it passes for another message.
+/// One message in the box of the others' messages: a block of its own, its sender's name at its head in a style that
+/// no text can take, and the text in a column of its own beside it, so that however a text wraps, no line of it passes
+/// for another message.
 class SaidMessage final : public Component {
  public:
   static constexpr std::string_view kTemplate = "Said_Message";
