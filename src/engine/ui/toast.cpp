@@ -41,6 +41,13 @@ class Toasts final : public System {
     if (!notes.empty()) text_->text = notes.front().text;
   }
 
+  /// The note that shows has changed: it shows for its whole time from now, without fading in again.
+  void show_first_anew() {
+    age_ = std::min(age_, kFadeTime);
+    placed_ = false;
+    text_->text = notes.front().text;
+  }
+
  private:
   void end_frame() override {
     if (notes.empty() || !bubble_) return;
@@ -147,6 +154,15 @@ void show_toast(std::string_view text, bool is_long) { show_toast_for(text, is_l
 
 void show_toast_to_read(std::string_view text) {
   show_toast_for(text, clamp(static_cast<double>(characters_of(text).size()) / kReadingSpeed, kLongTime, kLongestTime));
+}
+
+void show_toast_instead(std::string_view old_text, std::string_view text, bool is_long) {
+  Toasts& toasts = system<Toasts>();
+  const auto found = std::ranges::find(toasts.notes, old_text, &Toasts::Note::text);
+  if (found == toasts.notes.end()) return show_toast(text, is_long);
+  if (text.empty() || std::ranges::count(toasts.notes, text, &Toasts::Note::text) > 0) return withdraw_toast(old_text);
+  *found = {std::string(text), is_long ? kLongTime : kShortTime};
+  if (found == toasts.notes.begin()) toasts.show_first_anew();
 }
 
 void withdraw_toast(std::string_view text) {

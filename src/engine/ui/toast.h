@@ -12,6 +12,9 @@ namespace engine::ui {
 void show_toast(std::string_view text, bool is_long = false);
 /// The same, for as long as a text of that length takes to read: from 3.5 to 15 seconds.
 void show_toast_to_read(std::string_view text);
+/// Puts that note in the place of the other, whether that one shows or waits, for its own whole time, or else after
+/// those that wait; an empty text takes the other away.
+void show_toast_instead(std::string_view old_text, std::string_view text, bool is_long = false);
 /// Takes that note away, whether it shows or waits, once what it asked for is done.
 void withdraw_toast(std::string_view text);
 /// The note that shows now, then those that wait.

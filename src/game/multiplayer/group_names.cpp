@@ -5,7 +5,7 @@
 #include "engine/ui/text/characters.h"
 #include "engine/ui/text/unicode.h"
 #include "game/multiplayer/lobby/player_name.h"
-#include "game/multiplayer/message_board.h"
+#include "game/multiplayer/message_wire.h"
 
 namespace game {
 namespace {
@@ -42,6 +42,29 @@ std::u32string key_of(std::string_view name) {
   return key.empty() ? skeleton(drawn) : key;
 }
 
+/// One plain space for each run of them, none at the start; within the longest name, and without spaces or joiners at
+/// the end.
+std::string tidied(std::string_view name) {
+  std::u32string shown;
+  for (const char32_t c : decode_utf8(name)) {
+    if (c != ' ' || (!shown.empty() && shown.back() != ' ')) shown += c;
+  }
+  shown = decode_utf8(utf16_prefix(encode_utf8(shown), kLongestName));
+  while (!shown.empty() && (shown.back() == ' ' || shown.back() == kNonJoiner || shown.back() == kJoiner))
+    shown.pop_back();
+  return encode_utf8(shown);
+}
+
+/// The receivers split a message at its first separator. A name that held one would put words in another's mouth, and
+/// so would one whose end makes one with the separator that follows the name on the wire ("Sara/-s4f" and "/-s4f/-").
+std::string without_separators(std::string name) {
+  for (std::size_t at; (at = name.find(kMessageSeparator)) != std::string::npos;)
+    name.erase(at, kMessageSeparator.size());
+  if (const std::size_t at = (name + std::string(kMessageSeparator)).find(kMessageSeparator); at < name.size())
+    name.erase(at);
+  return name;
+}
+
 }  // namespace
 
 std::string clean_name(std::string_view given) {
@@ -55,18 +78,13 @@ std::string clean_name(std::string_view given) {
       drawn += c;
     }
   }
-  // The receivers split a message at the first separator: a name that held one would put words in another's mouth.
-  std::string joined = encode_utf8(drawn);
-  for (std::size_t at; (at = joined.find(kMessageSeparator)) != std::string::npos;)
-    joined.erase(at, kMessageSeparator.size());
-  std::u32string shown;
-  for (const char32_t c : decode_utf8(joined)) {
-    if (c != ' ' || (!shown.empty() && shown.back() != ' ')) shown += c;
+  // Each step can undo another: a cut or a trimmed space may end the name in the separator's start, and taking that
+  // away may leave spaces at the end. It is done when a round changes nothing.
+  std::string name = encode_utf8(drawn);
+  for (std::string before; before != name;) {
+    before = name;
+    name = tidied(without_separators(name));
   }
-  shown = decode_utf8(utf16_prefix(encode_utf8(shown), kLongestName));
-  while (!shown.empty() && (shown.back() == ' ' || shown.back() == kNonJoiner || shown.back() == kJoiner))
-    shown.pop_back();
-  std::string name = encode_utf8(shown);
   return key_of(name).empty() ? std::string() : name;
 }
 

@@ -8,8 +8,8 @@
 namespace game {
 
 /// The name as given, without what draws nothing (the joiners stay only where they change how two letters join), with
-/// one plain space for any run of spaces, never holding a message's separator, and trimmed to the longest name. Empty
-/// if nothing visible is left.
+/// one plain space for any run of spaces, and trimmed to the longest name. It never holds a message's separator, nor
+/// ends in what makes one with the separator after it on the wire. Empty if nothing visible is left.
 std::string clean_name(std::string_view given);
 
 /// Whether two names would read alike: they draw the same letters and digits, by the standard's look-alikes. Case,

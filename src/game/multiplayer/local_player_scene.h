@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,8 +9,11 @@
 #include "engine/core/text.h"
 #include "engine/net/behaviour.h"
 #include "engine/scene/find.h"
+#include "engine/ui/rect.h"
 #include "game/multiplayer/message_allowance.h"
 #include "game/multiplayer/message_board.h"
+#include "game/multiplayer/message_notes.h"
+#include "game/multiplayer/message_wire.h"
 #include "game/multiplayer/player_record.h"
 #include "game/player/player_type.h"
 
@@ -29,7 +33,6 @@ class Local_Player_Scene final : public net::Behaviour {
  public:
   static constexpr std::string_view kTemplate = "Player";
   static constexpr std::string_view name_of_last_player_created = "Main car";  ///< its template, in the cars' folder
-  static constexpr std::string_view kMessageSeparator = game::kMessageSeparator;
   static constexpr int kPlateBodies = 4, kPlateLetters = 32, kPlateDigits = 7;
 
   // What the relays below come to, on each phone that is to act.
@@ -69,7 +72,7 @@ class Local_Player_Scene final : public net::Behaviour {
   /// Switches to the sky preset of that name.
   void active_fog(const std::string& value, bool forced_Just_act);
   void Ramz_Rotate(const std::string& value, bool forced_Just_act);
-  /// Shows the others a message: the sender's name, `kMessageSeparator` and the text. The host writes the name that
+  /// Shows the others a message, as it is on the wire (`message_on_wire`). The host writes the name that
   /// the sender goes by, whatever the sender wrote there, and passes on only so many messages a second; the sender is
   /// told when its message has gone out, waits its turn, or is refused, and, if it leaves the group while some still
   /// wait, that those did not go out.
@@ -164,6 +167,8 @@ class Local_Player_Scene final : public net::Behaviour {
   void hear_of_message(const Text& answer);
   /// On the phone that owns it, as it leaves the group: which of its messages never went out.
   void tell_unsent();
+  /// Changes the note on this player's messages in place, or starts one.
+  void tell(const std::function<void(MessageNotes&)>& change);
   void perform(const Text& action, const Text& value);
   void pass_on_plate(int body, int letter, const std::vector<int>& digits, const Text& car_id);
   void show_plate(int body, int letter, const std::vector<int>& digits, const Text& car_id);
@@ -215,11 +220,12 @@ class Local_Player_Scene final : public net::Behaviour {
   Thing vehicle_;          ///< on every phone: the one that this player was granted, or drives
   // On every other phone: this player's messages that came before that phone's own player object.
   std::vector<std::pair<Text, Text>> early_messages_;  ///< the name and the text
-  // On the phone that owns it: the others' messages, and how many of its own wait their turn on the host.
+  // On the phone that owns it: the others' messages, and what it hears of its own.
   MessageBoard messages_seen_;
   Thing message_box_;  ///< while it is open
   bool message_placed_ = false;
-  std::deque<Text> messages_waiting_;
+  std::vector<ui::Rect> controls_seen_;  ///< in use beside the box at the last frame, in pixels
+  MessageNotes message_notes_;
   // On the host:
   Thing walker_;
   Text id_on_host_;  ///< still known when the session has let go of this object

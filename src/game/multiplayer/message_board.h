@@ -8,18 +8,16 @@
 
 namespace game {
 
-/// What a peer sent, to be laid out in a line that its sender's name heads: breaks of line and paragraph become
-/// spaces, so that no text starts a line under another name, and the text's own direction controls are closed within
-/// it and kept apart from the name, so that none reaches past what it came with.
+/// What a peer sent, to be laid out beside its sender's name: breaks of line and paragraph become spaces, and the
+/// text's own direction controls are closed within it and kept apart from the name, so that none reaches past what it
+/// came with.
 std::string one_line(std::string_view sent);
 
-/// Between the sender's name and the text of a group message, on the wire.
-inline constexpr std::string_view kMessageSeparator = "/-s4f/-";
-
 /// The other players' messages on one phone. They share one box, so that however many come they take one place beside
-/// the controls: one sender's under its name in the title, several senders' a line each. Each message joins those in
-/// the box, the newest first, and the box scrolls as a long list does. Closing the box quiets each sender in it for a
-/// while; what they send meanwhile waits, and joins the box when their quiet ends.
+/// the controls: one sender's under its name in the title, several senders' each under its own. Each message joins
+/// those in the box, the newest first, and the box scrolls as a long list does. Closing the box quiets each sender in
+/// it for a while; what they send meanwhile waits, and joins the box when their quiet ends, or once the player writes
+/// to the group.
 class MessageBoard {
  public:
   static constexpr double kQuietAfterClosing = 30;  ///< seconds
@@ -34,7 +32,7 @@ class MessageBoard {
   }
 
   /// Whether the box has more to show: a message from a sender who is not quiet, or one that waited out its sender's
-  /// quiet; the time in seconds. Then `title` and `text` show it, with whatever else is in the box.
+  /// quiet; the time in seconds. Then `title` and `said` show it, with whatever else is in the box.
   bool update(double now) {
     const std::size_t shown = in_box_.size();
     for (Sender& sender : senders_) {
@@ -54,18 +52,25 @@ class MessageBoard {
     for (const Line& line : std::exchange(in_box_, {})) sender(line.sender).quiet_until = now + kQuietAfterClosing;
   }
 
+  /// The player writes to the group, and so reads what comes: nobody is kept quiet.
+  void writing() {
+    for (Sender& sender : senders_) sender.quiet_until = 0;
+  }
+
   /// "Name میگه:" for one sender; nothing for several, whose names head their lines.
   std::string title() const { return !in_box_.empty() && one_sender() ? said_by(in_box_.front()) : std::string(); }
 
+  /// A message as the box shows it, in a block of its own: "Name میگه:" above the text, but for one sender's, whom the
+  /// title names.
+  struct Said {
+    std::string name, text;
+  };
   /// The newest first.
-  std::string text() const {
-    std::string text;
-    for (auto line = in_box_.rbegin(); line != in_box_.rend(); ++line) {
-      if (!text.empty()) text += '\n';
-      if (!one_sender()) text += said_by(*line) + ' ';
-      text += line->text;
-    }
-    return text;
+  std::vector<Said> said() const {
+    std::vector<Said> said;
+    for (auto line = in_box_.rbegin(); line != in_box_.rend(); ++line)
+      said.push_back({one_sender() ? std::string() : said_by(*line), line->text});
+    return said;
   }
 
  private:

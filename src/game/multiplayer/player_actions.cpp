@@ -17,6 +17,8 @@
 #include "game/foundation/vibration.h"
 #include "game/multiplayer/lobby/player_name.h"
 #include "game/multiplayer/local_player_scene.h"
+#include "game/multiplayer/said_message.h"
+#include "game/phone_media/phone.h"
 #include "game/vehicle/car.h"
 
 // What a player does by name on every phone, and what the player's object relays for its cars.
@@ -34,24 +36,12 @@ struct Place {
 constexpr Place kMessagePlaces[] = {
     {ui::kTopLeft, {200, 104}}, {ui::kTopRight, {-200, 104}}, {ui::kTop, {0, 104}}, {ui::kCenter, {0, 0}}};
 constexpr double kBackdropShare = 0.4;      ///< of the screen: a control that large is one to look around with
-constexpr double kMessageWidth = 460;       ///< units
 constexpr double kMessageTextHeight = 150;  ///< units; a longer text scrolls
 constexpr double kTitleHeight = 75;         ///< units, with its rule: the lines of several senders take its room
 
 // The host's word to a sender about its message, when it has not gone out at once: the word, the separator and the
 // message.
 const std::string kMessageAnswer = "Message_Answer", kHeld = "held", kRefused = "refused";
-constexpr std::string_view kSentNote = "پیام ارسال شد.", kHeldNote = "پیام در نوبت ارسال است.";
-constexpr std::string_view kRefusedNote =
-    "پیام ارسال نشد: پیام‌های زیادی پشت هم فرستادید. چند ثانیه صبر کنید و دوباره بفرستید.";
-constexpr int kQuotedLength = 40;  ///< UTF-16 units of a message that its note quotes
-
-/// A note about one of the player's own messages, which says which: several can be on their way at once.
-std::string note_on(std::string_view note, std::string_view message) {
-  const std::string quoted = utf16_prefix(message, kQuotedLength);
-  // Isolated, so that a message in either script reads in its own direction and leaves the note's alone.
-  return fmt::format("{} «\u2068{}{}\u2069»", note, quoted, quoted.size() < message.size() ? "…" : "");
-}
 
 /// The controls that are in use, on the screens of the game, the mission or the vehicle, in pixels: those that a touch
 /// would reach, outside that box, and not as large as a backdrop that is dragged to look around.
@@ -64,15 +54,6 @@ std::vector<ui::Rect> controls_in_use(const Control_canovas_Msgbox& box, const u
       in_use.push_back(control.rect);
   }
   return in_use;
-}
-
-/// Shows the note, counted when the same is shown or waits already: two messages alike are two that went out.
-void tell_apart(const std::string& note) {
-  const std::vector<std::string> pending = ui::pending_toasts();
-  std::string counted = note;
-  for (int count = 2; std::ranges::count(pending, counted) > 0; ++count)
-    counted = fmt::format("{} ({})", note, persian_digits(count));
-  ui::show_toast(counted);
 }
 
 void check_plate(int body, int letter, const std::vector<int>& digits) {
@@ -99,14 +80,15 @@ void Player::pass_on_action(const Text& action, const Text& value) {
 }
 
 void Player::pass_on_message(const Text& value) {
-  const std::size_t split = value.find(kMessageSeparator);
-  if (split == Text::npos) throw net::BadMessage("a message without its sender");
-  const Text text = value.substr(split);
+  const auto sent = split_message(value);
+  if (!sent) throw net::BadMessage("a message without its sender");
+  const Text text(sent->text);
   switch (messages_.offer(real_now(), text)) {
     case MessageAllowance::Verdict::kPass: return relay_message(text);
-    case MessageAllowance::Verdict::kHold: return RpcRecive_request_Action_With_value(kMessageAnswer, kHeld + text);
+    case MessageAllowance::Verdict::kHold:
+      return RpcRecive_request_Action_With_value(kMessageAnswer, message_on_wire(kHeld, text));
     case MessageAllowance::Verdict::kRefuse:
-      return RpcRecive_request_Action_With_value(kMessageAnswer, kRefused + text);
+      return RpcRecive_request_Action_With_value(kMessageAnswer, message_on_wire(kRefused, text));
     case MessageAllowance::Verdict::kFlood:
       log_warning("network: dropped {}, who floods the group with messages", known_name());
       return net::drop(owner());
@@ -114,13 +96,15 @@ void Player::pass_on_message(const Text& value) {
 }
 
 void Player::relay_message(const Text& text) {
-  RpcRecive_request_Action_With_value("Send_Pm_all_Group", known_name() + text);
+  RpcRecive_request_Action_With_value("Send_Pm_all_Group", message_on_wire(known_name(), text));
 }
 
 void Player::on_frame() {
   if (Player* me = local(); me && !early_messages_.empty()) {
     for (auto& [name, text] : std::exchange(early_messages_, {})) me->messages_seen_.receive(id_text(), name, text);
   }
+  if (const auto* phone = is_owned() ? find<Mobile_Maniger>() : nullptr; phone && phone->writing_message())
+    messages_seen_.writing();
   if (is_owned() && messages_seen_.update(real_now())) show_messages();
   if (message_box_ && !message_placed_) place_message();
   if (message_box_) close_on_touch_outside();
@@ -137,14 +121,17 @@ void Player::perform(const Text& action, const Text& value) {
 }
 
 void Player::hear_of_message(const Text& answer) {
-  const std::size_t split = answer.find(kMessageSeparator);
-  if (split == Text::npos) return;
-  const std::string_view message = std::string_view(answer).substr(split + kMessageSeparator.size());
-  if (answer.starts_with(kHeld)) {
-    messages_waiting_.emplace_back(message);
-    return Tools_projects::Show_ToastMessage(note_on(kHeldNote, message), kLongToast);
-  }
-  Tools_projects::Show_ToastMessage(note_on(kRefusedNote, message), kLongToast);
+  const auto heard = split_message(answer);
+  if (!heard) return;
+  if (heard->name == kHeld) return tell([&](MessageNotes& notes) { notes.held(heard->text); });
+  tell([&](MessageNotes& notes) { notes.refused(heard->text); });
+}
+
+void Player::tell(const std::function<void(MessageNotes&)>& change) {
+  const std::string shown = message_notes_.text();
+  if (std::ranges::count(ui::pending_toasts(), shown) == 0) message_notes_.gone();
+  change(message_notes_);
+  ui::show_toast_instead(shown, message_notes_.text(), true);
 }
 
 void Player::active_fog(const std::string& value, bool forced_Just_act) {
@@ -161,20 +148,14 @@ void Player::Cut_yadak_kesh(const std::string& value, bool forced_Just_act) {
 }
 
 void Player::Send_Pm_all_Group(const std::string& value, bool forced_Just_act) {
-  const std::size_t split = value.find(kMessageSeparator);
-  if (split == Text::npos || relayed("Send_Pm_all_Group", value, forced_Just_act)) return;
-  const std::string_view whole = value;
+  const auto said = split_message(value);
+  if (!said || relayed("Send_Pm_all_Group", value, forced_Just_act)) return;
   // The sender hears of its message only when the host has passed it on; the host passes them on in order.
   if (is_owned()) {
-    const std::string_view message = whole.substr(split + kMessageSeparator.size());
-    if (!messages_waiting_.empty() && messages_waiting_.front() == message) {
-      ui::withdraw_toast(note_on(kHeldNote, message));
-      messages_waiting_.pop_front();
-    }
-    return tell_apart(note_on(kSentNote, message));
+    return tell([&](MessageNotes& notes) { notes.sent(said->text); });
   }
-  Text name = utf16_prefix(whole.substr(0, split), kLongestName);
-  Text text = utf16_prefix(whole.substr(split + kMessageSeparator.size()), kLongestMessage);
+  Text name = utf16_prefix(said->name, kLongestName);
+  Text text = utf16_prefix(said->text, kLongestMessage);
   if (Player* me = local()) return me->messages_seen_.receive(id_text(), name, std::move(text));
   early_messages_.emplace_back(std::move(name), std::move(text));
 }
@@ -182,20 +163,17 @@ void Player::Send_Pm_all_Group(const std::string& value, bool forced_Just_act) {
 // The others' messages share one box beside the controls rather than over them; each joins those in it.
 void Player::show_messages() {
   auto* box = message_box_ ? message_box_->get<Control_canovas_Msgbox>() : nullptr;
-  if (box) {
-    box->Title_text_Msg_1->text = messages_seen_.title();
-    box->Txt_text_Msg_1->text = messages_seen_.text();
-  } else {
-    box = MSGBOX_TAZO::Show_Msg_1(&object(), messages_seen_.title(), messages_seen_.text(), rng().whole(10, 99'999'999),
-                                  "باشه", false, true);
+  if (!box) {
+    box = MSGBOX_TAZO::Show_Msg_1(&object(), "", "", rng().whole(10, 99'999'999), "باشه", false, true);
     message_box_ = box ? &box->object() : nullptr;
     if (!box) return;
     box->pnlbackground_Msg_1->object().set_active(false);
     auto& panel = box->Msg_1->require<ui::Element>();
     panel.anchor = kMessagePlaces[0].anchor;
     panel.offset = kMessagePlaces[0].offset;
-    panel.size.x = kMessageWidth;
+    panel.size.x = kMessageBoxWidth;
   }
+  show_said(messages_seen_, *box);
   message_placed_ = false;
   auto& list = Ref(box->Txt_text_Msg_1->object().parent())->require<ui::ScrollView>();
   list.element().max_size.y = kMessageTextHeight + (box->Title_text_Msg_1->text.empty() ? kTitleHeight : 0);
@@ -204,10 +182,10 @@ void Player::show_messages() {
 }
 
 void Player::tell_unsent() {
-  if (messages_waiting_.empty()) return;  // only the owned one keeps them
-  for (const std::string& message : messages_waiting_) ui::withdraw_toast(note_on(kHeldNote, message));
-  ui::show_toast_to_read(fmt::format("{} پیام شما که در نوبت ارسال بود، ارسال نشد.",
-                                     persian_digits(static_cast<int>(std::exchange(messages_waiting_, {}).size()))));
+  if (!message_notes_.any_waiting()) return;  // only the owned one keeps them
+  int unsent = 0;
+  tell([&](MessageNotes& notes) { unsent = notes.unsent(); });
+  ui::show_toast_to_read(fmt::format("{} پیام شما که در نوبت ارسال بود، ارسال نشد.", persian_digits(unsent)));
 }
 
 // Once the box has its size: the screens of the games, missions and vehicles put their controls in other places.
@@ -233,17 +211,22 @@ void Player::place_message() {
 }
 
 // A touch outside the box closes it, as a touch on the veil behind a box does; there is no veil, so that the game goes
-// on around the box, and a touch on one of the game's controls is the game's alone.
+// on around the box, and a touch on one of the game's controls is the game's alone. The controls are those that the
+// player saw on touching, as well as those there now: by now the touch has worked, and a tap that opened a page of the
+// phone, or closed it, has put other things where it landed.
 void Player::close_on_touch_outside() {
   auto& box = message_box_->require<Control_canovas_Msgbox>();
   const ui::Element& panel = box.Msg_1->require<ui::Element>();
+  std::vector<ui::Rect> in_use =
+      controls_in_use(box, Ref(panel.object().parent())->require<ui::Element>().screen_rect());
+  const auto on_one = [](const std::vector<ui::Rect>& controls, Vec2 at) {
+    return std::ranges::any_of(controls, [&](const ui::Rect& rect) { return rect.contains(at); });
+  };
   for (const input::PointerEvent& touch : input::pointer_events()) {
     if (touch.kind != input::PointerEvent::Kind::kDown || panel.screen_rect().contains(touch.position)) continue;
-    const std::vector<ui::Rect> in_use =
-        controls_in_use(box, Ref(panel.object().parent())->require<ui::Element>().screen_rect());
-    if (std::ranges::none_of(in_use, [&](const ui::Rect& rect) { return rect.contains(touch.position); }))
-      return box.Destroy_Dialogs();
+    if (!on_one(in_use, touch.position) && !on_one(controls_seen_, touch.position)) return box.Destroy_Dialogs();
   }
+  controls_seen_ = std::move(in_use);
 }
 
 void Player::on_message(const Message& message) {
@@ -251,6 +234,7 @@ void Player::on_message(const Message& message) {
       message.number == message_box_->require<Control_canovas_Msgbox>().id_pm) {
     messages_seen_.closed(real_now());
     message_box_ = nullptr;
+    controls_seen_.clear();
   }
 }
 

@@ -183,6 +183,8 @@ void Mobile_Maniger::on_message(const Message& message) {
   }
 }
 
+bool Mobile_Maniger::writing_message() const { return message_input && message_input->object().active(); }
+
 void Mobile_Maniger::Send_pm() {
   const std::string text = message_input->text();
   if (SaveRuntTime::MultiPlayer_Is && text.empty()) return Show_ToastMessage("متن نمی تواند خالی باشد.");
@@ -190,8 +192,7 @@ void Mobile_Maniger::Send_pm() {
   if (!SaveRuntTime::MultiPlayer_Is) return Show_ToastMessage("این بخش فقط در چند نفره کار میکند.");
   const Ref me = Local_Player_Scene::local();
   // The host tells when it has gone out.
-  me->Send_Pm_all_Group(fmt::format("{}{}{}", me->Get_Name_Player(), Local_Player_Scene::kMessageSeparator, text),
-                        false);
+  me->Send_Pm_all_Group(message_on_wire(me->Get_Name_Player(), text), false);
 }
 
 void Mobile_Maniger::Show_Toast_WG(Object* target, bool Is_Win, int id, bool Is_Delete_Text) {

@@ -54,6 +54,8 @@ class Mobile_Maniger final : public Component {
   std::map<PhoneGame, Ref<Object>> games;
 
   void show_page(Ref<Object> page);
+  /// Its messages page shows: the player writes to the group.
+  bool writing_message() const;
   void Set_Text_Level();
   void Close_Mobile_ClickUi();
 

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "engine/ui/text/unicode.h"
+#include "game/multiplayer/lobby/player_name.h"
+#include "game/multiplayer/message_board.h"
+#include "game/multiplayer/message_wire.h"
+
 namespace game {
 namespace {
 
@@ -67,6 +74,16 @@ TEST(GroupNamesTest, AShownNameHoldsNothingThatDrawsNothingNorTheMessageSeparato
       {"Sara/-s4f/-s4f/-/-", "Saras4f/-/-"},
       {"/-s4/-s4f/-f/-Sara", "Sara"},
       {"Sara/-s\u200b4f/-", "Sara"},
+      // Ends that make a separator with the one that the wire puts after the name.
+      {"Sara/-s4f", "Sara"},
+      {"Sara/-s4\u00adf", "Sara"},
+      {"Sara/-s4f  \u2003", "Sara"},
+      {"Sara/-s\u200b4f", "Sara"},
+      {"Sara/-s4f\u200d", "Sara"},
+      {"Sara /-s4f", "Sara"},
+      {"Sara/-/-s4f", "Sara/-"},
+      {"Sara/-", "Sara/-"},
+      {"ABCDEFGHIJKLMNOPQ/-s4fXYZ", "ABCDEFGHIJKLMNOPQ"},
       {"Sara\t\u2003 Rezaei\n", "Sara Rezaei"},
       // Persian keeps its joiners where they part or join two letters, and only there.
       {"علی\u200cرضا", "علی\u200cرضا"},
@@ -93,6 +110,47 @@ TEST(GroupNamesTest, ATakenNameGetsTheFirstFreeNumberAndNoMarkThatTurnsTheText) 
   taken.push_back(longest);
   EXPECT_EQ(unique_name(longest, is_taken), "نامنامنامنامنامنامنا ۲");
   EXPECT_EQ(clean_name("\u200c\u202e \u2067"), "");
+}
+
+// Names and texts made of the separator's pieces, what draws nothing and spaces, through the sender's wire text, the
+// host's relay under the name that the player goes by, and each receiver's split into the box: the name shown is the
+// host's, and the text is the one sent.
+TEST(GroupNamesTest, EveryNameAndTextComesThroughTheHostsRelayAsSent) {
+  const std::vector<std::string> pieces = {
+      "/",       "-",      "s",      "4",      "f",      "/-",     "/-s",    "/-s4",   "/-s4f",  "s4f/-",
+      "/-s4f/-", " ",      "  ",     "\t",     "\u00a0", "\u2003", "\u00ad", "\u200b", "\u200c", "\u200d",
+      "\ufeff",  "\u2060", "\u202e", "\u2069", "\u034f", "\u064e", "Sara",   "س",      "علی",    "\U000e0041"};
+  std::mt19937 random(46);
+  const auto made_of_pieces = [&](int most) {
+    std::string made;
+    for (int count = std::uniform_int_distribution(1, most)(random); count > 0; --count)
+      made += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+    return made;
+  };
+  for (int round = 0; round < 5000; ++round) {
+    const std::string given = made_of_pieces(8), text = made_of_pieces(6);
+    const std::string sender_name = clean_name(given);
+    SCOPED_TRACE(given + " | " + text);
+    ASSERT_EQ(clean_name(sender_name), sender_name) << "the host cleans the name that the sender cleaned";
+    // The host's own name is taken, so that a look-alike of it is numbered.
+    const std::string known = unique_name(sender_name.empty() ? "Player 2" : sender_name,
+                                          [](std::string_view name) { return same_name(name, "Sara"); });
+
+    const std::string sent = message_on_wire(sender_name, text);
+    const auto at_host = split_message(sent);
+    ASSERT_TRUE(at_host);
+    EXPECT_EQ(at_host->text, text);
+    const std::string relayed = message_on_wire(known, at_host->text);
+    const auto received = split_message(relayed);
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->name, known);
+    EXPECT_EQ(received->text, text);
+
+    MessageBoard board;
+    board.receive("2", utf16_prefix(received->name, kLongestName), received->text);
+    ASSERT_TRUE(board.update(0));
+    EXPECT_EQ(board.title(), one_line(known) + " میگه:");
+  }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "game/multiplayer/message_allowance.h"
 #include "game/multiplayer/message_board.h"
 #include "game/multiplayer/name_tag.h"
+#include "game/multiplayer/said_message.h"
 #include "game/player/walker/walker_control.h"
 #include "game/vehicle/car.h"
 #include "playtest/conditions/body.h"
@@ -392,6 +393,18 @@ std::vector<const Control_canovas_Msgbox*> message_boxes() {
   return boxes;
 }
 
+/// The messages in a box, the newest first, a line each: the name where it shows, and the text.
+std::string said_in(const Control_canovas_Msgbox& box) {
+  std::string lines;
+  for (const Object* child : Ref(box.Txt_text_Msg_1->object().parent())->children()) {
+    const auto* said = child->get<SaidMessage>();
+    if (!said || !child->active()) continue;
+    if (!lines.empty()) lines += '\n';
+    lines += said->name->object().active() ? said->name->text + ' ' + said->text->text : said->text->text;
+  }
+  return lines;
+}
+
 /// The texts of the group messages shown on this phone, each once, in the order they came. A box shows the newest
 /// first, and what comes joins those in it.
 class MessagesSeen final : public Component {
@@ -402,7 +415,8 @@ class MessagesSeen final : public Component {
   void after_frame() override {
     for (const auto* box : message_boxes()) {
       std::vector<std::string> lines;
-      for (const auto line : std::views::split(std::string_view(box->Txt_text_Msg_1->text), '\n')) {
+      const std::string said = said_in(*box);
+      for (const auto line : std::views::split(std::string_view(said), '\n')) {
         const std::string_view text(line.begin(), line.end());
         const std::size_t named = text.find(" میگه: ");
         lines.emplace_back(named == std::string_view::npos ? text : text.substr(named + std::strlen(" میگه: ")));
@@ -668,6 +682,41 @@ Vec2 beside_the_controls() {
   throw playtest::Failure("no open view of the game");
 }
 
+// A player opens the messages page to reply while the box shows one: that is no dismissal, nor is closing the phone,
+// and while the player writes, nobody is kept quiet, even after the box was closed. The sender hears of each message as
+// it goes out, the last of a burst too.
+TEST_F(GroupTest, OpeningTheMessagesPageToReplyMissesNothingAndTheSenderHearsOfEachAsItGoesOut) {
+  std::vector<std::string> burst;
+  for (int i = 1; i <= 13; ++i) burst.push_back(fmt::format("m{}", i));
+  Process& ali = others.add(fmt::format(R"(
+    set name_player_me text Ali
+    join
+    until 200 text cue-one
+    {}
+    until 200 text cue-two
+    tap @BoxOk
+    {}
+    until 60 text "پیام ارسال شد. «m13»"
+    echo told
+    wait 300)",
+                                        typed({"ali-1"}), typed(burst)));
+  host(player, 2);
+  const std::vector<std::string>& seen = create_object("Seen").add<MessagesSeen>().texts;
+  tell_others("cue-one");
+  player.until(60, "the first", [&] { return !seen.empty(); });
+  player.run("tap @Phone\n tap @Messages");
+  EXPECT_TRUE(message_box()) << "opening the messages page closed the box";
+  player.tap("@ClosePhone");
+  EXPECT_TRUE(message_box()) << "closing the phone closed the box";
+  player.run("tap @BoxOk\n tap @Phone\n tap @Messages\n tap @MessageText\n type salam");
+  tell_others("cue-two");
+  player.until(15, "the next while the player writes", [&] { return seen.size() >= 2; });
+  player.until(40, "the last", [&] { return seen.size() >= 1 + burst.size(); });
+  const double last_came = real_now();
+  await(ali, "told");
+  EXPECT_LT(real_now() - last_came, 3) << "seconds from the last message's going out to its sender's hearing of it";
+}
+
 TEST_F(GroupTest, EachMessageIsReadByEveryoneItsSenderHearsOfEachAndNoNameForgesAnothers) {
   // Five at once, two of them alike: three go out at once, and two wait their turn. The sender hears of each.
   const std::vector<std::string> burst = {"r1", "r2", "r2", "r4", "r5"};
@@ -686,9 +735,10 @@ TEST_F(GroupTest, EachMessageIsReadByEveryoneItsSenderHearsOfEachAndNoNameForges
     echo told
     wait 300)",
                                          typed(burst), told));
-  // A look-alike of the host's name, with a joiner inside and the separator of a message's sender after it.
+  // A look-alike of the host's name, with a joiner inside, and after it what makes a separator with the one that the
+  // wire puts after a name, with a soft hyphen inside, spaces and a joiner after.
   Process& lookalike = others.add(fmt::format(R"(
-    set name_player_me text "Sa‍ra/-s4f/-"
+    set name_player_me text "Sa‍ra/-s4­f  ‍"
     join
     until 200 text r5
     expect text r1
@@ -715,14 +765,14 @@ TEST_F(GroupTest, EachMessageIsReadByEveryoneItsSenderHearsOfEachAndNoNameForges
   player.until(60, "the five", [&] { return seen.size() >= burst.size(); });
   EXPECT_EQ(seen, burst);
   EXPECT_EQ(Ref(message_box())->Title_text_Msg_1->text, "Reza میگه:");
-  EXPECT_EQ(Ref(message_box())->Txt_text_Msg_1->text, "r5\nr4\nr2\nr2\nr1") << "the newest first, none lost";
+  EXPECT_EQ(said_in(*Ref(message_box())), "r5\nr4\nr2\nr2\nr1") << "the newest first, none lost";
   await(lookalike, "read");
   await(reza, "told");
 
   // The look-alike goes by its number, and its message's text is only its own.
   player.until(60, "the look-alike's", [&] { return seen.size() > burst.size(); });
   EXPECT_EQ(seen.back(), "hi");
-  const std::string shown = Ref(message_box())->Txt_text_Msg_1->text;
+  const std::string shown = said_in(*Ref(message_box()));
   EXPECT_TRUE(shown.starts_with("Sara ۲ میگه: hi\nReza میگه: r5")) << shown;
   EXPECT_EQ(shown.find("\u200d"), std::string::npos);
 

@@ -7,6 +7,7 @@
 #include "game/foundation/dialogs/message_box.h"
 #include "game/foundation/dialogs/notices.h"
 #include "game/foundation/widgets/motions.h"
+#include "game/multiplayer/said_message.h"
 
 namespace content {
 namespace {
@@ -77,6 +78,19 @@ void build_message_box(Object& root) {
       .into(root);
 }
 
+// The others' messages take a block each in the box's list, the sender's name at its head and the text beside it, so
+// that the text's lines wrap within their own column; the title names the sender where there is only one.
+void build_said_message(Object& root) {
+  constexpr double kWidestName = 170;  ///< units; a longer name is drawn smaller
+  SaidMessage& said = root.add<SaidMessage>();
+  const Node block = Node(root).size(kFill, kFit);
+  block.element().layout = ui::Layout::kColumn;
+  block.element().align = Align::kStretch;
+  const Node name = label("").bold().ink(theme::kAccent).ref(said.name);
+  name.element().max_size.x = kWidestName;
+  card({row({name, paragraph("").grow().ref(said.text)}).align(Align::kStart).gap(10)}).padding(12, 2).into(root);
+}
+
 Node result_panel(std::string_view name, Color color, std::string_view sign, std::string_view words,
                   AudioClipPtr tune) {
   // The words come second and third: a result shown without its words hides just those two, and keeps its badge.
@@ -119,6 +133,7 @@ void build_result_popup(Object& root) {
 void register_message_boxes() {
   register_template(MSGBOX_TAZO::kTemplate, build_message_box);
   register_template(Canvas_WinAndGameover::kTemplate, build_result_popup);
+  register_template(SaidMessage::kTemplate, build_said_message);
 }
 
 }  // namespace content
