@@ -104,9 +104,11 @@ Profile Profile::inside(const fs::path& folder) {
 bool open_profile(const Profile& profile) {
   current = profile;
   std::error_code ignored;
+  // Another game may be making the folder at this very moment.
+  fs::create_directories(profile.data, ignored);
   // A folder that cannot be made, or a lock that this disk does not keep, is no other game: the store then tells what
   // is wrong with the disk, or plays on without the lock.
-  if (fs::is_directory(profile.data, ignored) || fs::create_directories(profile.data, ignored)) {
+  if (fs::is_directory(profile.data, ignored)) {
     if (profile_lock.take(profile.data) == ProfileLock::Outcome::kHeldElsewhere) {
       log_warning("another game is playing on {}; this one saves nothing", profile.data.string());
       return false;
