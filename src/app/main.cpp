@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/device/desktop.h"
 #include "engine/device/input.h"
+#include "engine/device/profile.h"
 #include "engine/device/window.h"
 #include "game/foundation/settings.h"
 
@@ -33,6 +34,8 @@ void play(const Profile& profile) {
     run_frame(elapsed, Draw::kYes);
     window::present();
   }
+  // What still waits for the disk is written before the game goes.
+  close_profile();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/profile_in_use.h"
 #include "app/settings_file.h"
 #include "content/catalogue.h"
 #include "engine/core/clock.h"
@@ -50,11 +51,14 @@ Session::Session(const engine::Profile& profile, const std::function<void()>& be
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
   const std::vector<SettingsFault> faults = read_settings(profile.config / "settings.toml", game::settings());
   if (before_saving) before_saving();
-  engine::open_profile(profile);
-  game::warn_when_saving_fails();
+  const bool ours = engine::open_profile(profile);
+  if (ours) game::warn_when_saving_fails();
   use_port(game::settings().port);
   content::register_content();
-  tell_of_settings_faults(faults);
+  if (ours)
+    tell_of_settings_faults(faults);
+  else
+    show_profile_in_use(profile);
 }
 
 void open_start_scene() {

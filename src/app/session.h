@@ -16,7 +16,8 @@ class Session {
  public:
   /// Faults in the settings are shown, and their defaults used. `before_saving` runs once the settings are read and
   /// before anything is written to the disk; what it throws stops the session. A store that the disk will not take is
-  /// kept in memory, and the player is told why.
+  /// kept in memory, and the player is told why. A profile that another running game holds is left alone: the title
+  /// gives way to a screen that says so, and nothing is saved.
   explicit Session(const engine::Profile& profile, const std::function<void()>& before_saving = {});
 
  private:

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/input.h"
+#include "engine/device/preferences.h"
 #include "engine/device/window.h"
 #include "engine/media/task.h"
 #include "engine/net/session.h"
@@ -61,8 +62,11 @@ void Driver::enter_scene(int index) {
 
 void Driver::frame() {
   if (watchdog) watchdog();
-  // On the fixed clock, downloads and decoding take no time, however busy the machine is.
-  if (!pacer_) wait_for_tasks();
+  // On the fixed clock, downloads, decoding and writing the store take no time, however busy the machine is.
+  if (!pacer_) {
+    wait_for_tasks();
+    prefs::wait_until_written();
+  }
   run_frame(pacer_ ? pacer_->next_frame() : frame_period(), Draw::kNo);
 }
 

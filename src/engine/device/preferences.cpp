@@ -1,16 +1,24 @@
 #include "engine/device/preferences.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <variant>
 
 #include "engine/core/clock.h"
@@ -22,32 +30,94 @@ namespace {
 
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+using WallClock = std::chrono::steady_clock;
 
-constexpr int kBusyWaitMs = 2000;
+constexpr int kBusyWaitMs = 2000;  ///< at the start, before the game has anything to show
+/// Another program's hold on the file is waited out in the background; the player is told of it once it has lasted
+/// this long, so that a backup that reads the file for a moment raises no alarm.
+constexpr auto kLockPatience = std::chrono::milliseconds(100);
+constexpr auto kLockPoll = std::chrono::milliseconds(10);
+/// What still waits for another program's hold when the game ends is waited for this long.
+constexpr auto kLastWait = std::chrono::seconds(3);
 
 constexpr double kRetryTime = 2;  ///< seconds
 
 using Values = std::map<std::string, Value, std::less<>>;
 
+/// One change as the game made it: a key set or erased, or the whole store emptied.
+struct Change {
+  std::string key;
+  std::optional<Value> value;  ///< none: erased
+  bool emptied = false;
+};
+
+void apply_change(const Change& change, Values& to) {
+  if (change.emptied)
+    to.clear();
+  else if (change.value)
+    to[change.key] = *change.value;
+  else
+    to.erase(change.key);
+}
+
+// The game's side: what it reads, and the changes it has handed to the writer, counted.
+Values memory, asked;
+std::uint64_t changes_made = 0;
+/// The keys changed since the store was opened, which stand over what a late reading of the file holds.
+struct Changed {
+  std::set<std::string, std::less<>> keys;
+  bool emptied = false;  ///< everything was
+} changed_since_opening;
+std::filesystem::path set_aside_shown;
+std::function<void()> set_aside_listener;
+std::function<void()> unsaved_listener;
+
+// The writer's side. The game's thread touches these only while no writer runs.
 Database database{nullptr, sqlite3_close};
 std::filesystem::path file_path;  ///< empty: the store lives in memory alone
-Values values, asked;
-Trouble current_trouble = Trouble::kNone;
-struct stat opened{};  ///< the file as it was when opened: another program may put another in its place
+Values values;                    ///< what the file is to hold
+struct stat opened{};             ///< the file as it was when opened: another program may put another in its place
 std::filesystem::path set_aside_as;
-std::function<void()> set_aside_listener;
 
-/// What is in memory but not in the file.
+/// What is in `values` but not in the file.
 struct Unwritten {
   std::vector<std::string> keys;  ///< oldest first
   bool emptied = false;           ///< the store was emptied first
 } unwritten;
-std::function<void()> unsaved_listener;
+
+// Both sides.
+std::atomic<Trouble> current_trouble = Trouble::kNone;
+std::atomic<std::uint64_t> changes_written = 0;  ///< the first this many changes are on the disk
+
+/// The thread that writes the store, so that a slow disk or another program's hold on the file never holds up a
+/// frame. It writes the changes in the order in which they were made, and reports back on the game's thread.
+struct Writer {
+  std::thread thread;
+  std::mutex mutex;
+  std::condition_variable wake, settled;
+  std::vector<Change> inbox;      ///< changes not yet taken, oldest first
+  std::uint64_t handed = 0;       ///< changes handed over in all
+  bool retry = false;             ///< try again what did not reach the file
+  bool ending = false;            ///< write what waits, then stop
+  WallClock::time_point give_up;  ///< when ending: how long another program's hold is waited for
+  bool working = false;
+  bool held_up = false;  ///< waiting for another program to let go of the file
+  // News for the game's thread.
+  bool unsaved = false;
+  std::optional<std::filesystem::path> set_aside;
+  std::optional<Values> taken_in;  ///< read from the file once it could be opened
+};
+Writer* writer = nullptr;
+
+/// The log is made before the program starts, and so outlives the writer, which may have something to say as the
+/// program ends.
+[[maybe_unused]] const bool log_made_first = (take_logged(LogLevel::kInfo), true);
 
 /// What a failure asks of the player. SQLite tells a full disk by its own code, and other causes by the system's error.
 Trouble trouble_of(int result, int system_error) {
   const int primary = result & 0xff;
   if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return Trouble::kDamaged;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return Trouble::kLocked;
   // A file that SQLite could open for reading only: the system says why it could not be written.
   if (primary == SQLITE_READONLY && faccessat(AT_FDCWD, file_path.c_str(), W_OK, AT_EACCESS) != 0) system_error = errno;
   if (primary == SQLITE_FULL || system_error == ENOSPC || system_error == EDQUOT || system_error == EFBIG)
@@ -73,6 +143,37 @@ int system_error() {
     if (const int error = last_error_of(file)) return error;
   }
   return sqlite3_system_errno(database.get());
+}
+
+/// Waits out another program's hold on the file, telling the game once it has lasted a while. Only the game's end
+/// gives up on it.
+int wait_for_other_program(void*, int count) {
+  static thread_local WallClock::time_point since;
+  const WallClock::time_point now = WallClock::now();
+  if (count == 0) since = now;
+  std::unique_lock lock(writer->mutex);
+  if (!writer->held_up && now - since >= kLockPatience) {
+    writer->held_up = true;
+    if (current_trouble != Trouble::kLocked) {
+      log_warning("another program holds {}; what is saved waits for it", file_path.string());
+      writer->unsaved = true;
+    }
+    current_trouble = Trouble::kLocked;
+    writer->settled.notify_all();
+  }
+  if (writer->ending && now >= writer->give_up) return 0;
+  lock.unlock();
+  std::this_thread::sleep_for(kLockPoll);
+  return 1;
+}
+
+/// The writer waits for as long as another program holds the file; at the start, before the writer runs, the game
+/// waits a little.
+void be_patient(sqlite3* handle) {
+  if (writer)
+    sqlite3_busy_handler(handle, wait_for_other_program, nullptr);
+  else
+    sqlite3_busy_timeout(handle, kBusyWaitMs);
 }
 
 Statement prepare(const char* sql, sqlite3* handle = database.get()) {
@@ -129,7 +230,7 @@ int load(const std::filesystem::path& file, Values& stored) {
   database.reset(handle);
   if (result != SQLITE_OK) return result;
   stat(file.c_str(), &opened);
-  sqlite3_busy_timeout(handle, kBusyWaitMs);
+  be_patient(handle);
   if (sqlite3_db_readonly(handle, "main") == 1) {
     if (read_rows(stored) != SQLITE_OK) {
       stored.clear();
@@ -202,7 +303,7 @@ bool still_the_store() {
   sqlite3* handle = nullptr;
   sqlite3_open_v2(file_path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
   const Database reader(handle, sqlite3_close);
-  sqlite3_busy_timeout(handle, kBusyWaitMs);
+  be_patient(handle);
   Values stored;
   if (read_rows(stored, handle) != SQLITE_OK || stored.size() != values.size()) return false;
   return std::ranges::all_of(values, [&](const auto& kept) {
@@ -216,6 +317,17 @@ bool still_the_store() {
 
 bool refuse(Trouble trouble, std::string_view why, bool quietly);
 bool write_unwritten();
+
+/// Lets the game know, on its own thread, that the file was set aside.
+void tell_set_aside() {
+  if (!writer) {
+    set_aside_shown = set_aside_as;
+    if (set_aside_listener) set_aside_listener();
+    return;
+  }
+  const std::lock_guard lock(writer->mutex);
+  writer->set_aside = set_aside_as;
+}
 
 /// Sets the damaged file aside and writes all that memory holds to a fresh one; once only, should that be damaged too.
 bool write_afresh() {
@@ -234,18 +346,20 @@ bool write_afresh() {
   writing_afresh = true;
   const bool written = write_unwritten();
   writing_afresh = false;
-  if (written && set_aside_listener) set_aside_listener();
+  if (written) tell_set_aside();
   return written;
 }
+
+bool nothing_unwritten() { return unwritten.keys.empty() && !unwritten.emptied; }
 
 /// Writes every change that has not reached the file yet, oldest first.
 bool write_unwritten() {
   if (!database) {
-    if (!file_path.empty()) return all_saved();
+    if (!file_path.empty()) return nothing_unwritten();
     unwritten = {};
     return true;
   }
-  const bool writing = !all_saved();
+  const bool writing = !nothing_unwritten();
   const auto failed = [] {
     current_trouble = trouble_of(sqlite3_extended_errcode(database.get()), system_error());
     return current_trouble == Trouble::kDamaged ? write_afresh() : false;
@@ -264,32 +378,25 @@ bool write_unwritten() {
   return true;
 }
 
-/// A change is kept in memory whether or not it reaches the file; one that does not is written with the next that
-/// does, or when a retry gets through. A store that could not open its file said so then, and is not told of again.
-bool write_or_tell() {
-  const Trouble before = current_trouble;
-  const bool attached = database != nullptr;
-  if (write_unwritten()) return true;
-  if (!attached) return false;
-  if (before == Trouble::kNone) log_warning("cannot save: {}", sqlite3_errmsg(database.get()));
-  if (unsaved_listener) unsaved_listener();
-  return false;
-}
-
-bool changed(std::string_view key) {
-  std::erase(unwritten.keys, key);
-  unwritten.keys.emplace_back(key);
-  return write_or_tell();
-}
-
-bool set(std::string_view key, Value value) {
-  values[std::string(key)] = std::move(value);
-  return changed(key);
+/// A change is kept whether or not it reaches the file; one that does not is written with the next that does, or when
+/// a retry gets through.
+void take(const Change& change) {
+  apply_change(change, values);
+  if (change.emptied) {
+    unwritten = {.emptied = true};
+    return;
+  }
+  std::erase(unwritten.keys, change.key);
+  unwritten.keys.push_back(change.key);
 }
 
 /// What was read from the file, with the changes that had not reached it on top.
 void take_in(Values stored) {
   if (unwritten.emptied) return;
+  if (writer) {
+    const std::lock_guard lock(writer->mutex);
+    writer->taken_in = stored;
+  }
   for (const std::string& key : unwritten.keys) {
     if (const auto kept = values.find(key); kept != values.end())
       stored[key] = kept->second;
@@ -334,57 +441,170 @@ bool attach(bool quietly) {
   return write_unwritten();
 }
 
-/// Tries again, now and then, to write what did not reach the file: a full disk may have room again, and a folder
-/// that could not be written may be now.
-class Retries final : public System {
+/// The writer's thread: takes the changes in order and writes them, until the game ends the store.
+void write_in_background() {
+  if (database) sqlite3_busy_handler(database.get(), wait_for_other_program, nullptr);
+  std::unique_lock lock(writer->mutex);
+  for (bool last = false; !last;) {
+    writer->wake.wait(lock, [] { return !writer->inbox.empty() || writer->retry || writer->ending; });
+    const std::vector<Change> changes = std::exchange(writer->inbox, {});
+    const std::uint64_t handed = writer->handed;
+    const bool retry = std::exchange(writer->retry, false);
+    last = writer->ending;
+    writer->working = true;
+    lock.unlock();
+
+    for (const Change& change : changes) take(change);
+    const Trouble before = current_trouble;
+    const bool attached = database != nullptr;
+    // A store whose file could not be opened tries it again on retries, not with each change.
+    const bool saved = attached || !retry || last ? write_unwritten() : attach(true);
+    if (saved && before != Trouble::kNone) log_info("what could not be saved before is saved now");
+    if (!saved && attached && !changes.empty() && before == Trouble::kNone)
+      log_warning("cannot save: {}", database ? sqlite3_errmsg(database.get()) : "the file was closed");
+
+    lock.lock();
+    if (saved) changes_written = handed;
+    if (!saved && attached && !changes.empty()) writer->unsaved = true;
+    writer->working = writer->held_up = false;
+    writer->settled.notify_all();
+  }
+}
+
+/// Brings the writer's news to the game's thread, and now and then asks it to try again what did not reach the file: a
+/// full disk may have room again, and a folder that could not be written may be now.
+class Reports final : public System {
   void end_frame() override {
-    if (all_saved() || real_now() < next_try_) return;
-    next_try_ = real_now() + kRetryTime;
-    if (database ? write_unwritten() : attach(true)) log_info("what could not be saved before is saved now");
+    if (!writer) return;
+    bool unsaved = false;
+    std::optional<std::filesystem::path> set_aside;
+    std::optional<Values> taken_in;
+    {
+      const std::lock_guard lock(writer->mutex);
+      unsaved = std::exchange(writer->unsaved, false);
+      set_aside = std::exchange(writer->set_aside, std::nullopt);
+      taken_in = std::exchange(writer->taken_in, std::nullopt);
+      if (!all_saved() && current_trouble != Trouble::kNone && real_now() >= next_try_) {
+        next_try_ = real_now() + kRetryTime;
+        writer->retry = true;
+        writer->wake.notify_one();
+      }
+    }
+    if (taken_in && !changed_since_opening.emptied) {
+      for (const std::string& key : changed_since_opening.keys) {
+        if (const auto kept = memory.find(key); kept != memory.end())
+          (*taken_in)[key] = kept->second;
+        else
+          taken_in->erase(key);
+      }
+      memory = std::move(*taken_in);
+    }
+    if (unsaved && unsaved_listener) unsaved_listener();
+    if (set_aside) {
+      set_aside_shown = *set_aside;
+      if (set_aside_listener) set_aside_listener();
+    }
   }
 
   double next_try_ = 0;  ///< seconds of real time
 };
 
+/// A game that forks takes no writer into the copy: the copy has no such thread, may not use the file's connection,
+/// and may have caught the writer's own state half changed. The copy starts its own store if it wants one.
+void forget_writer_in_copy() {
+  if (!writer) return;
+  writer = nullptr;
+  static_cast<void>(database.release());
+  new (&values) Values();
+  new (&unwritten) Unwritten();
+  new (&set_aside_as) std::filesystem::path();
+  file_path.clear();
+}
+
+/// Hands a change to the writer. False when the store knows that it cannot reach the file now.
+bool hand_over(Change change) {
+  apply_change(change, memory);
+  if (!writer) return true;
+  ++changes_made;
+  if (change.emptied)
+    changed_since_opening = {.emptied = true};
+  else
+    changed_since_opening.keys.insert(change.key);
+  const std::lock_guard lock(writer->mutex);
+  writer->inbox.push_back(std::move(change));
+  writer->handed = changes_made;
+  writer->wake.notify_one();
+  return current_trouble == Trouble::kNone;
+}
+
 template <class T>
 T get(std::string_view key, T fallback) {
   if (!asked.contains(key)) asked.emplace(key, fallback);
-  const auto found = values.find(key);
-  const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+  const auto found = memory.find(key);
+  const T* value = found == memory.end() ? nullptr : std::get_if<T>(&found->second);
   return value ? *value : fallback;
 }
 
 }  // namespace
 
 bool open(const std::filesystem::path& file) {
+  // A game that ends without closing its store writes what waits all the same.
+  static const int once = (pthread_atfork(nullptr, nullptr, forget_writer_in_copy), std::atexit(close));
+  static_cast<void>(once);
   close();
   file_path = file;
-  return attach(false);
+  const bool opened = attach(false);
+  memory = values;
+  set_aside_shown = set_aside_as;
+  writer = new Writer;
+  writer->thread = std::thread(write_in_background);
+  return opened;
 }
 
 void close() {
-  if (!file_path.empty() && !write_unwritten()) log_warning("not saved before closing: {}", file_path.string());
+  if (writer) {
+    {
+      const std::lock_guard lock(writer->mutex);
+      writer->ending = true;
+      writer->give_up = WallClock::now() + kLastWait;
+      writer->wake.notify_one();
+    }
+    writer->thread.join();
+    delete std::exchange(writer, nullptr);
+  }
+  if (!file_path.empty() && !nothing_unwritten()) log_warning("not saved before closing: {}", file_path.string());
   database.reset();
   file_path.clear();
   values.clear();
+  memory.clear();
+  changed_since_opening = {};
   unwritten = {};
+  changes_made = changes_written = 0;
   current_trouble = Trouble::kNone;
   set_aside_as.clear();
+  set_aside_shown.clear();
 }
 
 Trouble trouble() { return current_trouble; }
 
-const std::filesystem::path& set_aside_file() { return set_aside_as; }
+const std::filesystem::path& set_aside_file() { return set_aside_shown; }
 
 void when_set_aside(std::function<void()> listener) { set_aside_listener = std::move(listener); }
 
-bool all_saved() { return unwritten.keys.empty() && !unwritten.emptied; }
+bool all_saved() { return writer ? changes_written == changes_made : true; }
 
-void keep_trying_to_save() { system<Retries>(); }
+void wait_until_written() {
+  if (!writer) return;
+  std::unique_lock lock(writer->mutex);
+  writer->settled.wait(lock,
+                       [] { return writer->held_up || (writer->inbox.empty() && !writer->retry && !writer->working); });
+}
+
+void keep_trying_to_save() { system<Reports>(); }
 
 void when_unsaved(std::function<void()> listener) { unsaved_listener = std::move(listener); }
 
-bool has(std::string_view key) { return values.contains(key); }
+bool has(std::string_view key) { return memory.contains(key); }
 
 int get_int(std::string_view key, int fallback) { return get(key, fallback); }
 
@@ -398,26 +618,21 @@ std::string get_string(std::string_view key, std::string_view fallback) { return
 const std::map<std::string, Value, std::less<>>& keys_asked() { return asked; }
 
 std::optional<std::string> printed(std::string_view key) {
-  const auto found = values.find(key);
-  if (found == values.end()) return std::nullopt;
+  const auto found = memory.find(key);
+  if (found == memory.end()) return std::nullopt;
   return std::visit([](const auto& value) { return fmt::to_string(value); }, found->second);
 }
 
-bool set_int(std::string_view key, int value) { return set(key, value); }
+bool set_int(std::string_view key, int value) { return hand_over({.key = std::string(key), .value = value}); }
 
-bool set_float(std::string_view key, double value) { return set(key, value); }
+bool set_float(std::string_view key, double value) { return hand_over({.key = std::string(key), .value = value}); }
 
-bool set_string(std::string_view key, std::string_view value) { return set(key, std::string(value)); }
-
-void erase(std::string_view key) {
-  values.erase(std::string(key));
-  changed(key);
+bool set_string(std::string_view key, std::string_view value) {
+  return hand_over({.key = std::string(key), .value = std::string(value)});
 }
 
-void erase_all() {
-  values.clear();
-  unwritten = {.emptied = true};
-  write_or_tell();
-}
+void erase(std::string_view key) { hand_over({.key = std::string(key)}); }
+
+void erase_all() { hand_over({.emptied = true}); }
 
 }  // namespace engine::prefs

@@ -17,9 +17,13 @@ struct Profile {
   static Profile inside(const std::filesystem::path& folder);
 };
 
-/// Makes the data folder and opens its preference store, which keeps trying to save what it could not. When the disk
-/// will not take it, the store lives in memory, and `prefs::trouble` says why.
-void open_profile(const Profile& profile);
+/// Makes the data folder, takes the profile for this process, and opens its preference store, which keeps trying to
+/// save what it could not. When the disk will not take it, the store lives in memory, and `prefs::trouble` says why.
+/// False, having opened and written nothing, when another running game holds the profile: two games on one store would
+/// each write their own choices over the other's.
+bool open_profile(const Profile& profile);
+/// Writes what waits for the disk, and lets go of the profile.
+void close_profile();
 const Profile& profile();
 
 /// A new, empty folder that goes with this object.

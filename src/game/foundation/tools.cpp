@@ -34,6 +34,8 @@ std::string_view why_unsaved(prefs::Trouble trouble) {
     case prefs::Trouble::kNoPermission:
       return "بازی اجازه‌ی نوشتن در پوشه‌ی خود را ندارد";
     case prefs::Trouble::kDamaged: return "فایل ذخیره‌ی بازی خراب است";
+    case prefs::Trouble::kLocked:
+      return "برنامه‌ی دیگری فایل ذخیره‌ی بازی را قفل کرده است";
     default: return "فایل ذخیره‌ی بازی باز نمی‌شود";
   }
 }

@@ -79,6 +79,7 @@ TEST_F(Device, AStoreWhoseFileCannotBeMadeLivesInMemoryUntilItCanBe) {
 
     obstacle.clear();
     run_for(2.5);
+    prefs::wait_until_written();
     EXPECT_TRUE(prefs::all_saved());
     EXPECT_EQ(prefs::trouble(), prefs::Trouble::kNone);
     EXPECT_TRUE(prefs::open(obstacle.store));

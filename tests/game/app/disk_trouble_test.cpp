@@ -1,7 +1,6 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sqlite3.h>
-#include <sys/fsuid.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -10,6 +9,8 @@
 #include <functional>
 #include <map>
 #include <random>
+
+#include "support/child_process.h"
 
 #include "engine/device/preferences.h"
 #include "engine/device/profile.h"
@@ -178,11 +179,12 @@ TEST(DiskTroubleWhilePlaying, TheGarageSaysWhatIsWrong) {
   }
 }
 
-/// A store that this user may not write, as the system tells it to a player who is not the administrator.
+/// A store that this user may not write, as the system tells it to a player who is not the administrator. Every
+/// thread of the game is that player, the store's writer too.
 struct NotThePlayersFolder {
-  explicit NotThePlayersFolder(const std::filesystem::path&) { setfsuid(65534); }
+  explicit NotThePlayersFolder(const std::filesystem::path&) { EXPECT_EQ(seteuid(65534), 0); }
   NotThePlayersFolder(const NotThePlayersFolder&) = delete;
-  ~NotThePlayersFolder() { setfsuid(0); }
+  ~NotThePlayersFolder() { EXPECT_EQ(seteuid(0), 0); }
 };
 
 /// A damaged store that cannot be moved aside.
@@ -281,6 +283,64 @@ TEST(StoreChangedWhilePlaying, TheChoicesGoToAFreshFile) {
     }
     playtest::Driver player({.profile = profile.path()});
     player.run("ride\nuntil 3 shows Hoodvagons 7\nexpect shows Barhighe 17 144 145 152 160");
+  }
+}
+
+/// Another program that writes the store and does not finish, from the start of the game or from the middle of play.
+void hold_the_store(const std::filesystem::path& store) {
+  sqlite3* handle = nullptr;
+  sqlite3_open(store.c_str(), &handle);
+  EXPECT_EQ(sqlite3_exec(handle,
+                         "PRAGMA journal_mode = WAL;"
+                         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                         "BEGIN EXCLUSIVE; REPLACE INTO preferences VALUES ('other', 1)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(handle);
+}
+
+TEST(AnotherProgramHoldsTheStore, TheSaveWaitsAndTheGamePlaysOn) {
+  for (const bool from_the_start : {false, true}) {
+    SCOPED_TRACE(from_the_start ? "held from the start" : "held from the middle of play");
+    const TemporaryFolder profile;
+    int held[2];
+    ASSERT_EQ(pipe(held), 0);
+    ChildProcess other([&](int) {
+      hold_the_store(profile.path() / "preferences.db");
+      EXPECT_EQ(write(held[1], "!", 1), 1);
+      pause();
+    });
+    const auto take_hold = [&] {
+      other.begin(0);
+      char ready = 0;
+      ASSERT_EQ(read(held[0], &ready, 1), 1);
+    };
+    {
+      if (from_the_start) take_hold();
+      playtest::Driver player({.profile = profile.path(), .real_time = true});
+      player.run("garage\npanel Hoodvagons\ntap \"@Item 5\"");
+      if (!from_the_start) take_hold();
+      // The time between frames, while another program holds the file.
+      double longest = 0;  // seconds
+      auto last = std::chrono::steady_clock::now();
+      player.watchdog = [&] {
+        const auto now = std::chrono::steady_clock::now();
+        longest = std::max(longest, std::chrono::duration<double>(now - std::exchange(last, now)).count());
+      };
+      player.run(
+          "tap @Save\nuntil 1 text \"ذخیره نشد: برنامه‌ی دیگری فایل ذخیره‌ی بازی را قفل کرده است.\"\n"
+          "expect text \"ذخیره نشد\"\ntap \"@Item 7\"\ntap @Save\nwait 1\nexpect text \"ذخیره نشد\"");
+      player.watchdog = {};
+      fmt::print("the longest frame took {:.3f} s, {:.1f} frames\n", longest,
+                 longest * engine::game_clock.target_frame_rate);
+      EXPECT_LT(longest, 0.5);
+      EXPECT_FALSE(other.ended());
+      other.kill_now();
+      player.run("until 3 text \"ذخیره شد\"");
+    }
+    playtest::Driver player({.profile = profile.path()});
+    player.run("ride\nuntil 3 shows Hoodvagons 7\nexpect not saved other 1");
+    for (const int end : held) close(end);
   }
 }
 

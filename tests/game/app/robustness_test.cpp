@@ -160,8 +160,13 @@ TEST(KilledWhileSaving, NothingThatWasSavedIsLost) {
     const pid_t saver = fork();
     if (saver == 0) {
       prefs::open(store);
+      // A number is told as saved only once the store says that it is on the disk.
+      const auto saved_now = [] {
+        prefs::wait_until_written();
+        return prefs::all_saved();
+      };
       for (int number = saved + 1;
-           prefs::set_int(key_of(number), number) && write(ends[1], &number, sizeof number) > 0;)
+           prefs::set_int(key_of(number), number) && saved_now() && write(ends[1], &number, sizeof number) > 0;)
         ++number;
       _exit(1);
     }

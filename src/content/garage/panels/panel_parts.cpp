@@ -20,16 +20,19 @@ Node item_tile(std::string_view caption, std::string_view fallback_icon) {
 Node save_button(Action save, std::function<bool()> is_saved) {
   const Node node = button("content-save", "ذخیره", std::move(save)).named("Save").height(56);
   return kept_up(node, [node, is_saved] {
-    // A choice that the disk did not take is kept for this run only, and the player must know it.
+    // A choice is called saved once it is on the disk. One that the disk did not take, or that waits for another
+    // program to let go of the file, is kept for this run only until it is written, and the player must know it; one
+    // that is simply on its way keeps the plain look for the moment that takes.
     const bool chosen = is_saved(), on_disk = chosen && prefs::all_saved();
+    const bool held_back = chosen && !on_disk && prefs::trouble() != prefs::Trouble::kNone;
     if (on_disk)
       node.color(theme::kGood).ink(theme::kText).bold();
-    else if (chosen)
+    else if (held_back)
       node.color(theme::kDanger).ink(theme::kText).bold();
     else
       node.primary();
-    node.get<ui::Icon>().set_name(on_disk ? "check-circle" : chosen ? "alert-circle" : "content-save");
-    node.get<ui::Text>().text = on_disk ? "ذخیره شد" : chosen ? "ذخیره نشد" : "ذخیره";
+    node.get<ui::Icon>().set_name(on_disk ? "check-circle" : held_back ? "alert-circle" : "content-save");
+    node.get<ui::Text>().text = on_disk ? "ذخیره شد" : held_back ? "ذخیره نشد" : "ذخیره";
   });
 }
 
