@@ -6,6 +6,7 @@
 #include "engine/physics/wheel.h"
 #include "engine/render/particle_system.h"
 #include "game/player/bikes/bike.h"
+#include "game/vehicle/crash_rebound.h"
 #include "game/vehicle/ground_materials.h"
 
 namespace game {
@@ -74,7 +75,7 @@ void BikeControl::take_inputs() {
 
 void BikeControl::work_brakes() {
   Wheel &front = *wheels[0].collider, &back = *wheels[1].collider;
-  const double coasting = accel == 0 ? kCoastingBrake : 0;
+  const double coasting = accel == 0 && !object().require<CrashRebound>().thrown() ? kCoastingBrake : 0;
   const bool braking = accel < 0 || brake;
   if (accel < 0 || !brake) front.set_brake_torque(accel < 0 ? bikeSetting.brakePower : coasting);
   back.set_brake_torque(braking ? bikeSetting.brakePower : coasting);
@@ -100,7 +101,8 @@ void BikeControl::work_drive() {
                                            : back.rpm());
 
   const double limit = gearbox.currentGear > 0 ? bikeSetting.LimitForwardSpeed : bikeSetting.LimitBackwardSpeed;
-  const bool pulls = std::abs(back.rpm()) <= std::abs(wantedRPM) && !brake && accel != 0 && !gearbox.NeutralGear;
+  const bool pulls = std::abs(back.rpm()) <= std::abs(wantedRPM) && !brake && accel != 0 && !gearbox.NeutralGear &&
+                     !object().require<CrashRebound>().thrown();
   const double curTorque = shifting && powerShift > 0 ? bikeSetting.shiftPower : bikeSetting.bikePower;
   back.set_motor_torque(pulls && speed < limit ? curTorque * gearbox.pull() + 0.9 * back.motor_torque() : 0);
   if (pulls && speed >= limit) back.set_brake_torque(kLimiterBrake);
@@ -143,7 +145,8 @@ void BikeControl::play_engine() {
     ease_volume(bikeSounds.HighEngine, 0, 0.1);
     return;
   }
-  const bool pulling = (Pitch > PitchDelay || accel > 0) && gearbox.shiftTime == 0;
+  // Through a gear change the throttle stays open: the note dips with the revs but keeps its loudness.
+  const bool pulling = Pitch > PitchDelay || accel > 0;
   ease_volume(bikeSounds.IdleEngine, 1.8 - Pitch, 0.1);
   ease_volume(bikeSounds.LowEngine, pulling ? 0 : 1, 0.2);
   ease_volume(bikeSounds.HighEngine, pulling ? 1 : 0, 0.2);
