@@ -1,0 +1,100 @@
+#include "engine/physics/wheel.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/vehicle/car.h"
+#include "game/vehicle/vehicle_manager.h"
+#include "support/driving_test.h"
+#include "support/vehicle_kinds.h"
+
+namespace game {
+namespace {
+
+/// The runway, level asphalt 160 units wide and 2,400 long, where a stop in one lane leaves the others clean.
+constexpr double kRunwayWest = -2885, kRunwaySouth = -3050;
+constexpr double kLaneWidth = 15, kLaneLength = 100;  // units
+constexpr int kLanes = 10;
+
+class HardStops : public DrivingTest {
+ protected:
+  HardStops() { player.run("ride"); }
+
+  /// The next stretch of runway that no stop has marked, facing along it.
+  Pose next_lane() {
+    const int lane = used_++;
+    const Vec3 at{kRunwayWest + kLaneWidth * (lane % kLanes), 61, kRunwaySouth + kLaneLength * (lane / kLanes)};
+    return {at, {}};
+  }
+
+  /// As if it had been driven up to that speed, in units/s, with its wheels rolling along.
+  static void set_rolling(Object& vehicle, double speed) {
+    vehicle.require<Rigidbody>().set_velocity(vehicle.forward() * speed).set_angular_velocity({});
+    for (Wheel* wheel : vehicle.all_in_children<Wheel>()) {
+      wheel->set_rpm(degrees(speed / (wheel->radius() * length(wheel->object().basis()[1]))) / 6);
+    }
+  }
+
+  /// The opacity of the darkest tyre mark on the road within `across` units of x and between the two z.
+  static double darkest_mark(double x, double across, double from_z, double to_z) {
+    double darkest = 0;
+    for (const Object* marks : find_all_named("Skidmarks_Asphalt")) {
+      for (const Vertex& corner : marks->require<MeshRenderer>().parts[0].mesh->vertices()) {
+        const Vec3 point = marks->position() + Vec3(corner.position);
+        if (std::abs(point.x - x) < across && point.z > from_z && point.z < to_z)
+          darkest = std::max(darkest, corner.color.a / 255.0);
+      }
+    }
+    return darkest;
+  }
+
+ private:
+  int used_ = 0;
+};
+
+// Every kind of car from the templates, braked hard from 90 km/h on the runway: each marks the road plainly; without
+// the anti-lock its locked wheels slide on straight with the wheel turned, and with it the car turns.
+TEST_F(HardStops, EveryCarKindMarksTheRoadAndWithoutAntiLockItsLockedWheelsDoNotSteer) {
+  int kinds = 0;
+  for_each_ground_kind(
+      player, next_lane().position - kUp * 500, [&](Object& vehicle, BoardingTrigger& offer, const std::string& path) {
+        Car* driven = vehicle.get<Car>();
+        if (!driven) return;
+        ++kinds;
+        player.wait(1);
+        offer.Gettingon();
+        for (const auto& [anti_lock, steering] : {std::pair{false, false}, {false, true}, {true, true}}) {
+          SCOPED_TRACE(fmt::format("{}, anti-lock {}, steering {}", path, anti_lock, steering));
+          vehicle.set_pose(next_lane());
+          vehicle.require<Rigidbody>().set_velocity({}).set_angular_velocity({});
+          player.wait(1.5);
+          player.until(10, "the seat", [&] { return Mavik_SceneManager::player_vehicle() == driven; });
+          player.until(10, "the pedals", [&] { return player.reachable(kBrake); });
+          // The switch keeps the state of the car driven before, so its first press may only bring it into step.
+          for (int presses = 0; driven->ABS != anti_lock && presses < 3; ++presses) {
+            press("ABS");
+            player.wait(0.2);
+          }
+          ASSERT_EQ(driven->ABS, anti_lock);
+          set_rolling(vehicle, 90 / kKmhPerUnitSpeed);
+          player.frame();
+          const Vec3 from = vehicle.position();
+          player.hold(kBrake);
+          if (steering) player.hold("@Right");
+          player.until(10, "a stop", [&] { return driven->speed < 0.5; });
+          player.release_all();
+          const double turned = angle_between(flat(vehicle.forward()), kForward);
+          // Marks laid by locked wheels and by those that only just slip under the anti-lock alike.
+          EXPECT_GE(darkest_mark(from.x, 6, from.z + 5, vehicle.position().z + 5), 0.35) << "opacity of its marks";
+          if (steering && anti_lock) {
+            EXPECT_GT(turned, 30) << "degrees, steered while braking";
+          } else if (steering) {
+            EXPECT_LT(turned, 15) << "degrees, steered on locked wheels";
+          }
+        }
+        player.until(10, "the way off", [&] { return player.reachable("@Leave"); });
+        player.run("leave\nwait 1");
+      });
+  EXPECT_GT(kinds, 40);
+}
+
+}  // namespace
+}  // namespace game
