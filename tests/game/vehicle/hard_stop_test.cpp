@@ -1,6 +1,7 @@
 #include "engine/physics/wheel.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/player/bikes/bike.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle/vehicle_manager.h"
 #include "support/driving_test.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr double kRunwayWest = -2885, kRunwaySouth = -3050;
 constexpr double kLaneWidth = 15, kLaneLength = 100;  // units
 constexpr int kLanes = 10;
+/// The faintest opacity of a mark, less one step of the byte that holds it.
+constexpr double kFaintestMark = 0.35 - 1.0 / 255;
 
 class HardStops : public DrivingTest {
  protected:
@@ -33,17 +36,17 @@ class HardStops : public DrivingTest {
     }
   }
 
-  /// The opacity of the darkest tyre mark on the road within `across` units of x and between the two z.
-  static double darkest_mark(double x, double across, double from_z, double to_z) {
-    double darkest = 0;
+  /// The opacity of the faintest tyre mark on the road within `across` units of x and between the two z; none is 0.
+  static double faintest_mark(double x, double across, double from_z, double to_z) {
+    double faintest = 2;
     for (const Object* marks : find_all_named("Skidmarks_Asphalt")) {
       for (const Vertex& corner : marks->require<MeshRenderer>().parts[0].mesh->vertices()) {
         const Vec3 point = marks->position() + Vec3(corner.position);
         if (std::abs(point.x - x) < across && point.z > from_z && point.z < to_z)
-          darkest = std::max(darkest, corner.color.a / 255.0);
+          faintest = std::min(faintest, corner.color.a / 255.0);
       }
     }
-    return darkest;
+    return faintest > 1 ? 0 : faintest;
   }
 
  private:
@@ -82,8 +85,9 @@ TEST_F(HardStops, EveryCarKindMarksTheRoadAndWithoutAntiLockItsLockedWheelsDoNot
           player.until(10, "a stop", [&] { return driven->speed < 0.5; });
           player.release_all();
           const double turned = angle_between(flat(vehicle.forward()), kForward);
-          // Marks laid by locked wheels and by those that only just slip under the anti-lock alike.
-          EXPECT_GE(darkest_mark(from.x, 6, from.z + 5, vehicle.position().z + 5), 0.35) << "opacity of its marks";
+          // Every mark shows, those laid by locked wheels and by those that only just slip under the anti-lock alike.
+          EXPECT_GE(faintest_mark(from.x, 6, from.z + 5, vehicle.position().z + 5), kFaintestMark)
+              << "opacity of its faintest mark";
           if (steering && anti_lock) {
             EXPECT_GT(turned, 30) << "degrees, steered while braking";
           } else if (steering) {
@@ -94,6 +98,44 @@ TEST_F(HardStops, EveryCarKindMarksTheRoadAndWithoutAntiLockItsLockedWheelsDoNot
         player.run("leave\nwait 1");
       });
   EXPECT_GT(kinds, 40);
+}
+
+// Every kind of motorbike and bicycle from the templates, ridden up to 60 km/h on the runway and braked hard on both
+// brakes, marks the road as a car
+// does; a horse's hooves leave none.
+TEST_F(HardStops, EveryBikeKindMarksTheRoad) {
+  int kinds = 0;
+  for_each_ground_kind(player, next_lane().position - kUp * 500,
+                       [&](Object& vehicle, BoardingTrigger& offer, const std::string& path) {
+                         auto* bike = vehicle.get<BikeControl>();
+                         if (!bike) return;
+                         SCOPED_TRACE(path);
+                         ++kinds;
+                         player.wait(1);
+                         offer.Gettingon();
+                         vehicle.set_pose(next_lane());
+                         vehicle.require<Rigidbody>().set_velocity({}).set_angular_velocity({});
+                         player.wait(1.5);
+                         player.until(10, "the brake", [&] { return player.reachable(kBrake); });
+                         player.hold(kGas);
+                         // A bike's own measure of speed: 60 km/h.
+                         player.until(20, "the speed", [&] { return bike->speed > 60 / kKmhPerUnitSpeed * 2.7; });
+                         player.release(kGas);
+                         const Vec3 from = vehicle.position();
+                         player.hold(kBrake);
+                         if (player.reachable(kHandbrake)) player.hold(kHandbrake);
+                         player.until(10, "a stop", [&] { return bike->speed < 0.5; });
+                         player.release_all();
+                         const double faintest = faintest_mark(from.x, 4, from.z, vehicle.position().z + 3);
+                         if (bike->Is_Animal) {
+                           EXPECT_EQ(faintest, 0) << "marks of hooves";
+                         } else {
+                           EXPECT_GE(faintest, kFaintestMark) << "opacity of its faintest mark";
+                         }
+                         player.until(10, "the way off", [&] { return player.reachable("@Leave"); });
+                         player.run("leave\nwait 1");
+                       });
+  EXPECT_GE(kinds, 7);
 }
 
 }  // namespace

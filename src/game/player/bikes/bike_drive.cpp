@@ -8,6 +8,8 @@
 #include "game/player/bikes/bike.h"
 #include "game/vehicle/crash_rebound.h"
 #include "game/vehicle/ground_materials.h"
+#include "game/vehicle/vehicle_settings.h"
+#include "game/vehicle/wheels/skidmarks.h"
 
 namespace game {
 namespace {
@@ -118,11 +120,12 @@ void BikeControl::show_wheel(WheelComponent& wheel, bool touches) {
   if (wheel.dust) raise_dust(wheel, touches);
 }
 
-void BikeControl::raise_dust(const WheelComponent& wheel, bool touches) {
+void BikeControl::raise_dust(WheelComponent& wheel, bool touches) {
   const WheelHit& hit = wheel.collider->hit();
   const bool loose = touches && hit.surface != kAsphalt && speed > 5 && !brake;
   const bool skids =
       touches && (brake || std::abs(hit.sideways_slip) > 0.6) && speed > 1 && (accel < 0 || &wheel == &wheels[1]);
+  lay_mark(wheel, skids);
   auto& sound = wheel.dust->object().require<AudioSource>();
   if (!loose && !skids) {
     wheel.dust->stop();
@@ -133,6 +136,25 @@ void BikeControl::raise_dust(const WheelComponent& wheel, bool touches) {
   sound.volume = loose ? 0.5 : std::min(speed / 60, 1.0);
   const AudioClipPtr& clip = loose ? bikeSetting.groundSound : bikeSetting.brakeSound;
   if ((std::exchange(sound.clip, clip) != clip || !sound.playing()) && Is_Active_Sound_Motor) sound.play();
+}
+
+void BikeControl::lay_mark(WheelComponent& wheel, bool skids) {
+  const WheelHit& hit = wheel.collider->hit();
+  const int ground = hit.surface >= 0 && hit.surface < kGroundCount ? hit.surface : kAsphalt;
+  // A strip that runs onto other ground starts afresh there.
+  if (ground != std::exchange(wheel.markGround, ground)) wheel.lastMark = -1;
+  // Past the ground's threshold a tyre marks it, as a car's does, and so does one that skids on the back brake.
+  const double beyond =
+      std::max(std::abs(hit.forward_slip), std::abs(hit.sideways_slip)) - ground_materials().frictions[ground].slip;
+  const bool marks = hit.collider && speed > 1 && (skids || beyond > 0);
+  // Hooves leave none.
+  if (!marks || Is_Animal || vehicle_settings().dontUseSkidmarks) {
+    wheel.lastMark = -1;
+    return;
+  }
+  const Vec3 ahead = project_on_plane(myRigidbody().velocity(), hit.normal) * kStepTime;
+  wheel.lastMark = Mavik_SkidmarksManager::Instance().AddSkidMark(hit.point + ahead, hit.normal, std::max(beyond, 0.0),
+                                                                  wheel.lastMark, ground);
 }
 
 void BikeControl::play_engine() {
