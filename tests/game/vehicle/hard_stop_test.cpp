@@ -1,6 +1,7 @@
 #include "engine/physics/wheel.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "game/player/bikes/bike.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle/vehicle_manager.h"
@@ -36,6 +37,15 @@ class HardStops : public DrivingTest {
     }
   }
 
+  /// Particles a second that its tyres give off now.
+  static double tyre_smoke(const Object& vehicle) {
+    double rate = 0;
+    for (const ParticleSystem* system : vehicle.all_in_children<ParticleSystem>()) {
+      if (system->emitting && system->object().parent()->get<Wheel>()) rate += system->rate;
+    }
+    return rate;
+  }
+
   /// The opacity of the faintest tyre mark on the road within `across` units of x and between the two z; none is 0.
   static double faintest_mark(double x, double across, double from_z, double to_z) {
     double faintest = 2;
@@ -53,56 +63,66 @@ class HardStops : public DrivingTest {
   int used_ = 0;
 };
 
-// Every kind of car from the templates, braked hard from 90 km/h on the runway: each marks the road plainly; without
-// the anti-lock its locked wheels slide on straight with the wheel turned, and with it the car turns.
+// Every kind of car from the templates, braked hard from 90 km/h on the runway: each marks the road plainly and smokes
+// in proportion to its slip; without the anti-lock its locked wheels slide on straight with the wheel turned, and with
+// it the car turns.
 TEST_F(HardStops, EveryCarKindMarksTheRoadAndWithoutAntiLockItsLockedWheelsDoNotSteer) {
   int kinds = 0;
-  for_each_ground_kind(
-      player, next_lane().position - kUp * 500, [&](Object& vehicle, BoardingTrigger& offer, const std::string& path) {
-        Car* driven = vehicle.get<Car>();
-        if (!driven) return;
-        ++kinds;
-        player.wait(1);
-        offer.Gettingon();
-        for (const auto& [anti_lock, steering] : {std::pair{false, false}, {false, true}, {true, true}}) {
-          SCOPED_TRACE(fmt::format("{}, anti-lock {}, steering {}", path, anti_lock, steering));
-          vehicle.set_pose(next_lane());
-          vehicle.require<Rigidbody>().set_velocity({}).set_angular_velocity({});
-          player.wait(1.5);
-          player.until(10, "the seat", [&] { return Mavik_SceneManager::player_vehicle() == driven; });
-          player.until(10, "the pedals", [&] { return player.reachable(kBrake); });
-          // The switch keeps the state of the car driven before, so its first press may only bring it into step.
-          for (int presses = 0; driven->ABS != anti_lock && presses < 3; ++presses) {
-            press("ABS");
-            player.wait(0.2);
-          }
-          ASSERT_EQ(driven->ABS, anti_lock);
-          set_rolling(vehicle, 90 / kKmhPerUnitSpeed);
-          player.frame();
-          const Vec3 from = vehicle.position();
-          player.hold(kBrake);
-          if (steering) player.hold("@Right");
-          player.until(10, "a stop", [&] { return driven->speed < 0.5; });
-          player.release_all();
-          const double turned = angle_between(flat(vehicle.forward()), kForward);
-          // Every mark shows, those laid by locked wheels and by those that only just slip under the anti-lock alike.
-          EXPECT_GE(faintest_mark(from.x, 6, from.z + 5, vehicle.position().z + 5), kFaintestMark)
-              << "opacity of its faintest mark";
-          if (steering && anti_lock) {
-            EXPECT_GT(turned, 30) << "degrees, steered while braking";
-          } else if (steering) {
-            EXPECT_LT(turned, 15) << "degrees, steered on locked wheels";
-          }
-        }
-        player.until(10, "the way off", [&] { return player.reachable("@Leave"); });
-        player.run("leave\nwait 1");
-      });
+  for_each_ground_kind(player, next_lane().position - kUp * 500,
+                       [&](Object& vehicle, BoardingTrigger& offer, const std::string& path) {
+                         Car* driven = vehicle.get<Car>();
+                         if (!driven) return;
+                         ++kinds;
+                         player.wait(1);
+                         offer.Gettingon();
+                         std::map<bool, double> smoke;  // the most particles a second from its tyres in a straight stop
+                         for (const auto& [anti_lock, steering] :
+                              {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
+                           SCOPED_TRACE(fmt::format("{}, anti-lock {}, steering {}", path, anti_lock, steering));
+                           vehicle.set_pose(next_lane());
+                           vehicle.require<Rigidbody>().set_velocity({}).set_angular_velocity({});
+                           player.wait(1.5);
+                           player.until(10, "the seat", [&] { return Mavik_SceneManager::player_vehicle() == driven; });
+                           player.until(10, "the pedals", [&] { return player.reachable(kBrake); });
+                           // The switch keeps the state of the car driven before, so its first press may only bring it
+                           // into step.
+                           for (int presses = 0; driven->ABS != anti_lock && presses < 3; ++presses) {
+                             press("ABS");
+                             player.wait(0.2);
+                           }
+                           ASSERT_EQ(driven->ABS, anti_lock);
+                           set_rolling(vehicle, 90 / kKmhPerUnitSpeed);
+                           player.frame();
+                           const Vec3 from = vehicle.position();
+                           player.hold(kBrake);
+                           if (steering) player.hold("@Right");
+                           player.until(10, "a stop", [&] {
+                             if (!steering) smoke[anti_lock] = std::max(smoke[anti_lock], tyre_smoke(vehicle));
+                             return driven->speed < 0.5;
+                           });
+                           player.release_all();
+                           const double turned = angle_between(flat(vehicle.forward()), kForward);
+                           // Every mark shows, those laid by locked wheels and by those that only just slip under the
+                           // anti-lock alike.
+                           EXPECT_GE(faintest_mark(from.x, 6, from.z + 5, vehicle.position().z + 5), kFaintestMark)
+                               << "opacity of its faintest mark";
+                           if (steering && anti_lock) {
+                             EXPECT_GT(turned, 30) << "degrees, steered while braking";
+                           } else if (steering) {
+                             EXPECT_LT(turned, 15) << "degrees, steered on locked wheels";
+                           }
+                         }
+                         // In proportion to the slip: a wisp under the anti-lock, the whole cloud from locked wheels.
+                         EXPECT_GT(smoke[false], 1.5 * smoke[true]) << path << " smokes, particles a second";
+                         EXPECT_GT(smoke[true], 0) << path;
+                         player.until(10, "the way off", [&] { return player.reachable("@Leave"); });
+                         player.run("leave\nwait 1");
+                       });
   EXPECT_GT(kinds, 40);
 }
 
 // Every kind of motorbike and bicycle from the templates, ridden up to 60 km/h on the runway and braked hard on both
-// brakes, marks the road as a car
-// does; a horse's hooves leave none.
+// brakes, marks the road as a car does; a horse's hooves leave none.
 TEST_F(HardStops, EveryBikeKindMarksTheRoad) {
   int kinds = 0;
   for_each_ground_kind(player, next_lane().position - kUp * 500,
