@@ -122,39 +122,62 @@ TEST_F(HardStops, EveryCarKindMarksTheRoadAndWithoutAntiLockItsLockedWheelsDoNot
 }
 
 // Every kind of motorbike and bicycle from the templates, ridden up to 60 km/h on the runway and braked hard on both
-// brakes, marks the road as a car does; a horse's hooves leave none.
-TEST_F(HardStops, EveryBikeKindMarksTheRoad) {
+// brakes, marks the road as a car does, and a horse's hooves leave none; each sprays dust in proportion to its slip.
+TEST_F(HardStops, EveryBikeKindMarksTheRoadAndSpraysInProportionToItsSlip) {
   int kinds = 0;
-  for_each_ground_kind(player, next_lane().position - kUp * 500,
-                       [&](Object& vehicle, BoardingTrigger& offer, const std::string& path) {
-                         auto* bike = vehicle.get<BikeControl>();
-                         if (!bike) return;
-                         SCOPED_TRACE(path);
-                         ++kinds;
-                         player.wait(1);
-                         offer.Gettingon();
-                         vehicle.set_pose(next_lane());
-                         vehicle.require<Rigidbody>().set_velocity({}).set_angular_velocity({});
-                         player.wait(1.5);
-                         player.until(10, "the brake", [&] { return player.reachable(kBrake); });
-                         player.hold(kGas);
-                         // A bike's own measure of speed: 60 km/h.
-                         player.until(20, "the speed", [&] { return bike->speed > 60 / kKmhPerUnitSpeed * 2.7; });
-                         player.release(kGas);
-                         const Vec3 from = vehicle.position();
-                         player.hold(kBrake);
-                         if (player.reachable(kHandbrake)) player.hold(kHandbrake);
-                         player.until(10, "a stop", [&] { return bike->speed < 0.5; });
-                         player.release_all();
-                         const double faintest = faintest_mark(from.x, 4, from.z, vehicle.position().z + 3);
-                         if (bike->Is_Animal) {
-                           EXPECT_EQ(faintest, 0) << "marks of hooves";
-                         } else {
-                           EXPECT_GE(faintest, kFaintestMark) << "opacity of its faintest mark";
-                         }
-                         player.until(10, "the way off", [&] { return player.reachable("@Leave"); });
-                         player.run("leave\nwait 1");
-                       });
+  const auto stop = [&](Object& vehicle, BoardingTrigger& offer, const std::string& path) {
+    auto* bike = vehicle.get<BikeControl>();
+    if (!bike) return;
+    SCOPED_TRACE(path);
+    ++kinds;
+    player.wait(1);
+    offer.Gettingon();
+    vehicle.set_pose(next_lane());
+    vehicle.require<Rigidbody>().set_velocity({}).set_angular_velocity({});
+    player.wait(1.5);
+    player.until(10, "the brake", [&] { return player.reachable(kBrake); });
+    player.hold(kGas);
+    // A bike's own measure of speed: 60 km/h.
+    player.until(20, "the speed", [&] { return bike->speed > 60 / kKmhPerUnitSpeed * 2.7; });
+    player.release(kGas);
+    const Vec3 from = vehicle.position();
+    player.hold(kBrake);
+    if (player.reachable(kHandbrake)) player.hold(kHandbrake);
+    // Of each frame in which the back wheel sprays: its slip, and the particles a second.
+    std::vector<std::pair<double, double>> sprays;
+    player.until(10, "a stop", [&] {
+      const auto& back = bike->wheels[1];
+      const WheelHit& hit = back.collider->hit();
+      if (back.dust && back.dust->emitting && back.dust->playing())
+        sprays.emplace_back(std::max(std::abs(hit.forward_slip), std::abs(hit.sideways_slip)), back.dust->rate);
+      return bike->speed < 0.5;
+    });
+    player.release_all();
+    const double faintest = faintest_mark(from.x, 4, from.z, vehicle.position().z + 3);
+    if (bike->Is_Animal) {
+      EXPECT_EQ(faintest, 0) << "marks of hooves";
+    } else {
+      EXPECT_GE(faintest, kFaintestMark) << "opacity of its faintest mark";
+    }
+    if (bike->Is_Animal) return;
+    ASSERT_GT(sprays.size(), 5u) << "frames of spray";
+    // The fifth of the frames that slipped most against the fifth that slipped least, where the slip spread widely.
+    std::ranges::sort(sprays);
+    const std::size_t fifth = std::max<std::size_t>(sprays.size() / 5, 1);
+    const auto mean_rate = [&](std::size_t first) {
+      double sum = 0;
+      for (std::size_t i = first; i < first + fifth; ++i) sum += sprays[i].second;
+      return sum / fifth;
+    };
+    const double least = sprays.front().first, most = sprays.back().first;
+    if (most - least > 0.15) {
+      EXPECT_GT(mean_rate(sprays.size() - fifth), 1.5 * mean_rate(0))
+          << "particles a second at slips up to " << most << " and from " << least;
+    }
+    player.until(10, "the way off", [&] { return player.reachable("@Leave"); });
+    player.run("leave\nwait 1");
+  };
+  for_each_ground_kind(player, next_lane().position - kUp * 500, stop);
   EXPECT_GE(kinds, 7);
 }
 

@@ -38,7 +38,10 @@ void BikeControl::on_create() {
     bikeSounds.switchGear->volume = vehicle_settings().maxGearShiftingSoundVolume;
     bikeSounds.switchGear->play();
   });
-  for (WheelComponent& wheel : wheels) wheel.startPos = wheel.axle->local_position();
+  for (WheelComponent& wheel : wheels) {
+    wheel.startPos = wheel.axle->local_position();
+    if (wheel.dust) wheel.dustRate = wheel.dust->rate;
+  }
   if (!enabled()) switch_parts(false);
 }
 

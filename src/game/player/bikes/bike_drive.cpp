@@ -16,6 +16,9 @@ namespace {
 
 constexpr double kSpeedFactor = 2.7;
 constexpr double kCoastingBrake = 3000, kLimiterBrake = 2000;  ///< N·m
+/// Slip beyond the ground's threshold at which a skid sprays at its dust's full rate, as a car's tyre smokes; below,
+/// down to a wisp of that.
+constexpr double kSlipOfFullSpray = 0.4, kWisp = 0.1;
 
 void ease_volume(const Ref<AudioSource>& source, double volume, double share) {
   source->volume = clamp01(lerp(source->volume, volume, share));
@@ -122,39 +125,41 @@ void BikeControl::show_wheel(WheelComponent& wheel, bool touches) {
 
 void BikeControl::raise_dust(WheelComponent& wheel, bool touches) {
   const WheelHit& hit = wheel.collider->hit();
+  const int ground = hit.surface >= 0 && hit.surface < kGroundCount ? hit.surface : kAsphalt;
+  const double beyond =
+      std::max(std::abs(hit.forward_slip), std::abs(hit.sideways_slip)) - ground_materials().frictions[ground].slip;
   const bool loose = touches && hit.surface != kAsphalt && speed > 5 && !brake;
   const bool skids =
       touches && (brake || std::abs(hit.sideways_slip) > 0.6) && speed > 1 && (accel < 0 || &wheel == &wheels[1]);
-  lay_mark(wheel, skids);
+  lay_mark(wheel, ground, touches && speed > 1 && (skids || beyond > 0));
   auto& sound = wheel.dust->object().require<AudioSource>();
   if (!loose && !skids) {
     wheel.dust->stop();
     sound.volume = lerp(sound.volume, 0, 10 * kStepTime);
     return;
   }
+  // Loose ground trails its dust; a skid sprays in proportion to the slip, from a wisp to the whole cloud.
+  wheel.dust->rate = wheel.dustRate * (loose ? 1 : clamp(beyond / kSlipOfFullSpray, kWisp, 1));
   wheel.dust->play();
   sound.volume = loose ? 0.5 : std::min(speed / 60, 1.0);
   const AudioClipPtr& clip = loose ? bikeSetting.groundSound : bikeSetting.brakeSound;
   if ((std::exchange(sound.clip, clip) != clip || !sound.playing()) && Is_Active_Sound_Motor) sound.play();
 }
 
-void BikeControl::lay_mark(WheelComponent& wheel, bool skids) {
-  const WheelHit& hit = wheel.collider->hit();
-  const int ground = hit.surface >= 0 && hit.surface < kGroundCount ? hit.surface : kAsphalt;
+void BikeControl::lay_mark(WheelComponent& wheel, int ground, bool marks) {
   // A strip that runs onto other ground starts afresh there.
   if (ground != std::exchange(wheel.markGround, ground)) wheel.lastMark = -1;
-  // Past the ground's threshold a tyre marks it, as a car's does, and so does one that skids on the back brake.
-  const double beyond =
-      std::max(std::abs(hit.forward_slip), std::abs(hit.sideways_slip)) - ground_materials().frictions[ground].slip;
-  const bool marks = hit.collider && speed > 1 && (skids || beyond > 0);
   // Hooves leave none.
   if (!marks || Is_Animal || vehicle_settings().dontUseSkidmarks) {
     wheel.lastMark = -1;
     return;
   }
+  const WheelHit& hit = wheel.collider->hit();
+  const double slip = std::max(std::abs(hit.forward_slip), std::abs(hit.sideways_slip));
   const Vec3 ahead = project_on_plane(myRigidbody().velocity(), hit.normal) * kStepTime;
-  wheel.lastMark = Mavik_SkidmarksManager::Instance().AddSkidMark(hit.point + ahead, hit.normal, std::max(beyond, 0.0),
-                                                                  wheel.lastMark, ground);
+  wheel.lastMark = Mavik_SkidmarksManager::Instance().AddSkidMark(
+      hit.point + ahead, hit.normal, std::max(slip - ground_materials().frictions[ground].slip, 0.0), wheel.lastMark,
+      ground);
 }
 
 void BikeControl::play_engine() {
