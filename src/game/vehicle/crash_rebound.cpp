@@ -1,7 +1,9 @@
 #include "game/vehicle/crash_rebound.h"
 
+#include "engine/core/clock.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel.h"
 
 namespace game {
 namespace {
@@ -14,6 +16,8 @@ constexpr double kRebound = 0.2;
 /// Units: how far above the point that it struck the vehicle's momentum acts, which tips it over that point.
 constexpr double kTipLever = 0.35;
 constexpr int kStepsToStop = 10;
+/// Seconds that a throw lasts.
+constexpr double kThrowTime = 0.4;
 
 }  // namespace
 
@@ -40,8 +44,17 @@ void CrashRebound::on_step() {
   const double momentum = blow_->speed * body.mass();
   body.add_force_at(blow_->away * (momentum * kRebound), object().to_world(blow_->struck), ForceMode::kImpulse);
   body.add_torque(cross(away, kUp) * (momentum * kTipLever), ForceMode::kImpulse);
+  // The stop swallowed the wheels' spin too: spinning on, they would drive the vehicle straight back into what it hit.
+  const Vec3 going = body.velocity() + blow_->away * (blow_->speed * kRebound);
+  for (Wheel* wheel : object().all_in_children<Wheel>()) {
+    const double radius = wheel->radius() * length(wheel->object().basis()[1]);
+    wheel->set_rpm(degrees(dot(going, wheel->object().forward()) / radius) / 6);
+  }
   blow_.reset();
+  thrown_until_ = now() + kThrowTime;
 }
+
+bool CrashRebound::thrown() const { return now() < thrown_until_; }
 
 void add_crash_rebound(Component& vehicle) { vehicle.object().get_or_add<CrashRebound>().vehicle = vehicle; }
 

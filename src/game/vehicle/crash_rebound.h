@@ -16,6 +16,10 @@ class CrashRebound final : public Component {
   /// The rule works while this is running.
   Ref<Component> vehicle;
 
+  /// For a moment after it is thrown back, as a driver jolted by the blow, whose drive and engine braking would
+  /// otherwise pull a bike with its firm grip straight back against what it hit.
+  bool thrown() const;
+
  private:
   void on_collision_enter(const Collision& collision) override;
   void on_step() override;
@@ -27,6 +31,7 @@ class CrashRebound final : public Component {
     int steps_left = 0;  ///< for the stop to come
   };
   std::optional<Blow> blow_;
+  double thrown_until_ = -1;  ///< seconds of the game's clock
 };
 
 /// Gives that vehicle's controller the rule, once.

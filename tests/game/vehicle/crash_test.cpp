@@ -1,11 +1,8 @@
-#include <ranges>
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
 
-#include "engine/scene/templates.h"
-#include "game/phone_media/dialer/dialer.h"
-#include "game/player/boarding/boarding_trigger.h"
 #include "support/driving_test.h"
+#include "support/vehicle_kinds.h"
 
 namespace game {
 namespace {
@@ -171,37 +168,23 @@ TEST_F(Crashes, GasHeldAgainstAWallHoldsTheCarThere) {
 TEST_F(Crashes, EveryVehicleDrivenOnTheGroundIsThrownBackByAWall) {
   take_the_wheel();
   car->object().set_position({-200, content::kCarOriginHeight, 0});
-  const auto is_vehicle = [](std::string_view path) {
-    if (path.starts_with(kDialledFolder)) return true;
-    return std::ranges::any_of(
-        std::views::iota(0, static_cast<int>(last_value(PlayerTypeSelected{})) + 1),
-        [&](int mode) { return path.starts_with(vehicle_folder(static_cast<PlayerTypeSelected>(mode))); });
-  };
   int kinds = 0;
-  for (const std::string& path : template_paths() | std::views::filter(is_vehicle)) {
-    Object& vehicle = instantiate(path, {{0, 3, 0}});
-    const auto* offer = vehicle.get_in_children<BoardingTrigger>();
-    if (offer && std::ranges::count(std::array{PlayerTypeSelected::carasli, PlayerTypeSelected::cartrafic,
-                                               PlayerTypeSelected::motorcycle},
-                                    offer->mode())) {
-      SCOPED_TRACE(path);
-      ++kinds;
-      player.wait(1);
-      offer->controller().set_enabled(true);
-      player.wait(0.5);
-      double front = -1e9;
-      for (const Collider* solid : vehicle.all_in_children<Collider>()) {
-        if (!solid->is_trigger() && solid->enabled()) front = std::max(front, solid->bounds().max.z);
-      }
-      add_wall(front + 3);
-      const Rigidbody& body = vehicle.require<Rigidbody>();
-      vehicle.require<Rigidbody>().set_velocity(kForward * 15);
-      EXPECT_GT(thrown_back(body, 1.5), 0.3) << "units/s";
-      find_named("Wall")->destroy();
+  for_each_ground_kind(player, {0, 3, 0}, [&](Object& vehicle, BoardingTrigger& offer, const std::string& path) {
+    SCOPED_TRACE(path);
+    ++kinds;
+    player.wait(1);
+    offer.controller().set_enabled(true);
+    player.wait(0.5);
+    double front = -1e9;
+    for (const Collider* solid : vehicle.all_in_children<Collider>()) {
+      if (!solid->is_trigger() && solid->enabled()) front = std::max(front, solid->bounds().max.z);
     }
-    vehicle.destroy();
-    player.frame();
-  }
+    add_wall(front + 3);
+    const Rigidbody& body = vehicle.require<Rigidbody>();
+    vehicle.require<Rigidbody>().set_velocity(kForward * 15);
+    EXPECT_GT(thrown_back(body, 1.5), 0.3) << "units/s";
+    find_named("Wall")->destroy();
+  });
   EXPECT_GT(kinds, 40);
 }
 

@@ -27,8 +27,11 @@ class BikeControl final : public CraftController {
     Ref<Object> wheel, axle;  ///< as drawn
     Ref<Wheel> collider;
     Ref<ParticleSystem> dust;  ///< optional, and then its object has a sound source
+    double dustRate = 0;       ///< particles a second of that dust at its fullest
     Vec3 startPos;             ///< of the axle
     double rotation = 0;       ///< degrees
+    int lastMark = -1;         ///< the section of its tyre mark to go on from, if it is laying one
+    int markGround = 0;        ///< what that mark lies on
   };
   struct BikeSetting {
     Ref<Object> MainBody;                       ///< all that leans, pivoting on the back wheel's footprint
@@ -108,7 +111,9 @@ class BikeControl final : public CraftController {
   void work_boost();
   void work_drive();
   void show_wheel(WheelComponent& wheel, bool touches);
-  void raise_dust(const WheelComponent& wheel, bool touches);
+  void raise_dust(WheelComponent& wheel, bool touches);
+  /// Where its tyre marks the ground, or leaves off.
+  void lay_mark(WheelComponent& wheel, int ground, bool marks);
   void play_engine();
   void Reset_bike();
 

@@ -13,6 +13,7 @@
 #include "game/player/bikes/riding_camera.h"
 #include "game/player/craft_extras.h"
 #include "game/vehicle/crash_rebound.h"
+#include "game/vehicle/vehicle_settings.h"
 
 namespace game {
 namespace {
@@ -32,9 +33,15 @@ void BikeControl::on_create() {
   Frist_Rotaion = object().rotation();
   gearbox.NeutralGear = !gearbox.automaticGear;
   gearbox.shifted.connect(*this, [this] {
-    if (Is_Active_Sound_Motor && bikeSounds.switchGear) bikeSounds.switchGear->play();
+    if (!Is_Active_Sound_Motor || !bikeSounds.switchGear) return;
+    // As soft as a car's, under the engine that runs on through the change.
+    bikeSounds.switchGear->volume = vehicle_settings().maxGearShiftingSoundVolume;
+    bikeSounds.switchGear->play();
   });
-  for (WheelComponent& wheel : wheels) wheel.startPos = wheel.axle->local_position();
+  for (WheelComponent& wheel : wheels) {
+    wheel.startPos = wheel.axle->local_position();
+    if (wheel.dust) wheel.dustRate = wheel.dust->rate;
+  }
   if (!enabled()) switch_parts(false);
 }
 

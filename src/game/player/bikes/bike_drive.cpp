@@ -6,13 +6,19 @@
 #include "engine/physics/wheel.h"
 #include "engine/render/particle_system.h"
 #include "game/player/bikes/bike.h"
+#include "game/vehicle/crash_rebound.h"
 #include "game/vehicle/ground_materials.h"
+#include "game/vehicle/vehicle_settings.h"
+#include "game/vehicle/wheels/skidmarks.h"
 
 namespace game {
 namespace {
 
 constexpr double kSpeedFactor = 2.7;
 constexpr double kCoastingBrake = 3000, kLimiterBrake = 2000;  ///< N·m
+/// Slip beyond the ground's threshold at which a skid sprays at its dust's full rate, as a car's tyre smokes; below,
+/// down to a wisp of that.
+constexpr double kSlipOfFullSpray = 0.4, kWisp = 0.1;
 
 void ease_volume(const Ref<AudioSource>& source, double volume, double share) {
   source->volume = clamp01(lerp(source->volume, volume, share));
@@ -74,7 +80,7 @@ void BikeControl::take_inputs() {
 
 void BikeControl::work_brakes() {
   Wheel &front = *wheels[0].collider, &back = *wheels[1].collider;
-  const double coasting = accel == 0 ? kCoastingBrake : 0;
+  const double coasting = accel == 0 && !object().require<CrashRebound>().thrown() ? kCoastingBrake : 0;
   const bool braking = accel < 0 || brake;
   if (accel < 0 || !brake) front.set_brake_torque(accel < 0 ? bikeSetting.brakePower : coasting);
   back.set_brake_torque(braking ? bikeSetting.brakePower : coasting);
@@ -100,7 +106,8 @@ void BikeControl::work_drive() {
                                            : back.rpm());
 
   const double limit = gearbox.currentGear > 0 ? bikeSetting.LimitForwardSpeed : bikeSetting.LimitBackwardSpeed;
-  const bool pulls = std::abs(back.rpm()) <= std::abs(wantedRPM) && !brake && accel != 0 && !gearbox.NeutralGear;
+  const bool pulls = std::abs(back.rpm()) <= std::abs(wantedRPM) && !brake && accel != 0 && !gearbox.NeutralGear &&
+                     !object().require<CrashRebound>().thrown();
   const double curTorque = shifting && powerShift > 0 ? bikeSetting.shiftPower : bikeSetting.bikePower;
   back.set_motor_torque(pulls && speed < limit ? curTorque * gearbox.pull() + 0.9 * back.motor_torque() : 0);
   if (pulls && speed >= limit) back.set_brake_torque(kLimiterBrake);
@@ -116,21 +123,43 @@ void BikeControl::show_wheel(WheelComponent& wheel, bool touches) {
   if (wheel.dust) raise_dust(wheel, touches);
 }
 
-void BikeControl::raise_dust(const WheelComponent& wheel, bool touches) {
+void BikeControl::raise_dust(WheelComponent& wheel, bool touches) {
   const WheelHit& hit = wheel.collider->hit();
+  const int ground = hit.surface >= 0 && hit.surface < kGroundCount ? hit.surface : kAsphalt;
+  const double beyond =
+      std::max(std::abs(hit.forward_slip), std::abs(hit.sideways_slip)) - ground_materials().frictions[ground].slip;
   const bool loose = touches && hit.surface != kAsphalt && speed > 5 && !brake;
   const bool skids =
       touches && (brake || std::abs(hit.sideways_slip) > 0.6) && speed > 1 && (accel < 0 || &wheel == &wheels[1]);
+  lay_mark(wheel, ground, touches && speed > 1 && (skids || beyond > 0));
   auto& sound = wheel.dust->object().require<AudioSource>();
   if (!loose && !skids) {
     wheel.dust->stop();
     sound.volume = lerp(sound.volume, 0, 10 * kStepTime);
     return;
   }
+  // Loose ground trails its dust; a skid sprays in proportion to the slip, from a wisp to the whole cloud.
+  wheel.dust->rate = wheel.dustRate * (loose ? 1 : clamp(beyond / kSlipOfFullSpray, kWisp, 1));
   wheel.dust->play();
   sound.volume = loose ? 0.5 : std::min(speed / 60, 1.0);
   const AudioClipPtr& clip = loose ? bikeSetting.groundSound : bikeSetting.brakeSound;
   if ((std::exchange(sound.clip, clip) != clip || !sound.playing()) && Is_Active_Sound_Motor) sound.play();
+}
+
+void BikeControl::lay_mark(WheelComponent& wheel, int ground, bool marks) {
+  // A strip that runs onto other ground starts afresh there.
+  if (ground != std::exchange(wheel.markGround, ground)) wheel.lastMark = -1;
+  // Hooves leave none.
+  if (!marks || Is_Animal || vehicle_settings().dontUseSkidmarks) {
+    wheel.lastMark = -1;
+    return;
+  }
+  const WheelHit& hit = wheel.collider->hit();
+  const double slip = std::max(std::abs(hit.forward_slip), std::abs(hit.sideways_slip));
+  const Vec3 ahead = project_on_plane(myRigidbody().velocity(), hit.normal) * kStepTime;
+  wheel.lastMark = Mavik_SkidmarksManager::Instance().AddSkidMark(
+      hit.point + ahead, hit.normal, std::max(slip - ground_materials().frictions[ground].slip, 0.0), wheel.lastMark,
+      ground);
 }
 
 void BikeControl::play_engine() {
@@ -143,7 +172,8 @@ void BikeControl::play_engine() {
     ease_volume(bikeSounds.HighEngine, 0, 0.1);
     return;
   }
-  const bool pulling = (Pitch > PitchDelay || accel > 0) && gearbox.shiftTime == 0;
+  // Through a gear change the throttle stays open: the note dips with the revs but keeps its loudness.
+  const bool pulling = Pitch > PitchDelay || accel > 0;
   ease_volume(bikeSounds.IdleEngine, 1.8 - Pitch, 0.1);
   ease_volume(bikeSounds.LowEngine, pulling ? 0 : 1, 0.2);
   ease_volume(bikeSounds.HighEngine, pulling ? 1 : 0, 0.2);

@@ -12,9 +12,8 @@ constexpr double efficiencyTable[] = {0.6, 0.65, 0.7, 0.75, 0.8, 0.85, 0.9,  1.0
 
 }  // namespace
 
-void BikeGearbox::note_shift(double pause, double sound_hold) {
+void BikeGearbox::note_shift(double pause) {
   shiftDelay = now() + pause;
-  shiftTime = sound_hold;
   shifted();
 }
 
@@ -22,14 +21,14 @@ void BikeGearbox::ShiftUp() {
   if (now() < shiftDelay || currentGear + 1 >= std::ssize(gears)) return;
   NeutralGear = !automaticGear && currentGear == 0 && !NeutralGear;
   if (!NeutralGear) ++currentGear;
-  note_shift(1, 1);
+  note_shift(1);
 }
 
 void BikeGearbox::ShiftDown() {
   if (now() < shiftDelay || (currentGear < 1 && !NeutralGear)) return;
   NeutralGear = !automaticGear && currentGear == 1;
   currentGear = std::max(currentGear - 1, 0);
-  note_shift(0.1, 2);
+  note_shift(0.1);
 }
 
 void BikeGearbox::shift_by_itself(double accel, double speed, bool brake) {
@@ -48,7 +47,6 @@ void BikeGearbox::shift_by_itself(double accel, double speed, bool brake) {
 void BikeGearbox::follow_wheel(double wheel_rpm) {
   motorRPM = lerp(motorRPM, std::abs(wheel_rpm * gears[currentGear]), 0.05);
   if (motorRPM > 5500) motorRPM = 5200;
-  shiftTime = move_towards(shiftTime, 0, 0.1);
 }
 
 double BikeGearbox::pull() const {

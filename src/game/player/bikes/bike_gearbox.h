@@ -17,7 +17,6 @@ class BikeGearbox {
   int currentGear = 0;
   bool NeutralGear = false;
   double motorRPM = 0;
-  double shiftTime = 0;  ///< above zero, the engine sounds off the throttle
   Signal<> shifted;
 
   void ShiftUp();
@@ -29,7 +28,7 @@ class BikeGearbox {
   double pull() const;
 
  private:
-  void note_shift(double pause, double sound_hold);
+  void note_shift(double pause);
 
   double shiftDelay = 0;  ///< the time before which it does not shift again
 };

@@ -18,9 +18,11 @@ namespace game {
 namespace {
 
 constexpr double kCrashSpeed = 50, kFatalSpeed = 150;
+/// Canvas units: a line over the dark screen, to be read at a glance on the smallest screen too.
+constexpr double kReadable = 30;
 
 void thank_the_helmet() {
-  MSGBOX_TAZO::Show_Fade_Ani_Text(kBlack, 11, nullptr, 4, kFadeIn, "کلاه ایمنی جان شما را نجات داد.", true, 8);
+  MSGBOX_TAZO::Show_Fade_Ani_Text(kBlack, 11, nullptr, 4, kFadeIn, "کلاه ایمنی جان شما را نجات داد.", true, kReadable);
 }
 
 void end_the_ride() {

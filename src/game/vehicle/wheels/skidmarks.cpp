@@ -59,7 +59,9 @@ void Mavik_Skidmarks::UpdateMesh() {
     if (section.lastIndex == -1 || section.lastIndex <= numMarks - maxMarks) continue;
     for (const std::uint32_t corner : {0, 2, 1, 2, 3, 1}) indices.push_back(vertices.size() + corner);
     for (const MarkSection& end : {skidmarks[section.lastIndex % maxMarks], section}) {
-      const Rgba color = to_rgba(color_.with_alpha(color_.a * clamp01(kFaintest + end.intensity * kDarkness)));
+      // The ground's own colour may be see-through, but never past the faintest mark.
+      const double opacity = std::max(kFaintest, color_.a * clamp01(kFaintest + end.intensity * kDarkness));
+      const Rgba color = to_rgba(color_.with_alpha(opacity));
       for (const Vec3& edge : {end.posl, end.posr}) {
         vertices.push_back({.position = edge - origin, .normal = pack_normal(end.normal), .color = color});
       }

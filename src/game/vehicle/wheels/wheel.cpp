@@ -167,7 +167,8 @@ void Mavik_WheelCollider::ApplyMotorTorque(double torque) {
 
 void Mavik_WheelCollider::ApplySteering() {
   const Car& car = *carController;
-  const double target = car.steerAngle * clamp(car._steerInput(), -1, 1) * steeringMultiplier;
+  // A locked tyre drags along its heading, and turned it would steer a heavy front through its brake alone.
+  const double target = car.steerAngle * clamp(car._steerInput(), -1, 1) * steeringMultiplier * (1 - locked());
   const double angle = lerp(steer_angle(), target, car.steeringSensitivity * kStepTime);
   wheelCollider->set_steer_angle(std::abs(angle - target) < 0.001 ? target : angle);
 }
