@@ -26,7 +26,7 @@ constexpr enet_uint32 kPatience = 4000;
 // A link that a stranger opened and never answered holds a place: few are kept, from one address and in all, and not
 // for long. A real guest answers within a round trip; its answer is retried once within this patience.
 constexpr enet_uint32 kHandshakePatience = 1000;  ///< milliseconds
-constexpr int kMostHalfOpenFromOneAddress = 2;
+constexpr int kMostHalfOpenFromOneAddress = 3;
 constexpr int kMostHalfOpen = kMostPlayers;
 
 /// Sent with a disconnection; a link that just died has none.

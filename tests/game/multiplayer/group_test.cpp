@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <random>
@@ -797,8 +798,8 @@ TEST_F(GroupTest, MessagesLeftWaitingWhenTheirSenderLeavesOrTheGroupEndsAreToldA
 /// socket may send from any of it.
 class Flood {
  public:
-  Flood(int port, int senders, int per_second, std::function<std::string()> datagram)
-      : thread_([=, datagram = std::move(datagram)](const std::stop_token& stop) {
+  Flood(int port, int senders, int per_second, std::function<std::string()> datagram, in_addr_t first)
+      : thread_([=, this, datagram = std::move(datagram)](const std::stop_token& stop) {
           const sockaddr_in to{AF_INET, htons(port), {htonl(port == net::settings().port ? 0x7f000001 : 0x7fffffff)}};
           const int stranger = socket(AF_INET, SOCK_DGRAM, 0);
           const int yes = 1;
@@ -808,11 +809,15 @@ class Flood {
           long sent = 0;
           while (!stop.stop_requested() && steady_clock::now() - began < std::chrono::seconds(90)) {
             const long due = duration_cast<microseconds>(steady_clock::now() - began).count() * per_second / 1'000'000;
-            for (; sent < due; ++sent) send_from(stranger, 0x7f030001 + sent % senders, datagram(), to);
+            for (; sent < due; ++sent) send_from(stranger, first + sent % senders, datagram(), to);
+            sent_ = sent;
             std::this_thread::sleep_for(milliseconds(1));
           }
           close(stranger);
         }) {}
+
+  /// Datagrams sent so far.
+  long sent() const { return sent_; }
 
  private:
   static void send_from(int socket, in_addr_t source, const std::string& bytes, const sockaddr_in& to) {
@@ -831,6 +836,7 @@ class Flood {
     sendmsg(socket, &message, 0);
   }
 
+  std::atomic<long> sent_ = 0;
   std::jthread thread_;
 };
 
@@ -871,18 +877,23 @@ TEST_F(GroupTest, AGuestFindsAndJoinsAHostWhomStrangersFlood) {
   const net::Bytes request = net::search_request();
   const auto search = [search = std::string(request.begin(), request.end())] { return search; };
   const int discovery = net::settings().discovery_port, game = net::settings().port;
+  constexpr in_addr_t kStrangers = 0x7f030001, kGuestsOwn = INADDR_LOOPBACK;
   const struct {
     const char* what;
     int port, senders, per_second;
     std::function<std::string()> datagram;
+    in_addr_t first = kStrangers;  ///< address; the others follow it
   } floods[] = {
       {"strays", discovery, 100, 20'000, [] { return std::string("?"); }},
       {"forged searches", discovery, 100, 20'000, search},
       {"forged searches", discovery, 1'000, 20'000, search},
       {"forged searches", discovery, 10'000, 20'000, search},
       {"forged searches", discovery, 60'000, 50'000, search},
+      // More than the host remembers: each searches once in 20 s.
+      {"forged searches", discovery, 1'000'000, 50'000, search},
       {"connection requests", game, 1, 50, connection_request},
       {"connection requests", game, 1'000, 50, connection_request},
+      {"connection requests", game, 1, 50, connection_request, kGuestsOwn},
   };
   // What the host's thread spends on each frame, without the pacing's sleep: in milliseconds, the median and the 95th
   // percentile.
@@ -904,10 +915,12 @@ TEST_F(GroupTest, AGuestFindsAndJoinsAHostWhomStrangersFlood) {
   go_to_lobby(player);
   EXPECT_FALSE(player.wait_for(2, [&] { return spending(), false; }));
   const auto [calm, calm_95] = figures();
-  for (const auto& [what, port, senders, per_second, datagram] : floods) {
-    const std::string flood_name = fmt::format("{} {} a second from {} senders", per_second, what, senders);
+  for (const auto& [what, port, senders, per_second, datagram, first] : floods) {
+    const std::string flood_name = fmt::format("{} {} a second from {} senders{}", per_second, what, senders,
+                                               first == kGuestsOwn ? " at the guest's own address" : "");
     SCOPED_TRACE(flood_name);
-    const Flood flood(port, senders, per_second, datagram);
+    const Flood flood(port, senders, per_second, datagram, first);
+    const auto began = std::chrono::steady_clock::now();
     Process& guest = others.add(kGuest);
     if (!net::is_host()) player.tap("@HostGroup");
     await(guest, "searching");
@@ -922,10 +935,11 @@ TEST_F(GroupTest, AGuestFindsAndJoinsAHostWhomStrangersFlood) {
     const double joined = std::chrono::duration<double>(Clock::now() - searched).count();
     EXPECT_FALSE(player.wait_for(3, [&] { return spending(), false; })) << "the flood goes on";
     const auto [flooded, flooded_95] = figures();
+    const double sent = flood.sent() / std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     fmt::print(
-        "{} {:.1f} s after the search began, under {}; the host's thread spent {:.2f} ms on a frame ({:.2f} ms at the "
-        "95th percentile), against {:.2f} ms ({:.2f} ms) before the flood\n",
-        found ? "joined" : "not joined", joined, flood_name, flooded, flooded_95, calm, calm_95);
+        "{} {:.1f} s after the search began, under {} ({:.0f} a second sent); the host's thread spent {:.2f} ms on a "
+        "frame ({:.2f} ms at the 95th percentile), against {:.2f} ms ({:.2f} ms) before the flood\n",
+        found ? "joined" : "not joined", joined, flood_name, sent, flooded, flooded_95, calm, calm_95);
     // The searches come every 2.3 s; a host that drops a few of them is still found within a few seconds.
     EXPECT_LT(joined, 10);
     await(guest, "joined");
