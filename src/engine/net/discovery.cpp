@@ -28,7 +28,8 @@ constexpr auto kReadingTime = std::chrono::milliseconds(2);
 constexpr int kReceiveBuffer = 4 << 20;  ///< bytes; the system may give less
 constexpr unsigned kBatch = 64;          ///< datagrams read by one call
 constexpr in_addr_t kLoopbackBroadcast = 0x7fffffff;
-// A game searches every 2.3 s, and again at once when its player asks; several on one machine share an address.
+// A game searches every 2.3 s, and again at once when its player asks; each from a port of its own, so that several on
+// one machine are told apart.
 constexpr double kAnswersAtOnce = 3, kAnswersPerSecond = 1;
 // Forged searches from ever more addresses are answered in turn, all together no more than this, and no more of them
 // are remembered: what they cost the host and the network is bounded.
