@@ -36,6 +36,7 @@ constexpr double kAnswersAtOnce = 3, kAnswersPerSecond = 1;
 constexpr double kAnswersPerSecondInAll = 10'000, kAnswersAtOnceInAll = 500;
 constexpr std::size_t kMostAskersKept = 1 << 17;
 constexpr double kRemembered = 3;  ///< seconds after its last search; longer than a game waits to search again
+constexpr int kTriesToForget = 4;
 // Those who wait longest since their last answer are answered first, and one who comes for the first time waits as
 // though it had been answered this long before: it goes before forgers who are answered in turn, and a game that
 // searches again goes before forgers who each search once.
@@ -145,6 +146,9 @@ bool Discovery::advertise() {
   std::random_device entropy;
   server_id_ = std::uniform_int_distribution<std::uint64_t>()(entropy);
   advertiser_ = std::make_unique<Socket>();
+  askers_.clear();
+  arrivals_.clear();
+  oldest_ = 0;
   const int port = settings().discovery_port;
   if (advertiser_->listen_on(endpoint(settings().loopback_only ? kLoopbackBroadcast : INADDR_ANY, port))) return true;
   log_warning("network: cannot answer searches on UDP port {}; is it in use?", port);
@@ -189,10 +193,10 @@ void Discovery::on_frame() {
 
 void Discovery::note_search(std::uint64_t key) {
   const double now = real_now();
-  if (askers_.size() >= kMostAskersKept) forget_askers();
   // One that cannot be remembered waits as a newcomer each time.
   Asker newcomer{.since = now - kHeadStart, .left = kAnswersAtOnce, .seen = now};
-  const auto kept = askers_.size() < kMostAskersKept ? askers_.try_emplace(key, newcomer).first : askers_.find(key);
+  auto kept = askers_.find(key);
+  if (kept == askers_.end() && remember(key)) kept = askers_.emplace(key, newcomer).first;
   Asker& asker = kept == askers_.end() ? newcomer : kept->second;
   asker.left = std::min(kAnswersAtOnce, asker.left + (now - std::exchange(asker.seen, now)) * kAnswersPerSecond);
   if (asker.left < 1 || std::exchange(asker.frame, frame_) == frame_) return;
@@ -218,12 +222,21 @@ void Discovery::answer_searches() {
   searches_.clear();
 }
 
-void Discovery::forget_askers() {
-  // Each sweep goes through them all, so it comes once a second at most.
+bool Discovery::remember(std::uint64_t key) {
+  if (arrivals_.size() < kMostAskersKept) {
+    arrivals_.push_back(key);
+    return true;
+  }
   const double now = real_now();
-  if (now - swept_at_ < 1) return;
-  swept_at_ = now;
-  std::erase_if(askers_, [&](const auto& each) { return now - each.second.seen > kRemembered; });
+  for (int tries = 0; tries < kTriesToForget; ++tries) {
+    std::uint64_t& oldest = arrivals_[std::exchange(oldest_, (oldest_ + 1) % arrivals_.size())];
+    const auto asker = askers_.find(oldest);
+    if (now - asker->second.seen < kRemembered) continue;
+    askers_.erase(asker);
+    oldest = key;
+    return true;
+  }
+  return false;
 }
 
 Bytes search_request() { return Writer().write(kRequest, std::uint64_t{0}, std::uint16_t{0}).bytes(); }

@@ -41,12 +41,14 @@ class Discovery final : public Component {
   void answer_searches();
   /// Takes note of a search from that address and port, to be answered with the frame's others.
   void note_search(std::uint64_t asker);
-  /// Keeps the askers whom the host remembers few enough to cost it little, however many forge their address.
-  void forget_askers();
+  /// Whether there is room to remember one more asker. Few enough are kept to cost the host little; when there are too
+  /// many, the oldest is forgotten unless it has searched lately, so that a game that searches again is remembered
+  /// however many strangers forge one search each.
+  bool remember(std::uint64_t asker);
 
   /// Whoever searches from one address and port: one player's game, or a forger.
   struct Asker {
-    double since;             ///< seconds; it has waited from then: its last answer, or else its first search
+    double since;             ///< seconds; it has waited since then: its last answer, or a while before it first came
     double left;              ///< answers that it may still have at once
     double seen;              ///< seconds
     std::uint64_t frame = 0;  ///< the last in which it waited to be answered
@@ -56,10 +58,11 @@ class Discovery final : public Component {
     std::uint64_t asker;
   };
   std::unordered_map<std::uint64_t, Asker> askers_;
+  std::vector<std::uint64_t> arrivals_;  ///< the askers kept, in the order in which they came since `oldest_`
+  std::size_t oldest_ = 0;
   std::vector<Search> searches_;  ///< of this frame
   double allowance_ = 0;          ///< answers
   double allowance_at_ = 0;       ///< seconds
-  double swept_at_ = 0;           ///< seconds
   std::uint64_t frame_ = 0;
   std::unique_ptr<Socket> advertiser_;
   std::unique_ptr<Socket> searcher_;

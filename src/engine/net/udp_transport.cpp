@@ -16,18 +16,19 @@ namespace {
 
 constexpr enet_uint32 kProtocol = hash_name("Velmora session 1");
 constexpr std::size_t kChannels = 2;                       ///< one for each kind of delivery
-constexpr std::size_t kLinks = 2 * kMostPlayers;           ///< the spare ones are for saying no
+constexpr std::size_t kLinks = 4 * kMostPlayers;           ///< the spare ones are for saying no, and for handshakes
 constexpr std::size_t kLargestBacklog = 16 * 1024 * 1024;  ///< bytes from one peer that nobody has read yet
 constexpr std::size_t kEventOverhead = 128;                ///< bytes that even an empty waiting message takes up
 constexpr int kHeaderBytes = 28;                           ///< IP and UDP, on every datagram
 constexpr enet_uint32 kServiceInterval = 5;                ///< milliseconds
 /// Milliseconds of silence. Retries double their pause, so a dead peer is given up within twice this.
 constexpr enet_uint32 kPatience = 4000;
-// A link that a stranger opened and never answered holds a place: few are kept, from one address and in all, and not
-// for long. A real guest answers within a round trip; its answer is retried once within this patience.
+// A link that a stranger opened and never answered holds a place: few are kept from one address, no more in all than
+// leave the players theirs, and not for long. A real guest answers within a round trip, and the more places that are
+// half-open, the longer a flood of strangers takes to push its out; its answer is retried once within this patience.
 constexpr enet_uint32 kHandshakePatience = 1000;  ///< milliseconds
 constexpr int kMostHalfOpenFromOneAddress = 3;
-constexpr int kMostHalfOpen = kMostPlayers;
+constexpr int kMostHalfOpen = static_cast<int>(kLinks) - kMostPlayers;
 
 /// Sent with a disconnection; a link that just died has none.
 enum Farewell : enet_uint32 { kNone, kLeaving, kNoPlace };
