@@ -10,6 +10,7 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <span>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -27,9 +28,19 @@ constexpr auto kReadingTime = std::chrono::milliseconds(2);
 constexpr int kReceiveBuffer = 4 << 20;  ///< bytes; the system may give less
 constexpr unsigned kBatch = 64;          ///< datagrams read by one call
 constexpr in_addr_t kLoopbackBroadcast = 0x7fffffff;
-// Several players on one machine search from one address, each every few seconds.
-constexpr double kAnswersAtOnce = 10, kAnswersPerSecond = 5;
-constexpr std::size_t kMostAddressesKept = 4096;
+// A game searches every 2.3 s, and again at once when its player asks; each from a port of its own, so that several on
+// one machine are told apart.
+constexpr double kAnswersAtOnce = 3, kAnswersPerSecond = 1;
+// Forged searches from ever more addresses are answered in turn, all together no more than this, and no more of them
+// are remembered: what they cost the host and the network is bounded.
+constexpr double kAnswersPerSecondInAll = 10'000, kAnswersAtOnceInAll = 500;
+constexpr std::size_t kMostAskersKept = 1 << 17;
+constexpr double kRemembered = 3;  ///< seconds after its last search; longer than a game waits to search again
+constexpr int kTriesToForget = 4;
+// Those who wait longest since their last answer are answered first, and one who comes for the first time waits as
+// though it had been answered this long before: it goes before forgers who are answered in turn, and a game that
+// searches again goes before forgers who each search once.
+constexpr double kHeadStart = 5;  ///< seconds
 
 sockaddr_in endpoint(in_addr_t host, int port) {
   return {.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {htonl(host)}};
@@ -81,6 +92,22 @@ class Discovery::Socket {
     sendto(descriptor_, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
   }
 
+  /// The same datagram to each, a batch to a call.
+  void send(ByteView bytes, std::span<const sockaddr_in> to) const {
+    std::array<mmsghdr, kBatch> headers;
+    iovec part{const_cast<std::uint8_t*>(bytes.data()), bytes.size()};
+    for (std::size_t first = 0; first < to.size(); first += kBatch) {
+      const std::size_t count = std::min<std::size_t>(kBatch, to.size() - first);
+      for (std::size_t i = 0; i < count; ++i) {
+        headers[i] = {.msg_hdr = {.msg_name = const_cast<sockaddr_in*>(&to[first + i]),
+                                  .msg_namelen = sizeof(sockaddr_in),
+                                  .msg_iov = &part,
+                                  .msg_iovlen = 1}};
+      }
+      sendmmsg(descriptor_, headers.data(), static_cast<unsigned>(count), MSG_DONTWAIT);
+    }
+  }
+
   /// Hands each datagram that has come to `take`, for as long as the reading time allows; the rest wait.
   void receive(const std::function<void(ByteView, const sockaddr_in&)>& take) const {
     const auto until = std::chrono::steady_clock::now() + kReadingTime;
@@ -119,6 +146,9 @@ bool Discovery::advertise() {
   std::random_device entropy;
   server_id_ = std::uniform_int_distribution<std::uint64_t>()(entropy);
   advertiser_ = std::make_unique<Socket>();
+  askers_.clear();
+  arrivals_.clear();
+  oldest_ = 0;
   const int port = settings().discovery_port;
   if (advertiser_->listen_on(endpoint(settings().loopback_only ? kLoopbackBroadcast : INADDR_ANY, port))) return true;
   log_warning("network: cannot answer searches on UDP port {}; is it in use?", port);
@@ -141,13 +171,12 @@ void Discovery::stop_discovery() {
 void Discovery::on_frame() {
   if (!is_host()) advertiser_.reset();
   if (advertiser_) {
+    ++frame_;
     advertiser_->receive([this](ByteView datagram, const sockaddr_in& from) {
-      if (is_search_request(datagram)) {
-        if (may_answer(from.sin_addr.s_addr)) advertiser_->send(search_answer(server_id_, listening_port()), from);
-      } else {
-        warn_of_stray("datagram", from);
-      }
+      if (!is_search_request(datagram)) return warn_of_stray("datagram", from);
+      note_search(std::uint64_t{ntohl(from.sin_addr.s_addr)} << 16 | ntohs(from.sin_port));
     });
+    answer_searches();
   }
   if (!searcher_) return;
   // Told once the socket is read: a listener may end the search.
@@ -162,24 +191,60 @@ void Discovery::on_frame() {
   for (const FoundHost& host : hosts) found(host);
 }
 
-bool Discovery::may_answer(std::uint32_t address) {
+void Discovery::note_search(std::uint64_t key) {
   const double now = real_now();
-  // Forgotten in a while, and all at once when more are fresh than can be kept: each costs the frame little.
-  if (answered_.size() >= kMostAddressesKept) {
-    std::erase_if(answered_,
-                  [&](const auto& each) { return now - each.second.at > kAnswersAtOnce / kAnswersPerSecond; });
-    if (answered_.size() >= kMostAddressesKept / 2) answered_.clear();
+  // One that cannot be remembered waits as a newcomer each time.
+  Asker newcomer{.since = now - kHeadStart, .left = kAnswersAtOnce, .seen = now};
+  auto kept = askers_.find(key);
+  if (kept == askers_.end() && remember(key)) kept = askers_.emplace(key, newcomer).first;
+  Asker& asker = kept == askers_.end() ? newcomer : kept->second;
+  asker.left = std::min(kAnswersAtOnce, asker.left + (now - std::exchange(asker.seen, now)) * kAnswersPerSecond);
+  if (asker.left < 1 || std::exchange(asker.frame, frame_) == frame_) return;
+  searches_.push_back({asker.since, key});
+}
+
+void Discovery::answer_searches() {
+  const double now = real_now();
+  allowance_ =
+      std::min(kAnswersAtOnceInAll, allowance_ + (now - std::exchange(allowance_at_, now)) * kAnswersPerSecondInAll);
+  const std::size_t answered = std::min(searches_.size(), static_cast<std::size_t>(allowance_));
+  std::ranges::nth_element(searches_, searches_.begin() + static_cast<std::ptrdiff_t>(answered), {}, &Search::since);
+  std::vector<sockaddr_in> to;
+  for (const Search& search : std::span(searches_).first(answered)) {
+    to.push_back(endpoint(static_cast<in_addr_t>(search.asker >> 16), search.asker & 0xffff));
+    if (const auto asker = askers_.find(search.asker); asker != askers_.end()) {
+      asker->second.since = now;
+      asker->second.left -= 1;
+    }
   }
-  Answers& from = answered_.try_emplace(address, Answers{kAnswersAtOnce, now}).first->second;
-  from.left = std::min(kAnswersAtOnce, from.left + (now - std::exchange(from.at, now)) * kAnswersPerSecond);
-  if (from.left < 1) return false;
-  from.left -= 1;
-  return true;
+  advertiser_->send(search_answer(server_id_, listening_port()), to);
+  allowance_ -= static_cast<double>(answered);
+  searches_.clear();
+}
+
+bool Discovery::remember(std::uint64_t key) {
+  if (arrivals_.size() < kMostAskersKept) {
+    arrivals_.push_back(key);
+    return true;
+  }
+  const double now = real_now();
+  for (int tries = 0; tries < kTriesToForget; ++tries) {
+    std::uint64_t& oldest = arrivals_[std::exchange(oldest_, (oldest_ + 1) % arrivals_.size())];
+    const auto asker = askers_.find(oldest);
+    if (now - asker->second.seen < kRemembered) continue;
+    askers_.erase(asker);
+    oldest = key;
+    return true;
+  }
+  return false;
 }
 
 Bytes search_request() { return Writer().write(kRequest, std::uint64_t{0}, std::uint16_t{0}).bytes(); }
 
-bool is_search_request(ByteView datagram) { return std::ranges::equal(datagram, search_request()); }
+bool is_search_request(ByteView datagram) {
+  static const Bytes request = search_request();
+  return std::ranges::equal(datagram, request);
+}
 
 Bytes search_answer(std::uint64_t server_id, int port) {
   return Writer().write(kAnswer, server_id, static_cast<std::uint16_t>(port)).bytes();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/net/session.h"
 #include "engine/net/wire.h"
@@ -35,14 +36,34 @@ class Discovery final : public Component {
 
   void on_frame() override;
 
-  /// Whether a search from that address is answered: a few a second from each, so that forged searches by the
-  /// thousand cost the host little and the network nothing.
-  bool may_answer(std::uint32_t address);
+  /// Answers the searches read in this frame, within the host's allowance for all: the longest waiting first, so that
+  /// a guest's search is answered in a few seconds however many strangers forge searches.
+  void answer_searches();
+  /// Takes note of a search from that address and port, to be answered with the frame's others.
+  void note_search(std::uint64_t asker);
+  /// Whether there is room to remember one more asker. Few enough are kept to cost the host little; when there are too
+  /// many, the oldest is forgotten unless it has searched lately, so that a game that searches again is remembered
+  /// however many strangers forge one search each.
+  bool remember(std::uint64_t asker);
 
-  struct Answers {
-    double left, at;  ///< answers, and seconds
+  /// Whoever searches from one address and port: one player's game, or a forger.
+  struct Asker {
+    double since;             ///< seconds; it has waited since then: its last answer, or a while before it first came
+    double left;              ///< answers that it may still have at once
+    double seen;              ///< seconds
+    std::uint64_t frame = 0;  ///< the last in which it waited to be answered
   };
-  std::unordered_map<std::uint32_t, Answers> answered_;
+  struct Search {
+    double since;  ///< seconds
+    std::uint64_t asker;
+  };
+  std::unordered_map<std::uint64_t, Asker> askers_;
+  std::vector<std::uint64_t> arrivals_;  ///< the askers kept, in the order in which they came since `oldest_`
+  std::size_t oldest_ = 0;
+  std::vector<Search> searches_;  ///< of this frame
+  double allowance_ = 0;          ///< answers
+  double allowance_at_ = 0;       ///< seconds
+  std::uint64_t frame_ = 0;
   std::unique_ptr<Socket> advertiser_;
   std::unique_ptr<Socket> searcher_;
   std::uint64_t server_id_ = 0;

@@ -1,8 +1,11 @@
 #include <enet/enet.h>
 
+#include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -13,13 +16,19 @@ namespace {
 
 constexpr enet_uint32 kProtocol = hash_name("Velmora session 1");
 constexpr std::size_t kChannels = 2;                       ///< one for each kind of delivery
-constexpr std::size_t kLinks = 2 * kMostPlayers;           ///< the spare ones are for saying no
+constexpr std::size_t kLinks = 4 * kMostPlayers;           ///< the spare ones are for saying no, and for handshakes
 constexpr std::size_t kLargestBacklog = 16 * 1024 * 1024;  ///< bytes from one peer that nobody has read yet
 constexpr std::size_t kEventOverhead = 128;                ///< bytes that even an empty waiting message takes up
 constexpr int kHeaderBytes = 28;                           ///< IP and UDP, on every datagram
 constexpr enet_uint32 kServiceInterval = 5;                ///< milliseconds
 /// Milliseconds of silence. Retries double their pause, so a dead peer is given up within twice this.
 constexpr enet_uint32 kPatience = 4000;
+// A link that a stranger opened and never answered holds a place: few are kept from one address, no more in all than
+// leave the players theirs, and not for long. A real guest answers within a round trip, and the more places that are
+// half-open, the longer a flood of strangers takes to push its out; its answer is retried once within this patience.
+constexpr enet_uint32 kHandshakePatience = 1000;  ///< milliseconds
+constexpr int kMostHalfOpenFromOneAddress = 3;
+constexpr int kMostHalfOpen = static_cast<int>(kLinks) - kMostPlayers;
 
 /// Sent with a disconnection; a link that just died has none.
 enum Farewell : enet_uint32 { kNone, kLeaving, kNoPlace };
@@ -41,11 +50,29 @@ HostHandle open_host(const ENetAddress* address, std::size_t links) {
 
 void tune(ENetPeer* peer) { enet_peer_timeout(peer, 0, kPatience, kPatience); }
 
+bool is_half_open(const ENetPeer& peer) { return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT; }
+
+/// The request to be let in that the host has just read, if it is one: only a request comes from no link.
+std::optional<enet_uint32> connection_request(const ENetHost& host) {
+  enet_uint16 peer = 0;
+  if (host.receivedDataLength < sizeof peer) return std::nullopt;
+  std::memcpy(&peer, host.receivedData, sizeof peer);
+  peer = ENET_NET_TO_HOST_16(peer);
+  if ((peer & ENET_PROTOCOL_MAXIMUM_PEER_ID) != ENET_PROTOCOL_MAXIMUM_PEER_ID) return std::nullopt;
+  const std::size_t header = peer & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof peer;
+  const std::size_t at = header + offsetof(ENetProtocolConnect, connectID);
+  enet_uint32 id = 0;
+  if (host.receivedDataLength >= at + sizeof id) std::memcpy(&id, host.receivedData + at, sizeof id);
+  return id;
+}
+
 /// ENet, served by a thread of its own so that a long frame or a scene load does not look like a dead peer.
 class UdpTransport final : public Transport {
  public:
-  UdpTransport(HostHandle host, ENetPeer* server) : host_(std::move(host)), listening_(!server) {
+  UdpTransport(HostHandle host, ENetPeer* server)
+      : host_(std::move(host)), listening_(!server), opened_(host_->peerCount) {
     if (server) links_[Connection::kHost].peer = server;
+    if (listening_) host_->intercept = screen;
     service_ = std::jthread([this](const std::stop_token& stop) { serve_until(stop); });
   }
 
@@ -122,7 +149,14 @@ class UdpTransport final : public Transport {
   bool serve() {
     const std::lock_guard lock(mutex_);
     ENetEvent event;
+    serving = this;
     const bool happened = enet_host_service(host_.get(), &event, 0) > 0;
+    serving = nullptr;
+    for (ENetPeer& peer : peers()) {
+      if (is_half_open(peer) && peer.timeoutMaximum != kHandshakePatience) {
+        enet_peer_timeout(&peer, 0, kHandshakePatience, kHandshakePatience);
+      }
+    }
     traffic_.sent += std::exchange(host_->totalSentData, 0) + kHeaderBytes * std::exchange(host_->totalSentPackets, 0);
     traffic_.received +=
         std::exchange(host_->totalReceivedData, 0) + kHeaderBytes * std::exchange(host_->totalReceivedPackets, 0);
@@ -137,6 +171,45 @@ class UdpTransport final : public Transport {
       forget(connection_of(event.peer), event.data);
     }
     return true;
+  }
+
+  std::span<ENetPeer> peers() const { return {host_->peers, host_->peerCount}; }
+
+  /// Called by ENet for each datagram that it reads, before it takes it; true drops it. Before a request to be let in
+  /// takes a place, the oldest half-open link from its sender, or else of all when too many are, or no place is free,
+  /// makes room.
+  static int ENET_CALLBACK screen(ENetHost*, ENetEvent*) {
+    if (const auto request = connection_request(*serving->host_)) serving->make_room(*request);
+    return 0;
+  }
+
+  void make_room(enet_uint32 request) {
+    const ENetAddress& sender = host_->receivedAddress;
+    ENetPeer *oldest = nullptr, *oldest_from_sender = nullptr;
+    int half_open = 0, from_sender = 0;
+    bool free = false, sent_again = false;
+    for (ENetPeer& peer : peers()) {
+      std::uint64_t& opened = opened_[&peer - host_->peers];
+      if (!is_half_open(peer)) {
+        opened = 0;
+        free = free || peer.state == ENET_PEER_STATE_DISCONNECTED;
+        continue;
+      }
+      // A request is read after the one that opened the newest link, so it is numbered now.
+      if (opened == 0) opened = ++last_opened_;
+      const bool same_sender = peer.address.host == sender.host;
+      sent_again = sent_again || (same_sender && peer.address.port == sender.port && peer.connectID == request);
+      const auto older = [&](ENetPeer* than) { return !than || opened < opened_[than - host_->peers]; };
+      ++half_open;
+      if (older(oldest)) oldest = &peer;
+      if (!same_sender) continue;
+      ++from_sender;
+      if (older(oldest_from_sender)) oldest_from_sender = &peer;
+    }
+    // A request sent again keeps its place; ENet passes over it.
+    if (sent_again) return;
+    if (from_sender >= kMostHalfOpenFromOneAddress) return enet_peer_reset(oldest_from_sender);
+    if (oldest && (half_open >= kMostHalfOpen || !free)) enet_peer_reset(oldest);
   }
 
   Connection connection_of(const ENetPeer* peer) const {
@@ -172,8 +245,12 @@ class UdpTransport final : public Transport {
     events_.push_back({.type = Event::Type::kDisconnected, .peer = connection, .ending = ending, .overran = overran});
   }
 
+  static thread_local UdpTransport* serving;  ///< whose ENet is being served on this thread
+
   const HostHandle host_;
   const bool listening_;
+  std::vector<std::uint64_t> opened_;  ///< for each of ENet's places: when its half-open link was opened, or 0
+  std::uint64_t last_opened_ = 0;
   std::vector<Outgoing> outbox_;  ///< the main thread's own
   mutable std::mutex mutex_;      ///< guards ENet and the fields below
   std::map<Connection, Link> links_;
@@ -182,6 +259,8 @@ class UdpTransport final : public Transport {
   Traffic traffic_;
   std::jthread service_;
 };
+
+thread_local UdpTransport* UdpTransport::serving = nullptr;
 
 bool is_port(int number) { return number >= 0 && number <= 65535; }
 

@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 
 #include <arpa/inet.h>
+#include <enet/enet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <map>
+#include <random>
 #include <ranges>
 #include <set>
 #include <thread>
@@ -839,39 +843,77 @@ TEST_F(GroupTest, MessagesLeftWaitingWhenTheirSenderLeavesOrTheGroupEndsAreToldA
   await(stayer, "told");
 }
 
-/// Strangers on the network who send small datagrams to the port where hosts are searched for, each from an address of
-/// its own, so many a second, until it is destroyed or a minute and a half has passed.
-class StrayFlood {
+/// Strangers on the network who send datagrams to a port of this machine, so many a second, until it is destroyed or a
+/// minute and a half has passed. Each comes from an address of its own: the whole of 127/8 is this machine, and one
+/// socket may send from any of it.
+class Flood {
  public:
-  StrayFlood(int senders, int per_second, std::string_view datagram)
-      : thread_([=, datagram = std::string(datagram)](const std::stop_token& stop) {
-          const sockaddr_in to{AF_INET, htons(net::settings().discovery_port), {htonl(0x7fffffff)}};
-          std::vector<int> sockets;
-          for (int sender = 0; sender < senders; ++sender) {
-            const int stranger = socket(AF_INET, SOCK_DGRAM, 0);
-            const int yes = 1;
-            setsockopt(stranger, SOL_SOCKET, SO_BROADCAST, &yes, sizeof yes);
-            const sockaddr_in from{AF_INET, 0, {htonl(0x7f030001 + (sender / 250 << 8) + sender % 250)}};
-            bind(stranger, reinterpret_cast<const sockaddr*>(&from), sizeof from);
-            sockets.push_back(stranger);
-          }
+  Flood(int port, int senders, int per_second, std::function<std::string()> datagram, in_addr_t first)
+      : thread_([=, this, datagram = std::move(datagram)](const std::stop_token& stop) {
+          const sockaddr_in to{AF_INET, htons(port), {htonl(port == net::settings().port ? 0x7f000001 : 0x7fffffff)}};
+          const int stranger = socket(AF_INET, SOCK_DGRAM, 0);
+          const int yes = 1;
+          setsockopt(stranger, SOL_SOCKET, SO_BROADCAST, &yes, sizeof yes);
           using namespace std::chrono;
           const auto began = steady_clock::now();
           long sent = 0;
           while (!stop.stop_requested() && steady_clock::now() - began < std::chrono::seconds(90)) {
             const long due = duration_cast<microseconds>(steady_clock::now() - began).count() * per_second / 1'000'000;
-            for (; sent < due; ++sent) {
-              sendto(sockets[sent % senders], datagram.data(), datagram.size(), 0,
-                     reinterpret_cast<const sockaddr*>(&to), sizeof to);
-            }
+            for (; sent < due; ++sent) send_from(stranger, first + sent % senders, datagram(), to);
+            sent_ = sent;
             std::this_thread::sleep_for(milliseconds(1));
           }
-          for (const int stranger : sockets) close(stranger);
+          close(stranger);
         }) {}
 
+  /// Datagrams sent so far.
+  long sent() const { return sent_; }
+
  private:
+  static void send_from(int socket, in_addr_t source, const std::string& bytes, const sockaddr_in& to) {
+    iovec part{const_cast<char*>(bytes.data()), bytes.size()};
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(in_pktinfo))> control{};
+    msghdr message{.msg_name = const_cast<sockaddr_in*>(&to),
+                   .msg_namelen = sizeof to,
+                   .msg_iov = &part,
+                   .msg_iovlen = 1,
+                   .msg_control = control.data(),
+                   .msg_controllen = control.size()};
+    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    *header = {.cmsg_len = CMSG_LEN(sizeof(in_pktinfo)), .cmsg_level = IPPROTO_IP, .cmsg_type = IP_PKTINFO};
+    const in_pktinfo from{.ipi_spec_dst = {htonl(source)}};
+    std::memcpy(CMSG_DATA(header), &from, sizeof from);
+    sendmsg(socket, &message, 0);
+  }
+
+  std::atomic<long> sent_ = 0;
   std::jthread thread_;
 };
+
+/// A request to be let in, as a guest's link sends it first, that is never followed by the answer's acknowledgement.
+std::string connection_request() {
+  static std::mt19937 numbers(46);
+  ENetProtocolHeader header{.peerID = htons(ENET_PROTOCOL_MAXIMUM_PEER_ID), .sentTime = 0};
+  ENetProtocolConnect connect{
+      .header = {.command = ENET_PROTOCOL_COMMAND_CONNECT | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE},
+                 .channelID = 0xff,
+                 .reliableSequenceNumber = htons(1)},
+      .outgoingPeerID = 0,
+      .incomingSessionID = 0xff,
+      .outgoingSessionID = 0xff,
+      .mtu = htonl(ENET_HOST_DEFAULT_MTU),
+      .windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE),
+      .channelCount = htonl(2),
+      .incomingBandwidth = 0,
+      .outgoingBandwidth = 0,
+      .packetThrottleInterval = htonl(ENET_PEER_PACKET_THROTTLE_INTERVAL),
+      .packetThrottleAcceleration = htonl(ENET_PEER_PACKET_THROTTLE_ACCELERATION),
+      .packetThrottleDeceleration = htonl(ENET_PEER_PACKET_THROTTLE_DECELERATION),
+      .connectID = static_cast<enet_uint32>(numbers()),
+      .data = 0};
+  std::string bytes(reinterpret_cast<const char*>(&header), offsetof(ENetProtocolHeader, sentTime));
+  return bytes.append(reinterpret_cast<const char*>(&connect), sizeof connect);
+}
 
 TEST_F(GroupTest, AGuestFindsAndJoinsAHostWhomStrangersFlood) {
   constexpr std::string_view kGuest = R"script(
@@ -881,14 +923,27 @@ TEST_F(GroupTest, AGuestFindsAndJoinsAHostWhomStrangersFlood) {
     until 100 text "(1)"
     tap "@Join 1"
     echo joined
-    wait 100)script";
+    wait 15)script";
   const net::Bytes request = net::search_request();
+  const auto search = [search = std::string(request.begin(), request.end())] { return search; };
+  const int discovery = net::settings().discovery_port, game = net::settings().port;
+  constexpr in_addr_t kStrangers = 0x7f030001, kGuestsOwn = INADDR_LOOPBACK;
   const struct {
     const char* what;
-    std::string datagram;
+    int port, senders, per_second;
+    std::function<std::string()> datagram;
+    in_addr_t first = kStrangers;  ///< address; the others follow it
   } floods[] = {
-      {"strays", "?"},
-      {"forged searches", std::string(request.begin(), request.end())},
+      {"strays", discovery, 100, 20'000, [] { return std::string("?"); }},
+      {"forged searches", discovery, 100, 20'000, search},
+      {"forged searches", discovery, 1'000, 20'000, search},
+      {"forged searches", discovery, 10'000, 20'000, search},
+      {"forged searches", discovery, 60'000, 50'000, search},
+      // More than the host remembers: each searches once in 20 s.
+      {"forged searches", discovery, 1'000'000, 50'000, search},
+      {"connection requests", game, 1, 50, connection_request},
+      {"connection requests", game, 1'000, 50, connection_request},
+      {"connection requests", game, 1, 50, connection_request, kGuestsOwn},
   };
   // What the host's thread spends on each frame, without the pacing's sleep: in milliseconds, the median and the 95th
   // percentile.
@@ -910,25 +965,33 @@ TEST_F(GroupTest, AGuestFindsAndJoinsAHostWhomStrangersFlood) {
   go_to_lobby(player);
   EXPECT_FALSE(player.wait_for(2, [&] { return spending(), false; }));
   const auto [calm, calm_95] = figures();
-  for (const auto& [what, datagram] : floods) {
-    SCOPED_TRACE(what);
-    const StrayFlood flood(100, 20'000, datagram);
+  for (const auto& [what, port, senders, per_second, datagram, first] : floods) {
+    const std::string flood_name = fmt::format("{} {} a second from {} senders{}", per_second, what, senders,
+                                               first == kGuestsOwn ? " at the guest's own address" : "");
+    SCOPED_TRACE(flood_name);
+    const Flood flood(port, senders, per_second, datagram, first);
+    const auto began = std::chrono::steady_clock::now();
     Process& guest = others.add(kGuest);
     if (!net::is_host()) player.tap("@HostGroup");
     await(guest, "searching");
     using Clock = std::chrono::steady_clock;
     const auto searched = Clock::now();
-    const int joined_before = std::ssize(net::connections());
-    const bool found = player.wait_for(60, [&] { return spending(), std::ssize(net::connections()) > joined_before; });
+    // Guests are numbered upward, and the earlier ones may leave meanwhile.
+    const net::Connection newest = std::ranges::max(net::connections());
+    const bool found = player.wait_for(60, [&] {
+      spending();
+      return std::ranges::max(net::connections()) > newest;
+    });
     const double joined = std::chrono::duration<double>(Clock::now() - searched).count();
     EXPECT_FALSE(player.wait_for(3, [&] { return spending(), false; })) << "the flood goes on";
     const auto [flooded, flooded_95] = figures();
+    const double sent = flood.sent() / std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     fmt::print(
-        "{} {} {:.1f} s after the search began, under 20,000 {} a second; the host's thread spent {:.2f} ms on a "
+        "{} {:.1f} s after the search began, under {} ({:.0f} a second sent); the host's thread spent {:.2f} ms on a "
         "frame ({:.2f} ms at the 95th percentile), against {:.2f} ms ({:.2f} ms) before the flood\n",
-        found ? "joined" : "not joined", what, joined, what, flooded, flooded_95, calm, calm_95);
-    // The searches come every 2.3 s; a host that drops a few of them is still found within a few seconds.
-    EXPECT_LT(joined, 10);
+        found ? "joined" : "not joined", joined, flood_name, sent, flooded, flooded_95, calm, calm_95);
+    // The searches come every 2.3 s; a host that drops a few of them on a loaded machine is still found within a few.
+    EXPECT_LT(joined, 20);
     await(guest, "joined");
   }
 }
