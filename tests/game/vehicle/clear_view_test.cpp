@@ -110,7 +110,7 @@ TEST_F(FollowingCameras, NoneCutsIntoItsBodyOrAWall) {
 TEST_F(FollowingCameras, APostBetweenTheCameraAndTheWalkerIsSeenThrough) {
   const auto shown = [] {
     const auto parts = find_named("Street clock")->all_in_children<MeshRenderer>();
-    return std::ranges::count_if(parts, &MeshRenderer::enabled) == std::ssize(parts);
+    return std::ranges::all_of(parts, [](const MeshRenderer* part) { return part->enabled() && part->tint.a == 1; });
   };
   // On the fountain park's path, the start square's clock a few steps behind the walker and to its left.
   player.run("ride\n walk_to -1700 100\n wait 1");

@@ -17,6 +17,9 @@ constexpr double kTooClose = 0.5, kFarEnough = 0.8;
 constexpr int kMeasureEvery = 30;
 /// The least share of the lens's room kept along a line that meets a wall at a slant.
 constexpr double kSlantest = 0.25;
+/// 1/s: how fast a post that the lens sees through fades, and comes back; and the share of it left at which the fade
+/// ends.
+constexpr double kFadeRate = 5, kFadedEnough = 0.02;
 /// Units, high and low round the way to what is watched, within which a post may stand.
 constexpr double kTallestPost = 40;
 
@@ -289,34 +292,43 @@ void ClearView::keep(Object& rig, const Camera& lens, const Object& body, Vec3 f
 }
 
 void ClearView::see_past_posts(const Camera& lens, const Object& body, std::uint32_t solids) {
-  std::vector<Ref<MeshRenderer>> posts;
   const Vec3 eye = lens.object().position(), way = flat(lens.watched - eye);
-  // Whatever stands on the way from the eye to what is watched, as far to either side as the lens sees through.
+  // Whatever stands on the way from the eye to what is watched, as far to either side as the lens fades posts.
   const Pose span{(eye + lens.watched) / 2, look_rotation(length(way) > 1e-6 ? way : kForward)};
-  const Vec3 size{lens.see_through * 2, kTallestPost, length(way)};
+  const Vec3 size{lens.see_through * 3, kTallestPost, length(way)};
+  std::vector<std::pair<const MeshRenderer*, double>> goals;  ///< how much of each part is to show
   for (const Collider* found : overlap_box(span, size, {.layers = solids, .skip = &body})) {
     if (!is_post(found->bounds().size())) continue;
     const Object& thing = found->object();
     Bounds looks;
     for_each_part(thing, [&](const Bounds& part) { looks.add(part); });
-    if (looks.empty() || !is_post(looks.size()) || !is_seen_through(lens, eye, looks.center())) continue;
+    const double shown = looks.empty() || !is_post(looks.size()) ? 1 : post_shown(lens, eye, looks.center());
+    if (shown >= 1) continue;
     for (MeshRenderer* part : thing.all_in_children<MeshRenderer>()) {
-      if (part->enabled() || std::ranges::count(posts_, part) > 0) posts.emplace_back(part);
+      goals.emplace_back(part, shown);
+      if (std::ranges::none_of(posts_, [&](const FadedPost& post) { return post.part == part; }))
+        posts_.push_back({.part = part, .alpha = part->tint.a});
     }
   }
-  for (const Ref<MeshRenderer>& part : posts_) {
-    if (part && std::ranges::count(posts, part) == 0) part->set_enabled(true);
-  }
-  for (const Ref<MeshRenderer>& part : posts) part->set_enabled(false);
-  posts_ = std::move(posts);
+  // Each fades out and back in, rather than going at once.
+  const double eased = 1 - std::exp(-kFadeRate * frame_time());
+  std::erase_if(posts_, [&](FadedPost& post) {
+    if (!post.part) return true;
+    const auto goal = std::ranges::find(goals, post.part.get(), &std::pair<const MeshRenderer*, double>::first);
+    const double wanted = goal == goals.end() ? 1 : goal->second;
+    post.shown += (wanted - post.shown) * eased;
+    if (std::abs(wanted - post.shown) < kFadedEnough) post.shown = wanted;
+    post.part->tint.a = post.alpha * post.shown;
+    return post.shown >= 1;
+  });
 }
 
 void ClearView::let_go() {
   for (const Ref<MeshRenderer>& part : std::exchange(hidden_, {})) {
     if (part) part->set_enabled(true);
   }
-  for (const Ref<MeshRenderer>& part : std::exchange(posts_, {})) {
-    if (part) part->set_enabled(true);
+  for (const FadedPost& post : std::exchange(posts_, {})) {
+    if (post.part) post.part->tint.a = post.alpha;
   }
   body_ = nullptr;
   measured_ = -1;

@@ -28,8 +28,8 @@ class ClearView {
   void let_go();
   /// As `middle_of`, from the body's measure taken now and then.
   Vec3 middle(const Object& body);
-  /// Hides the posts and poles of `solids` that the lens sees through, as it does those drawn as copies, and shows
-  /// again those that it no longer does.
+  /// Fades the posts and poles of `solids` that the lens sees through, as it does those drawn as copies, and brings
+  /// back those that it no longer does; each eases out and in.
   void see_past_posts(const Camera& lens, const Object& body, std::uint32_t solids);
 
  private:
@@ -82,7 +82,13 @@ class ClearView {
   double out_ = -1;  ///< units out along the aim, eased outward; −1 before the first frame
   Vec3 last_focus_;
   std::vector<Ref<MeshRenderer>> hidden_;
-  std::vector<Ref<MeshRenderer>> posts_;  ///< hidden as seen through
+  /// A post that the lens sees through, faded so far, and its own alpha to give back.
+  struct FadedPost {
+    Ref<MeshRenderer> part;
+    double shown = 1;
+    double alpha = 1;
+  };
+  std::vector<FadedPost> posts_;
 };
 
 /// The middle of all of a body's parts, hidden ones too: a point to watch that stays put while the body is hidden.
