@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/text/unicode.h"
+#include "game/foundation/layers_and_tags.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
 #include "game/player/mode_controller.h"
@@ -93,7 +94,8 @@ void PlayerCamera::after_frame() {
   const Vec3 eye = focus + rotation * Vec3(targetOffset.x, 0, 0.1) + backward * distance;
   object().set_pose({eye, rotation});
   Camera& lens = object().require<Camera>();
-  clear_.keep(object(), lens, *target, focus, lineOfSightMask);
+  // Vehicles are as solid to the lens as the world is: a bus that the walker backs up to.
+  clear_.keep(object(), lens, *target, focus, lineOfSightMask | mask_of(kVehicleLayer));
   lens.watched = focus;
   lens.see_through = kSeeThrough;
   clear_.see_past_posts(lens, *target, lineOfSightMask);

@@ -5,7 +5,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/foundation/layers_and_tags.h"
 
 namespace game {
 namespace {
@@ -229,8 +228,6 @@ void ClearView::keep(Object& rig, const Camera& lens, const Object& body, Vec3 f
                      bool swing) {
   measure(body);
   ++measured_;
-  // Other vehicles are as solid to the lens as the world is: a parked lorry that the body backs into, a car alongside.
-  solids |= mask_of(kVehicleLayer);
   const double room = lens_room(lens);
   const CastFilter filter{.layers = solids, .skip = &body};
   // A little wider and higher than the lens, for the roll and the pitch that the rig gives it.

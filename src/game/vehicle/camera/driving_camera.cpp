@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "game/foundation/layers_and_tags.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
 #include "game/vehicle/camera/camera_rigs.h"
@@ -194,8 +195,11 @@ void Mavik_Camera::show_view() {
   // The chase views place the camera anew each frame, and so may swing it clear; the still ones only come in.
   const bool chasing = cameraMode == CameraMode::TPS || cameraMode == CameraMode::TPS_without_fiedoffview ||
                        cameraMode == CameraMode::CINEMATIC;
+  // Other vehicles are as solid to the lens as the world is, but for a trailer that the car tows, which the camera
+  // looks along from high behind.
+  const std::uint32_t solids = occlusionLayerMask | (car.Is_Lock_Yadakkesh ? 0 : mask_of(kVehicleLayer));
   if (cameraMode != CameraMode::FPS)
-    clear_.keep(object(), *thisCam, car.object(), clear_.middle(car.object()), occlusionLayerMask, chasing);
+    clear_.keep(object(), *thisCam, car.object(), clear_.middle(car.object()), solids, chasing);
 }
 
 Mavik_Camera::Chase Mavik_Camera::chase_of(CameraMode view) const {
