@@ -103,13 +103,15 @@ bool is_post(Vec3 size) {
   return narrow < kThinnest && (size.y > wide * kTallest || size.y > kPole);
 }
 
-bool is_seen_through(const Lens& lens, Vec3 eye, Vec3 post) {
+double post_shown(const Lens& lens, Vec3 eye, Vec3 post) {
   constexpr double kBesideTheWatched = 2;  // units; a post as near as that stays in the picture
-  if (lens.see_through <= 0) return false;
+  constexpr double kSoftEdge = 0.5;        // of the band's width beyond it, over which a post fades back in
+  if (lens.see_through <= 0) return 1;
   const Vec3 way = flat(lens.watched - eye), at = flat(post - eye);
   const double reach = std::max(length(way), 1e-9), along = dot(at, way) / reach;
-  return along > 0 && along < reach && length(at - way) > kBesideTheWatched &&
-         length(at - way * (along / reach)) < lens.see_through;
+  if (along <= 0 || along >= reach || length(at - way) <= kBesideTheWatched) return 1;
+  const double aside = length(at - way * (along / reach));
+  return clamp01((aside - lens.see_through) / (lens.see_through * kSoftEdge));
 }
 
 }  // namespace engine

@@ -24,8 +24,8 @@ struct Lens {
   Color background = kBlack;  ///< for `Clear::kColor`
   bool mirrored = false;      ///< swaps left and right, as a mirror does
   /// For a camera that follows something: posts and poles that stand nearer than `see_through` units to the way from
-  /// the eye to `watched`, and not beside what is watched, are not drawn, so that none stands large in front of it.
-  /// 0 draws them all.
+  /// the eye to `watched`, and not beside what is watched, are not drawn, so that none stands large in front of it;
+  /// those a little farther are drawn faded. 0 draws them all.
   double see_through = 0;
   Vec3 watched;
 };
@@ -91,7 +91,8 @@ bool is_seen(const Bounds& box, int layer = 0);
 /// Whether a thing of that size, in units, is a post or a pole: narrow one way at least, and tall for its width, or
 /// tall outright as a pole is that carries an arm, a lamp, a clock or a flag out to one side.
 bool is_post(Vec3 size);
-/// Whether a post standing at that point is one that the lens at that eye sees through.
-bool is_seen_through(const Lens& lens, Vec3 eye, Vec3 post);
+/// How much the lens at that eye shows of a post standing at that point: 0 where it sees through it, 1 where it draws
+/// it whole, and between at the edge of its band, over which a post fades as the band passes it.
+double post_shown(const Lens& lens, Vec3 eye, Vec3 post);
 
 }  // namespace engine

@@ -14,7 +14,9 @@ void ChaseOrbit::main_follow(Object& camera, const Object& target, double distan
   const Vec3 behind = target.rotation() * orbitRotation * -kForward;
   camera.set_position(target.position() + (behind * distance + kUp * height) * 0.9);
   camera.look_at(target.position() + target.forward());
-  clear.keep(camera, *camera.get_in_children<Camera>(), target, clear.middle(target), mask_of(kWorldLayer));
+  // Other vehicles are as solid to the lens as the world is: a parked lorry that a bike backs into.
+  clear.keep(camera, *camera.get_in_children<Camera>(), target, clear.middle(target),
+             mask_of(kWorldLayer) | mask_of(kVehicleLayer));
 
   orbitY = clamp(orbitY, minOrbitY, maxOrbitY);
   orbitX = std::fmod(orbitX, 360);

@@ -148,6 +148,16 @@ TEST_F(Drawing, PostsBeforeWhatAFollowingCameraWatchesAreLeftOut) {
   EXPECT_EQ(triangles(), 14);
   camera.see_through = 4;
   EXPECT_EQ(triangles(), 10);
+
+  // One a little beyond the band is drawn, but see-through, so that a post fades as the band passes it.
+  posts.set_copies({{{5, 0, 8}}, {{7, 0, 8}}});
+  DrawList list(view_of(camera, {100, 100}));
+  list.add(posts);
+  list.finish();
+  std::vector<Pass> passes;
+  for (const DrawList::Draw& draw : list.draws()) passes.push_back(draw.pass);
+  std::ranges::sort(passes);
+  EXPECT_EQ(passes, (std::vector{Pass::kSolid, Pass::kSeeThrough}));
 }
 
 TEST_F(Drawing, SolidsGoByTheirShaderNearestFirstAndTheGroundLast) {

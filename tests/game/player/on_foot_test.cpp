@@ -95,27 +95,32 @@ TEST_F(OnFoot, TheViewsCycleAndAWallPullsTheCameraIn) {
     player.run("tap @WalkView\n wait 2");
     EXPECT_NEAR(reach(), expected, 0.3);
   }
-  // Short of the wall's face, by as much as the lens reaches round its eye.
+  // Just short of the wall's face, which the lens's near plane, looking away from it, does not reach; and back out
+  // when it goes, easing.
   Object& wall = block({0, 3, -4.5}, {20, 10, 1});
   player.wait(0.2);
-  EXPECT_NEAR(reach(), 3.6, 0.1);
-  wall.set_layer(kVehicleLayer);
+  EXPECT_NEAR(reach(), 3.9, 0.1);
+  wall.set_layer(kPassedLayer);
   player.wait(0.2);
+  EXPECT_THAT(reach(), testing::AllOf(testing::Gt(4), testing::Lt(9)));
+  player.wait(1);
   EXPECT_GT(reach(), 9);
   wall.destroy();
 
-  // A board across the way above its head: the camera comes in under it, rather than showing the board's back.
+  // A board across the way above its head, and the hoarding behind the start square that it backs under, do not
+  // bring the camera in to the walker's face: it stays out, with the walker in sight.
+  const auto in_sight = [] {
+    return !linecast(camera().position(), walker().position() + kUp * 2.6,
+                     {.layers = mask_of(kWorldLayer), .skip = &walker()});
+  };
   Object& board = block({0, 5.5, -3}, {20, 2, 0.4});
   player.wait(0.5);
-  EXPECT_LT(reach(), 3.5);
+  EXPECT_GT(reach(), 9);
+  EXPECT_TRUE(in_sight());
   board.destroy();
-  player.wait(1);
-  EXPECT_GT(reach(), 9);
-  // So under the hoarding behind the start square.
   player.run("tap @BackToStart\n key S down\n until 30 z < -60\n key S up\n wait 1");
-  EXPECT_LT(reach(), 5);
-  player.run("key W down\n until 30 z > -30\n key W up\n wait 2");
-  EXPECT_GT(reach(), 9);
+  EXPECT_GT(reach(), 5);
+  EXPECT_TRUE(in_sight());
 }
 
 TEST_F(OnFoot, ItJumpsCrouchesAndStepsOverKerbs) {

@@ -13,6 +13,7 @@
 #include "playtest/journeys/board.h"
 #include "support/driving_test.h"
 #include "support/game_test.h"
+#include "support/lens_points.h"
 
 using namespace game;
 using namespace playtest;
@@ -23,20 +24,6 @@ namespace {
 constexpr Vec3 kOpenGround{-2814, 60.8, -2900};
 
 Camera& lens() { return *main_camera(); }
-
-/// The eye and the corners of the lens's near plane.
-std::vector<Vec3> lens_points() {
-  const Camera& camera = lens();
-  const Object& eye = camera.object();
-  const double high = camera.near_clip * std::tan(radians(camera.field_of_view / 2)), wide = high * camera.aspect();
-  std::vector<Vec3> points{eye.position()};
-  for (const double x : {-wide, wide}) {
-    for (const double y : {-high, high}) {
-      points.push_back(eye.position() + eye.forward() * camera.near_clip + eye.right() * x + eye.up() * y);
-    }
-  }
-  return points;
-}
 
 /// What the lens cuts into, a solid of the world or a part of the body that shows, or what hides the body from it.
 std::string cut_into(const Object& body) {
@@ -123,7 +110,7 @@ TEST_F(FollowingCameras, NoneCutsIntoItsBodyOrAWall) {
 TEST_F(FollowingCameras, APostBetweenTheCameraAndTheWalkerIsSeenThrough) {
   const auto shown = [] {
     const auto parts = find_named("Street clock")->all_in_children<MeshRenderer>();
-    return std::ranges::count_if(parts, &MeshRenderer::enabled) == std::ssize(parts);
+    return std::ranges::all_of(parts, [](const MeshRenderer* part) { return part->enabled() && part->tint.a == 1; });
   };
   // On the fountain park's path, the start square's clock a few steps behind the walker and to its left.
   player.run("ride\n walk_to -1700 100\n wait 1");

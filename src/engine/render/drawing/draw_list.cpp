@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
 #include <tuple>
 
 #include "engine/render/drawing/surface_shader.h"
@@ -44,6 +45,19 @@ bool is_edge_on(const Bounds& box, const Material& material, double gap, double 
   if (box.size().y > kThickestCoat || material.decal <= kBareGround || material.blend == Blend::kAdditive) return false;
   const double farthest = length(glm::max(glm::abs(box.min), glm::abs(box.max)));
   return (std::abs(box.center().y) * (1 - gap / farthest) + box.size().y) * pixels_per_slope < gap;
+}
+
+/// The material as it is drawn see-through by its tint's alpha: itself if it is so already, or else a copy, kept in
+/// step with it, that blends.
+const Material& faded(const MaterialPtr& material) {
+  if (material->blend == Blend::kAlpha) return *material;
+  static std::map<const Material*, std::pair<std::weak_ptr<Material>, Material>> copies;
+  auto& [source, copy] = copies[material.get()];
+  source = material;
+  copy = *material;
+  copy.blend = Blend::kAlpha;
+  std::erase_if(copies, [](const auto& entry) { return entry.second.first.expired(); });
+  return copy;
 }
 
 Pass pass_of(const Material& material) {
@@ -168,17 +182,20 @@ void DrawList::add(const MeshRenderer& renderer) {
   for (const Placement& copy : renderer.copies()) {
     const Vec3 place = basis * copy.position;
     if (own_bounds && !in_range(length(offset + place))) continue;
-    if (posts && is_seen_through(view_.lens, view_.eye.position, object.position() + place)) continue;
+    const double shown = posts ? post_shown(view_.lens, view_.eye.position, object.position() + place) : 1;
+    if (shown <= 0) continue;
     const double sine = sin_degrees(copy.yaw) * copy.scale, cosine = cos_degrees(copy.yaw) * copy.scale;
     add(renderer.parts, basis * Mat3{cosine, 0, -sine, 0, copy.scale, 0, sine, 0, cosine}, object.position() + place,
-        renderer.tint * copy.tint);
+        (renderer.tint * copy.tint).with_alpha(renderer.tint.a * copy.tint.a * shown));
   }
 }
 
 void DrawList::add(const MeshParts& parts, const Mat3& basis, Vec3 position, Color tint) {
+  if (tint.a <= 0) return;
   const Vec3 offset = position - view_.eye.position;
-  for (const auto& [mesh, material] : parts) {
-    if (!material || mesh->triangle_count() == 0 || (material->night_only && view_.environment.night <= 0)) continue;
+  for (const auto& [mesh, shared] : parts) {
+    if (!shared || mesh->triangle_count() == 0 || (shared->night_only && view_.environment.night <= 0)) continue;
+    const Material* material = tint.a < 1 ? &faded(shared) : shared.get();
     // What a camera draws into cannot show in its own picture.
     if (view_.target && material->texture.get() == view_.target) continue;
     const Bounds box = transformed(mesh->bounds(), basis, offset);
@@ -195,7 +212,7 @@ void DrawList::add(const MeshParts& parts, const Mat3& basis, Vec3 position, Col
     add_draw({.pass = pass,
               .order = order_in(pass, *material, box, gap, shader_variant(*material, std::popcount(lamps))),
               .mesh = &drawn,
-              .material = material.get(),
+              .material = material,
               .lamps = lamps,
               .mirrored = glm::determinant(basis) < 0},
              basis, offset, tint);

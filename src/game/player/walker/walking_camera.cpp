@@ -1,11 +1,11 @@
 #include "game/player/walker/walking_camera.h"
 
 #include "engine/device/input.h"
-#include "engine/physics/casts.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/text/unicode.h"
+#include "game/foundation/layers_and_tags.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
 #include "game/player/mode_controller.h"
@@ -32,7 +32,6 @@ constexpr std::array<Preset, 6> kPresets{{
 constexpr int kCloseUp = 3;
 constexpr Preset kCloseUpInMission{.height = 3, .distance = 6, .lowest_pitch = -5, .field_of_view = 30};
 constexpr double kDragSpeed = 0.22;  ///< degrees for each canvas unit
-constexpr double kHeadroom = 2;      ///< units over the focus that the top of the picture shows
 /// Units from the way to the walker within which posts are seen through: through so narrow a lens, one a few steps
 /// behind the walker fills a third of the picture.
 constexpr double kSeeThrough = 4;
@@ -91,10 +90,12 @@ void PlayerCamera::after_frame() {
   targetPos = smooth_damp(targetPos, lean, posVelocity, smoothRotate, frame_time());
   const Quat rotation = euler(ySmooth, xSmooth, zSmooth);
   const Vec3 focus = target->position() + targetPos, backward = rotation * -kForward;
-  const Vec3 eye = focus + rotation * Vec3(targetOffset.x, 0, 0.1) + backward * AdjustLineOfSight(focus, backward);
+  // Where a solid stands in the way, the guard below takes the camera round it or over it, or brings it in.
+  const Vec3 eye = focus + rotation * Vec3(targetOffset.x, 0, 0.1) + backward * distance;
   object().set_pose({eye, rotation});
   Camera& lens = object().require<Camera>();
-  clear_.keep(object(), lens, *target, focus, lineOfSightMask);
+  // Vehicles are as solid to the lens as the world is: a bus that the walker backs up to.
+  clear_.keep(object(), lens, *target, focus, lineOfSightMask | mask_of(kVehicleLayer));
   lens.watched = focus;
   lens.see_through = kSeeThrough;
   clear_.see_past_posts(lens, *target, lineOfSightMask);
@@ -114,17 +115,6 @@ void PlayerCamera::orbit(Vec2 stick) {
   follow(xSmooth, x + CameraMotion(0.1, 0.2) * speed, xVelocity, smoothTime);
   follow(ySmooth, y + CameraMotion(0.1, 0.1) * speed, yVelocity, smoothTime);
   follow(zSmooth, CameraMotion(0.05, 0.2) * speed, zVelocity, smoothTime);
-}
-
-double PlayerCamera::AdjustLineOfSight(Vec3 point, Vec3 direction) const {
-  if (distance <= 0) return distance;
-  const CastFilter solid{.layers = lineOfSightMask, .skip = target.get()};
-  double clear = distance;
-  // Over the walker as well, or a board or a beam that it walks under would hang across the picture.
-  for (const Vec3& from : {point, point + kUp * kHeadroom}) {
-    if (const auto wall = raycast(from, direction, clear, solid)) clear = wall->distance;
-  }
-  return clear;
 }
 
 void PlayerCamera::Get_To_PVH_Click_ui() {

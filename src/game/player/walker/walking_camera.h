@@ -13,8 +13,8 @@ class Text;
 
 namespace game {
 
-/// Follows the walker. The player orbits it; it sways with speed, and comes closer where a wall is in the way.
-/// Where it cannot keep out of the walker, the walker is hidden.
+/// Follows the walker. The player orbits it; it sways with speed, and where a solid is in the way it rises, swings
+/// round it or comes closer, keeping the walker in view.
 class PlayerCamera final : public Component, public DragTurned {
  public:
   static constexpr int kNextPreset = -1;
@@ -48,7 +48,6 @@ class PlayerCamera final : public Component, public DragTurned {
   void after_frame() override;
 
   void orbit(Vec2 stick);
-  double AdjustLineOfSight(Vec3 point, Vec3 direction) const;
 
   Ref<Rigidbody> controller;  ///< its speed makes the sway
   double x = 0, y = 0;        ///< yaw and pitch

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/scene/object.h"
@@ -12,32 +13,82 @@ class MeshRenderer;
 
 namespace game {
 
-/// Keeps a camera that follows a body from showing the inside of that body or of anything solid. Once a rig has placed
-/// its camera for the frame, `keep` draws the camera in front of whatever solid stands between it and the point that
-/// it watches, and out of any that it touches, with room for the lens; and hides the body while the camera is too close
-/// to show it from outside.
+/// Keeps a camera that follows a body from showing the inside of that body or of anything solid, and keeps the body in
+/// view from outside. Once a rig has placed its camera for the frame, `keep` looks along the way from the point that it
+/// watches to the camera; where a solid blocks it too near, the camera rises, swings round the solid or comes in,
+/// whichever keeps it farthest out for the least turn, and eases there and back. Only a camera that the rig puts
+/// inside the body, or one with nowhere clear to go, hides the body.
 class ClearView {
  public:
   /// `rig` is moved, and carries `lens` or is its object; `focus` is the point of the body that must stay in view.
-  void keep(Object& rig, const Camera& lens, const Object& body, Vec3 focus, std::uint32_t solids);
+  /// Other vehicles count among the `solids`. A rig that does not place its camera anew each frame may not `swing` it:
+  /// that camera only comes in.
+  void keep(Object& rig, const Camera& lens, const Object& body, Vec3 focus, std::uint32_t solids, bool swing = true);
   /// Shows the body again, for a rig that stops following it.
   void let_go();
   /// As `middle_of`, from the body's measure taken now and then.
   Vec3 middle(const Object& body);
-  /// Hides the posts and poles of `solids` that the lens sees through, as it does those drawn as copies, and shows
-  /// again those that it no longer does.
+  /// Fades the posts and poles of `solids` that the lens sees through, as it does those drawn as copies, and brings
+  /// back those that it no longer does; each eases out and in.
   void see_past_posts(const Camera& lens, const Object& body, std::uint32_t solids);
 
  private:
+  /// A way out from the focus, turned from the way that the rig wants: degrees round and up.
+  struct Turn {
+    double round = 0, up = 0;
+  };
+  static const std::array<Turn, 15> kTurns;
+
   /// Takes the body's measure, unless it was taken of this body lately.
   void measure(const Object& body);
+  /// The box from an eye that far out along the way to the lens's near plane, the lens turned with the way.
+  Pose near_box(Vec3 focus, Vec3 way, double out) const;
+  /// How far out the camera stands clear along a way from the focus, at most `reach`.
+  double clear_reach(Vec3 focus, Vec3 way, double reach) const;
+  /// As far out as that, or nearer where the lens would meet a solid there.
+  double stepped_in(Vec3 focus, Vec3 way, double out) const;
+  /// Of being that far out along a way turned so far from the wanted one: higher is better.
+  double worth(double clear, double reach, const Turn& turn) const;
+  /// How far out the body fills no more than a comfortable share of the lens.
+  double comfortable_reach(const Camera& lens) const;
+  /// Finds the worth of one turn, or of every one.
+  void try_turn(int turn, Vec3 focus, Vec3 wanted, double reach);
+  void try_every_turn(Vec3 focus, Vec3 wanted, double reach);
+  int best_turn() const;
+  /// Picks the best way out, trying one more of the turns each frame, or all of them where the wanted way is blocked.
+  void choose(Vec3 focus, Vec3 wanted, double reach, double wanted_clear);
+  void hide_body_if_too_close(const Object& body, Vec3 eye, double room);
 
   Ref<const Object> body_;
-  Vec3 middle_;        ///< of the body's parts, in its own space
-  double reach_ = 0;   ///< units from there to the farthest corner of a part
-  int measured_ = -1;  ///< frames ago; −1 for never
+  Vec3 middle_;                 ///< of the body's parts, in its own space
+  double reach_ = 0;            ///< units from there to the farthest corner of a part
+  double high_ = 0, wide_ = 0;  ///< units of the body's parts, up and across at the most
+  int measured_ = -1;           ///< frames ago; −1 for never
+
+  // The way out that the camera takes, what was last found of each turn, and what is being cast this frame.
+  struct Cast {
+    std::uint32_t solids = 0;
+    double room = 0;        ///< units round the eye that the lens's near plane reaches
+    Vec3 near_box;          ///< units across, up and ahead of the box from the eye to the lens's near plane
+    Vec3 wanted;            ///< the way out from the focus that the rig wants
+    Quat facing;            ///< of the lens there
+    bool touching = false;  ///< that box already meets a solid at the focus
+    double comfortable = 0;
+  };
+  Cast cast_;
+  std::array<double, kTurns.size()> found_{};  ///< of each turn, its worth when last tried
+  int goal_ = 0, next_try_ = 1, since_search_ = 1000;
+  Turn aim_;         ///< eased toward the goal's turn
+  double out_ = -1;  ///< units out along the aim, eased outward; −1 before the first frame
+  Vec3 last_focus_;
   std::vector<Ref<MeshRenderer>> hidden_;
-  std::vector<Ref<MeshRenderer>> posts_;  ///< hidden as seen through
+  /// A post that the lens sees through, faded so far, and its own alpha to give back.
+  struct FadedPost {
+    Ref<MeshRenderer> part;
+    double shown = 1;
+    double alpha = 1;
+  };
+  std::vector<FadedPost> posts_;
 };
 
 /// The middle of all of a body's parts, hidden ones too: a point to watch that stays put while the body is hidden.

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "game/foundation/layers_and_tags.h"
 #include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
 #include "game/vehicle/camera/camera_rigs.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr int kViewCount = 7;
 constexpr double hight_twf = 3, distance_twf = 30;  ///< units that the far view adds
 constexpr double fideoffview_twf = 17;              ///< degrees
-
-constexpr double kWallGap = 0.2, kCarGap = 0.5;  ///< units that the camera keeps from a wall and from the car
 
 double MaxBoundsExtent(const Object& object) {
   const Vec3 size = bounds_of(object).size();
@@ -193,8 +192,14 @@ void Mavik_Camera::show_view() {
     TPS(chase_of(cameraMode));
     if (useOrbitInTPSCameraMode || cameraMode == CameraMode::CINEMATIC) ORBIT();
   }
+  // The chase views place the camera anew each frame, and so may swing it clear; the still ones only come in.
+  const bool chasing = cameraMode == CameraMode::TPS || cameraMode == CameraMode::TPS_without_fiedoffview ||
+                       cameraMode == CameraMode::CINEMATIC;
+  // Other vehicles are as solid to the lens as the world is, but for a trailer that the car tows, which the camera
+  // looks along from high behind.
+  const std::uint32_t solids = occlusionLayerMask | (car.Is_Lock_Yadakkesh ? 0 : mask_of(kVehicleLayer));
   if (cameraMode != CameraMode::FPS)
-    clear_.keep(object(), *thisCam, car.object(), clear_.middle(car.object()), occlusionLayerMask);
+    clear_.keep(object(), *thisCam, car.object(), clear_.middle(car.object()), solids, chasing);
 }
 
 Mavik_Camera::Chase Mavik_Camera::chase_of(CameraMode view) const {
@@ -238,7 +243,6 @@ void Mavik_Camera::TPS(const Chase& chase) {
 
   targetFieldOfView =
       chase.fixed_lens > 0 ? chase.fixed_lens : lerp(TPSMinimumFOV, TPSMaximumFOV, speed / 150) + 5 * std::cos(index);
-  if (useOcclusion && !chase.high_and_far) OccludeRay();
 }
 
 void Mavik_Camera::ORBIT() {
@@ -274,26 +278,6 @@ void Mavik_Camera::Set_Camera_Triler(double normal_distance, double max_distance
 void Mavik_Camera::Set_One_Maxmum_Camera_Triler() {
   TPSDistance = maxTPSDistance;
   TPSHeight = maxTPSHeight;
-}
-
-void Mavik_Camera::OccludeRay() {
-  const Object& body = playerCar->object();
-  const CastFilter options{.layers = occlusionLayerMask, .skip = &body};
-  const auto hit = linecast(body.position(), object().position(), options);
-  if (!hit) return;
-  const Vec3 eye = hit->point + hit->normal * kWallGap;
-  object().set_position(eye);
-
-  // A wall nearer than the car's own flank would put the camera inside the car: it looks down over the roof instead,
-  // from high enough to see the whole car.
-  Bounds car = bounds_of(body);
-  car.min -= Vec3(kCarGap);
-  car.max += Vec3(kCarGap);
-  if (!car.contains(eye)) return;
-  const Vec3 over{eye.x, car.max.y + std::max(car.size().x, car.size().z) / 2, eye.z};
-  const auto ceiling = linecast(eye, over, options);
-  object().set_position(ceiling ? ceiling->point - kUp * kWallGap : over);
-  object().look_at(body.position());
 }
 
 bool Mavik_Camera::Occluding(const Object& eye) const {

@@ -87,7 +87,7 @@ class Mavik_Camera final : public Component {
     double distance, height;    ///< units
     double fixed_lens = 0;      ///< degrees; 0 widens with speed
     bool steady = false;        ///< no lag, tilt or speed effects: they would show a network copy's corrections
-    bool high_and_far = false;  ///< turns with the gear at any speed, never looks back and ignores walls
+    bool high_and_far = false;  ///< turns with the gear at any speed, and never looks back
   };
 
   void on_create() override;
@@ -105,7 +105,6 @@ class Mavik_Camera final : public Component {
   Chase chase_of(CameraMode view) const;
   void TPS(const Chase& chase);
   void ORBIT();
-  void OccludeRay();
   bool Occluding(const Object& eye) const;
   void shake(Mavik_CarControllerV3& car, const Collision& hit);
   Routine fit(double distance, double height);

@@ -1,0 +1,287 @@
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+
+#include "engine/core/random.h"
+#include "engine/physics/casts.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/find.h"
+#include "game/foundation/layers_and_tags.h"
+#include "game/player/boarding/boarding_trigger.h"
+#include "game/player/drag_reporter.h"
+#include "game/player/mode_controller.h"
+#include "game/vehicle/camera/clear_view.h"
+#include "playtest/conditions/body.h"
+#include "playtest/journeys/board.h"
+#include "support/game_test.h"
+#include "support/lens_points.h"
+
+using namespace game;
+using namespace playtest;
+
+namespace {
+
+/// The start, round which the town's cells stand streamed, and how far round it the solids are taken from.
+constexpr Vec3 kStart{-1695, 60, 23};
+constexpr double kAround = 260;  ///< units
+constexpr int kPlaces = 200;     ///< for each rig, shared among its kinds of vehicle
+/// Seconds for the camera to come round after the body is set down, and then of moving while it is watched.
+constexpr double kSettle = 0.7, kWatched = 0.8;
+/// The most of the screen that the body may fill.
+constexpr double kMostFilled = 0.5;
+
+Camera& lens() { return *main_camera(); }
+/// The world and every other vehicle.
+CastFilter solids_but(const Object& body) {
+  return {.layers = mask_of(kWorldLayer) | mask_of(kVehicleLayer), .skip = &body};
+}
+
+/// Where a ray meets a box, if it does ahead of its origin.
+std::optional<double> enters(Vec3 origin, Vec3 direction, const Bounds& box) {
+  double nearest = 0, farthest = 1e30;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(direction[axis]) < 1e-12) {
+      if (origin[axis] < box.min[axis] || origin[axis] > box.max[axis]) return {};
+      continue;
+    }
+    double low = (box.min[axis] - origin[axis]) / direction[axis],
+           high = (box.max[axis] - origin[axis]) / direction[axis];
+    if (low > high) std::swap(low, high);
+    nearest = std::max(nearest, low);
+    farthest = std::min(farthest, high);
+    if (nearest > farthest) return {};
+  }
+  return nearest;
+}
+
+/// Whether a ray meets a triangle of the mesh ahead of its origin.
+bool meets(Vec3 origin, Vec3 direction, const Mesh& mesh) {
+  const auto& corners = mesh.vertices();
+  const auto& indices = mesh.indices();
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vec3 a = corners[indices[i]].position, b = corners[indices[i + 1]].position,
+               c = corners[indices[i + 2]].position;
+    const Vec3 side = b - a, other = c - a, across = cross(direction, other);
+    const double det = dot(side, across);
+    if (std::abs(det) < 1e-12) continue;
+    const Vec3 from = origin - a;
+    const double u = dot(from, across) / det;
+    if (u < 0 || u > 1) continue;
+    const Vec3 up = cross(from, side);
+    const double v = dot(direction, up) / det;
+    if (v < 0 || u + v > 1) continue;
+    if (dot(other, up) / det > 0) return true;
+  }
+  return false;
+}
+
+/// The share of the screen that the shown parts of the body cover, by rays through a grid of its points: each tried
+/// against every part's own box, or, where `exactly`, against its triangles.
+double share_filled(const Object& body, bool exactly) {
+  constexpr int kAcross = 32, kDown = 18;
+  const Camera& camera = lens();
+  std::vector<const MeshRenderer*> parts;
+  for (const MeshRenderer* part : body.all_in_children<MeshRenderer>()) {
+    if (part->enabled() && part->object().active() && !part->parts.empty()) parts.push_back(part);
+  }
+  const Vec2 size = camera.pixel_size();
+  int covered = 0;
+  for (int row = 0; row < kDown; ++row) {
+    for (int column = 0; column < kAcross; ++column) {
+      const ScreenRay ray = camera.screen_ray({(column + 0.5) * size.x / kAcross, (row + 0.5) * size.y / kDown});
+      const bool hit = std::ranges::any_of(parts, [&](const MeshRenderer* renderer) {
+        const Object& object = renderer->object();
+        const Vec3 from = object.to_local(ray.origin), way = object.to_local(ray.origin + ray.direction) - from;
+        return std::ranges::any_of(renderer->parts, [&](const MeshPart& part) {
+          return part.material && !is_light_or_shade(*part.material) && enters(from, way, part.mesh->bounds()) &&
+                 (!exactly || meets(from, way, *part.mesh));
+        });
+      });
+      covered += hit;
+    }
+  }
+  return double(covered) / (kAcross * kDown);
+}
+
+/// What is wrong with the picture of the body now, if anything: the fault, and what it met.
+struct Fault {
+  std::string what, detail;
+};
+
+std::optional<Fault> fault_in_picture(const Object& body) {
+  for (const Vec3& point : lens_points()) {
+    if (const auto solids = overlap_sphere(point, 0.01, solids_but(body)); !solids.empty()) {
+      return Fault{"the lens cuts into a solid", solids.front()->object().name()};
+    }
+  }
+  const auto parts = body.all_in_children<MeshRenderer>();
+  if (std::ranges::none_of(parts, &MeshRenderer::enabled)) return Fault{"the body is hidden", {}};
+  // Hidden when a solid stands before its middle and its top alike.
+  const Bounds box = bounds_of(body);
+  const Vec3 top{box.center().x, lerp(box.min.y, box.max.y, 0.9), box.center().z};
+  const auto wall = linecast(lens().object().position(), middle_of(body), solids_but(body));
+  if (wall && linecast(lens().object().position(), top, solids_but(body))) {
+    return Fault{"a solid hides the body", wall->collider->object().name()};
+  }
+  // The parts' boxes first, which is quick, and their triangles only where those fill too much.
+  if (share_filled(body, false) <= kMostFilled) return {};
+  if (const double share = share_filled(body, true); share > kMostFilled) {
+    return Fault{"the body fills the screen", fmt::format("{:.0f} %", share * 100)};
+  }
+  return {};
+}
+
+/// The kind of a solid: its shape, and its name or else that of the place that it belongs to.
+std::string kind_of(const Collider& solid) {
+  const Vec3 size = solid.bounds().size();
+  const double narrow = std::min(size.x, size.z), wide = std::max(size.x, size.z);
+  const char* shape = is_post(size) ? "post" : narrow < 2 && wide > 6 ? "wall" : "block";
+  const Object* named = &solid.object();
+  if (named->name() == "Obstacle" && named->parent() && named->parent()->name() != "Cell") named = named->parent();
+  return fmt::format("{} ({})", named->name(), shape);
+}
+
+/// A rig, by the kind of body that it follows: the walker, or the vehicles of one mode that the walker boards.
+struct Rig {
+  std::string name;
+  PlayerTypeSelected mode;
+};
+
+void PrintTo(const Rig& rig, std::ostream* out) { *out << rig.name; }
+
+class CameraSweep : public GameTest, public testing::WithParamInterface<Rig> {
+ protected:
+  static ManagePlayercontroler& modes() { return *find<ManagePlayercontroler>(); }
+
+  Random dice{45};  ///< the test's own, so that the game's draws do not move its places
+
+  /// The solids that stand up out of the ground round the start, from the physics world: walls, posts, props, and the
+  /// vehicles that are awake there.
+  static std::vector<const Collider*> standing_solids(const Object& body) {
+    std::vector<const Collider*> found;
+    for (const Collider* solid : overlap_box({kStart, {}}, {kAround * 2, 60, kAround * 2}, solids_but(body))) {
+      const Bounds box = solid->bounds();
+      if (solid->object().tag() == kLandTag || box.size().y < 1.5 || box.min.y > 64) continue;
+      if (std::max(box.size().x, box.size().z) > 80 || solid->object().is_within(body)) continue;
+      found.push_back(solid);
+    }
+    std::ranges::sort(found, {},
+                      [](const Collider* solid) { return std::tuple(solid->bounds().min.x, solid->bounds().min.z); });
+    return found;
+  }
+
+  /// A place on the ground beside one face of the solid, where the body stands clear of everything, facing at random.
+  std::optional<Pose> place_beside(const Collider& solid, const Object& body, double above, Vec3& out) {
+    const Bounds box = solid.bounds(), own = bounds_of(body);
+    const double half = std::max(own.size().x, own.size().z) / 2;
+    const int side = dice.whole(0, 4);
+    out = std::array{kRight, -kRight, kForward, -kForward}[side];
+    const Vec3 across = cross(kUp, out);
+    const double along = dice.real(-0.5, 0.5) * std::abs(dot(box.size(), across));
+    const Vec3 face = box.center() + out * (std::abs(dot(box.size(), out)) / 2) + across * along;
+    const Vec3 spot = face + out * (half + dice.real(0.3, 3.5));
+    const auto ground = raycast(flat(spot) + kUp * 80, -kUp, 40, solids_but(body));
+    if (!ground || ground->collider->object().tag() != kLandTag) return {};
+    const Pose pose{ground->point + kUp * above, euler(0, dice.real(0, 360), 0)};
+    const Vec3 middle = pose.position + kUp * (own.size().y / 2 - above + 0.1);
+    const auto in_the_way = overlap_box({middle, pose.rotation}, own.size(), solids_but(body));
+    if (std::ranges::any_of(in_the_way, [](const Collider* solid) { return solid->object().tag() != kLandTag; }))
+      return {};
+    return pose;
+  }
+
+  static void turn_the_view(Vec2 by) {
+    for (const auto& component : modes().camera_of(controlled_mode())->components()) {
+      if (auto* turned = dynamic_cast<DragTurned*>(component.get())) turned->OnDrag(by);
+    }
+  }
+
+  /// Puts the body at many places beside the solids round it, moves it toward them or away while the view turns, and
+  /// counts what is wrong with the picture, by kind of solid.
+  std::map<std::string, int> sweep(int places) {
+    Object& body = *controlled_body();
+    const auto ground = raycast(body.position() + kUp * 20, -kUp, 100, solids_but(body));
+    const double above = ground ? body.position().y - ground->point.y : 0;
+    const std::vector<const Collider*> solids = standing_solids(body);
+    EXPECT_GT(solids.size(), 200U);
+    Rigidbody* rigid = body.get<Rigidbody>();
+    const bool on_foot = controlled_mode() == PlayerTypeSelected::human;
+    std::map<std::string, int> faults;
+    int placed = 0;
+    for (int tries = 0; placed < places && tries < places * 20; ++tries) {
+      const Collider& solid = *solids[dice.whole(0, static_cast<int>(solids.size()))];
+      Vec3 out;
+      const std::optional<Pose> pose = place_beside(solid, body, above, out);
+      if (!pose) continue;
+      ++placed;
+      body.set_pose(*pose);
+      if (rigid) rigid->set_velocity({}).set_angular_velocity({});
+      turn_the_view({dice.real(-300, 300), dice.real(-60, 60)});
+      player.wait(kSettle);
+      // Toward the solid or away from it, turning.
+      const double toward = dice.real(-1, 1) < 0 ? -1 : 1, turning = dice.real(-1.5, 1.5);
+      const Vec2 turn{dice.real(-15, 15), dice.real(-3, 3)};
+      if (on_foot) player.key(toward > 0 ? "W" : "S", true);
+      std::optional<Fault> fault;
+      for (const double end = now() + kWatched; now() < end && !fault;) {
+        if (rigid && !on_foot) {
+          rigid->set_velocity(flat(-out) * toward * 4 + kUp * rigid->velocity().y)
+              .set_angular_velocity({0, turning, 0});
+        }
+        turn_the_view(turn);
+        player.frame();
+        fault = fault_in_picture(body);
+      }
+      if (on_foot) player.key(toward > 0 ? "W" : "S", false);
+      if (fault) {
+        ++faults[fault->what + " beside " + kind_of(solid)];
+        ADD_FAILURE() << fmt::format("beside {} at ({:.1f}, {:.1f}), going {}: {} ({})", solid.object().name(),
+                                     pose->position.x, pose->position.z, toward > 0 ? "toward it" : "away", fault->what,
+                                     fault->detail);
+      }
+    }
+    EXPECT_EQ(placed, places);
+    return faults;
+  }
+};
+
+TEST_P(CameraSweep, KeepsTheBodyInViewFromOutsideBesideEverySolid) {
+  player.run("ride");
+  const PlayerTypeSelected mode = GetParam().mode;
+  std::map<std::string, int> faults;
+  const auto add = [&](const std::map<std::string, int>& found) {
+    for (const auto& [kind, count] : found) faults[kind] += count;
+  };
+  if (mode == PlayerTypeSelected::human) {
+    add(sweep(kPlaces));
+  } else {
+    // Every kind of vehicle of the mode that the town offers, by its own boarding triggers.
+    std::set<std::string> kinds;
+    for (const BoardingTrigger* trigger : find_all<BoardingTrigger>(Inactive::kInclude)) {
+      if (trigger->mode() == mode) kinds.insert(trigger->Prefab_Name_obj);
+    }
+    ASSERT_FALSE(kinds.empty());
+    for (const std::string& kind : kinds) {
+      SCOPED_TRACE(kind);
+      player.run("tap @BackToStart");
+      board(player, vehicle_named(kind));
+      add(sweep(kPlaces / static_cast<int>(kinds.size())));
+      leave(player);
+    }
+  }
+  for (const auto& [kind, count] : faults) std::cout << count << " times " << kind << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRig, CameraSweep,
+    testing::Values(Rig{"Walking", PlayerTypeSelected::human}, Rig{"OwnCar", PlayerTypeSelected::carasli},
+                    Rig{"CityCars", PlayerTypeSelected::cartrafic}, Rig{"Riding", PlayerTypeSelected::motorcycle},
+                    Rig{"Helicopters", PlayerTypeSelected::helecopter}, Rig{"Airplanes", PlayerTypeSelected::airplane}),
+    [](const testing::TestParamInfo<Rig>& info) { return info.param.name; });
+
+}  // namespace
