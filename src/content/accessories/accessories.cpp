@@ -108,7 +108,10 @@ Model item_model(std::string_view selector, int item) {
   return model;
 }
 
-Image item_picture(std::string_view selector, int item, int width, int height) {
+namespace {
+
+/// An item's model with what it is pictured on, and from where.
+std::pair<MeshParts, Portrait> item_portrait(std::string_view selector, int item, int width, int height) {
   static const MaterialPtr showroom_paint = material_of(paint(0xd9dde3));
   // These lie scattered over the car, and mean nothing without it.
   static const std::set<std::string_view> pictured_on_a_car{"Decoratio", "DorTire", "Dovrelrool", "Fenderme",
@@ -128,7 +131,19 @@ Image item_picture(std::string_view selector, int item, int width, int height) {
     if (part.material == paint_stand_in()) part.material = showroom_paint;
   }
   const ViewPoint view = view_point(accessory(selector).view);
-  return picture_of(parts, {.width = width, .height = height, .yaw = view.yaw, .pitch = view.pitch});
+  return {std::move(parts), {.width = width, .height = height, .yaw = view.yaw, .pitch = view.pitch}};
+}
+
+}  // namespace
+
+Image item_picture(std::string_view selector, int item, int width, int height) {
+  const auto [parts, portrait] = item_portrait(selector, item, width, height);
+  return picture_of(parts, portrait);
+}
+
+TexturePtr item_picture_texture(std::string_view selector, int item, int width, int height) {
+  auto [parts, portrait] = item_portrait(selector, item, width, height);
+  return picture_texture(std::move(parts), portrait);
 }
 
 }  // namespace content

@@ -24,6 +24,12 @@ Texture::Texture(std::function<Image()> paint, TextureOptions options) : options
 
 Texture::Texture(int width, int height) : Texture(Image(width, height, kBlack), {.mipmaps = false}) {}
 
+Texture::Texture(int width, int height, std::function<void(Texture&)> draw)
+    : options_{.mipmaps = false}, draw_(std::move(draw)), with_depth_(false) {
+  image_.width = width;
+  image_.height = height;
+}
+
 const Image& Texture::image() const {
   for (const auto& edit : std::exchange(edits_, {})) edit(image_);
   return image_;
@@ -47,6 +53,7 @@ void Texture::paint_later(std::function<Image()> paint) {
 }
 
 void Texture::bind() {
+  if (draw_) std::exchange(draw_, {})(*this);
   const Image& picture = image();
   const bool fresh = !texture_.made();
   glBindTexture(GL_TEXTURE_2D, texture_.id());
@@ -72,21 +79,24 @@ void Texture::bind() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   } else {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // One drawn by the GPU has no pixels here.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.pixels.data());
+                 picture.empty() ? nullptr : picture.pixels.data());
   }
   if (options_.mipmaps && !picture.empty()) glGenerateMipmap(GL_TEXTURE_2D);
   if (only_on_gpu_) image_.pixels = std::vector<Rgba>();
 }
 
 void Texture::bind_as_target() {
+  if (draw_) std::exchange(draw_, {})(*this);
   const bool fresh = !framebuffer_.made();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
   if (!fresh) return;
   bind();
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id(), 0);
+  if (!with_depth_) return;
   glBindRenderbuffer(GL_RENDERBUFFER, depth_.id());
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width(), height());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id(), 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.id());
 }
 

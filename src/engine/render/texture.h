@@ -26,6 +26,9 @@ class Texture {
   explicit Texture(std::function<Image()> paint, TextureOptions options = {});
   /// Blank, for a camera to draw into.
   Texture(int width, int height);
+  /// Drawn by the GPU into itself just before it is first drawn with, and kept only there. `draw` binds it as what is
+  /// drawn into, which then has no depth buffer, and puts back what it disturbs.
+  Texture(int width, int height, std::function<void(Texture&)> draw);
 
   int width() const { return image().width; }
   int height() const { return image().height; }
@@ -52,6 +55,8 @@ class Texture {
   TextureOptions options_;
   bool changed_ = true;
   bool only_on_gpu_ = false;
+  std::function<void(Texture&)> draw_;
+  bool with_depth_ = true;
   gl::Name texture_{gl::Name::kTexture};
   gl::Name framebuffer_{gl::Name::kFramebuffer};
   gl::Name depth_{gl::Name::kRenderbuffer};

@@ -37,7 +37,7 @@ bool has_model(std::string_view selector, int item) { return item_model(selector
 TexturePtr texture_of(std::string_view selector, int item) {
   if (!has_model(selector, item)) return nullptr;
   const int width = 432 / columns_for(selector);
-  return make_texture([=] { return item_picture(selector, item, width, kPictureHeight); });
+  return item_picture_texture(selector, item, width, kPictureHeight);
 }
 
 /// The picture of the first item that is not the plain car.
