@@ -61,6 +61,8 @@ class Renderer final : public System {
 
   void draw() override {
     window::require_context();
+    // Pictures that the frame made are begun before the world, which the renderer then paints while they are finished.
+    draw_pending_textures();
     render_stats() = {};
     const std::vector<Camera*> cameras = cameras_in_order();
     for (const Camera* camera : cameras) {

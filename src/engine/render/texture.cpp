@@ -10,6 +10,15 @@
 #include "engine/device/window.h"
 
 namespace engine {
+namespace {
+
+/// Those drawn by the GPU that are not drawn yet.
+std::vector<Texture*>& pending() {
+  static std::vector<Texture*> textures;
+  return textures;
+}
+
+}  // namespace
 
 Texture::Texture(Image image, TextureOptions options) : image_(std::move(image)), options_(options) {}
 
@@ -24,10 +33,15 @@ Texture::Texture(std::function<Image()> paint, TextureOptions options) : options
 
 Texture::Texture(int width, int height) : Texture(Image(width, height, kBlack), {.mipmaps = false}) {}
 
-Texture::Texture(int width, int height, std::function<void(Texture&)> draw)
-    : options_{.mipmaps = false}, draw_(std::move(draw)), with_depth_(false) {
+Texture::Texture(int width, int height, std::function<Ending()> begin)
+    : options_{.mipmaps = false}, begin_(std::move(begin)), with_depth_(false) {
   image_.width = width;
   image_.height = height;
+  pending().push_back(this);
+}
+
+Texture::~Texture() {
+  if (begin_) std::erase(pending(), this);
 }
 
 const Image& Texture::image() const {
@@ -53,7 +67,7 @@ void Texture::paint_later(std::function<Image()> paint) {
 }
 
 void Texture::bind() {
-  if (draw_) std::exchange(draw_, {})(*this);
+  if (begin_) draw_pending_textures();
   const Image& picture = image();
   const bool fresh = !texture_.made();
   glBindTexture(GL_TEXTURE_2D, texture_.id());
@@ -88,7 +102,7 @@ void Texture::bind() {
 }
 
 void Texture::bind_as_target() {
-  if (draw_) std::exchange(draw_, {})(*this);
+  if (begin_) draw_pending_textures();
   const bool fresh = !framebuffer_.made();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
   if (!fresh) return;
@@ -98,6 +112,13 @@ void Texture::bind_as_target() {
   glBindRenderbuffer(GL_RENDERBUFFER, depth_.id());
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width(), height());
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.id());
+}
+
+void draw_pending_textures() {
+  std::vector<std::pair<Texture*, Texture::Ending>> begun;
+  for (Texture* texture : std::exchange(pending(), {}))
+    begun.emplace_back(texture, std::exchange(texture->begin_, {})());
+  for (auto& [texture, end] : begun) end(*texture);
 }
 
 TexturePtr make_texture(Image image, TextureOptions options) {

@@ -26,9 +26,15 @@ class Texture {
   explicit Texture(std::function<Image()> paint, TextureOptions options = {});
   /// Blank, for a camera to draw into.
   Texture(int width, int height);
-  /// Drawn by the GPU into itself just before it is first drawn with, and kept only there. `draw` binds it as what is
-  /// drawn into, which then has no depth buffer, and puts back what it disturbs.
-  Texture(int width, int height, std::function<void(Texture&)> draw);
+  /// What finishes a texture drawn by the GPU: it binds the texture as what is drawn into, which then has no depth
+  /// buffer, and puts back what it disturbs.
+  using Ending = std::function<void(Texture&)>;
+  /// Drawn by the GPU into itself, and kept only there: `begin` draws what the `Ending` that it gives finishes. That
+  /// is done when it is first drawn with, or by `draw_pending_textures` if that comes first.
+  Texture(int width, int height, std::function<Ending()> begin);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
 
   int width() const { return image().width; }
   int height() const { return image().height; }
@@ -50,12 +56,14 @@ class Texture {
   bool drawn_into() const { return framebuffer_.made(); }
 
  private:
+  friend void draw_pending_textures();
+
   mutable Image image_;
   mutable std::vector<std::function<void(Image&)>> edits_;
   TextureOptions options_;
   bool changed_ = true;
   bool only_on_gpu_ = false;
-  std::function<void(Texture&)> draw_;
+  std::function<Ending()> begin_;
   bool with_depth_ = true;
   gl::Name texture_{gl::Name::kTexture};
   gl::Name framebuffer_{gl::Name::kFramebuffer};
@@ -63,6 +71,11 @@ class Texture {
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
+
+/// Draws every texture drawn by the GPU that is still to be drawn. All are begun before any is finished, since a
+/// software renderer waits for what is drawn into one picture before another can read it: so it waits once for all of
+/// them, not once for each. Needs the context.
+void draw_pending_textures();
 
 TexturePtr make_texture(Image image, TextureOptions options = {});
 TexturePtr make_texture(std::function<Image()> paint, TextureOptions options = {});
