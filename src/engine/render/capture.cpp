@@ -144,11 +144,9 @@ class Shrinker {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_.id());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, large_.id(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_as_large_as(size));
   }
 
   /// Each pixel is the mean of four, weighted by their alpha, with its colour no longer premultiplied.
@@ -179,8 +177,19 @@ void main() {
   }
 
  private:
+  /// One for every canvas, since each is cleared as it is begun: the depth is not needed once it is drawn.
+  static unsigned depth_as_large_as(glm::ivec2 size) {
+    static gl::Name depth(gl::Name::kRenderbuffer);
+    static glm::ivec2 largest{0};
+    glBindRenderbuffer(GL_RENDERBUFFER, depth.id());
+    if (size.x > largest.x || size.y > largest.y) {
+      largest = glm::max(largest, size);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, largest.x, largest.y);
+    }
+    return depth.id();
+  }
+
   gl::Name large_{gl::Name::kTexture};
-  gl::Name depth_{gl::Name::kRenderbuffer};
   gl::Name framebuffer_{gl::Name::kFramebuffer};
 };
 
