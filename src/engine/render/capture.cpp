@@ -251,18 +251,16 @@ Image picture_of(Object& root, const Portrait& portrait) {
 Image picture_of(const MeshParts& parts, const Portrait& portrait) { return picture({{&parts}}, {}, portrait); }
 
 TexturePtr picture_texture(MeshParts parts, const Portrait& portrait) {
-  return std::make_shared<Texture>(portrait.width, portrait.height, [parts = std::move(parts), portrait] {
-    const SavedState saved;
-    const std::vector<Placed> things{{&parts}};
-    const View view = picture_view(things, {}, portrait);
-    auto shrinker = std::make_shared<Shrinker>(view.size);
-    draw_picture(things, view);
-    return [shrinker, size = glm::ivec2{portrait.width, portrait.height}](Texture& target) {
-      const SavedState saved;
-      target.bind_as_target();
-      shrinker->shrink_into(size);
-    };
-  });
+  return std::make_shared<Texture>(portrait.width, portrait.height,
+                                   [parts = std::move(parts), portrait](Texture& target) {
+                                     const SavedState saved;
+                                     const std::vector<Placed> things{{&parts}};
+                                     const View view = picture_view(things, {}, portrait);
+                                     Shrinker shrinker(view.size);
+                                     draw_picture(things, view);
+                                     target.bind_as_target();
+                                     shrinker.shrink_into({portrait.width, portrait.height});
+                                   });
 }
 
 }  // namespace engine

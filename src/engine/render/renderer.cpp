@@ -61,7 +61,7 @@ class Renderer final : public System {
 
   void draw() override {
     window::require_context();
-    // Pictures that the frame made are begun before the world, which the renderer then paints while they are finished.
+    // Pictures that the frame has made are drawn before the world, while the renderer has little else to finish.
     draw_pending_textures();
     render_stats() = {};
     const std::vector<Camera*> cameras = cameras_in_order();

@@ -33,15 +33,15 @@ Texture::Texture(std::function<Image()> paint, TextureOptions options) : options
 
 Texture::Texture(int width, int height) : Texture(Image(width, height, kBlack), {.mipmaps = false}) {}
 
-Texture::Texture(int width, int height, std::function<Ending()> begin)
-    : options_{.mipmaps = false}, begin_(std::move(begin)), with_depth_(false) {
+Texture::Texture(int width, int height, std::function<void(Texture&)> draw)
+    : options_{.mipmaps = false}, draw_(std::move(draw)), with_depth_(false) {
   image_.width = width;
   image_.height = height;
   pending().push_back(this);
 }
 
 Texture::~Texture() {
-  if (begin_) std::erase(pending(), this);
+  if (draw_) std::erase(pending(), this);
 }
 
 const Image& Texture::image() const {
@@ -67,7 +67,7 @@ void Texture::paint_later(std::function<Image()> paint) {
 }
 
 void Texture::bind() {
-  if (begin_) draw_pending_textures();
+  if (draw_) draw_pending_textures();
   const Image& picture = image();
   const bool fresh = !texture_.made();
   glBindTexture(GL_TEXTURE_2D, texture_.id());
@@ -102,7 +102,7 @@ void Texture::bind() {
 }
 
 void Texture::bind_as_target() {
-  if (begin_) draw_pending_textures();
+  if (draw_) draw_pending_textures();
   const bool fresh = !framebuffer_.made();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
   if (!fresh) return;
@@ -115,10 +115,7 @@ void Texture::bind_as_target() {
 }
 
 void draw_pending_textures() {
-  std::vector<std::pair<Texture*, Texture::Ending>> begun;
-  for (Texture* texture : std::exchange(pending(), {}))
-    begun.emplace_back(texture, std::exchange(texture->begin_, {})());
-  for (auto& [texture, end] : begun) end(*texture);
+  for (Texture* texture : std::exchange(pending(), {})) std::exchange(texture->draw_, {})(*texture);
 }
 
 TexturePtr make_texture(Image image, TextureOptions options) {

@@ -26,12 +26,10 @@ class Texture {
   explicit Texture(std::function<Image()> paint, TextureOptions options = {});
   /// Blank, for a camera to draw into.
   Texture(int width, int height);
-  /// What finishes a texture drawn by the GPU: it binds the texture as what is drawn into, which then has no depth
-  /// buffer, and puts back what it disturbs.
-  using Ending = std::function<void(Texture&)>;
-  /// Drawn by the GPU into itself, and kept only there: `begin` draws what the `Ending` that it gives finishes. That
-  /// is done when it is first drawn with, or by `draw_pending_textures` if that comes first.
-  Texture(int width, int height, std::function<Ending()> begin);
+  /// Drawn by the GPU into itself, and kept only there: when it is first drawn with, or by `draw_pending_textures` if
+  /// that comes first. `draw` binds it as what is drawn into, which then has no depth buffer, and puts back what it
+  /// disturbs.
+  Texture(int width, int height, std::function<void(Texture&)> draw);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
@@ -63,7 +61,7 @@ class Texture {
   TextureOptions options_;
   bool changed_ = true;
   bool only_on_gpu_ = false;
-  std::function<Ending()> begin_;
+  std::function<void(Texture&)> draw_;
   bool with_depth_ = true;
   gl::Name texture_{gl::Name::kTexture};
   gl::Name framebuffer_{gl::Name::kFramebuffer};
@@ -72,9 +70,8 @@ class Texture {
 
 using TexturePtr = std::shared_ptr<Texture>;
 
-/// Draws every texture drawn by the GPU that is still to be drawn. All are begun before any is finished, since a
-/// software renderer waits for what is drawn into one picture before another can read it: so it waits once for all of
-/// them, not once for each. Needs the context.
+/// Draws every texture drawn by the GPU that is still to be drawn. Before the world is drawn, a software renderer has
+/// little else to finish while the game's thread waits for each. Needs the context.
 void draw_pending_textures();
 
 TexturePtr make_texture(Image image, TextureOptions options = {});

@@ -126,7 +126,7 @@ void Screens::draw() {
   lay_out();
   hovered_ = window::is_shown() ? handler_at(input::mouse_position()) : nullptr;
   window::require_context();
-  // The pictures of what laying out has just filled, together.
+  // The pictures of the tiles that laying out has just filled.
   draw_pending_textures();
   if (!drawer_) drawer_ = std::make_unique<Drawer>();
   drawer_->draw([&](DrawList& list) {
