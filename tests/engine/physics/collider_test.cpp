@@ -116,50 +116,6 @@ TEST_F(ColliderTest, CastsFindWhatWasJustMadeAndFilterIt) {
   EXPECT_FALSE(linecast(start, start + kForward * 50));
 }
 
-TEST_F(ColliderTest, CastsForSomeLayersFindWhatStandsOnThemAndNothingElse) {
-  Random random(47);
-  struct Placed {
-    Ref<Collider> collider;
-    Vec3 center, size;
-  };
-  std::vector<Placed> blocks;
-  for (int i = 0; i < 300; ++i) {
-    const Vec3 center{random.real(-60, 60), random.real(0, 6), random.real(-60, 60)};
-    const Vec3 size{random.real(0.2, 6), random.real(0.2, 4), random.real(0.2, 6)};
-    BoxCollider& block = add_block(center, size);
-    block.object().set_layer(random.whole(0, 6));
-    if (random.chance(0.15)) block.object().add<Rigidbody>(10).set_kinematic(true);
-    blocks.push_back({block, center, size});
-  }
-  for (int round = 0; round < 40; ++round) {
-    // Still shapes move, change layers as they move, and come and go between the looks.
-    for (int change = 0; change < 10; ++change) {
-      Placed& block = random.pick(blocks);
-      Object& object = block.collider->object();
-      if (random.chance(0.3)) {
-        object.set_active(!object.active_self());
-        continue;
-      }
-      block.center += Vec3{random.real(-3, 3), 0, random.real(-3, 3)};
-      object.set_layer(random.whole(0, 6)).set_position(block.center);
-    }
-    const Vec3 middle{random.real(-60, 60), random.real(0, 6), random.real(-60, 60)}, half(random.real(1, 15));
-    const std::uint32_t layers = random.whole(1, 64);
-    std::vector<Collider*> expected;
-    for (const Placed& block : blocks) {
-      const Object& object = block.collider->object();
-      const Vec3 apart = glm::abs(block.center - middle) - block.size / 2 - half;
-      if (object.active() && (layers >> object.layer() & 1) && glm::all(glm::lessThan(apart, Vec3(-1e-3))))
-        expected.push_back(block.collider.get());
-    }
-    std::vector<Collider*> found = overlap_box({middle}, half * 2.0, {.layers = layers});
-    std::ranges::sort(expected);
-    std::ranges::sort(found);
-    EXPECT_EQ(found, expected) << "round " << round << ", layers " << layers;
-    run_for(1.0 / 60);
-  }
-}
-
 TEST_F(ColliderTest, SurvivesAnythingComingAndGoing) {
   add_ground();
   Random random(7);

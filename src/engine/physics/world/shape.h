@@ -50,7 +50,6 @@ class Shape : public Tracked {
   Body* body = nullptr;
   std::uint64_t id = 0;  ///< new with every enabling; 0 while out of the world
   btDbvtNode* leaf = nullptr;
-  int filed_layer = 0;  ///< whose tree of still shapes holds its leaf
   bool queued = false;
   bool homeless = true;  ///< which body it belongs to is not known
   std::vector<Ref<Shape>> ignored;

@@ -85,7 +85,7 @@ void World::remove(Shape& shape) {
 
 void World::detach(Shape& shape) {
   if (shape.leaf) wake_within(shape.local_bounds());
-  statics_[shape.filed_layer].remove(shape.leaf);
+  statics_.remove(shape.leaf);
   Body* body = std::exchange(shape.body, nullptr);
   if (!body) return;
   std::erase(body->shapes, &shape);
@@ -121,7 +121,7 @@ void World::queue(Tyre& tyre) { enqueue(queued_tyres_, tyre); }
 void World::catch_up() {
   if (!queued_shapes_.empty()) {
     drain(queued_shapes_, [&](Shape& shape) { refresh(shape); });
-    for (BoundsTree<Shape>& tree : statics_) tree.balance();
+    statics_.balance();
   }
   drain(queued_tyres_, [&](Tyre& tyre) { refresh(tyre); });
   drain(queued_bodies_, [&](Body& body) { refresh(body); });
@@ -140,11 +140,7 @@ void World::refresh(Shape& shape) {
     shape.body->measured = false;
     queue(*shape.body);
   } else {
-    if (const int layer = shape.collider.object().layer(); layer != shape.filed_layer) {
-      statics_[shape.filed_layer].remove(shape.leaf);
-      shape.filed_layer = layer;
-    }
-    statics_[shape.filed_layer].put(shape.leaf, shape, shape.local_bounds());
+    statics_.put(shape.leaf, shape, shape.local_bounds());
     wake_within(shape.local_bounds());
   }
 }
@@ -220,12 +216,9 @@ void World::put_to_sleep(Body& body) {
   queue(body);
 }
 
-void World::find_shapes(const Bounds& box, Vec3 motion, std::vector<Shape*>& found, const Body* except,
-                        std::uint32_t layers) {
+void World::find_shapes(const Bounds& box, Vec3 motion, std::vector<Shape*>& found, const Body* except) {
   found.clear();
-  for (int layer = 0; layer < std::ssize(statics_); ++layer) {
-    if (layers >> layer & 1) statics_[layer].collect(box, motion, found);
-  }
+  statics_.collect(box, motion, found);
   near_bodies_.clear();
   bodies_.collect(box, motion, near_bodies_);
   const Bounds space = swept(box, motion);
@@ -238,7 +231,7 @@ void World::find_shapes(const Bounds& box, Vec3 motion, std::vector<Shape*>& fou
   }
 }
 
-std::vector<Shape*> World::look_up(const Bounds& box, Vec3 motion, std::uint32_t layers) {
+std::vector<Shape*> World::look_up(const Bounds& box, Vec3 motion) {
   catch_up();
   // Shapes on a body that is awake do not report their own moves.
   near_bodies_.clear();
@@ -248,7 +241,7 @@ std::vector<Shape*> World::look_up(const Bounds& box, Vec3 motion, std::uint32_t
   }
   catch_up();
   std::vector<Shape*> found;
-  find_shapes(box, motion, found, nullptr, layers);
+  find_shapes(box, motion, found);
   return found;
 }
 

@@ -38,11 +38,9 @@ class World final : public System {
   void put_to_sleep(Body& body);
 
   /// Fills `found` with the shapes that a box may meet on its way.
-  /// Shapes that stand still are found only on `layers`; those on bodies on any layer.
-  void find_shapes(const Bounds& box, Vec3 motion, std::vector<Shape*>& found, const Body* except = nullptr,
-                   std::uint32_t layers = ~0u);
+  void find_shapes(const Bounds& box, Vec3 motion, std::vector<Shape*>& found, const Body* except = nullptr);
   /// As `find_shapes`, between steps: it first takes in all that the game has changed.
-  std::vector<Shape*> look_up(const Bounds& box, Vec3 motion, std::uint32_t layers = ~0u);
+  std::vector<Shape*> look_up(const Bounds& box, Vec3 motion);
 
   void set_layers_meet(int a, int b, bool meet);
   bool layers_meet(const Object& a, const Object& b) const { return !(ignored_layers_[a.layer()] >> b.layer() & 1); }
@@ -76,8 +74,7 @@ class World final : public System {
   void move(Body& body);
   void let_islands_sleep();
 
-  /// One for each layer, so that a look for a few layers skips the town's thousands of still shapes on others.
-  std::array<BoundsTree<Shape>, 32> statics_;
+  BoundsTree<Shape> statics_;
   BoundsTree<Body> bodies_;
   std::vector<Body*> awake_;
   std::vector<Link*> links_, holding_;
