@@ -177,7 +177,7 @@ void main() {
   }
 
  private:
-  /// One for every canvas, since each is cleared as it is begun: the depth is not needed once it is drawn.
+  /// One for every canvas: each is cleared before it is drawn, and its depth is not needed after.
   static unsigned depth_as_large_as(glm::ivec2 size) {
     static gl::Name depth(gl::Name::kRenderbuffer);
     static glm::ivec2 largest{0};
