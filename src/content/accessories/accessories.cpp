@@ -108,7 +108,10 @@ Model item_model(std::string_view selector, int item) {
   return model;
 }
 
-Image item_picture(std::string_view selector, int item, int width, int height) {
+namespace {
+
+/// An item's model with what it is pictured on, and from where.
+std::pair<MeshParts, Portrait> item_portrait(std::string_view selector, Model model, int width, int height) {
   static const MaterialPtr showroom_paint = material_of(paint(0xd9dde3));
   // These lie scattered over the car, and mean nothing without it.
   static const std::set<std::string_view> pictured_on_a_car{"Decoratio", "DorTire", "Dovrelrool", "Fenderme",
@@ -116,7 +119,6 @@ Image item_picture(std::string_view selector, int item, int width, int height) {
                                                             "TruckCode", "Zarb"};
   // Thin things on a whole car would be lost in it: they stand on the patch of body that carries them.
   static const std::set<std::string_view> pictured_on_a_panel{"Asdfe"};
-  Model model = item_model(selector, item);
   if (pictured_on_a_car.contains(selector))
     model.add(simple_car_model(CarKind::kSaloon, showroom_paint->color), kUp * kRoadLevel, 0, 0.98);
   if (const Bounds item_bounds = model.bounds(); pictured_on_a_panel.contains(selector) && !item_bounds.empty()) {
@@ -128,7 +130,21 @@ Image item_picture(std::string_view selector, int item, int width, int height) {
     if (part.material == paint_stand_in()) part.material = showroom_paint;
   }
   const ViewPoint view = view_point(accessory(selector).view);
-  return picture_of(parts, {.width = width, .height = height, .yaw = view.yaw, .pitch = view.pitch});
+  return {std::move(parts), {.width = width, .height = height, .yaw = view.yaw, .pitch = view.pitch}};
+}
+
+}  // namespace
+
+Image item_picture(std::string_view selector, int item, int width, int height) {
+  const auto [parts, portrait] = item_portrait(selector, item_model(selector, item), width, height);
+  return picture_of(parts, portrait);
+}
+
+TexturePtr item_picture_texture(std::string_view selector, int item, int width, int height) {
+  Model model = item_model(selector, item);
+  if (model.triangle_count() == 0) return nullptr;
+  auto [parts, portrait] = item_portrait(selector, std::move(model), width, height);
+  return picture_texture(std::move(parts), portrait);
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "content/accessories/accessory_list.h"
 #include "content/kit/model.h"
 #include "engine/render/image.h"
+#include "engine/render/texture.h"
 
 namespace content {
 
@@ -19,5 +20,7 @@ void add_fitting_sound();
 Model item_model(std::string_view selector, int item);
 /// That model from its best side, on a clear background. Takes a few milliseconds.
 Image item_picture(std::string_view selector, int item, int width, int height);
+/// The same, drawn by the GPU when it is first shown: for the garage's tiles. Null for an item that adds nothing.
+TexturePtr item_picture_texture(std::string_view selector, int item, int width, int height);
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
 
@@ -38,6 +39,7 @@ class SavedState {
     glUseProgram(numbers_[GL_CURRENT_PROGRAM]);
     glBindVertexArray(numbers_[GL_VERTEX_ARRAY_BINDING]);
     glBindBuffer(GL_ARRAY_BUFFER, numbers_[GL_ARRAY_BUFFER_BINDING]);
+    glActiveTexture(numbers_[GL_ACTIVE_TEXTURE]);
     glBlendFuncSeparate(numbers_[GL_BLEND_SRC_RGB], numbers_[GL_BLEND_DST_RGB], numbers_[GL_BLEND_SRC_ALPHA],
                         numbers_[GL_BLEND_DST_ALPHA]);
     for (const auto& [feature, on] : features_) on ? glEnable(feature) : glDisable(feature);
@@ -47,7 +49,7 @@ class SavedState {
   GLint viewport_[4], scissor_[4];
   std::map<GLenum, GLint> numbers_{{GL_FRAMEBUFFER_BINDING, 0},  {GL_CURRENT_PROGRAM, 0}, {GL_VERTEX_ARRAY_BINDING, 0},
                                    {GL_ARRAY_BUFFER_BINDING, 0}, {GL_BLEND_SRC_RGB, 0},   {GL_BLEND_DST_RGB, 0},
-                                   {GL_BLEND_SRC_ALPHA, 0},      {GL_BLEND_DST_ALPHA, 0}};
+                                   {GL_BLEND_SRC_ALPHA, 0},      {GL_BLEND_DST_ALPHA, 0}, {GL_ACTIVE_TEXTURE, 0}};
   std::map<GLenum, bool> features_{{GL_BLEND, false},
                                    {GL_DEPTH_TEST, false},
                                    {GL_CULL_FACE, false},
@@ -99,9 +101,8 @@ Pose fitted_eye(const std::vector<Placed>& things, const Pose& subject, const Po
   return {subject.position + facing * Vec3{(high - low) / 2, -std::max(back.x, back.y)}, facing};
 }
 
-Image picture(const std::vector<Placed>& things, const Pose& subject, const Portrait& portrait) {
-  const SavedState saved;
-  // Drawn large and shrunk: multisampling would make a software renderer compile every shader anew.
+/// Drawn large and shrunk: multisampling would make a software renderer compile every shader anew.
+View picture_view(const std::vector<Placed>& things, const Pose& subject, const Portrait& portrait) {
   View view{.lens = {.field_of_view = portrait.field_of_view,
                      .near_clip = 0.01,
                      .clear = Lens::Clear::kColor,
@@ -112,10 +113,20 @@ Image picture(const std::vector<Placed>& things, const Pose& subject, const Port
   view.environment.to_sun = view.eye.rotation * Vec3{-0.45, 0.6, -0.66};
   view.environment.ambient = rgb(0xa4a8b0);
   view.environment.sky.ground = rgb(0x77746e);
+  return view;
+}
+
+void draw_picture(const std::vector<Placed>& things, const View& view) {
   DrawList list(view);
   for (const Placed& thing : things) list.add(*thing.parts, thing.basis, thing.position, thing.tint);
-  Offscreen canvas(view.size, false);
   draw_view(view, list);
+}
+
+Image picture(const std::vector<Placed>& things, const Pose& subject, const Portrait& portrait) {
+  const SavedState saved;
+  const View view = picture_view(things, subject, portrait);
+  Offscreen canvas(view.size, false);
+  draw_picture(things, view);
   Image image = canvas.read();
   for (Rgba& p : image.pixels) {
     if (p.a == 0 || p.a == 255) continue;
@@ -123,6 +134,64 @@ Image picture(const std::vector<Placed>& things, const Pose& subject, const Port
   }
   return image.resized(portrait.width, portrait.height);
 }
+
+/// A picture drawn twice as large, shrunk on the GPU as `Image::resized` would, into what is bound to be drawn into.
+class Shrinker {
+ public:
+  /// Binds a canvas of that size, with a depth buffer.
+  explicit Shrinker(glm::ivec2 size) {
+    glBindTexture(GL_TEXTURE_2D, large_.id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, large_.id(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_as_large_as(size));
+  }
+
+  /// Each pixel is the mean of four, weighted by their alpha, with its colour no longer premultiplied.
+  void shrink_into(glm::ivec2 size) {
+    static const gl::Program program(R"(
+void main() {
+  // One triangle that covers the picture.
+  gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0.0, 1.0);
+})",
+                                     R"(
+uniform sampler2D large;
+out vec4 result;
+void main() {
+  ivec2 at = ivec2(gl_FragCoord.xy) * 2;
+  vec4 sum = texelFetch(large, at, 0) + texelFetch(large, at + ivec2(1, 0), 0) + texelFetch(large, at + ivec2(0, 1), 0) +
+             texelFetch(large, at + ivec2(1, 1), 0);
+  result = vec4(sum.rgb / max(sum.a, 1e-6), sum.a / 4.0);
+})");
+    glViewport(0, 0, size.x, size.y);
+    for (const GLenum feature : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST, GL_POLYGON_OFFSET_FILL})
+      glDisable(feature);
+    program.use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, large_.id());
+    glUniform1i(program.uniform("large"), 0);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+
+ private:
+  /// One for every canvas: each is cleared before it is drawn, and its depth is not needed after.
+  static unsigned depth_as_large_as(glm::ivec2 size) {
+    static gl::Name depth(gl::Name::kRenderbuffer);
+    static glm::ivec2 largest{0};
+    glBindRenderbuffer(GL_RENDERBUFFER, depth.id());
+    if (size.x > largest.x || size.y > largest.y) {
+      largest = glm::max(largest, size);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, largest.x, largest.y);
+    }
+    return depth.id();
+  }
+
+  gl::Name large_{gl::Name::kTexture};
+  gl::Name framebuffer_{gl::Name::kFramebuffer};
+};
 
 void build_what_shows(Object& object) {
   if (auto* pending = object.get<BuildWhenShown>()) pending->build_now();
@@ -180,5 +249,18 @@ Image picture_of(Object& root, const Portrait& portrait) {
 }
 
 Image picture_of(const MeshParts& parts, const Portrait& portrait) { return picture({{&parts}}, {}, portrait); }
+
+TexturePtr picture_texture(MeshParts parts, const Portrait& portrait) {
+  return std::make_shared<Texture>(portrait.width, portrait.height,
+                                   [parts = std::move(parts), portrait](Texture& target) {
+                                     const SavedState saved;
+                                     const std::vector<Placed> things{{&parts}};
+                                     const View view = picture_view(things, {}, portrait);
+                                     Shrinker shrinker(view.size);
+                                     draw_picture(things, view);
+                                     target.bind_as_target();
+                                     shrinker.shrink_into({portrait.width, portrait.height});
+                                   });
+}
 
 }  // namespace engine

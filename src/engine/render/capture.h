@@ -2,6 +2,7 @@
 
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -27,5 +28,8 @@ Pose framing(const Object& root, const Portrait& portrait);
 /// it in a lazily painted texture.
 Image picture_of(Object& root, const Portrait& portrait = {});
 Image picture_of(const MeshParts& parts, const Portrait& portrait = {});
+/// The same picture, drawn by the GPU into a texture when it is first drawn with and kept only there. The game's thread
+/// only hands it over, as for any draw; the renderer's own threads paint it, beside the rest of the frame.
+TexturePtr picture_texture(MeshParts parts, const Portrait& portrait = {});
 
 }  // namespace engine

@@ -61,6 +61,8 @@ class Renderer final : public System {
 
   void draw() override {
     window::require_context();
+    // Pictures that the frame has made are drawn before the world, while the renderer has little else to finish.
+    draw_pending_textures();
     render_stats() = {};
     const std::vector<Camera*> cameras = cameras_in_order();
     for (const Camera* camera : cameras) {

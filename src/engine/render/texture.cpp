@@ -10,6 +10,15 @@
 #include "engine/device/window.h"
 
 namespace engine {
+namespace {
+
+/// Those drawn by the GPU that are not drawn yet.
+std::vector<Texture*>& pending() {
+  static std::vector<Texture*> textures;
+  return textures;
+}
+
+}  // namespace
 
 Texture::Texture(Image image, TextureOptions options) : image_(std::move(image)), options_(options) {}
 
@@ -23,6 +32,17 @@ Texture::Texture(std::function<Image()> paint, TextureOptions options) : options
 }
 
 Texture::Texture(int width, int height) : Texture(Image(width, height, kBlack), {.mipmaps = false}) {}
+
+Texture::Texture(int width, int height, std::function<void(Texture&)> draw)
+    : options_{.mipmaps = false}, draw_(std::move(draw)), with_depth_(false) {
+  image_.width = width;
+  image_.height = height;
+  pending().push_back(this);
+}
+
+Texture::~Texture() {
+  if (draw_) std::erase(pending(), this);
+}
 
 const Image& Texture::image() const {
   for (const auto& edit : std::exchange(edits_, {})) edit(image_);
@@ -47,6 +67,7 @@ void Texture::paint_later(std::function<Image()> paint) {
 }
 
 void Texture::bind() {
+  if (draw_) draw_pending_textures();
   const Image& picture = image();
   const bool fresh = !texture_.made();
   glBindTexture(GL_TEXTURE_2D, texture_.id());
@@ -72,22 +93,29 @@ void Texture::bind() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   } else {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // One drawn by the GPU has no pixels here.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.pixels.data());
+                 picture.empty() ? nullptr : picture.pixels.data());
   }
   if (options_.mipmaps && !picture.empty()) glGenerateMipmap(GL_TEXTURE_2D);
   if (only_on_gpu_) image_.pixels = std::vector<Rgba>();
 }
 
 void Texture::bind_as_target() {
+  if (draw_) draw_pending_textures();
   const bool fresh = !framebuffer_.made();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
   if (!fresh) return;
   bind();
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id(), 0);
+  if (!with_depth_) return;
   glBindRenderbuffer(GL_RENDERBUFFER, depth_.id());
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width(), height());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id(), 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.id());
+}
+
+void draw_pending_textures() {
+  for (Texture* texture : std::exchange(pending(), {})) std::exchange(texture->draw_, {})(*texture);
 }
 
 TexturePtr make_texture(Image image, TextureOptions options) {

@@ -26,6 +26,13 @@ class Texture {
   explicit Texture(std::function<Image()> paint, TextureOptions options = {});
   /// Blank, for a camera to draw into.
   Texture(int width, int height);
+  /// Drawn by the GPU into itself, and kept only there: when it is first drawn with, or by `draw_pending_textures` if
+  /// that comes first. `draw` binds it as what is drawn into, which then has no depth buffer, and puts back what it
+  /// disturbs.
+  Texture(int width, int height, std::function<void(Texture&)> draw);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
 
   int width() const { return image().width; }
   int height() const { return image().height; }
@@ -47,17 +54,25 @@ class Texture {
   bool drawn_into() const { return framebuffer_.made(); }
 
  private:
+  friend void draw_pending_textures();
+
   mutable Image image_;
   mutable std::vector<std::function<void(Image&)>> edits_;
   TextureOptions options_;
   bool changed_ = true;
   bool only_on_gpu_ = false;
+  std::function<void(Texture&)> draw_;
+  bool with_depth_ = true;
   gl::Name texture_{gl::Name::kTexture};
   gl::Name framebuffer_{gl::Name::kFramebuffer};
   gl::Name depth_{gl::Name::kRenderbuffer};
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
+
+/// Draws every texture drawn by the GPU that is still to be drawn. Before the world is drawn, a software renderer has
+/// little else to finish while the game's thread waits for each. Needs the context.
+void draw_pending_textures();
 
 TexturePtr make_texture(Image image, TextureOptions options = {});
 TexturePtr make_texture(std::function<Image()> paint, TextureOptions options = {});

@@ -5,6 +5,7 @@
 #include "engine/device/input.h"
 #include "engine/device/window.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/arranger.h"
 #include "engine/ui/drawer.h"
 #include "engine/ui/graphics.h"
@@ -125,6 +126,8 @@ void Screens::draw() {
   lay_out();
   hovered_ = window::is_shown() ? handler_at(input::mouse_position()) : nullptr;
   window::require_context();
+  // The pictures of the tiles that laying out has just filled.
+  draw_pending_textures();
   if (!drawer_) drawer_ = std::make_unique<Drawer>();
   drawer_->draw([&](DrawList& list) {
     for (Element* root : roots_) paint(*root, 1, list);

@@ -1,6 +1,9 @@
+#include <GLES3/gl3.h>
+
 #include "content/accessories/accessories.h"
 #include "content/accessories/frame/view_points.h"
 #include "content/vehicles/models/car_model.h"
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
 #include "game/accessories/selector.h"
@@ -82,6 +85,35 @@ TEST_F(AccessoryTiles, ItemsThatShowDifferentSlotsHaveTilesThatDiffer) {
       seen[slots] = {item, std::move(picture)};
     }
   }
+}
+
+/// A tile's picture is drawn by the GPU when the tile is first shown; it must be the picture taken on the game's
+/// thread.
+TEST_F(AccessoryTiles, TheirPicturesDrawnByTheGpuAreThoseTakenOnTheGamesThread) {
+  Random random(47);
+  int compared = 0;
+  for (const Accessory& offer : accessories()) {
+    const game::SelectorRow& row = game::selector_row(offer.name);
+    const int item = random.whole(1, row.items + 1);
+    if (item_model(row.name, item).triangle_count() == 0) continue;
+    const int width = random.whole(40, 200), height = random.whole(40, 120);
+    const Image taken = item_picture(row.name, item, width, height);
+    const TexturePtr drawn = item_picture_texture(row.name, item, width, height);
+    drawn->bind_as_target();
+    Image read(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, read.pixels.data());
+    int apart = 0;
+    for (std::size_t i = 0; i < taken.pixels.size(); ++i) {
+      const Rgba p = taken.pixels[i], q = read.pixels[i];
+      // Colours of nearly clear pixels count for little.
+      const int alpha = std::abs(p.a - q.a),
+                colour = (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b)) * std::min(p.a, q.a) / 255;
+      apart += alpha > 6 || colour > 12;
+    }
+    EXPECT_LE(apart, std::ssize(taken.pixels) / 200) << row.name << " " << item << ", " << width << " × " << height;
+    ++compared;
+  }
+  EXPECT_GT(compared, std::ssize(accessories()) / 2);
 }
 
 /// A thin thing on a whole car would be lost: each tile shows the item large enough to be told from the others.

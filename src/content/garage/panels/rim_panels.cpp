@@ -18,7 +18,7 @@ using namespace screen;
 Node with_rim_picture(Node holder, int number) {
   return show_late_picture(holder, fmt::format("rim {}", number), [number] {
     const Model wheel = Model(car_parts(CarKind::kSaloon).tyre).add(alloy_rim(number));
-    return make_texture([=] { return picture_of(wheel.parts(), {.width = 96, .height = 96, .yaw = 76, .pitch = 6}); });
+    return picture_texture(wheel.parts(), {.width = 96, .height = 96, .yaw = 76, .pitch = 6});
   });
 }
 

@@ -32,12 +32,9 @@ int columns_for(std::string_view selector) {
   return is_guest(selector) ? items : items <= 6 ? 2 : 3;
 }
 
-bool has_model(std::string_view selector, int item) { return item_model(selector, item).triangle_count() > 0; }
-
+/// The item's model is made once, for the picture alone.
 TexturePtr texture_of(std::string_view selector, int item) {
-  if (!has_model(selector, item)) return nullptr;
-  const int width = 432 / columns_for(selector);
-  return make_texture([=] { return item_picture(selector, item, width, kPictureHeight); });
+  return item_picture_texture(selector, item, 432 / columns_for(selector), kPictureHeight);
 }
 
 /// The picture of the first item that is not the plain car.
@@ -45,7 +42,8 @@ Node cover_of(const Accessory& offer) {
   return show_late_picture(late_picture(kFill, 78, offer.icon), fmt::format("{} cover", offer.name),
                            [name = offer.name] {
                              for (int item = 1; item <= selector_row(name).items; ++item) {
-                               if (item != stock_item(name) && has_model(name, item)) return texture_of(name, item);
+                               if (item == stock_item(name)) continue;
+                               if (TexturePtr picture = texture_of(name, item)) return picture;
                              }
                              return TexturePtr();
                            });

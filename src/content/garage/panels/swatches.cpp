@@ -48,8 +48,7 @@ Node material_tile(const NamedMaterial& choice) {
   return show_late_picture(item_tile(choice.label, "palette").height(100), name, [material]() -> TexturePtr {
     if (!material) return nullptr;
     const Shape sample = material->texture ? box(1, 1, 0.3) : sphere(1, 20);
-    return make_texture(
-        [=] { return picture_of(Model(sample, material).parts(), {.width = 72, .height = 72, .yaw = 20}); });
+    return picture_texture(Model(sample, material).parts(), {.width = 72, .height = 72, .yaw = 20});
   });
 }
 
