@@ -1,7 +1,10 @@
+#include "content/city/dialled/dialled.h"
 #include "content/world/build/props.h"
 #include "content/world/plan/area.h"
 #include "content/world/plan/relief.h"
+#include "content/world/plan/towns.h"
 #include "content/world/world.h"
+#include "engine/core/random.h"
 #include "engine/physics/casts.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
@@ -13,8 +16,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/templates.h"
+#include "game/city/props/culling.h"
 #include "game/city/streaming/world_streamer.h"
 #include "game/foundation/layers_and_tags.h"
+#include "game/phone_media/dialer/dialer.h"
+#include "game/phone_media/dialer/dinosaur.h"
 #include "game/player/bikes/bike.h"
 #include "game/player/bikes/horse.h"
 #include "game/player/boarding/boarding_trigger.h"
@@ -29,7 +35,8 @@ namespace {
 using Aspect = WorldStreamer::Aspect;
 
 constexpr std::string_view kGas = "گاز";
-/// The walker's band above the floor that it stands on, in units: what is lower it steps over or through.
+/// The walker's band above the floor that it stands on, in units: what is lower it steps over or through. A car's
+/// body meets all of it.
 constexpr double kKnee = 1.25, kHead = 2.8;
 /// How far a drawn point may lie from a collider, less than the walker's radius, so that it never shows inside it.
 constexpr double kReach = 0.5;
@@ -41,41 +48,77 @@ struct Hole {
   int points = 0;
 };
 
+/// What may be gone through, each for its reason.
 bool is_brushed_through(const MeshRenderer& renderer) {
-  // What yields: a bush's leaves, and the road's marker posts, which bend, and let rocks pushed off the road by.
+  if (renderer.parts.empty()) return true;
   const auto& mesh = renderer.parts.front().mesh;
-  return mesh == plant(Plant::kBush).model.parts().front().mesh || mesh == marker_post().model.parts().front().mesh;
+  const auto is = [&](const Model& model) { return mesh == model.parts().front().mesh; };
+  // A bush's leaves and long grass bend; the road's marker posts bend too, and let rocks pushed off the road by.
+  if (is(plant(Plant::kBush).model) || is(grass_patch()) || is(marker_post().model)) return true;
+  // The dialled dinosaur's touch is what it is there for: it catches whoever it reaches.
+  return renderer.object().get_in_parents<game::follow_dinasor_me>() != nullptr;
 }
 
-/// What is drawn under `looks` at a walker's height above a floor, with no collider within reach. Props are drawn in
-/// copies; the rest is merged.
-std::vector<Hole> walked_through(const Object& looks, std::string_view name, bool props) {
+/// Whether a drawn point stands in the way of a walker or a vehicle with nothing solid within reach of it.
+bool stands_in_the_way_unfelt(Vec3 point) {
+  double above = point.y - ground_height(on_map(point));
+  if (above < kKnee) return false;
+  if (!overlap_sphere(point, kReach).empty()) return false;
+  for (const CastHit& floor : raycast_all(point, -kUp, kHead)) {
+    if (floor.collider->object().tag() == game::kLandTag) above = std::min(above, floor.distance);
+  }
+  if (above < kKnee || above > kHead) return false;
+  // Steps drawn under a walkable slope are underfoot.
+  const auto over = raycast(point, kUp, kHead);
+  return !over || over->collider->object().tag() != game::kLandTag;
+}
+
+/// What is drawn below `root` in a walker's or a vehicle's way with no collider within reach, from the renderers' own
+/// list, whether drawn once, in copies or merged.
+std::vector<Hole> walked_through(const Object& root, std::string_view name) {
   std::map<std::tuple<const MeshRenderer*, int, int>, Hole> found;
-  for (const MeshRenderer* renderer : looks.all_in_children<MeshRenderer>()) {
-    if (renderer->copies().empty() == props || is_brushed_through(*renderer)) continue;
-    const std::vector<Placement> copies = props ? renderer->copies() : std::vector<Placement>{{}};
+  for (const MeshRenderer* renderer : MeshRenderer::all()) {
     const Object& object = renderer->object();
+    // A parked vehicle's stand-in, which the vehicle itself takes the place of before anyone comes near.
+    if (!object.is_within(root) || is_brushed_through(*renderer) || object.get_in_parents<game::optimizecar>())
+      continue;
+    const std::vector<Placement> copies = renderer->copies().empty() ? std::vector<Placement>{{}} : renderer->copies();
     for (const MeshPart& part : renderer->parts) {
       // A patch of paint, or a glow, which nothing feels.
       if (part.mesh->bounds().size().y < 0.1 || part.material->blend == Blend::kAdditive) continue;
+      const auto& vertices = part.mesh->vertices();
+      const auto& indices = part.mesh->indices();
       for (const Placement& copy : copies) {
-        for (const Vertex& vertex : part.mesh->vertices()) {
-          const Vec3 point =
-              object.to_world(copy.position + euler(0, copy.yaw, 0) * (Vec3(vertex.position) * copy.scale));
-          double above = point.y - ground_height(on_map(point));
-          for (const CastHit& floor : raycast_all(point, -kUp, kHead)) {
-            if (floor.collider->object().tag() == game::kLandTag) above = std::min(above, floor.distance);
-          }
-          if (above < kKnee || above > kHead || !overlap_sphere(point, kReach).empty()) continue;
-          // Steps drawn under a walkable slope are underfoot.
-          const auto over = raycast(point, kUp, kHead);
-          if (over && over->collider->object().tag() == game::kLandTag) continue;
+        const auto at = [&](std::uint32_t index) {
+          return object.to_world(copy.position + euler(0, copy.yaw, 0) * (Vec3(vertices[index].position) * copy.scale));
+        };
+        const auto check = [&](Vec3 point) {
+          if (!stands_in_the_way_unfelt(point)) return;
           const glm::ivec2 bucket = glm::floor(on_map(point) / 4.0);
           Hole& hole = found[{renderer, bucket.x, bucket.y}];
           if (hole.points++ == 0) {
-            const Vec3 size = renderer->bounds().size();
-            hole.where = fmt::format("{}, in what is {:.1f} by {:.1f} by {:.1f}", name, size.x, size.y, size.z);
+            const Vec3 size = renderer->mesh_bounds().size() * copy.scale, local = object.to_local(point);
+            hole.where =
+                fmt::format("{} ({}), in what is {:.1f} by {:.1f} by {:.1f}, at ({:.1f}, {:.1f}, {:.1f}) in it", name,
+                            object.name(), size.x, size.y, size.z, local.x, local.y, local.z);
             hole.at = point;
+          }
+        };
+        for (std::uint32_t index = 0; index < vertices.size(); ++index) check(at(index));
+        // A post or a wall may have no corner at all at that height: each edge is tried every unit across the band.
+        for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+          for (int edge = 0; edge < 3; ++edge) {
+            const Vec3 from = at(indices[corner + edge]), to = at(indices[corner + (edge + 1) % 3]);
+            const double floor = ground_height(on_map((from + to) / 2.0));
+            const double low = std::min(from.y, to.y), high = std::max(from.y, to.y);
+            if (high < floor + kKnee || low > floor + kHead || high - low < 0.5) continue;
+            const int steps = std::min(
+                32, static_cast<int>(std::ceil(std::min(high, floor + kHead) - std::max(low, floor + kKnee))) + 1);
+            for (int step = 0; step <= steps; ++step) {
+              const double y = std::max(low, floor + kKnee) +
+                               (std::min(high, floor + kHead) - std::max(low, floor + kKnee)) * step / steps;
+              check(from + (to - from) * ((y - from.y) / (to.y - from.y)));
+            }
           }
         }
       }
@@ -99,49 +142,82 @@ class Solids : public GameTest {
  protected:
   Solids() { player.run("ride"); }
 
-  /// Builds both aspects of a piece of the world where they are built in play, and looks for what is only drawn.
-  std::vector<Hole> holes_in(std::string_view name, const std::function<void(Object&, Aspect)>& build, bool props) {
-    Object& solids = create_object("Solids");
-    Object& looks = create_object("Looks");
-    engine::build([&] {
-      build(solids, Aspect::kSolids);
-      build(looks, Aspect::kLooks);
+  /// Builds a piece of the world where it is built in play, and looks for what is only drawn.
+  void sweep(std::string_view name, const std::function<void(Object& root)>& build, Object* within = nullptr) {
+    Object& root = within ? within->add_child(name) : create_object(name);
+    engine::build([&] { build(root); });
+    player.frame();
+    std::ranges::move(walked_through(root, name), std::back_inserter(holes));
+    root.destroy();
+    player.frame();
+  }
+  /// The same, for a piece that the streamer builds in two aspects.
+  void sweep(std::string_view name, const std::function<void(Object&, Aspect)>& build) {
+    sweep(name, [&](Object& root) {
+      build(root.add_child("Solids"), Aspect::kSolids);
+      build(root.add_child("Looks"), Aspect::kLooks);
     });
-    player.frame();
-    std::vector<Hole> holes = walked_through(looks, name, props);
-    solids.destroy();
-    looks.destroy();
-    player.frame();
-    return holes;
   }
 
   static WorldStreamer& streamer() { return *Ref(find<WorldStreamer>()); }
+
+  std::vector<Hole> holes;
 };
 
-// Every kind of thing that the town puts by the hundred, wherever a builder puts it: benches, bins, shelters, kiosks,
-// lamps, poles, trees, rocks, parked cars and wrecks, solar panels. Its collider must cover what is drawn of it at a
-// walker's height, or the walker runs into it and shows inside.
-TEST_F(Solids, EveryPropThatStandsInTheWayIsSolidAsItIsDrawn) {
-  std::vector<Hole> holes;
-  for (const auto& landmark : streamer().landmarks)
-    std::ranges::move(holes_in(landmark.name, landmark.build, true), std::back_inserter(holes));
-  const glm::ivec2 home = cell_of(on_map(kCityStart));
-  for (int x = -1; x <= 1; ++x) {
-    for (int z = -1; z <= 1; ++z) {
-      const glm::ivec2 cell = home + glm::ivec2{x, z};
-      const auto build = [&](Object& root, Aspect aspect) { streamer().build_cell(root, cell, aspect); };
-      std::ranges::move(holes_in(fmt::format("the cell {} {}", cell.x, cell.y), build, true),
-                        std::back_inserter(holes));
+// Everything that the town streams in: its cells, with their houses, roads and roadside things, and its places with
+// their furniture. What is drawn at a walker's or a vehicle's height must have a collider round it, or the walker runs
+// into it and shows inside, and a car drives through it.
+TEST_F(Solids, EverythingThatTheTownStreamsIsSolidAsItIsDrawn) {
+  Vec2 low{1e30}, high{-1e30};
+  for (const auto& landmark : streamer().landmarks) {
+    sweep(landmark.name, landmark.build);
+    low = glm::min(low, landmark.center);
+    high = glm::max(high, landmark.center);
+  }
+  // Every cell of every town, and as many again drawn at random from the land between the farthest places.
+  std::set<std::pair<int, int>> cells;
+  for (const Town& town : towns()) {
+    const glm::ivec2 first = cell_of(town.area().low()), last = cell_of(town.area().high());
+    for (int x = first.x; x <= last.x; ++x) {
+      for (int z = first.y; z <= last.y; ++z) cells.emplace(x, z);
     }
+  }
+  Random random(45);
+  for (std::size_t towns_cells = cells.size(); cells.size() < 2 * towns_cells;) {
+    const glm::ivec2 cell = cell_of({random.real(low.x, high.x), random.real(low.y, high.y)});
+    cells.emplace(cell.x, cell.y);
+  }
+  for (const auto& [x, z] : cells) {
+    sweep(fmt::format("the cell {} {}", x, z),
+          [&, cell = glm::ivec2{x, z}](Object& root, Aspect aspect) { streamer().build_cell(root, cell, aspect); });
   }
   EXPECT_TRUE(holes.empty()) << holes.size() << " stretches:\n" << listed(holes);
 }
 
-// Each landmark's own furniture, merged into its looks: desks, stalls, pumps, fountains, statues, sculptures, signs.
-TEST_F(Solids, EveryPlaceIsSolidAsItIsDrawn) {
-  std::vector<Hole> holes;
-  for (const auto& landmark : streamer().landmarks)
-    std::ranges::move(holes_in(landmark.name, landmark.build, false), std::back_inserter(holes));
+// What is built only while the player is near (the roadside attractions, the hazards, the parked aircraft, the zoo,
+// the metro), shown as it is when they come, and everything that the phone's dialer brings.
+TEST_F(Solids, EverythingBuiltNearThePlayerOrDialledIsSolidAsItIsDrawn) {
+  for (WhileNear* keeper : find_all<WhileNear>(Inactive::kInclude)) {
+    // Beside what it builds for, which may be moving: a train, an airliner.
+    sweep(keeper->object().name(), keeper->build, &keeper->object());
+  }
+  // The zones whose things are shown only while the player's body is inside: the barrel yard, the mines, the meadow.
+  for (game::OptimzeObj* zone : find_all<game::OptimzeObj>(Inactive::kInclude)) {
+    Object& shown = zone->object();
+    std::vector<std::pair<Object*, bool>> children;
+    for (Object* child : shown.children()) children.emplace_back(child, child->active_self());
+    for (const auto& [child, was] : children) child->set_active(true);
+    player.frame();
+    std::ranges::move(walked_through(shown, shown.name()), std::back_inserter(holes));
+    for (const auto& [child, was] : children) child->set_active(was);
+  }
+  // Where the dialer puts them: ahead of the walker, on whatever ground is there.
+  const Vec3 ahead = Ref(playtest::controlled_body())->position() + Vec3{-12, 0, 20};
+  for (const std::string& path : template_paths()) {
+    if (!path.starts_with(game::kDialledFolder)) continue;
+    streamer().make_solid(ahead);
+    sweep(path, [&](Object& root) { instantiate(path, root.set_position(ahead)); });
+  }
   EXPECT_TRUE(holes.empty()) << holes.size() << " stretches:\n" << listed(holes);
 }
 

@@ -66,7 +66,7 @@ void build_ramp(Object& root) {
   add_hull(foot, slope);
 }
 
-Model grass_patch() {
+Model make_grass_patch() {
   Random random(5);
   Model patch(sheet(curve(star(5, 14, 11), 2, true)).turned(90, 0, 0).at(0, 0.05, 0), marking(0x4d9a37, 3));
   const Shape tuft =
@@ -88,6 +88,8 @@ void build_smoke(Object& root) {
 
 }  // namespace
 
+const Model& grass_patch() { return shared_model("grass patch", make_grass_patch); }
+
 void register_dialled(std::string_view name, Builder builder) {
   register_template(fmt::format("{}{}", kDialledFolder, name), std::move(builder));
 }
@@ -106,7 +108,7 @@ void register_dialled_things() {
   register_dialled("Stone", build_stone);
   register_dialled("Jump ramp", build_ramp);
   register_dialled("Wind turbine", [](Object& root) { instantiate(kWindTurbineTemplate, footing(root)); });
-  register_dialled("Grass patch", [](Object& root) { shared_model("grass patch", grass_patch).attach(footing(root)); });
+  register_dialled("Grass patch", [](Object& root) { grass_patch().attach(footing(root)); });
   register_dialled("Smoke", build_smoke);
   register_dialled("Target cube", [](Object& root) { Model(box(1, 1, 1), 0xff0000).attach(root); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/content.h"
+#include "content/kit/model.h"
 #include "engine/scene/templates.h"
 
 // What the dialer's codes create.
@@ -13,5 +14,7 @@ void register_dialled(std::string_view name, Builder builder);
 void register_dialled_vehicles();
 void build_balloon(Object& root);
 void build_dinosaur(Object& root);
+/// Long grass in flower, which bends as anything goes through it.
+const Model& grass_patch();
 
 }  // namespace content

@@ -87,7 +87,8 @@ void build_mine(Object& root) {
     return Model(dome(1.6, 10) + spike.turned(60, 0, 0).ring(7) + spike.turned(28, 25, 0).ring(4), metal(kSoot))
         .add(sphere(0.3, 6).at(0, 1.7, 0), lamp(0xff2a20));
   }).attach(root);
-  root.set_layer(kPropLayer).add<SphereCollider>(1.7);
+  // Round its spikes too.
+  root.set_layer(kPropLayer).add<SphereCollider>(2);
   arm(root);
 }
 

@@ -30,11 +30,15 @@ void build_musical_stretch(Object& root) {
 /// A striped pad, with a board at its far end.
 void add_pad(Object& root, std::string_view text, const SignStyle& style) {
   constexpr Vec3 kSize{16, 8, 26};
+  constexpr double kPostHeight = 9;
   Model(plane(kSize.x, 1.3).spread(10, {0, 0, 2.7}), marking(style.background, 2))
-      .add(post(0.25, 9).at(6, 0, 16.4).mirror_x(), kDarkSteel)
+      .add(post(0.25, kPostHeight).at(6, 0, 16.4).mirror_x(), kDarkSteel)
       .add(sign_board(text, 15, 4, style), {0, 10, 16})
       .attach(root);
   make_zone(root, kSize);
+  // On a child of their own, so that what hits them is not taken for a car on the pad.
+  Object& posts = root.add_child("Posts").set_layer(kPropLayer);
+  for (const double x : {-6, 6}) posts.add<BoxCollider>(Vec3{0.5, kPostHeight, 0.5}, Vec3{x, kPostHeight / 2, 16.4});
 }
 
 void build_limiter_pad(Object& root) {
@@ -66,15 +70,21 @@ void add_warning_lamp(Object& works, Vec3 spot) {
   cone.add<Lighonoroff>();
 }
 
-/// Lamps round a hole in the asphalt.
+/// Lamps round a hole in the asphalt, and the heap dug out of it.
 void build_road_works(Object& root) {
+  constexpr Vec3 kHeap{5, 3, 4}, kHeapAt{2, 0, 2}, kPostAt{-2, 0, 3.3};
+  constexpr double kPostHeight = 4;
   Model(sheet(ellipse(8, 6, 9)).facing(kUp), marking(0x3a2c20, 2))
-      .add(boulder({5, 3, 4}, 2).at(2, 0, 2), 0x8a6844)
-      .add(post(0.15, 4).at(-2, 0, 3.3), kDarkSteel)
+      .add(boulder(kHeap, 2).at(kHeapAt), 0x8a6844)
+      .add(post(0.15, kPostHeight).at(kPostAt), kDarkSteel)
       .add(sign_board("کارگران مشغول کارند", 9, 2.2,
                       {.background = kSignalYellow, .ink = kBlack, .icon = "alert", .depth = 0.2}),
            {-2, 5, 3})
       .attach(root);
+  Object& solid = root.add_child("Heap").set_layer(kPropLayer);
+  // The heap is a ball sunk to its middle.
+  solid.add<BoxCollider>(kHeap, kHeapAt);
+  solid.add<BoxCollider>(Vec3{0.3, kPostHeight, 0.3}, kPostAt + kUp * (kPostHeight / 2));
   for (int i = 0; i < 6; ++i) add_warning_lamp(root, flat_at(heading(i * 60) * 8));
 }
 

@@ -14,6 +14,7 @@
 #include "game/city/metro/train.h"
 #include "game/city/props/animators.h"
 #include "game/city/streaming/world_streamer.h"
+#include "game/foundation/layers_and_tags.h"
 
 namespace content {
 namespace {
@@ -90,8 +91,10 @@ Model cab_model() {
       .add(running_gear(kCabLength));
 }
 
-void add_solid(Object& train, Vec3 corner, Vec3 opposite) {
-  train.add_child("Solid").add<BoxCollider>(glm::abs(opposite - corner), (corner + opposite) / 2);
+Object& add_solid(Object& train, Vec3 corner, Vec3 opposite) {
+  Object& solid = train.add_child("Solid");
+  solid.add<BoxCollider>(glm::abs(opposite - corner), (corner + opposite) / 2);
+  return solid;
 }
 
 void add_body(Object& train) {
@@ -104,14 +107,20 @@ void add_body(Object& train) {
       return carriage_model().add(cab, ahead).add(cab, -ahead, 180);
     }).attach(looks);
   };
-  add_solid(train, {-kSide, 0.5, -kEnd}, {kSide + 0.3, kFloor, kEnd});
+  // Its floor is walked on like the platform's.
+  add_solid(train, {-kSide, 0.5, -kEnd}, {kSide + 0.3, kFloor, kEnd}).set_tag(kLandTag);
   add_solid(train, {-kSide, kCeiling, -kEnd}, {kSide, kCeiling + 1, kEnd});
   add_solid(train, {-kSide, kFloor, -kEnd}, {0.3 - kSide, kCeiling, kEnd});
   for (const double end : {-1, 1}) {
     add_solid(train, {kSide - 0.3, kFloor, end * kDoorHalf}, {kSide, kCeiling, end * kEnd});
-    add_solid(train, {-kSide, 0.5, end * (kEnd - 0.2)}, {kSide, kCeiling + 1, end * (kEnd + 2 + kCabLength)});
-    for (const double side : {-1, 1})
+    // The cab's nose ends in its buffer beam.
+    add_solid(train, {-kSide, 0.5, end * (kEnd - 0.2)}, {kSide, kCeiling + 1, end * (kEnd + 3.2 + kCabLength)});
+    for (const double side : {-1, 1}) {
       add_solid(train, {side * (kSide - 1.7), kFloor, end * 6}, {side * kSide, kFloor + 0.9, end * (kEnd - 2)});
+      add_solid(train, {side * (kSide - 0.7), kFloor, end * 6}, {side * kSide, kFloor + 2.1, end * (kEnd - 2)});
+      // The grab poles beside the doorway, one each side of the carriage.
+      add_solid(train, {side * 2.5, kFloor, side * end * 5.4}, {side * 2.7, kCeiling, side * end * 5.6});
+    }
   }
   const Model& strap = shared_model("metro strap", [] {
     return Model(

@@ -32,6 +32,14 @@ void build_pad(Object& site) {
   model.attach(site);
   site.add_child("Pad").add<BoxCollider>(Vec3{72, kPadHeight, 72}, kUp * kPadHeight / 2);
   site.add_child("Tower", tower).add<BoxCollider>(Vec3{11, kTowerHeight, 11}, kUp * kTowerHeight / 2);
+  // The foot of its sloping sides, as the octagon of two squares.
+  for (const double turn : {22.5, 67.5})
+    site.add_child("Pad foot", {}, {0, turn, 0}).add<BoxCollider>(Vec3{81, 3, 81}, kUp * 1.5);
+  Object& solids = site.add_child("Tanks, masts and sign");
+  for (const double z : {60, 94}) solids.add<BoxCollider>(Vec3{18, 6, 18}, Vec3{-100, 3, z});
+  for (const Vec2& mast : {Vec2{75, 75}, {75, -75}, {-75, -75}, {-75, 75}})
+    solids.add<BoxCollider>(Vec3{2.8, 130, 2.8}, at_level(mast, 65));
+  for (const double x : {-95, -45}) solids.add<BoxCollider>(Vec3{1.2, 9, 1.2}, Vec3{x, 4.5, -139.5});
 }
 
 Model first_stage() {

@@ -35,6 +35,9 @@ void build_wreck(Object& site) {
   site.add_child("Wreck", kUp, {0, 65, 0}).add<BoxCollider>(Vec3{3, 2, 6.4});
   site.add_child("Ambulance", {-14, 2, 7}, {0, 75, 0}).add<BoxCollider>(Vec3{3.4, 4, 9});
   site.add_child("Police", {15, 1.2, 6}, {0, -50, 0}).add<BoxCollider>(Vec3{3, 2.4, 7});
+  Object& clutter = site.add_child("Pole and cones");
+  clutter.add<BoxCollider>(Vec3{0.6, 3, 0.6}, Vec3{4.5, 1.5, 1.6});
+  for (double x = -12; x <= 12; x += 6) clutter.add<BoxCollider>(Vec3{1, 1.6, 1}, Vec3{x, 0.8, -11});
   add_particles(site, "Smoke", kBlackSmoke, {2, 2, 1});
 }
 

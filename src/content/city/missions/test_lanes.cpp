@@ -11,6 +11,7 @@
 #include "game/city/missions/cut_scene.h"
 #include "game/city/missions/mission_targets.h"
 #include "game/city/missions/scene_switches.h"
+#include "game/foundation/layers_and_tags.h"
 
 namespace content {
 namespace {
@@ -165,19 +166,26 @@ void add_causeway(Object& root, const Lane& lane) {
   const Geometry solid = deck.geometry();
   std::vector<Vec3> points;
   for (const Geometry::Point& point : solid.points) points.push_back(point.position);
-  root.add_child("Causeway").add<MeshCollider>(points, solid.indices);
+  // Ground to drive on, with the posts of its edge below it.
+  root.add_child("Causeway").set_tag(kLandTag).add<MeshCollider>(points, solid.indices);
 
   Model model(deck.two_sided().faces_colored_by(
                   [](Vec3 center, Vec3) { return rgb(static_cast<int>(-center.z / 5) % 2 ? 0xc89a5c : 0xb4864c); }),
               kWhite);
+  Path posts;
   for (const double side : {-1, 1}) {
     Path rail;
     for (double along = kFrom; along <= kTo; along += 5) rail.push_back(edge(along, side));
     model.add(tube(rail, 0.14, 3), Color(kSignalYellow));
-    for (std::size_t i = 6; i + 6 < rail.size(); i += 3)
+    for (std::size_t i = 6; i + 6 < rail.size(); i += 3) {
       model.add(rod(rail[i], flat(rail[i]), 0.25, 4), wood(0x80582e));
+      posts.push_back(rail[i]);
+    }
   }
-  model.attach_child(root, "Planks");
+  Object& planks = model.attach_child(root, "Planks");
+  for (const Vec3& top : posts) {
+    if (top.y > 0.3) planks.add<BoxCollider>(Vec3{0.5, top.y, 0.5}, Vec3{top.x, top.y / 2, top.z});
+  }
 
   const double pool_length = kTo - kFrom - 2 * kRamp;
   Object& pool = Model(plane(27, pool_length), marking(0x2c9cd8, 2)).attach_child(root, "Pool");
@@ -193,6 +201,7 @@ void add_fireball(Object& root, const Pose& pose, double phase) {
       Model(slab(1, kHeight, 1).at(17, 0, 0).mirror_x() + box(35, 1.2, 1.2).at(0, kHeight, 0), Color(kDarkSteel))
           .attach_child(root, "Gantry");
   gantry.set_pose(pose);
+  for (const double side : {-1, 1}) gantry.add<BoxCollider>(Vec3{1, kHeight, 1}, Vec3{side * 17, kHeight / 2, 0});
   Object& pivot = Model(rod({}, -kUp * kChain, 0.12, 4), metal()).attach_child(gantry, "Chain", kUp * kHeight);
   Object& ball = Model(boulder(Vec3(2 * kRadius), 3).gradient(0xffd040, 0xe83808), lamp(kWhite))
                      .attach_child(pivot, "Fireball detector_e1", -kUp * kChain);
@@ -208,10 +217,14 @@ void add_fireball(Object& root, const Pose& pose, double phase) {
 }
 
 void add_banner(Object& root, const Pose& pose, std::string_view text, Tint color) {
-  Model(post(0.4, 14).at(15.8, 0, 0).mirror_x(), Color(kDarkSteel))
-      .add(sign_board(text, 31, 3.6, {.background = color, .icon = "flag-checkered", .depth = 0.3}), {0, 12.2, 0})
-      .attach_child(root, "Banner")
-      .set_pose(pose);
+  constexpr double kPostHeight = 14;
+  Object& banner =
+      Model(post(0.4, kPostHeight).at(15.8, 0, 0).mirror_x(), Color(kDarkSteel))
+          .add(sign_board(text, 31, 3.6, {.background = color, .icon = "flag-checkered", .depth = 0.3}), {0, 12.2, 0})
+          .attach_child(root, "Banner")
+          .set_pose(pose);
+  for (const double side : {-1, 1})
+    banner.add<BoxCollider>(Vec3{0.8, kPostHeight, 0.8}, Vec3{side * 15.8, kPostHeight / 2, 0});
 }
 
 void build_lane(Object& root, const Lane& lane) {
@@ -240,6 +253,9 @@ void build_advice_board(Object& board) {
   Model(box(20, 6, 0.4).at(0, 7, 0), 0x14402c)
       .add(post(0.3, 5).at(8, 0, 0).mirror_x(), Color(kDarkSteel))
       .attach(board);
+  // Apart from the trigger before it.
+  Object& posts = board.add_child("Posts").set_layer(kPropLayer);
+  for (const double side : {-1, 1}) posts.add<BoxCollider>(Vec3{0.6, 5, 0.6}, Vec3{side * 8, 2.5, 0});
   board.add<BoxCollider>(Vec3{30, 6, 30}, Vec3{0, 3, -12}).set_trigger();
   auto& advice = board.add<text_show_rnd_single>();
   advice.Text = {"سرعت فقط داخل پیست", "قبل از پیچ ترمز کن، نه وسط پیچ", "خط آبی بهترین مسیر است",

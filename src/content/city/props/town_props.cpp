@@ -12,6 +12,7 @@
 #include "engine/render/text_mesh.h"
 #include "game/city/props/animators.h"
 #include "game/city/props/clocks.h"
+#include "game/foundation/layers_and_tags.h"
 
 namespace content {
 namespace {
@@ -44,6 +45,7 @@ void build_tower_clock(Object& root) {
 /// Two lamps, back to back, that go round on top of a mast.
 void build_police_beacon(Object& root) {
   Model(post(0.3, 15) + cylinder(1.3, 0.4, 10).at(0, 15, 0), kIron).attach(root);
+  root.add_child("Post").set_layer(kPropLayer).add<BoxCollider>(Vec3{0.6, 15, 0.6}, kUp * 7.5);
   Object& lamps = Model(sphere(0.7, 8).at(0.7, 0, 0), lamp(0xff2020))
                       .add(sphere(0.7, 8).at(-0.7, 0, 0), lamp(0x2060ff))
                       .attach_child(root.add_child("Head", kUp * 16, {90, 0, 0}), "Lamps");
@@ -55,6 +57,7 @@ void build_police_beacon(Object& root) {
 
 void build_rescue_sign(Object& root) {
   Model(post(0.4, 14), kIron).attach(root);
+  root.add_child("Post").set_layer(kPropLayer).add<BoxCollider>(Vec3{0.8, 14, 0.8}, kUp * 7);
   const Model face = sign_board("۱۱۵", 9, 5, {.background = 0xd03028, .icon = "ambulance", .depth = 0.3});
   Model().add(face, -kForward * 0.35).add(face, kForward * 0.35, 180).attach_child(root, "Sign", kUp * 16.5).add<Sos>();
 }

@@ -54,7 +54,7 @@ void add_airliner(int number) {
   looks.reach = 1300;
   looks.build = [](Object& root) {
     add_airplane_looks(root, kKind, rgb(0x14509c));
-    root.add<CapsuleCollider>(2.5, 42, Vec3{}, kForward);
+    for (const Bounds& block : airplane_blocks(kKind)) root.add<BoxCollider>(block.size(), block.center());
   };
   airliner.add<SphereCollider>(450).set_trigger();
   add_loop_at(airliner, sounds::jet_roar(), 80, 460).set_enabled(false);

@@ -9,6 +9,7 @@
 #include "content/world/plan/places.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/city/props/animators.h"
 #include "game/city/zoo/animals.h"
 #include "game/city/zoo/zoo_zones.h"
@@ -152,7 +153,12 @@ void build_free_animal(Object& root, Animal kind) {
   add_animal(root.set_layer(kPropLayer), kind);
   root.require<Animator>().set_enabled(false);
   root.add<Rigidbody>(facts.mass).set_freeze(kFreezeRotation);
-  root.add<BoxCollider>(facts.size, kUp * (facts.size.y / 2));
+  // Solid as it stands, its head out before its chest; it never moves but as a whole.
+  const Pose placed = root.pose();
+  root.set_pose({});
+  const Bounds drawn = bounds_of(root);
+  root.set_pose(placed);
+  root.add<BoxCollider>(drawn.size(), drawn.center());
   root.add<Roaming>().pace = facts.pace;
   root.add<Mohafezat_az_animal>();
 }

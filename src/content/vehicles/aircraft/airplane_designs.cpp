@@ -31,7 +31,12 @@ Model flank_lettering(std::string_view text, Vec3 place, double width, double he
 }
 
 AirplaneDesign light_plane(Color trim) {
-  AirplaneDesign plane{.blocks = {{{-1.2, -1, -4}, {1.2, 1.6, 5}}, {{-0.4, 0, -9.6}, {0.4, 1.2, -4}}},
+  // The fuselage, its tail, the wing struts, the main legs and the propeller's disc.
+  AirplaneDesign plane{.blocks = {{{-1.2, -1, -4}, {1.2, 1.6, 5}},
+                                  {{-0.65, -0.6, -9.6}, {0.65, 1.2, -4}},
+                                  {{-2.8, -0.75, 0.45}, {2.8, 0.5, 0.75}},
+                                  {{-3.2, -1.45, -1.5}, {3.2, -0.9, -0.2}},
+                                  {{-2.2, -2.1, 5.2}, {2.2, 0.3, 5.7}}},
                        .nose_leg = {{0, -1, 3.7}, {0, -2.1, 3.9}, 0.5},
                        .main_leg = {{0.9, -1.1, -0.6}, {2.6, -2, -0.9}, 0.6},
                        .propeller = Vec3{0, 0, 5.4},
@@ -63,7 +68,15 @@ AirplaneDesign light_plane(Color trim) {
 }
 
 AirplaneDesign airliner(Color trim) {
-  AirplaneDesign plane{.blocks = {{{-2.8, -2.6, -14}, {2.8, 3, 25}}, {{-1.5, 0.5, -28}, {1.5, 3, -14}}},
+  // The fuselage, its tail, the belly, the engines on their pylons and the legs down to their hubs.
+  AirplaneDesign plane{.blocks = {{{-2.8, -2.6, -14}, {2.8, 3, 25}},
+                                  {{-1.5, 0.5, -28}, {1.5, 3, -14}},
+                                  {{-3.5, -3.5, -7.5}, {3.5, -2.6, 9.5}},
+                                  {{7.8, -4.8, 0.9}, {11.2, -0.8, 8.3}},
+                                  {{-11.2, -4.8, 0.9}, {-7.8, -0.8, 8.3}},
+                                  {{4.7, -5.3, -2.8}, {6.3, -1.6, -1.2}},
+                                  {{-6.3, -5.3, -2.8}, {-4.7, -1.6, -1.2}},
+                                  {{-0.5, -5.5, 17.2}, {0.5, -2.6, 18.8}}},
                        .nose_leg = {{0, -2.6, 18}, {0, -5.5, 18}, 0.8},
                        .main_leg = {{5.5, -1.6, -2}, {5.5, -5.3, -2}, 1},
                        .mass = 2000,
@@ -116,7 +129,14 @@ Model roundel(double radius) {
 }
 
 AirplaneDesign jet(Color trim) {
-  AirplaneDesign plane{.blocks = {{{-1.8, -0.8, -6}, {1.8, 1.4, 13}}, {{-1.6, 0, -11}, {1.6, 1.2, -6}}},
+  // The fuselage to the nose, its tail, the tailplane, the missiles under the wings and the legs.
+  AirplaneDesign plane{.blocks = {{{-1.8, -0.85, -6}, {1.8, 1.4, 15.6}},
+                                  {{-1.85, -0.85, -11.9}, {1.85, 1.2, -6}},
+                                  {{-5.8, -0.3, -11.9}, {5.8, 0.2, -7.2}},
+                                  {{-6.05, -0.85, -3.9}, {6.05, 0.2, 0.9}},
+                                  {{-10.3, -0.4, -5.9}, {10.3, 0.2, -1.3}},
+                                  {{-3.4, -1.8, -1.8}, {3.4, -0.85, -0.8}},
+                                  {{-0.3, -1.8, 7.6}, {0.3, -0.85, 8.4}}},
                        .nose_leg = {{0, -0.7, 8}, {0, -2.5, 8}, 0.5},
                        .main_leg = {{1.8, -0.7, -1.3}, {3.1, -2.35, -1.3}, 0.65},
                        .nozzles = {{-0.95, 0, -11.6}, {0.95, 0, -11.6}},

@@ -106,6 +106,8 @@ void stand_on_the_ground(Object& root, const AirplaneDesign& design, AircraftPhy
 
 double airplane_height(AirplaneKind kind) { return design_of(kind, kWhite).height_above_ground(); }
 
+const std::vector<Bounds>& airplane_blocks(AirplaneKind kind) { return design_of(kind, kWhite).blocks; }
+
 void build_airplane(Object& root, AirplaneKind kind, Color trim) {
   const AirplaneDesign& design = design_of(kind, trim);
   Rigidbody& body = add_craft_body(root, design.mass, net::PoseSync::kFollowsHost);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "content/content.h"
 #include "engine/core/color.h"
 #include "engine/scene/object.h"
@@ -16,5 +18,7 @@ void build_airplane(Object& root, AirplaneKind kind, Color trim);
 
 /// Only its looks, for scenery and scripted flights. The wheels hang on "Nose gear" and "Main gear".
 void add_airplane_looks(Object& root, AirplaneKind kind, Color trim);
+/// The boxes that its colliders fill, in the space of its looks: fuselage, wings, engines, legs.
+const std::vector<Bounds>& airplane_blocks(AirplaneKind kind);
 
 }  // namespace content

@@ -48,6 +48,8 @@ void build_helicopter(Object& root, HelicopterKind kind) {
   auto& flight = add_rotor_flight(root, 1200);
   add_solid_part(root).add<BoxCollider>(Vec3{4, kHelicopterHeight * 2, 9}, Vec3{0, 0, 0.4});
   add_solid_part(root).add<BoxCollider>(Vec3{1, 1.4, 9}, Vec3{0, 0.9, -8.5});
+  // The tailplane across the boom.
+  add_solid_part(root).add<BoxCollider>(Vec3{4.4, 0.3, 1.4}, Vec3{0, 0.85, -9.2});
   root.add<DrawnTogether>();
   design.body.attach_child(root, "Fuselage");
   flight.MainRotorController = add_rotor(root, design.main_hub, design.blades, 10);

@@ -10,6 +10,7 @@
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/city/zoo/animals.h"
 
 namespace content {
@@ -141,6 +142,14 @@ Saddle dress_horse(BikeBuild& bike) {
       .add<BoxCollider>(Vec3{1.1, kHighest - kLowest, 2.4},
                         Vec3{0, (kLowest + kHighest) / 2 - kBikeHeight, kFrontHub.z / 2 + 0.85})
       .set_friction(0.2);
+  // The neck and head as they are held at rest, out before the chest.
+  if (const Object* neck = trunk.find_descendant("Neck")) {
+    const Pose placed = bike.root.pose();
+    bike.root.set_pose({});
+    const Bounds head = bounds_of(*neck);
+    bike.root.set_pose(placed);
+    solid.add<BoxCollider>(head.size(), solid.to_local(bike.root.to_world(head.center()))).set_friction(0.2);
+  }
 
   add_sound_at(bike.root, sounds::neigh());
   bike.root.add<game::Mohafeze_Zarbe_Animals_Controler>()._bikeControl = rules;

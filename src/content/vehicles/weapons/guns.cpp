@@ -38,6 +38,9 @@ void build_auto_turret(Object& root) {
            cloth(0xb3a173))
       .attach(root);
   root.add<BoxCollider>(Vec3{8, 5, 8}, Vec3{0, 2.5, 0});
+  // The ring of sandbags round it, as the octagon of two squares.
+  for (const double turn : {0, 45})
+    root.add_child("Sandbags", {}, {0, turn, 0}).add<BoxCollider>(Vec3{12.6, 1.8, 12.6}, kUp * 0.9);
 
   Object& head = root.add_child("Head", {0, 2, 0});
   const Quat raised = euler(-14, 0, 0);

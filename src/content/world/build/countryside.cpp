@@ -73,7 +73,9 @@ void grow_countryside(Scenery& scenery, CellGround& ground) {
     if (!is_open_land(spot) || is_on_a_route(spot) || (town && touches_a_house(spot))) continue;
     const Plant kind = random.pick(region.plants);
     const double yaw = random.real(0, 360), scale = random.real(0.75, town ? 1.05 : 1.45), shade = random.real(0.85, 1);
-    scenery.put(plant(kind), scenery.on_ground(point), yaw, scale, {shade, random.real(0.92, 1), shade});
+    const Color tint{shade, random.real(0.92, 1), shade};
+    if (hangs_in_the_way(plant(kind), point, scale)) continue;
+    scenery.put(plant(kind), scenery.on_ground(point), yaw, scale, tint);
   }
 }
 

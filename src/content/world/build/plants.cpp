@@ -1,10 +1,12 @@
 #include "content/world/build/props.h"
+#include "content/world/plan/relief.h"
 #include "engine/core/noise.h"
 
 namespace content {
 namespace {
 
 constexpr Tint kBark = 0x6e5640;
+constexpr double kWalkerHeight = 3.25;
 
 /// A ball of twenty triangles.
 Shape ball() {
@@ -40,7 +42,6 @@ Prop broadleaf(const Broadleaf& tree) {
         [&](Vec3 point) { return lerp(tree.shade, tree.light, inverse_lerp(foot, tree.height, point.y)); });
   };
   // A crown that hangs lower than a walker's head is in the way as a whole.
-  constexpr double kWalkerHeight = 3.25;
   const double width = foot < kWalkerHeight ? tree.spread : girth * 2;
   Prop prop{.model = dapple(radius * 1.5),
             .reach = 340,
@@ -61,12 +62,13 @@ Prop broadleaf(const Broadleaf& tree) {
 }
 
 Prop conifer(Tint shade, Tint light) {
-  Prop prop{.model = dapple(12), .reach = 380, .solid = {1.5, 20, 1.5}, .shadow = {12, 30, 12}, .shadow_lift = 6};
-  prop.core.add(lathe({{7.4, 5.6}, {0, 35}}, 5, 180).gradient(shade, lerp(shade, light, 0.8)))
+  Prop prop{.model = dapple(12), .reach = 380, .solid = {1.5, 20, 1.5}, .shadow = {12, 30, 12}, .shadow_lift = 7.5};
+  prop.core.add(lathe({{7.4, 8.1}, {0, 35}}, 5, 180).gradient(shade, lerp(shade, light, 0.8)))
       .add(far_trunk(1, 20), Color(kBark));
   prop.model.add(post(0.75, 9, 5).at(0, -2, 0), Color(kBark));
+  // The lowest boughs clear a walker's head under the smallest of them.
   for (int tier = 0; tier < 4; ++tier) {
-    const double y = 5 + tier * 6.6, radius = 9.6 - tier * 1.9;
+    const double y = 7.5 + tier * 5.9, radius = 9.6 - tier * 1.9;
     prop.model.add(
         lathe({{0, y + 0.4}, {radius, y}, {0, y + 12.5}}, 7, 60).turned(0, tier * 25, 0).gradient(shade, light));
   }
@@ -111,6 +113,16 @@ Prop dead_tree() {
 }
 
 }  // namespace
+
+bool hangs_in_the_way(const Prop& tree, Vec2 point, double scale) {
+  if (tree.shadow_lift == 0) return false;
+  // The crown reaches out past the shadow that the sun throws straight down.
+  const double reach = tree.shadow.x * 0.8 * scale, clearance = tree.shadow_lift * scale - kWalkerHeight;
+  const double foot = ground_height(point);
+  return std::ranges::any_of(std::array{0.0, 45.0, 90.0, 135.0, 180.0, 225.0, 270.0, 315.0}, [&](double yaw) {
+    return ground_height(point + heading(yaw) * reach) - foot > clearance;
+  });
+}
 
 const Prop& plant(Plant kind) {
   static const Prop all[kPlantCount] = {

@@ -7,6 +7,8 @@
 namespace content {
 
 const Prop& plant(Plant kind);
+/// Whether a tree's crown, or a roof, would hang at a walker's head on its uphill side, standing on a steep hillside.
+bool hangs_in_the_way(const Prop& prop, Vec2 point, double scale = 1);
 
 const Prop& awning();
 const Prop& balcony();

@@ -47,7 +47,7 @@ struct Verge {
 
   /// Facing the road.
   void put(const Prop& prop, double from_edge, double radius = 1, double scale = 1, double turn = 0) const {
-    if (is_free(point(from_edge), radius))
+    if (is_free(point(from_edge), radius) && !hangs_in_the_way(prop, point(from_edge), scale))
       scenery.put(prop, scenery.on_ground(point(from_edge)), yaw_along(right_of(link.direction_from(node))) + turn,
                   scale);
   }
@@ -156,7 +156,9 @@ void add_name_boards(Scenery& scenery, const Area& square) {
       Model board = sign_board(destination.name, 17, 5,
                                {.background = 0x0c7048, .icon = std::string(destination.icon), .depth = 0.3});
       board.add(post(0.35, 9).at(0, -11.5, 0.3), 0x8a9098);
-      scenery.add(board, scenery.on_ground(spot) + kUp * 11, yaw_along(way), Sight::kNear);
+      const Vec3 foot = scenery.on_ground(spot);
+      scenery.add(board, foot + kUp * 11, yaw_along(way), Sight::kNear);
+      scenery.solid_box(foot + euler(0, yaw_along(way), 0) * Vec3{0, 4, 0.3}, {0.7, 9, 0.7}, yaw_along(way));
       break;
     }
   }

@@ -15,7 +15,7 @@ void add_hangar(Scenery& scenery, Vec2 center) {
 }
 
 void add_windsock(Scenery& scenery, Vec3 foot) {
-  scenery.add(post(0.25, 18).at(foot), Color(kMarble));
+  scenery.block(post(0.25, 18).at(foot), Color(kMarble));
   for (int i = 0; i < 5; ++i)
     scenery.add(
         frustum(1.5 - i * 0.2, 1.3 - i * 0.2, 2, 8).along({1, -0.15, 0}).at(foot + Vec3{1 + i * 2, 17 - i * 0.3, 0}),
@@ -58,7 +58,7 @@ void build_terminal(Scenery& scenery) {
     return Vec3{(u - 0.5) * 290, 35 + std::abs(std::sin(u * 3 * kPi)) * 9, 62 - v * 112};
   };
   scenery.add(surface(24, 1, wave).two_sided(), floodlit(kMarble));
-  scenery.add(post(1.2, 35).at(0, 0, -46).spread(4, {96, 0, 0}), Color(kMarble));
+  for (int i = 0; i < 4; ++i) scenery.block(post(1.2, 35).at((i - 1.5) * 96, 0, -46), Color(kMarble));
   const SignStyle style{.icon = "airplane", .depth = 0.6};
   scenery.add(sign_board("فرودگاه Velmora", 84, 12, style), {0, 27, -48})
       .add(sign_board("فرودگاه Velmora", 84, 12, style), {0, 27, 52}, 180);

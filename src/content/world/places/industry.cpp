@@ -28,6 +28,8 @@ void add_watchtower(Scenery& scenery, Vec2 center) {
   scenery.add((legs + post(0.25, 7, 3).at(4, 22, 4).ring(4)).at(flat_at(center)), Color(kDarkSteel), Sight::kMiddle);
   scenery.add((slab(9, 3, 9).at(0, 22, 0) + cone(8, 3, 4).turned(0, 45, 0).at(0, 30, 0)).at(flat_at(center)),
               Color(kOlive));
+  // The legs' feet, as far up as anything on the ground meets them.
+  for (const Vec2& corner : rectangle(8.5, 8.5)) scenery.solid_box(flat_at(center + corner) + kUp * 3, {1.2, 6, 1.2});
 }
 
 /// Upright, on y = 0.
@@ -189,9 +191,11 @@ void build_missile_city(Scenery& scenery) {
       scenery.add(simple_car_model(CarKind::kLorry, kOlive), lorry, side * 90, Sight::kMiddle, 1.6)
           .solid_box(lorry + kUp * 4, {24, 8, 7});
       scenery.add(Model().add(missile(36), {lorry + Vec3{-side * 12, 8, 0}, euler(0, 0, -side * 40)}));
-      scenery.add(missile(62 + z / 8), {side * 170, 2, z})
+      const double length = 62 + z / 8, fins = length / 20 * 2.6;
+      scenery.add(missile(length), {side * 170, 2, z})
           .block(cylinder(12, 2, 10).at(side * 170, 1, z), Color(kDarkSteel))
           .solid_box({side * 170, 25, z}, {5, 50, 5});
+      scenery.solid_box({side * 170, 2 + length * 0.03, z}, {2 * fins, length * 0.06, 2 * fins});
     }
   }
   scenery.shell(dome(1, 14).roughened(0.03).scaled(260, 120, 85).faceted().at(0, -3, 195), 0xb09870);

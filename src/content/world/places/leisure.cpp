@@ -45,8 +45,10 @@ void add_striped_tent(Scenery& scenery, Vec2 center, double radius, Tint color) 
   const Shape tent =
       lathe({{0.9, 0}, {0.9, 0.4}, {1, 0.38}, {0.4, 0.68}, {0, 1.1}}, 16).faces_colored_by(stripes).scaled(radius);
   scenery.shell(tent.at(flat_at(center)), floodlit(kWhite));
-  scenery.add(sheet(pointed_arch(radius * 0.3, radius * 0.36)).at(center.x, 0, center.y - radius * 0.91),
-              night_lamp(0x302028));
+  const Vec3 door{center.x, 0, center.y - radius * 0.91};
+  scenery.add(sheet(pointed_arch(radius * 0.3, radius * 0.36)).at(door), night_lamp(0x302028));
+  // The door is flat where the wall curves away behind it.
+  scenery.solid_box(door + Vec3{0, radius * 0.18, 0.6}, {radius * 0.3, radius * 0.36, 1.2});
 }
 
 /// A ramp along +z that curves up from the ground and ends in the air.
@@ -78,8 +80,10 @@ void build_stadium(Scenery& scenery) {
       scenery,
       ribbon(touchline, 0.8) + plane(140, 0.8).at(0, 0, 10) + ribbon(at_height(arc({0, 10}, 20, 0, 360, 24), 0), 0.8),
       kWhite, 2);
-  for (const double z : {-95, 115})
+  for (const double z : {-95, 115}) {
     scenery.add(tube({{-11, 0, z}, {-11, 7, z}, {11, 7, z}, {11, 0, z}}, 0.35, 5), kWhite);
+    for (const double side : {-1, 1}) scenery.solid_box({side * 11, 3.5, z}, {0.7, 7, 0.7});
+  }
   add_stand(scenery, rounded({{24, -118}, {95, -118}, {95, 138}, {-95, 138}, {-95, -118}, {-24, -118}}, 50, 5, false),
             11, 0x2868c8);
   for (const Vec2& corner : rectangle(290, 320))
@@ -105,7 +109,7 @@ void build_funfair(Scenery& scenery) {
   for (double angle = 0; angle <= 360; angle += 10)
     rails.push_back(at_level(Vec2{115, 70} + heading(angle) * Vec2{42, 58}, 24 + 17 * sin_degrees(angle * 3)));
   scenery.add(sweep(rectangle(4, 0.9), rails), night_lamp(0xf08020, 0xc06010));
-  for (const Vec3& point : rails) scenery.add(post(0.45, point.y, 4).at(flat(point)), Color(kMarble), Sight::kMiddle);
+  for (const Vec3& point : rails) scenery.block(post(0.45, point.y, 4).at(flat(point)), Color(kMarble), Sight::kMiddle);
   add_fence(scenery, enclosure({335, 220}, 60), 5, 0x8838b0);
   add_gateway(scenery, {0, -104}, 56, "شهربازی", {.background = 0x8838b0, .ink = 0xfff060, .icon = "ticket"});
   for (const double side : {-1, 1}) add_row(scenery, park_lamp(), {side * 30, -90}, {side * 30, 30}, 4);

@@ -81,6 +81,10 @@ void add_portal(Scenery& scenery, Vec3 foot, double width, double height, std::s
                 .mirror_x()
                 .at(foot + kForward * (depth / 2)),
             width / 7);
+  // The tiled frame either side of the opening is solid up to where the arch bends in.
+  for (const double side : {-1, 1}) {
+    scenery.solid_box(foot + Vec3{side * width * 0.4, height * 0.25, depth / 2}, {width * 0.2, height * 0.5, depth});
+  }
   add_bricks(scenery, slab(width + 2, height + 1, depth * 2).at(foot + kForward * (depth * 2)));
   for (const double side : {-1, 1})
     add_bricks(scenery, slab(1.6, height + 1, depth + 0.4).at(foot + Vec3{side * (half + 0.2), 0, depth / 2 - 0.2}));

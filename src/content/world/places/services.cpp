@@ -8,7 +8,7 @@ void add_pennants(Scenery& scenery, Vec2 from, Vec2 to, int count, Tint color) {
   const Shape banner = facet({{0, 15, 0}, {2.6, 14, 0}, {2.2, 6, 0}, {0, 5, 0}}).two_sided();
   for (int i = 0; i < count; ++i) {
     const Vec3 foot = flat_at(lerp(from, to, i / (count - 1.0)));
-    scenery.add(post(0.15, 15.5, 4).at(foot), Color(kMarble), Sight::kNear)
+    scenery.block(post(0.15, 15.5, 4).at(foot), Color(kMarble), Sight::kNear)
         .add(banner.at(foot), i % 2 ? kWhite : Color(color), Sight::kNear);
   }
 }
@@ -46,7 +46,7 @@ void add_showroom_hall(Scenery& scenery, const Hall& hall, Color color) {
   scenery.add(lights.at(0, 0, (hall.front + hall.back) / 2), lamp(0xfff4e0), Sight::kShort);
   for (const double x : {-48, -26, 26, 48})
     scenery.add(cylinder(11, 0.2, 20).at(x, 0, 24), glossy(0x2c2e34, 0.8), Sight::kShort);
-  scenery.add(slab(16, 3.2, 3).at(0, 0, hall.back - 14), 0xf2eee6, Sight::kShort)
+  scenery.block(slab(16, 3.2, 3).at(0, 0, hall.back - 14), 0xf2eee6, Sight::kShort)
       .add(slab(17, 0.3, 3.6).at(0, 3.2, hall.back - 14), Color(color), Sight::kShort);
   for (const double side : {-1, 1})
     scenery.put(plant(Plant::kBush), {side * (hall.half - 5), 0, hall.back - 6}, 0, 0.6);

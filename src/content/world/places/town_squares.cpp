@@ -199,9 +199,10 @@ void build_bazaar(Scenery& scenery) {
     const Vec3 stall{i < 4 ? -90 + i * 16 : -42 + i * 16, 0, -28};
     scenery.block(slab(11, 2, 4).at(stall), wood(), Sight::kNear);
     for (int heap = 0; heap < 4; ++heap)
-      scenery.add(cone(1.2, 1.4, 6).at(stall + Vec3{heap * 2.6 - 3.9, 2.7, 0}), Color(kWares[(i + heap) % 5]),
-                  Sight::kNear);
-    scenery.add(post(0.15, 7, 3).at(6, 0, 2).mirror_x().at(stall), Color(kDarkSteel), Sight::kNear);
+      scenery.block(cone(1.2, 1.4, 6).at(stall + Vec3{heap * 2.6 - 3.9, 2.7, 0}), Color(kWares[(i + heap) % 5]),
+                    Sight::kNear);
+    for (const double side : {-1, 1})
+      scenery.block(post(0.15, 7, 3).at(stall + Vec3{side * 6, 0, 2}), Color(kDarkSteel), Sight::kNear);
     scenery.put(awning(), stall + Vec3{0, 7, 2}, 0, 1, kWares[i % 5]);
   }
   add_row(scenery, park_lamp(), {-85, -50}, {85, -50}, 4);

@@ -135,7 +135,7 @@ void build_rockfall(Scenery& scenery) {
   scenery.add(
       sign_board("خطر ریزش کوه", 18, 5, {.background = kSignalYellow, .ink = kBlack, .icon = "alert", .depth = 0.3}),
       {24, 10, -150});
-  scenery.add(post(0.35, 8).at(24, 0, -149.7), Color(kDarkSteel));
+  scenery.block(post(0.35, 8).at(24, 0, -149.7), Color(kDarkSteel));
 }
 
 void build_frozen_lake(Scenery& scenery) {
