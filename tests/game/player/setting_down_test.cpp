@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "engine/core/random.h"
 #include "engine/physics/casts.h"
 #include "engine/physics/collider.h"
@@ -8,15 +10,18 @@
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/scene/templates.h"
+#include "game/city/missions/mission_car.h"
 #include "game/city/streaming/world_streamer.h"
 #include "game/foundation/layers_and_tags.h"
 #include "game/foundation/tools.h"
+#include "game/phone_media/dialer/codes.h"
 #include "game/phone_media/dialer/dialer.h"
 #include "game/player/boarding/boarding_trigger.h"
 #include "game/player/mode_controller.h"
 #include "game/player/walker/walker_control.h"
 #include "playtest/conditions/body.h"
 #include "playtest/journeys/board.h"
+#include "playtest/journeys/dial.h"
 #include "support/game_test.h"
 
 using namespace game;
@@ -55,9 +60,9 @@ double floor_under(Vec3 point) {
 
 /// A place beside something solid, drawn from the physics world round `around`: a random point of open ground, a cast
 /// from there in a random direction, and the first solid that it meets standing up from the ground.
-Beside beside_a_solid(Random& random, Vec3 around, const Object* besides = nullptr) {
+Beside beside_a_solid(Random& random, Vec3 around, const Object* besides = nullptr, double reach = kTownReach) {
   for (int tries = 0; tries < 500; ++tries) {
-    const double turn = random.real(0, 360), off = kTownReach * std::sqrt(random.value());
+    const double turn = random.real(0, 360), off = reach * std::sqrt(random.value());
     Vec3 from = around + Vec3{sin_degrees(turn), 0, cos_degrees(turn)} * off;
     streamer().make_solid(from, 40);
     from.y = floor_under(from) + 1.2;
@@ -67,7 +72,7 @@ Beside beside_a_solid(Random& random, Vec3 around, const Object* besides = nullp
     if (!hit || std::abs(hit->normal.y) > 0.3 || hit->collider->object().tag() == kLandTag) continue;
     return {hit->point, normalized(flat(hit->normal)), name_of(*hit->collider)};
   }
-  throw Failure("no solid found round the start");
+  throw Failure("no solid found there");
 }
 
 /// The nearest pose to the face, turned to `yaw`, at which the vehicle stands clear of everything, resting as high
@@ -130,15 +135,15 @@ double walking_pace(Driver& player, const Object& walker) {
   return best;
 }
 
-/// How one getting out came off, for the tally.
+/// How one setting down came off, for the tally.
 struct Outcome {
   std::string kind, beside;
-  std::string inside;    ///< what the walker was set down inside, if anything
-  double pace = 0;       ///< units a second
-  bool through = false;  ///< set down on the far side of a solid from the vehicle
+  std::string inside;          ///< what the body was set down inside, if anything
+  double pace = kWalkingPace;  ///< units a second that the walker makes, where he is the body
+  bool through = false;        ///< set down on the far side of a solid from the vehicle
 };
 
-class SettingDown : public GameTest, public testing::WithParamInterface<PlayerTypeSelected> {
+class SettingDown : public GameTest {
  protected:
   static ManagePlayercontroler& modes() { return *Ref(Tools_projects::_Get_ManagePlayercontroler()); }
 
@@ -164,8 +169,24 @@ class SettingDown : public GameTest, public testing::WithParamInterface<PlayerTy
                  [&] { return controlled_body() == &trigger.vehicle() && trigger.controller().enabled(); });
   }
 
-  /// Stands the vehicle beside each solid in turn, gets out by the leaving control and looks at where the walker is.
-  std::vector<Outcome> get_out_beside_solids(const std::string& path, Random& random, int spots) {
+  /// Gets out by the leaving control, and looks at where the walker is and how he walks off.
+  Outcome get_out(Object& vehicle, const BoardingTrigger& trigger, const std::string& beside) {
+    Outcome outcome{.kind = trigger.Prefab_Name_obj, .beside = beside};
+    player.tap("@Leave");
+    player.until(5, "the walker", [] { return controlled_mode() == human && controlled_body(); });
+    const Object& walker = *controlled_body();
+    outcome.inside = walker_inside(walker);
+    const Vec3 middle = middle_of(vehicle);
+    player.wait(1.5);
+    outcome.through = crossed_on_the_way(vehicle, middle, walker);
+    outcome.pace = walking_pace(player, walker);
+    return outcome;
+  }
+
+  /// Stands the vehicle beside solids round `around` in turn, at a heading that `yaw` gives for each, gets out and in
+  /// again.
+  std::vector<Outcome> get_out_beside_solids(const std::string& path, Random& random, int spots, Vec3 around,
+                                             double reach, const std::function<double(const Beside&)>& yaw) {
     Object& vehicle = instantiate(path, {kOpenSpot + kUp * 2, euler(0, random.real(0, 360), 0)});
     auto& trigger = *vehicle.get_in_children<BoardingTrigger>(Inactive::kInclude);
     player.wait(1.5);
@@ -173,28 +194,24 @@ class SettingDown : public GameTest, public testing::WithParamInterface<PlayerTy
     get_in(trigger);
     std::vector<Outcome> outcomes;
     for (int tries = 0; tries < spots * 4 && std::ssize(outcomes) < spots; ++tries) {
-      const Beside beside = beside_a_solid(random, ThirdPersonUserControl::kStartPoint, &vehicle);
-      const auto pose = parked_beside(vehicle, beside, random.real(0, 360), resting);
+      const Beside beside = beside_a_solid(random, around, &vehicle, reach);
+      const auto pose = parked_beside(vehicle, beside, yaw(beside), resting);
       if (!pose) continue;
       vehicle.set_pose(*pose);
       vehicle.require<Rigidbody>().set_velocity({}).set_angular_velocity({});
       player.wait(0.5);
-      Outcome& outcome = outcomes.emplace_back(Outcome{.kind = trigger.Prefab_Name_obj, .beside = beside.what});
-      if (!player.reachable("@Leave")) fmt::print("{}\n{}\n", path, player.controls());
-      player.tap("@Leave");
-      player.until(5, "the walker", [] { return controlled_mode() == human && controlled_body(); });
-      const Object& walker = *controlled_body();
-      outcome.inside = walker_inside(walker);
-      const Vec3 middle = middle_of(vehicle);
-      player.wait(1.5);
-      outcome.through = crossed_on_the_way(vehicle, middle, walker);
-      outcome.pace = walking_pace(player, walker);
+      outcomes.push_back(get_out(vehicle, trigger, beside.what));
       get_in(trigger);
     }
     vehicle.destroy();
     return outcomes;
   }
 };
+
+bool all_clear(const std::vector<Outcome>& outcomes) {
+  return std::ranges::all_of(
+      outcomes, [](const Outcome& each) { return each.inside.empty() && each.pace >= kWalkingPace && !each.through; });
+}
 
 std::string tally(const std::vector<Outcome>& outcomes) {
   std::map<std::string, std::array<int, 4>> by_kind;
@@ -219,7 +236,9 @@ std::string tally(const std::vector<Outcome>& outcomes) {
 // Every vehicle of each kind that the templates make, stood beside solids drawn at random from the running world
 // round the start, at a random heading: the walker who gets out stands in free room, reached from the vehicle, and
 // walks off at a walker's pace.
-TEST_P(SettingDown, OutOfEveryVehicleBesideSolidsIntoFreeRoom) {
+class OutOfEachKind : public SettingDown, public testing::WithParamInterface<PlayerTypeSelected> {};
+
+TEST_P(OutOfEachKind, BesideSolidsIntoFreeRoom) {
   player.run("ride");
   Random random(45 + static_cast<int>(GetParam()));
   std::vector<Outcome> outcomes;
@@ -228,13 +247,14 @@ TEST_P(SettingDown, OutOfEveryVehicleBesideSolidsIntoFreeRoom) {
   const int spots = std::max(3, 120 / static_cast<int>(paths.size()));
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
-    std::ranges::move(get_out_beside_solids(path, random, spots), std::back_inserter(outcomes));
+    const auto any_heading = [&](const Beside&) { return random.real(0, 360); };
+    std::ranges::move(
+        get_out_beside_solids(path, random, spots, ThirdPersonUserControl::kStartPoint, kTownReach, any_heading),
+        std::back_inserter(outcomes));
   }
   fmt::print("{}", tally(outcomes));
   EXPECT_GT(outcomes.size(), 100u);
-  EXPECT_TRUE(std::ranges::all_of(outcomes, [](const Outcome& each) {
-    return each.inside.empty() && each.pace >= kWalkingPace && !each.through;
-  })) << tally(outcomes);
+  EXPECT_TRUE(all_clear(outcomes)) << tally(outcomes);
 }
 
 std::string kind_name(const testing::TestParamInfo<PlayerTypeSelected>& kind) {
@@ -246,7 +266,150 @@ std::string kind_name(const testing::TestParamInfo<PlayerTypeSelected>& kind) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, SettingDown, testing::Values(cartrafic, helecopter, airplane, motorcycle),
+INSTANTIATE_TEST_SUITE_P(SettingDown, OutOfEachKind, testing::Values(cartrafic, helecopter, airplane, motorcycle),
                          kind_name);
+
+}  // namespace
+
+namespace {
+
+/// A yard between brick walls, with a narrow way in.
+constexpr Vec3 kNarrowYard{-1108, 59.2, 905};
+
+/// The roots of everything solid in the scene.
+std::set<Object*> solid_roots() {
+  std::set<Object*> roots;
+  for (Collider* part : find_all<Collider>()) {
+    if (part->is_trigger()) continue;
+    Object* root = &part->object();
+    while (root->parent()) root = root->parent();
+    roots.insert(root);
+  }
+  return roots;
+}
+
+std::string first_overlap(const Object& thing) {
+  const std::vector<Collider*> met = BodyForm::of(thing).overlaps(thing.pose());
+  return met.empty() ? std::string() : name_of(*met.front());
+}
+
+// Every car, its driver's door against a solid drawn from the world round the start: the walker gets out round the car
+// or on its far side, never through what stands at the door.
+TEST_F(SettingDown, OutOfEveryCarWithItsDoorAgainstASolid) {
+  player.run("ride");
+  Random random(4503);
+  // Its left side, where the door is, faces the solid.
+  const auto door_to_it = [](const Beside& beside) { return yaw_of(beside.out) - 90; };
+  std::vector<Outcome> outcomes;
+  for (const std::string& path : templates_of(cartrafic)) {
+    std::ranges::move(
+        get_out_beside_solids(path, random, 2, ThirdPersonUserControl::kStartPoint, kTownReach, door_to_it),
+        std::back_inserter(outcomes));
+  }
+  fmt::print("{}", tally(outcomes));
+  EXPECT_GT(outcomes.size(), 60u);
+  EXPECT_TRUE(all_clear(outcomes)) << tally(outcomes);
+}
+
+// Two vehicles of each kind, picked at random from the templates, in and round a narrow yard between brick walls.
+TEST_F(SettingDown, OutOfEachKindInANarrowYard) {
+  player.run("ride");
+  Random random(4504);
+  std::vector<Outcome> outcomes;
+  for (const PlayerTypeSelected mode : {cartrafic, helecopter, airplane, motorcycle}) {
+    std::vector<std::string> paths = templates_of(mode);
+    for (int pick = 0; pick < 2; ++pick) {
+      const auto any_heading = [&](const Beside&) { return random.real(0, 360); };
+      std::ranges::move(get_out_beside_solids(random.pick(paths), random, 4, kNarrowYard, 30, any_heading),
+                        std::back_inserter(outcomes));
+    }
+  }
+  fmt::print("{}", tally(outcomes));
+  EXPECT_GT(outcomes.size(), 20u);
+  EXPECT_TRUE(all_clear(outcomes)) << tally(outcomes);
+}
+
+// Each code that the walker dials, with solids drawn from the world where the dialler puts what it makes, ahead and to
+// the left: every vehicle, animal and thing that it makes stands clear of them, and of the walker.
+TEST_F(SettingDown, WhatTheDialerMakesAmidSolidsStandsClear) {
+  player.run("ride");
+  Random random(4505);
+  Object& walker = *controlled_body();
+  std::vector<Outcome> outcomes;
+  for (const DialCode& code : single_player_codes()) {
+    if (code.needs.empty() || code.needs.front() != Need::kOnFoot) continue;
+    for (int spot = 0; spot < 3; ++spot) {
+      const Beside beside = beside_a_solid(random, ThirdPersonUserControl::kStartPoint);
+      Vec3 stand = beside.face + Vec3{random.real(3, 10), 0, -random.real(3, 30)};
+      streamer().make_solid(stand, 60);
+      stand.y = floor_under(stand);
+      walker.set_position(stand);
+      walker.require<Rigidbody>().set_velocity({});
+      player.wait(0.3);
+      if (!walker_inside(walker).empty()) continue;
+      const std::set<Object*> before = solid_roots();
+      dial(player, code.digits);
+      for (Object* made : solid_roots()) {
+        if (before.contains(made)) continue;
+        outcomes.push_back({.kind = fmt::format("{} ({})", made->name(), code.digits),
+                            .beside = beside.what,
+                            .inside = first_overlap(*made)});
+        made->destroy();
+      }
+      player.frame();
+    }
+  }
+  fmt::print("{}", tally(outcomes));
+  EXPECT_GT(outcomes.size(), 50u);
+  EXPECT_TRUE(all_clear(outcomes)) << tally(outcomes);
+}
+
+// A vehicle of a kind picked at random from the templates stands where the walker goes back to, by the walking
+// screen's button or by the dialler's code: he comes down beside it, and walks off.
+TEST_F(SettingDown, BackToTheStartWhereAVehicleStands) {
+  player.run("ride");
+  Random random(4506);
+  Object& walker = *controlled_body();
+  const Vec3 home = walker.position();
+  std::vector<std::string> paths;
+  for (const PlayerTypeSelected mode : {cartrafic, helecopter, airplane, motorcycle})
+    std::ranges::move(templates_of(mode), std::back_inserter(paths));
+  std::vector<Outcome> outcomes;
+  for (int round = 0; round < 16; ++round) {
+    const bool by_button = round % 2 == 0;
+    const Vec3 start = by_button ? home : ThirdPersonUserControl::kStartPoint;
+    Object& vehicle = instantiate(random.pick(paths), {start + kUp * 3, euler(0, random.real(0, 360), 0)});
+    walker.set_position(kOpenSpot);
+    player.wait(1.5);
+    by_button ? player.tap("@BackToStart") : dial(player, "285193746");
+    player.frame();
+    Outcome& outcome = outcomes.emplace_back(Outcome{
+        .kind = by_button ? "the button" : "the code", .beside = vehicle.name(), .inside = walker_inside(walker)});
+    if (player.reachable("@ClosePhone")) player.tap("@ClosePhone");
+    player.wait(1);
+    outcome.pace = walking_pace(player, walker);
+    vehicle.destroy();
+  }
+  fmt::print("{}", tally(outcomes));
+  EXPECT_TRUE(all_clear(outcomes)) << tally(outcomes);
+}
+
+// A car put at a start written by hand that lies against a solid drawn from the world, at any heading: it is set down
+// clear of it, as a mission's start does.
+TEST_F(SettingDown, ACarPutAtAStartAgainstASolidStandsClear) {
+  player.run("ride\n board");
+  Random random(4507);
+  Object& car = *controlled_body();
+  std::vector<Outcome> outcomes;
+  for (int spot = 0; spot < 60; ++spot) {
+    const Beside beside = beside_a_solid(random, ThirdPersonUserControl::kStartPoint, &car);
+    Set_Pos_And_RotEuler_Active_Car({beside.face.x, floor_under(beside.face) + 1.4, beside.face.z},
+                                    random.real(0, 360));
+    outcomes.push_back({.kind = "the own car", .beside = beside.what, .inside = first_overlap(car)});
+    player.wait(0.3);
+  }
+  fmt::print("{}", tally(outcomes));
+  EXPECT_TRUE(all_clear(outcomes)) << tally(outcomes);
+}
 
 }  // namespace
