@@ -208,11 +208,6 @@ class SettingDown : public GameTest {
   }
 };
 
-bool all_clear(const std::vector<Outcome>& outcomes) {
-  return std::ranges::all_of(
-      outcomes, [](const Outcome& each) { return each.inside.empty() && each.pace >= kWalkingPace && !each.through; });
-}
-
 std::string tally(const std::vector<Outcome>& outcomes) {
   std::map<std::string, std::array<int, 4>> by_kind;
   std::string cases;
@@ -236,6 +231,15 @@ std::string tally(const std::vector<Outcome>& outcomes) {
 // Every vehicle of each kind that the templates make, stood beside solids drawn at random from the running world
 // round the start, at a random heading: the walker who gets out stands in free room, reached from the vehicle, and
 // walks off at a walker's pace.
+/// Prints the tally, which says what was found before the game set bodies down in free room.
+void expect_all_clear(const std::vector<Outcome>& outcomes, std::size_t at_least = 1) {
+  fmt::print("{}", tally(outcomes));
+  EXPECT_GE(outcomes.size(), at_least);
+  EXPECT_TRUE(std::ranges::all_of(outcomes, [](const Outcome& each) {
+    return each.inside.empty() && each.pace >= kWalkingPace && !each.through;
+  })) << tally(outcomes);
+}
+
 class OutOfEachKind : public SettingDown, public testing::WithParamInterface<PlayerTypeSelected> {};
 
 TEST_P(OutOfEachKind, BesideSolidsIntoFreeRoom) {
@@ -252,9 +256,7 @@ TEST_P(OutOfEachKind, BesideSolidsIntoFreeRoom) {
         get_out_beside_solids(path, random, spots, ThirdPersonUserControl::kStartPoint, kTownReach, any_heading),
         std::back_inserter(outcomes));
   }
-  fmt::print("{}", tally(outcomes));
-  EXPECT_GT(outcomes.size(), 100u);
-  EXPECT_TRUE(all_clear(outcomes)) << tally(outcomes);
+  expect_all_clear(outcomes, 100);
 }
 
 std::string kind_name(const testing::TestParamInfo<PlayerTypeSelected>& kind) {
@@ -306,9 +308,7 @@ TEST_F(SettingDown, OutOfEveryCarWithItsDoorAgainstASolid) {
         get_out_beside_solids(path, random, 2, ThirdPersonUserControl::kStartPoint, kTownReach, door_to_it),
         std::back_inserter(outcomes));
   }
-  fmt::print("{}", tally(outcomes));
-  EXPECT_GT(outcomes.size(), 60u);
-  EXPECT_TRUE(all_clear(outcomes)) << tally(outcomes);
+  expect_all_clear(outcomes, 60);
 }
 
 // Two vehicles of each kind, picked at random from the templates, in and round a narrow yard between brick walls.
@@ -324,9 +324,7 @@ TEST_F(SettingDown, OutOfEachKindInANarrowYard) {
                         std::back_inserter(outcomes));
     }
   }
-  fmt::print("{}", tally(outcomes));
-  EXPECT_GT(outcomes.size(), 20u);
-  EXPECT_TRUE(all_clear(outcomes)) << tally(outcomes);
+  expect_all_clear(outcomes, 20);
 }
 
 // Each code that the walker dials, with solids drawn from the world where the dialler puts what it makes, ahead and to
@@ -359,9 +357,7 @@ TEST_F(SettingDown, WhatTheDialerMakesAmidSolidsStandsClear) {
       player.frame();
     }
   }
-  fmt::print("{}", tally(outcomes));
-  EXPECT_GT(outcomes.size(), 50u);
-  EXPECT_TRUE(all_clear(outcomes)) << tally(outcomes);
+  expect_all_clear(outcomes, 50);
 }
 
 // A vehicle of a kind picked at random from the templates stands where the walker goes back to, by the walking
@@ -390,8 +386,7 @@ TEST_F(SettingDown, BackToTheStartWhereAVehicleStands) {
     outcome.pace = walking_pace(player, walker);
     vehicle.destroy();
   }
-  fmt::print("{}", tally(outcomes));
-  EXPECT_TRUE(all_clear(outcomes)) << tally(outcomes);
+  expect_all_clear(outcomes);
 }
 
 // A car put at a start written by hand that lies against a solid drawn from the world, at any heading: it is set down
@@ -408,8 +403,7 @@ TEST_F(SettingDown, ACarPutAtAStartAgainstASolidStandsClear) {
     outcomes.push_back({.kind = "the own car", .beside = beside.what, .inside = first_overlap(car)});
     player.wait(0.3);
   }
-  fmt::print("{}", tally(outcomes));
-  EXPECT_TRUE(all_clear(outcomes)) << tally(outcomes);
+  expect_all_clear(outcomes);
 }
 
 }  // namespace
