@@ -13,6 +13,7 @@
 #include "game/city/missions/mission_car.h"
 #include "game/city/streaming/world_streamer.h"
 #include "game/foundation/layers_and_tags.h"
+#include "game/foundation/saved/run_time.h"
 #include "game/foundation/tools.h"
 #include "game/phone_media/dialer/codes.h"
 #include "game/phone_media/dialer/dialer.h"
@@ -22,6 +23,7 @@
 #include "playtest/conditions/body.h"
 #include "playtest/journeys/board.h"
 #include "playtest/journeys/dial.h"
+#include "playtest/journeys/group.h"
 #include "support/game_test.h"
 
 using namespace game;
@@ -404,6 +406,44 @@ TEST_F(SettingDown, ACarPutAtAStartAgainstASolidStandsClear) {
     player.wait(0.3);
   }
   expect_all_clear(outcomes);
+}
+
+}  // namespace
+
+namespace {
+
+// In a shared city the walker is made anew on getting out, where the room for him is worked out before he exists: out
+// of the own car stood beside solids drawn from the world, he stands clear and walks off.
+TEST_F(SettingDown, InASharedCityOutOfTheOwnCarBesideSolids) {
+  host(player, 1);
+  ASSERT_TRUE(SaveRuntTime::MultiPlayer_Is);
+  board(player);
+  Random random(4508);
+  std::vector<Outcome> outcomes;
+  for (int spot = 0; spot < 40; ++spot) {
+    Object& car = *controlled_body();
+    const Beside beside = beside_a_solid(random, ThirdPersonUserControl::kStartPoint, &car);
+    const auto pose = parked_beside(car, beside, random.real(0, 360), 1.4);
+    if (!pose) continue;
+    car.set_pose(*pose);
+    car.require<Rigidbody>().set_velocity({}).set_angular_velocity({});
+    player.wait(0.5);
+    player.tap("@Leave");
+    player.until(5, "the walker", [] { return ThirdPersonUserControl::local() && controlled_mode() == human; });
+    const Object& walker = ThirdPersonUserControl::local()->object();
+    Outcome& outcome = outcomes.emplace_back(
+        Outcome{.kind = "the own car", .beside = beside.what, .inside = walker_inside(walker)});
+    const Vec3 middle = middle_of(car);
+    player.wait(1.5);
+    outcome.through = crossed_on_the_way(car, middle, walker);
+    outcome.pace = walking_pace(player, walker);
+    own_car()->Gettingon();
+    player.until(15, "the own car's controls", [] {
+      const Object* car = controlled_mode() == human ? nullptr : controlled_body();
+      return car && car->get_in_children<BoardingTrigger>(Inactive::kInclude)->controller().enabled();
+    });
+  }
+  expect_all_clear(outcomes, 30);
 }
 
 }  // namespace
