@@ -431,8 +431,8 @@ TEST_F(SettingDown, InASharedCityOutOfTheOwnCarBesideSolids) {
     player.tap("@Leave");
     player.until(5, "the walker", [] { return ThirdPersonUserControl::local() && controlled_mode() == human; });
     const Object& walker = ThirdPersonUserControl::local()->object();
-    Outcome& outcome = outcomes.emplace_back(
-        Outcome{.kind = "the own car", .beside = beside.what, .inside = walker_inside(walker)});
+    Outcome& outcome =
+        outcomes.emplace_back(Outcome{.kind = "the own car", .beside = beside.what, .inside = walker_inside(walker)});
     const Vec3 middle = middle_of(car);
     player.wait(1.5);
     outcome.through = crossed_on_the_way(car, middle, walker);
