@@ -14,11 +14,9 @@
 #include "game/city/streaming/world_streamer.h"
 #include "game/foundation/layers_and_tags.h"
 #include "game/foundation/saved/run_time.h"
-#include "game/foundation/tools.h"
 #include "game/phone_media/dialer/codes.h"
 #include "game/phone_media/dialer/dialer.h"
 #include "game/player/boarding/boarding_trigger.h"
-#include "game/player/mode_controller.h"
 #include "game/player/walker/walker_control.h"
 #include "playtest/conditions/body.h"
 #include "playtest/journeys/board.h"
@@ -147,9 +145,7 @@ struct Outcome {
 
 class SettingDown : public GameTest {
  protected:
-  static ManagePlayercontroler& modes() { return *Ref(Tools_projects::_Get_ManagePlayercontroler()); }
-
-  /// The templates of the vehicles of one mode that the city, the traffic and the dialler make.
+  /// The templates of the vehicles of one mode that the city and the dialler make.
   static std::vector<std::string> templates_of(PlayerTypeSelected mode) {
     std::vector<std::string> found;
     // Built on an inactive shelf, where none of them wakes.
@@ -172,8 +168,8 @@ class SettingDown : public GameTest {
   }
 
   /// Gets out by the leaving control, and looks at where the walker is and how he walks off.
-  Outcome get_out(Object& vehicle, const BoardingTrigger& trigger, const std::string& beside) {
-    Outcome outcome{.kind = trigger.Prefab_Name_obj, .beside = beside};
+  Outcome get_out(const Object& vehicle, const std::string& kind, const std::string& beside) {
+    Outcome outcome{.kind = kind, .beside = beside};
     player.tap("@Leave");
     player.until(5, "the walker", [] { return controlled_mode() == human && controlled_body(); });
     const Object& walker = *controlled_body();
@@ -202,7 +198,7 @@ class SettingDown : public GameTest {
       vehicle.set_pose(*pose);
       vehicle.require<Rigidbody>().set_velocity({}).set_angular_velocity({});
       player.wait(0.5);
-      outcomes.push_back(get_out(vehicle, trigger, beside.what));
+      outcomes.push_back(get_out(vehicle, trigger.Prefab_Name_obj, beside.what));
       get_in(trigger);
     }
     vehicle.destroy();
@@ -428,15 +424,7 @@ TEST_F(SettingDown, InASharedCityOutOfTheOwnCarBesideSolids) {
     car.set_pose(*pose);
     car.require<Rigidbody>().set_velocity({}).set_angular_velocity({});
     player.wait(0.5);
-    player.tap("@Leave");
-    player.until(5, "the walker", [] { return ThirdPersonUserControl::local() && controlled_mode() == human; });
-    const Object& walker = ThirdPersonUserControl::local()->object();
-    Outcome& outcome =
-        outcomes.emplace_back(Outcome{.kind = "the own car", .beside = beside.what, .inside = walker_inside(walker)});
-    const Vec3 middle = middle_of(car);
-    player.wait(1.5);
-    outcome.through = crossed_on_the_way(car, middle, walker);
-    outcome.pace = walking_pace(player, walker);
+    outcomes.push_back(get_out(car, "the own car", beside.what));
     own_car()->Gettingon();
     player.until(15, "the own car's controls", [] {
       const Object* car = controlled_mode() == human ? nullptr : controlled_body();
