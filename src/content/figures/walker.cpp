@@ -81,7 +81,8 @@ void build_walker(Object& walker) {
   walker.set_tag(kPlayerTag).set_layer(kWalkerLayer).set_local_scale(ThirdPersonUserControl::kNormalSize);
   walker.add<playertypeobj>(PlayerTypeSelected::human);
   walker.add<Rigidbody>(1);
-  walker.add<CapsuleCollider>(0.3, kPersonHeight, kUp * kPersonHeight / 2);
+  using Control = ThirdPersonUserControl;
+  walker.add<CapsuleCollider>(Control::kCapsuleRadius, Control::kCapsuleHeight, kUp * Control::kCapsuleHeight / 2);
   walker.add<net::PoseSync>(net::PoseSync::kFollowsOwner);
   walker.add<GaitSync>();
   walker.add<AudioSource>().volume = 0.5;

@@ -65,19 +65,22 @@ std::optional<CastHit> cast(const Convex& probe, Vec3 direction, double reach, c
   return nearest;
 }
 
-std::vector<Collider*> overlap(const Convex& probe, const CastFilter& filter) {
+}  // namespace
+
+std::vector<Collider*> overlap(const Convex& probe, const CastFilter& filter, double depth) {
   std::vector<Collider*> found;
   std::vector<Piece> pieces;
   for (const Shape* shape : candidates(probe.bounds(), {}, filter)) {
     pieces.clear();
     shape->collect(probe.bounds(), {}, pieces);
-    const auto touches = [&](const Piece& piece) { return sweep(probe, piece.convex(), {}).has_value(); };
+    const auto touches = [&](const Piece& piece) {
+      return depth > 0 ? physics::gap_between(probe, piece.convex()).distance < -depth
+                       : sweep(probe, piece.convex(), {}).has_value();
+    };
     if (std::ranges::any_of(pieces, touches)) found.push_back(&shape->collider);
   }
   return found;
 }
-
-}  // namespace
 
 std::optional<CastHit> raycast(Vec3 origin, Vec3 direction, double reach, const CastFilter& filter) {
   return sphere_cast(origin, 0, direction, reach, filter);

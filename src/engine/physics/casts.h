@@ -7,6 +7,9 @@
 #include "engine/physics/collider.h"
 
 namespace engine {
+namespace physics {
+struct Convex;
+}
 
 /// What a cast or an overlap may find.
 struct CastFilter {
@@ -38,5 +41,8 @@ std::optional<CastHit> box_cast(const Pose& pose, Vec3 size, Vec3 direction, dou
 
 std::vector<Collider*> overlap_sphere(Vec3 center, double radius, const CastFilter& filter = {});
 std::vector<Collider*> overlap_box(const Pose& pose, Vec3 size, const CastFilter& filter = {});
+/// What a solid in the world overlaps: by more than `depth` units, where that is over 0, so that resting on something
+/// is no overlap.
+std::vector<Collider*> overlap(const physics::Convex& probe, const CastFilter& filter = {}, double depth = 0);
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "game/multiplayer/proximity.h"
 #include "game/player/boarding/boarding_trigger.h"
 #include "game/player/boarding/craft.h"
+#include "game/player/set_down.h"
 #include "game/vehicle/car.h"
 
 // Boarding and leaving in a shared game.
@@ -108,12 +109,13 @@ void Local_Player_Scene::hand_over(const Thing& vehicle) {
 void Local_Player_Scene::Destroy_Vehicle(Object& vehicle, PlayerTypeSelected mode) {
   Cmd_Destroy_Vehicle_0(vehicle, mode);
   const Vec3 beside = mode == Mode::helecopter ? Vec3(-18, 9, 0) : Vec3(-10, 5, 0);
-  Create_Human(mode == Mode::airplane ? airplane_exit(vehicle) : vehicle.position() + beside);
+  Create_Human(room_for_walker(mode == Mode::airplane ? airplane_exit(vehicle) : vehicle.position() + beside, vehicle));
 }
 
 void Local_Player_Scene::Destroy_Car_trafic(Mavik_CarControllerV3& car) {
   Cmd_Destroy_Car_trafic_0(car.object());
-  Create_Human(car.DOOR_GETOFF_POS ? car.DOOR_GETOFF_POS->position() : car.object().position() + Vec3(-6, 3, 0));
+  const Vec3 door = car.DOOR_GETOFF_POS ? car.DOOR_GETOFF_POS->position() : car.object().position() + Vec3(-6, 3, 0);
+  Create_Human(room_for_walker(door, car.object()));
   car.set_enabled(false);
 }
 

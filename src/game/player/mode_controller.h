@@ -82,8 +82,8 @@ class ManagePlayercontroler final : public Component {
   /// The leaving button of both car canvases.
   void Getoffcar();
   // These put the walker beside that vehicle.
-  void Getoffheli(const Object& helicopter) { place_walker(helicopter.position() + Vec3(10, 1, 0)); }
-  void GetoffMotor(const Object& bike) { place_walker(bike.position() + Vec3(5, 1, 0)); }
+  void Getoffheli(const Object& helicopter) { place_walker(helicopter.position() + Vec3(10, 1, 0), helicopter); }
+  void GetoffMotor(const Object& bike) { place_walker(bike.position() + Vec3(5, 1, 0), bike); }
   void Getoff_Airplane(const Object& airplane);
 
   /// Shows a box; when it closes the city restarts, or the garage loads.
@@ -116,7 +116,8 @@ class ManagePlayercontroler final : public Component {
   void OnDisabel_Msg_1(int id);
   void show_in_car(const Ref<Object>& in_own_car, const Ref<Object>& in_other_car, bool shown) const;
   void block(const Ref<Object>& button, bool blocked);
-  void place_walker(Vec3 position);
+  /// Beside that point, in free room that it can be reached from the vehicle by.
+  void place_walker(Vec3 position, const Object& vehicle);
 };
 
 /// What most zones of the city ask: a solid part of the body that this player controls now.

@@ -41,6 +41,11 @@ class Shape : public Tracked {
   double thickness() const { return thickness_; }
   /// Not for a mesh.
   Convex convex() const;
+  /// Its form in its object's space, and where that lies: in its body's unscaled axes, or in the world if it has no
+  /// body. Null for a mesh.
+  const Polytope* polytope() const { return polytope_.get(); }
+  double radius() const { return radius_; }
+  const Placing& placing() const { return placing_; }
   /// Adds the pieces that a box may meet on its way.
   void collect(const Bounds& box, Vec3 motion, std::vector<Piece>& pieces) const;
   /// Of its surface: its body's motion, and its own on that body.

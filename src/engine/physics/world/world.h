@@ -44,6 +44,8 @@ class World final : public System {
 
   void set_layers_meet(int a, int b, bool meet);
   bool layers_meet(const Object& a, const Object& b) const { return !(ignored_layers_[a.layer()] >> b.layer() & 1); }
+  /// One bit for each layer that meets this one.
+  std::uint32_t layers_met_by(int layer) const { return ~ignored_layers_.at(layer); }
   bool may_meet(const Shape& a, const Shape& b) const;
   /// Bodies that are joined, or of which one rides in the other's subtree, do not collide.
   bool pass_through(const Body& a, const Body* b) const;

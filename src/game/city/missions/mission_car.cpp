@@ -5,6 +5,7 @@
 #include "engine/ui/controls/dropdown.h"
 #include "game/foundation/options/driving_options.h"
 #include "game/foundation/tools.h"
+#include "game/player/set_down.h"
 #include "game/vehicle/camera/driving_camera.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle/vehicle_manager.h"
@@ -35,8 +36,8 @@ void Set_Freeze_Active_Car(bool statuse) {
 void Set_Pos_And_RotEuler_Active_Car(Vec3 pos, double yaw) {
   Car* car = driven_car();
   if (!car) return;
-  car->object().set_pose({pos, euler(0, yaw, 0)});
-  car->rigid->set_velocity({}).set_angular_velocity({});
+  car->object().set_rotation(euler(0, yaw, 0));
+  set_down(car->object(), pos);
 }
 
 void Set_Ertefah(double Front, double Rear) {

@@ -13,6 +13,7 @@
 #include "game/phone_media/links/links.h"
 #include "game/player/aircraft/airplane.h"
 #include "game/player/bikes/rider.h"
+#include "game/player/set_down.h"
 #include "game/player/walker/walker_motor.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle/parts/body_damage.h"
@@ -42,7 +43,9 @@ constexpr Scatter as_scenery(double up) { return {{5.1, 35.1}, {5.1, 20.1}, up};
 constexpr Scatter kAsAirplane{{25.1, 35.1}, {3.1, 10.1}, 2};
 
 Object& create(std::string_view name, const Scatter& scatter) {
-  return instantiate(fmt::format("{}{}", kDialledFolder, name), {scatter.place()});
+  Object& thing = instantiate(fmt::format("{}{}", kDialledFolder, name), {scatter.place()});
+  set_down(thing, thing.position());
+  return thing;
 }
 
 /// `lifetime` is in seconds; without one it stays.
@@ -64,6 +67,7 @@ DialCode creates_animal(std::string_view digits, std::string_view name, Scatter 
 void copy_walker() {
   const Object& walker = *dialling_body();
   Object& twin = copy_of(walker, {straight(1).place(), walker.rotation()}).set_tag("Untagged");
+  set_down_walker(twin, twin.position());
   twin.require<AudioSource>().set_enabled(false);
   twin.destroy(600);
 }
@@ -73,7 +77,11 @@ void toggle_walking_speed() {
   if (pace == 1 || pace == 4) pace = 4 / pace;
 }
 
-Object& copy_vehicle() { return copy_of(*dialling_body(), {as_vehicle(3).place(), dialling_body()->rotation()}); }
+Object& copy_vehicle() {
+  Object& copy = copy_of(*dialling_body(), {as_vehicle(3).place(), dialling_body()->rotation()});
+  set_down(copy, copy.position());
+  return copy;
+}
 
 void copy_car() {
   Car& car = *driven_car();

@@ -5,6 +5,7 @@
 #include "game/player/boarding/car_boarding.h"
 #include "game/player/boarding/craft.h"
 #include "game/player/mode_controller.h"
+#include "game/player/set_down.h"
 #include "game/vehicle/car.h"
 #include "game/vehicle/vehicle_manager.h"
 
@@ -34,17 +35,15 @@ void ManagePlayercontroler::Getoffcar() {
 
   SetPlyertypeSelected(PlayerTypeSelected::human);
   car->set_enabled(false);
-  if (car->DOOR_GETOFF_POS) return place_walker(car->DOOR_GETOFF_POS->position());
-  place_walker(car->object().position());
+  if (car->DOOR_GETOFF_POS) return place_walker(car->DOOR_GETOFF_POS->position(), car->object());
+  place_walker(car->object().position(), car->object());
   if (ThirdPersonControllerPlayer) ThirdPersonControllerPlayer->require<Rigidbody>().add_force(kPushOutOfCar);
 }
 
-void ManagePlayercontroler::Getoff_Airplane(const Object& airplane) { place_walker(airplane_exit(airplane)); }
+void ManagePlayercontroler::Getoff_Airplane(const Object& airplane) { place_walker(airplane_exit(airplane), airplane); }
 
-void ManagePlayercontroler::place_walker(Vec3 position) {
-  if (!ThirdPersonControllerPlayer) return;
-  ThirdPersonControllerPlayer->set_position(position);
-  if (auto* body = ThirdPersonControllerPlayer->get<Rigidbody>()) body->set_velocity({});
+void ManagePlayercontroler::place_walker(Vec3 position, const Object& vehicle) {
+  if (ThirdPersonControllerPlayer) set_down_walker(*ThirdPersonControllerPlayer, position, &vehicle);
 }
 
 Vec3 airplane_exit(const Object& airplane) {

@@ -11,6 +11,7 @@
 #include "game/foundation/dialogs/message_box.h"
 #include "game/foundation/layers_and_tags.h"
 #include "game/foundation/saved/run_time.h"
+#include "game/player/set_down.h"
 #include "game/player/walker/salute.h"
 #include "game/player/walker/walker_motor.h"
 #include "game/player/walker/walking_buttons.h"
@@ -108,7 +109,7 @@ void ThirdPersonUserControl::ChageSit_click() {
 
 void ThirdPersonUserControl::Get_LocalPlayer_Locate() {
   const Object* player = net::local_player();
-  object().set_position(player ? player->position() : home_);
+  set_down_walker(object(), player ? player->position() : home_);
 }
 
 void ThirdPersonUserControl::Set_name_player(bool Set_Statuse, std::string_view Player_Name, bool is_destroy) {
@@ -154,8 +155,8 @@ void ThirdPersonUserControl::toggle_snowman() {
 
 void ThirdPersonUserControl::Set_pos_Person(const std::string& value, bool forced_Just_act) {
   if (relayed("Set_pos_Person", value, forced_Just_act)) return;
-  if (value == "Get_start_loc") object().set_position(kStartPoint);
-  if (value == "Get_azady_tower") object().set_position(kAzadiTower);
+  if (value == "Get_start_loc") set_down_walker(object(), kStartPoint);
+  if (value == "Get_azady_tower") set_down_walker(object(), kAzadiTower);
 }
 
 void ThirdPersonUserControl::Play_other_ani_1(const std::string& value, bool forced_Just_act) {

@@ -14,6 +14,8 @@ class ThirdPersonUserControl final : public net::Behaviour {
  public:
   static constexpr std::string_view kTemplate = "Prefab_Charactor";
   static constexpr double kNormalSize = 2.1642027;
+  static constexpr double kCapsuleRadius = 0.3, kCapsuleHeight = 1.5;  ///< of its collider, before scaling
+  static constexpr double kStrideRoom = 0.5;  ///< units clear round it, in which it walks at its own pace
   static constexpr Vec3 kStartPoint{-1695.2, 59.2, 22.8};
 
   MaterialPtr clothes;              ///< glows in the player's colour in a shared game
