@@ -123,6 +123,15 @@ TEST_F(Dialogs, FadeLetsTapsThroughOrEndsOnOne) {
   EXPECT_THAT(heard, ElementsAre("On_EndOf_Fade_Ani_Text 1", "On_EndOf_Fade_Ani_Text 2", "On_EndOf_Fade_Ani_Text 2"));
 }
 
+// The words over a fade (the helmet's thanks after a crash, a trailer being loaded) are readable even where the
+// caller asks for a small size.
+TEST_F(Dialogs, TheWordsOverAFadeAreReadableWhateverSizeIsAsked) {
+  Show_Fade_Ani_Text(kBlack, 3, owner, -1, kFadeIn, "در حال بارگیری...", false, 8);
+  player.wait(1.5);
+  EXPECT_TRUE(player.holds("text بارگیری"));
+  EXPECT_TRUE(player.holds("tidy"));
+}
+
 TEST_F(Dialogs, PopupToastBarAndTimerReportBack) {
   instantiate(Canvas_WinAndGameover::kTemplate).require<Canvas_WinAndGameover>().Set_Active_Statuse(owner, false, 8);
   Pm_Show::Show_Toast_Ingame("one", 1, true);

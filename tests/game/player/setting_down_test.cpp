@@ -177,6 +177,9 @@ class SettingDown : public GameTest {
     const Vec3 middle = middle_of(vehicle);
     player.wait(1.5);
     outcome.through = crossed_on_the_way(vehicle, middle, walker);
+    // A car of the town that runs into a bike as it stands throws its rider, and the helmet's thanks then covers the
+    // screen until a tap, as a player would give.
+    if (player.holds("text \"کلاه ایمنی\"")) player.tap("@Fade");
     outcome.pace = walking_pace(player, walker);
     return outcome;
   }

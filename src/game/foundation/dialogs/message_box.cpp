@@ -20,6 +20,7 @@ constexpr double kScaleInTime = 0.2;
 constexpr double kNumberGrowthTime = 1 / 1.5;
 constexpr double kBoxRemovalDelay = 1, kCounterRemovalDelay = 4, kFadeRemovalDelay = 0.1;
 constexpr double kStays = -1;
+constexpr double kFadeWordsSize = 30;  ///< canvas units: the least that words over the fade are drawn at
 
 void set_label(Object& button, std::string_view text) {
   Ref(button.get_in_children<ui::Text>(Inactive::kInclude))->text = text;
@@ -186,7 +187,8 @@ void Control_canovas_Msgbox::Start_Fade_Text_Ani(Color color, int id, Object* ow
   open(pnl_Fade_Text_Ani->object(), owner, id);
   txt_Fade->object().set_active(text != "-1");
   txt_Fade->text = text;
-  txt_Fade->style.size = text_size;
+  // Words over the dark screen are read at a glance, on the smallest screen too, whatever size the caller asked.
+  txt_Fade->style.size = std::max(text_size, kFadeWordsSize);
   pnl_Fade_Text_Ani->element().pass_through = !Is_Cancel_Click;
   start(TransitionNumber(color, transitionTime, Type_Ani));
 }
