@@ -224,7 +224,8 @@ class Local_Player_Scene final : public net::Behaviour {
   MessageBoard messages_seen_;
   Thing message_box_;  ///< while it is open
   bool message_placed_ = false;
-  std::vector<ui::Rect> controls_seen_;  ///< in use beside the box at the last frame, in pixels
+  /// In use beside the box at the last frame, in pixels; none until the box has been shown for a frame.
+  std::optional<std::vector<ui::Rect>> controls_seen_;
   MessageNotes message_notes_;
   // On the host:
   Thing walker_;

@@ -222,9 +222,12 @@ void Player::close_on_touch_outside() {
   const auto on_one = [](const std::vector<ui::Rect>& controls, Vec2 at) {
     return std::ranges::any_of(controls, [&](const ui::Rect& rect) { return rect.contains(at); });
   };
+  // A touch in the frame in which the box comes up was not aimed at it: the player had not seen it yet.
   for (const input::PointerEvent& touch : input::pointer_events()) {
-    if (touch.kind != input::PointerEvent::Kind::kDown || panel.screen_rect().contains(touch.position)) continue;
-    if (!on_one(in_use, touch.position) && !on_one(controls_seen_, touch.position)) return box.Destroy_Dialogs();
+    if (!controls_seen_ || touch.kind != input::PointerEvent::Kind::kDown ||
+        panel.screen_rect().contains(touch.position))
+      continue;
+    if (!on_one(in_use, touch.position) && !on_one(*controls_seen_, touch.position)) return box.Destroy_Dialogs();
   }
   controls_seen_ = std::move(in_use);
 }
@@ -234,7 +237,7 @@ void Player::on_message(const Message& message) {
       message.number == message_box_->require<Control_canovas_Msgbox>().id_pm) {
     messages_seen_.closed(real_now());
     message_box_ = nullptr;
-    controls_seen_.clear();
+    controls_seen_.reset();
   }
 }
 
