@@ -26,7 +26,7 @@ Convex ball(const Vec3& center, double radius) { return {.points = {&center, 1},
 
 std::vector<Shape*> candidates(const Bounds& box, Vec3 motion, const CastFilter& filter) {
   if (!is_finite(box.min) || !is_finite(motion)) return {};
-  std::vector<Shape*> shapes = physics::world().look_up(box, motion);
+  std::vector<Shape*> shapes = physics::world().look_up(box, motion, filter.layers);
   std::erase_if(shapes, [&](const Shape* shape) {
     const Object& object = shape->collider.object();
     return !(filter.layers >> object.layer() & 1) || (!shape->solid() && !filter.triggers) ||

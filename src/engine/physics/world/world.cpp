@@ -216,9 +216,11 @@ void World::put_to_sleep(Body& body) {
   queue(body);
 }
 
-void World::find_shapes(const Bounds& box, Vec3 motion, std::vector<Shape*>& found, const Body* except) {
+void World::find_shapes(const Bounds& box, Vec3 motion, std::vector<Shape*>& found, const Body* except,
+                        std::uint32_t layers) {
   found.clear();
-  statics_.collect(box, motion, found);
+  // The town's still things are mostly of one layer; a search for others passes by their branches.
+  statics_.collect(box, motion, found, layers, [](const Shape& shape) { return shape.collider.object().layer(); });
   near_bodies_.clear();
   bodies_.collect(box, motion, near_bodies_);
   const Bounds space = swept(box, motion);
@@ -226,12 +228,13 @@ void World::find_shapes(const Bounds& box, Vec3 motion, std::vector<Shape*>& fou
     if (body == except) continue;
     const Bounds within_a_step = grown(space, length(body->velocity) * kStepTime);
     for (Shape* shape : body->shapes) {
-      if (overlap(within_a_step, shape->bounds())) found.push_back(shape);
+      if (layers >> shape->collider.object().layer() & 1 && overlap(within_a_step, shape->bounds()))
+        found.push_back(shape);
     }
   }
 }
 
-std::vector<Shape*> World::look_up(const Bounds& box, Vec3 motion) {
+std::vector<Shape*> World::look_up(const Bounds& box, Vec3 motion, std::uint32_t layers) {
   catch_up();
   // Shapes on a body that is awake do not report their own moves.
   near_bodies_.clear();
@@ -241,7 +244,7 @@ std::vector<Shape*> World::look_up(const Bounds& box, Vec3 motion) {
   }
   catch_up();
   std::vector<Shape*> found;
-  find_shapes(box, motion, found);
+  find_shapes(box, motion, found, nullptr, layers);
   return found;
 }
 

@@ -37,10 +37,11 @@ class World final : public System {
   void rouse(Body& body);
   void put_to_sleep(Body& body);
 
-  /// Fills `found` with the shapes that a box may meet on its way.
-  void find_shapes(const Bounds& box, Vec3 motion, std::vector<Shape*>& found, const Body* except = nullptr);
+  /// Fills `found` with the shapes that a box may meet on its way, of the layers asked for (one bit for each).
+  void find_shapes(const Bounds& box, Vec3 motion, std::vector<Shape*>& found, const Body* except = nullptr,
+                   std::uint32_t layers = ~0u);
   /// As `find_shapes`, between steps: it first takes in all that the game has changed.
-  std::vector<Shape*> look_up(const Bounds& box, Vec3 motion);
+  std::vector<Shape*> look_up(const Bounds& box, Vec3 motion, std::uint32_t layers = ~0u);
 
   void set_layers_meet(int a, int b, bool meet);
   bool layers_meet(const Object& a, const Object& b) const { return !(ignored_layers_[a.layer()] >> b.layer() & 1); }

@@ -1,0 +1,76 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/world/world.h"
+#include "engine/scene/find.h"
+#include "game/foundation/layers_and_tags.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+using engine::physics::around;
+using engine::physics::Shape;
+using engine::physics::world;
+
+class PhysicsLayerSearch : public GameTest {
+ protected:
+  /// What a search for all layers finds, less the shapes of other layers.
+  static std::vector<Shape*> of_layers(std::vector<Shape*> shapes, std::uint32_t layers) {
+    std::erase_if(shapes, [&](const Shape* shape) { return !(layers >> shape->collider.object().layer() & 1); });
+    std::ranges::sort(shapes);
+    return shapes;
+  }
+
+  /// Boxes round the town's own colliders, some of them swept far; counts the searches that found anything.
+  int compare_searches(Random& random, int searches) {
+    const std::vector<Collider*> colliders = find_all<Collider>();
+    std::vector<std::uint32_t> masks = {mask_of(kVehicleLayer, kWalkerLayer, kPropLayer)};
+    for (const Collider* collider : colliders) masks.push_back(1u << collider->object().layer());
+    int found_any = 0;
+    for (int search = 0; search < searches; ++search) {
+      const Collider& near = *colliders[random.whole(0, static_cast<int>(colliders.size()))];
+      const Vec3 center =
+          near.object().position() + Vec3(random.real(-20, 20), random.real(-5, 5), random.real(-20, 20));
+      const Bounds box = around(center, Vec3(random.real(0.5, 30), random.real(0.5, 8), random.real(0.5, 30)));
+      const Vec3 motion = random.chance(0.3) ? Vec3(random.real(-80, 80), 0, random.real(-80, 80)) : Vec3();
+      const std::uint32_t layers = random.chance(0.2) ? static_cast<std::uint32_t>(random.bits())
+                                                      : masks[random.whole(0, static_cast<int>(masks.size()))];
+      const std::vector<Shape*> wanted = of_layers(world().look_up(box, motion), layers);
+      std::vector<Shape*> found = world().look_up(box, motion, layers);
+      std::ranges::sort(found);
+      EXPECT_EQ(found, wanted) << fmt::format("search {} at ({:.1f}, {:.1f}, {:.1f}) for layers {:#x}", search,
+                                              center.x, center.y, center.z, layers);
+      found_any += !wanted.empty();
+      if (HasFailure()) break;
+    }
+    return found_any;
+  }
+};
+
+// A search for some layers finds exactly what a search for all of them finds of those layers: no branch of the still
+// shapes is passed by that holds one of them, nor one that has just been set down, while the traffic moves.
+TEST_F(PhysicsLayerSearch, FindsExactlyTheAskedLayersOfTheRunningTown) {
+  player.run("ride Morning Sun Traffic");
+  Random random(4712);
+  EXPECT_GT(compare_searches(random, 3000), 1000);
+
+  // A still thing of a layer that the town's still shapes lack, set down after a search for it.
+  const Vec3 spot = find_all<Collider>().front()->object().position() + Vec3(0, 3, 0);
+  const std::uint32_t props = mask_of(kPropLayer);
+  (void)world().look_up(around(spot, Vec3(2)), {}, props);
+  Object& post = create_object("Post", {spot}).set_layer(kPropLayer);
+  post.add<BoxCollider>(Vec3(0.3, 2, 0.3));
+  const std::vector<Shape*> found = world().look_up(around(spot, Vec3(2)), {}, props);
+  EXPECT_TRUE(std::ranges::any_of(found, [&](const Shape* shape) { return &shape->collider.object() == &post; }));
+  post.destroy();
+
+  player.wait(8);
+  EXPECT_GT(compare_searches(random, 1000), 300);
+}
+
+}  // namespace
