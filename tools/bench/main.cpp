@@ -30,8 +30,9 @@ void report_load(std::string_view name) {
   if (getloadavg(&load, 1) == 1) report(name, load);
 }
 
-void run(const std::vector<std::string>& wanted) {
+void run(const std::vector<std::string>& wanted, bool shown) {
   report_load("machine_load_before");
+  if (shown) show_frames();
   playtest::Driver player;
   // As for a player who has accepted the terms, and has the traffic on.
   engine::prefs::set_int("accept_roles", 1);
@@ -56,10 +57,14 @@ int main(int argc, char** argv) {
   CLI::App command("Plays the game and prints how fast and how large it is.", "bench");
   std::vector<std::string> names, wanted;
   for (const auto& section : bench::kSections) names.emplace_back(section.name);
+  bool shown = false;
   command.add_option("sections", wanted, "Measure only these")->check(CLI::IsMember(names));
+  command.add_flag("--shown", shown,
+                   "Draws in a window on the display and shows every drawn frame, which the renderer's own counters "
+                   "need: they count at each frame shown");
   CLI11_PARSE(command, argc, argv);
   try {
-    bench::run(wanted);
+    bench::run(wanted, shown);
   } catch (const std::exception& failure) {
     fmt::print(stderr, "bench: {}\n", failure.what());
     return 1;

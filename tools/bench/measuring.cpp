@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "engine/core/clock.h"
+#include "engine/device/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/system.h"
@@ -66,16 +67,24 @@ double percentile(std::vector<double> values, double share) {
   return values[static_cast<std::size_t>(share * (values.size() - 1))];
 }
 
+void show_frames() { window::open({.title = "bench"}); }
+
+/// The frame is shown only in a shown window, where it is also finished.
+void finish_frame() {
+  window::present();
+  finish_drawing();
+}
+
 double drawn_frame() {
   return milliseconds_of([] {
     run_frame(1.0 / game_clock.target_frame_rate, Draw::kYes);
-    finish_drawing();
+    finish_frame();
   });
 }
 
 void draw_played_frame() {
   draw_frame();
-  finish_drawing();
+  finish_frame();
 }
 
 FrameLog::FrameLog() {

@@ -18,6 +18,9 @@ double milliseconds_of(const std::function<void()>& work);
 /// The value that this share of them stay under: 0.5 is the median, 1 the greatest.
 double percentile(std::vector<double> values, double share = 0.5);
 
+/// From then on every frame drawn is shown in a window on the display.
+void show_frames();
+
 /// Plays one frame and draws it to the end; gives the milliseconds that it took.
 double drawn_frame();
 
