@@ -160,6 +160,28 @@ TEST_F(Drawing, PostsBeforeWhatAFollowingCameraWatchesAreLeftOut) {
   EXPECT_EQ(passes, (std::vector{Pass::kSolid, Pass::kSeeThrough}));
 }
 
+// The dome covers only the sky above the horizon: below it the frame is the haze that the dome fades into there, in
+// every light, and what stands below the horizon hides it.
+TEST_F(Drawing, BelowTheHorizonTheSkyIsItsHazeAndAboveItTheDome) {
+  camera.clear = Lens::Clear::kSky;
+  camera.object().set_local_euler({20, 0, 0});
+  card({0, -10 * std::tan(radians(20)), 10}, 2, kRed);
+  Environment foggy;
+  foggy.fog = {.on = true, .color = rgb(0x8a9098), .start = 50, .end = 900};
+  for (const Environment& air : {Environment{}, sunset_environment(), night_environment(), foggy}) {
+    environment() = air;
+    const Image frame = capture_frame();
+    const Color haze = air.fog.on ? air.fog.color : air.sky.horizon;
+    // The horizon lies 20° above the middle, 32 pixels down from the top.
+    for (const int y : {33, 60, 99}) {
+      for (const int x : {0, 20, 80, 99}) EXPECT_TRUE(shows(frame, x, y, haze)) << "below the horizon";
+    }
+    EXPECT_TRUE(shows(frame, 50, 50, kRed)) << "the card";
+    const Color top = frame.color_at(50, 0);
+    EXPECT_GT(distance(Vec3{top.r, top.g, top.b}, Vec3{haze.r, haze.g, haze.b}), 0.02) << "the dome's gradient";
+  }
+}
+
 TEST_F(Drawing, SolidsGoByTheirShaderNearestFirstAndTheGroundLast) {
   const Material matte{.color = kRed}, glossy{.color = kBlue, .gloss = 1};
   MeshRenderer& far_matte = card({2, 0, 30}, 1, matte);

@@ -80,7 +80,7 @@ Image paint_clouds() {
 
 Mesh make_dome() {
   constexpr int kColumns = 40;
-  constexpr double kLatitudes[] = {-90, -30, 0, 1.5, 3.5, 6, 9, 13, 18, 24, 31, 39, 48, 60, 74, 90};
+  constexpr double kLatitudes[] = {0, 1.5, 3.5, 6, 9, 13, 18, 24, 31, 39, 48, 60, 74, 90};
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   for (const double latitude : kLatitudes) {
@@ -99,20 +99,21 @@ double murk(const Fog& fog) { return fog.on ? 1 - smooth_step(100, 1200, fog.end
 
 }  // namespace
 
+Color sky_below_horizon(const Environment& air) { return air.fog.on ? air.fog.color : air.sky.horizon; }
+
 void draw_sky_dome(const Environment& air, const glm::mat4& to_clip, double radius) {
   static const gl::Program program(fmt::format("{}{}", kShared, kVertex), fmt::format("{}{}", kShared, kFragment));
   static Texture clouds(paint_clouds, {.repeat = true, .mipmaps = false});
   static Mesh dome = make_dome();
   const Sky& sky = air.sky;
-  const glm::vec4 vectors[] = {
-      {normalized(air.to_sun), radius},
-      uniform_of(sky.zenith, 0),
-      uniform_of(sky.horizon, 0),
-      uniform_of(air.fog.on ? air.fog.color : sky.horizon, lerp(0.09, 1.3, murk(air.fog) * murk(air.fog))),
-      uniform_of(sky.sun_glow, 0),
-      uniform_of(sky.cloud_light, sky.clouds > 0 ? lerp(0.9, 0, sky.clouds) : 2),
-      uniform_of(sky.cloud_shade, 0),
-      {cos_degrees(sky.rotation), sin_degrees(sky.rotation), repeat(now() * 0.0012, 1), 0}};
+  const glm::vec4 vectors[] = {{normalized(air.to_sun), radius},
+                               uniform_of(sky.zenith, 0),
+                               uniform_of(sky.horizon, 0),
+                               uniform_of(sky_below_horizon(air), lerp(0.09, 1.3, murk(air.fog) * murk(air.fog))),
+                               uniform_of(sky.sun_glow, 0),
+                               uniform_of(sky.cloud_light, sky.clouds > 0 ? lerp(0.9, 0, sky.clouds) : 2),
+                               uniform_of(sky.cloud_shade, 0),
+                               {cos_degrees(sky.rotation), sin_degrees(sky.rotation), repeat(now() * 0.0012, 1), 0}};
   program.use();
   glUniformMatrix4fv(program.uniform("u_to_clip"), 1, GL_FALSE, &to_clip[0].x);
   glUniform4fv(program.uniform("u_sky"), std::size(vectors), &vectors[0].x);

@@ -59,9 +59,10 @@ void clear(const View& view) {
   glScissor(area.x, area.y, area.z, area.w);
   glEnable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  const Color color = view.lens.background;
-  glClearColor(color.r, color.g, color.b, color.a);
-  glClear(GL_DEPTH_BUFFER_BIT | (view.lens.clear == Lens::Clear::kColor ? GL_COLOR_BUFFER_BIT : 0));
+  const Lens::Clear kind = view.lens.clear;
+  const Color color = kind == Lens::Clear::kSky ? sky_below_horizon(view.environment) : view.lens.background;
+  glClearColor(color.r, color.g, color.b, kind == Lens::Clear::kSky ? 1 : color.a);
+  glClear(GL_DEPTH_BUFFER_BIT | (kind != Lens::Clear::kDepthOnly ? GL_COLOR_BUFFER_BIT : 0));
   glDisable(GL_SCISSOR_TEST);
 }
 
