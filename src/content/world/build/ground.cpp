@@ -36,6 +36,80 @@ std::optional<Covering> covering_of(const Plot& plot) {
   }
 }
 
+/// The soil under a coat reaches this far in under its edge, so that no crack opens between them.
+constexpr double kHiddenOverlap = 0.4;
+
+/// Whether a coat hides all that lies under it, from as far as that is seen.
+constexpr bool covers_fully(Coat coat) { return coat != Coat::kSoil && coat <= Coat::kAsphalt; }
+
+/// A convex outline with each edge moved in by that much; empty if nothing is left.
+Outline shrunk(const Outline& outline, double by) {
+  Vec2 middle{};
+  for (const Vec2& corner : outline) middle += corner / static_cast<double>(outline.size());
+  Outline inner = outline;
+  for (std::size_t i = 0; i < outline.size() && inner.size() > 2; ++i) {
+    const Vec2 from = outline[i], along = outline[(i + 1) % outline.size()] - from;
+    if (length(along) < 1e-9) continue;
+    Vec2 inwards = normalized(Vec2{-along.y, along.x});
+    if (dot(inwards, middle - from) < 0) inwards = -inwards;
+    inner = clipped(inner, from + inwards * by, inwards);
+  }
+  return inner.size() > 2 ? inner : Outline{};
+}
+
+/// Keeps of a geometry's triangles only what lies outside the covers, which lie in its space, seen from above. The
+/// pieces keep the looks of the triangles that they are cut from.
+void cut_away(Geometry& geometry, const std::vector<Area>& covers) {
+  if (covers.empty()) return;
+  std::vector<std::uint32_t> kept;
+  const std::vector<std::uint32_t> indices = std::move(geometry.indices);
+  for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+    const Geometry::Point corners[] = {geometry.points[indices[first]], geometry.points[indices[first + 1]],
+                                       geometry.points[indices[first + 2]]};
+    const Outline triangle{on_map(corners[0].position), on_map(corners[1].position), on_map(corners[2].position)};
+    const Area bounds(triangle);
+    std::vector<Outline> pieces{triangle};
+    bool cut = false;
+    for (const Area& cover : covers) {
+      if (cover.low().x > bounds.high().x || cover.high().x < bounds.low().x || cover.low().y > bounds.high().y ||
+          cover.high().y < bounds.low().y)
+        continue;
+      std::vector<Outline> left;
+      for (const Outline& piece : pieces) {
+        for (Outline& outside : cover.outside(piece)) left.push_back(std::move(outside));
+      }
+      cut = true;
+      pieces = std::move(left);
+      if (pieces.empty()) break;
+    }
+    if (!cut) {
+      kept.insert(kept.end(), {indices[first], indices[first + 1], indices[first + 2]});
+      continue;
+    }
+    const double whole = turn(triangle[1] - triangle[0], triangle[2] - triangle[0]);
+    if (std::abs(whole) < 1e-9) continue;
+    const auto blended = [&](Vec2 place) {
+      const double b = turn(triangle[2] - place, triangle[0] - place) / whole,
+                   c = turn(triangle[0] - place, triangle[1] - place) / whole, a = 1 - b - c;
+      const auto mix = [&]<typename T>(T Geometry::Point::* field) {
+        return corners[0].*field * a + corners[1].*field * b + corners[2].*field * c;
+      };
+      return Geometry::Point{
+          mix(&Geometry::Point::position), normalized(mix(&Geometry::Point::normal)), mix(&Geometry::Point::uv),
+          lerp(lerp(corners[0].color, corners[1].color, b / std::max(a + b, 1e-12)), corners[2].color, c)};
+    };
+    for (const Outline& piece : pieces) {
+      const std::uint32_t start = geometry.points.size();
+      for (const Vec2& place : piece) geometry.points.push_back(blended(place));
+      for (std::uint32_t i = 2; i < piece.size(); ++i) {
+        if (std::abs(turn(piece[i - 1] - piece[0], piece[i] - piece[0])) > 1e-6)
+          kept.insert(kept.end(), {start, start + i - 1, start + i});
+      }
+    }
+  }
+  geometry.indices = std::move(kept);
+}
+
 Color under_snow(Color color, Coat coat) {
   // Traffic packs the snow on the roads, and its wheels churn grey ruts into it.
   constexpr double kSnowCover[kCoatCount] = {0.88, 0.85, 0.85, 0.65, 0.68, 0.35, 0.3};
@@ -241,9 +315,30 @@ void CellGround::spread(const Outline& outline, Coat coat, Color color, std::opt
       scenery_.drawn() ? 0 : (static_cast<int>(coat) - static_cast<int>(Coat::kAsphalt)) * kCoatThickness;
   if (snowy_ && surface != kIce) color = under_snow(color, coat);
   for_each_facet(outline, [&](const Outline& facet) { add_facet(geometry, facet, color, lift); });
+  if (!scenery_.drawn() || !covers_fully(coat)) return;
+  Outline cover = square_.inside(outline);
+  for (Vec2& corner : cover) corner -= relief_.corner;
+  if (cover.size() > 2) covers_[static_cast<int>(coat)].push_back(std::move(cover));
+}
+
+void CellGround::cut_hidden_coats() {
+  const auto decal_of = [&](int coat) {
+    return Coat(coat) == Coat::kSoil ? soil_material(soil_)->decal : coat_material(Coat(coat))->decal;
+  };
+  for (int coat = 0; coat < static_cast<int>(Coat::kAsphalt); ++coat) {
+    std::vector<Area> covers;
+    for (int above = coat + 1; above <= static_cast<int>(Coat::kAsphalt); ++above) {
+      if (decal_of(above) <= decal_of(coat)) continue;
+      for (const Outline& cover : covers_[above]) {
+        if (Outline inner = shrunk(cover, kHiddenOverlap); !inner.empty()) covers.emplace_back(std::move(inner));
+      }
+    }
+    cut_away(coats_[coat], covers);
+  }
 }
 
 void CellGround::finish() {
+  if (scenery_.drawn()) cut_hidden_coats();
   for (int coat = 0; coat < kCoatCount; ++coat) {
     const MaterialPtr& material = Coat(coat) == Coat::kSoil             ? soil_material(soil_)
                                   : Coat(coat) == Coat::kLawn && snowy_ ? snowed_lawn()

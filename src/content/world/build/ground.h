@@ -40,6 +40,8 @@ class CellGround {
   void for_each_facet(const Outline& outline, const std::function<void(const Outline&)>& visit) const;
   void add_facet(Geometry& geometry, const Outline& facet, Color color, double lift = 0) const;
   Geometry::Point point_at(Vec2 place, Color color) const;
+  /// Leaves out of each coat what higher coats hide, so that nothing is drawn twice over.
+  void cut_hidden_coats();
 
   Scenery& scenery_;
   const Relief& relief_;
@@ -49,6 +51,8 @@ class CellGround {
   bool snowy_ = false;
   Ground soil_ = kGrass;
   std::array<Geometry, kCoatCount> coats_;
+  /// What each coat covers, in the cell's own space.
+  std::array<std::vector<Outline>, kCoatCount> covers_;
   Geometry puddles_;
   std::array<Geometry, kGroundCount> surfaces_;
 };
