@@ -21,10 +21,27 @@ void DrawList::fill(const Rect& rect, double radius, const Brush& brush) {
   use(brush.texture);
   trace(rect, radius);
   const std::uint32_t first = add_bands({{-half_pixel(), 1}, {half_pixel(), 0}}, rect, brush, true);
-  // From both ends at once, which gives fewer slivers than a fan.
-  for (std::uint32_t low = first, high = first + outline_.size() - 1; low + 2 < high; ++low, --high) {
-    add_quad(low, low + 1, high - 1, high);
+  const std::uint32_t corner_points = outline_.size() / 4;
+  if (corner_points < 2) {
+    add_quad(first, first + 1, first + 2, first + 3);
+    return;
   }
+  // A software renderer shades every pixel of each small block that a triangle touches, so the inside is a grid of
+  // nine broad pieces and four fans, with no slivers across the whole shape.
+  const Rect inner = rect.grown(-std::min({radius, rect.size().x / 2, rect.size().y / 2}));
+  const std::uint32_t centers = next_vertex();
+  for (const Vec2& center : {Vec2(inner.max.x, inner.min.y), inner.max, Vec2(inner.min.x, inner.max.y), inner.min})
+    add_point(center, rect, brush, 1);
+  const auto arc = [&](std::uint32_t corner, std::uint32_t point) { return first + corner * corner_points + point; };
+  const std::uint32_t last = corner_points - 1;
+  for (std::uint32_t corner = 0; corner < 4; ++corner) {
+    const std::uint32_t next = (corner + 1) % 4;
+    for (std::uint32_t point = 0; point < last; ++point) {
+      indices_.insert(indices_.end(), {centers + corner, arc(corner, point), arc(corner, point + 1)});
+    }
+    add_quad(centers + corner, arc(corner, last), arc(next, 0), centers + next);
+  }
+  add_quad(centers, centers + 1, centers + 2, centers + 3);
 }
 
 void DrawList::stroke(const Rect& rect, double radius, double width, Color color) {
@@ -102,14 +119,7 @@ std::uint32_t DrawList::add_bands(std::initializer_list<Contour> contours, const
   const std::uint32_t first = next_vertex(), count = outline_.size();
   for (const Contour& contour : contours) {
     const std::uint32_t start = next_vertex();
-    for (const Edge& edge : outline_) {
-      const Vec2 point = edge.point + edge.normal * contour.outset;
-      Color color = brush.color;
-      if (brush.bottom_color) color = lerp(color, *brush.bottom_color, inverse_lerp(rect.min.y, rect.max.y, point.y));
-      add_vertex(state.placement.to_screen(point),
-                 brush.texture ? (point - brush.texture_rect.min) / brush.texture_rect.size() : atlas_.solid(),
-                 color.with_alpha(color.a * contour.alpha));
-    }
+    for (const Edge& edge : outline_) add_point(edge.point + edge.normal * contour.outset, rect, brush, contour.alpha);
     for (std::uint32_t i = 0; start != first && i < count - !closed; ++i) {
       const std::uint32_t next = (i + 1) % count;
       add_quad(start - count + i, start - count + next, start + next, start + i);
@@ -123,6 +133,14 @@ void DrawList::add_stroke(double width, Color color, bool closed) {
   width = std::max(width, 2 * soft);
   use(nullptr);
   add_bands({{-width - soft, 0}, {-width + soft, 1}, {-soft, 1}, {soft, 0}}, {}, {color}, closed);
+}
+
+void DrawList::add_point(Vec2 point, const Rect& rect, const Brush& brush, double alpha) {
+  Color color = brush.color;
+  if (brush.bottom_color) color = lerp(color, *brush.bottom_color, inverse_lerp(rect.min.y, rect.max.y, point.y));
+  add_vertex(state.placement.to_screen(point),
+             brush.texture ? (point - brush.texture_rect.min) / brush.texture_rect.size() : atlas_.solid(),
+             color.with_alpha(color.a * alpha));
 }
 
 void DrawList::add_vertex(Vec2 pixel, Vec2 uv, Color color) {

@@ -78,6 +78,8 @@ class DrawList {
   /// Joins each contour to the next, and returns the first one's first vertex.
   std::uint32_t add_bands(std::initializer_list<Contour> contours, const Rect& rect, const Brush& brush, bool closed);
   void add_stroke(double width, Color color, bool closed);
+  /// A point of the shape, in the element's units, coloured and mapped by the brush.
+  void add_point(Vec2 point, const Rect& rect, const Brush& brush, double alpha);
   void add_vertex(Vec2 pixel, Vec2 uv, Color color);
   void add_quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
   void use(Texture* texture);
