@@ -113,7 +113,7 @@ TEST_F(GroundCoats, LieOnlyWhereNothingAboveHidesThem) {
       if (deep) hidden += area / 2;
     }
   }
-  EXPECT_LT(hidden / whole, 0.02) << "of the ground's area lies deep under a higher coat";
+  EXPECT_LT(hidden / whole, 0.01) << "of the ground's area lies deep under a higher coat";
   int bare = 0;
   random = Random(5);
   for (int i = 0; i < 20'000; ++i) {

@@ -38,27 +38,29 @@ std::optional<Covering> covering_of(const Plot& plot) {
 
 /// The soil under a coat reaches this far in under its edge, so that no crack opens between them.
 constexpr double kHiddenOverlap = 0.4;
+/// Narrower than this, what is left between covers is a gap only in the last digits of their corners.
+constexpr double kSliverWidth = 0.02;
 
 /// Whether a coat hides all that lies under it, from as far as that is seen.
 constexpr bool covers_fully(Coat coat) { return coat != Coat::kSoil && coat <= Coat::kAsphalt; }
 
-/// A convex outline with each edge moved in by that much; empty if nothing is left.
-Outline shrunk(const Outline& outline, double by) {
+/// The part of `within` that lies no further than `by` outside a convex outline.
+Outline grown(const Outline& outline, double by, const Outline& within) {
   Vec2 middle{};
   for (const Vec2& corner : outline) middle += corner / static_cast<double>(outline.size());
-  Outline inner = outline;
-  for (std::size_t i = 0; i < outline.size() && inner.size() > 2; ++i) {
+  Outline result = within;
+  for (std::size_t i = 0; i < outline.size() && result.size() > 2; ++i) {
     const Vec2 from = outline[i], along = outline[(i + 1) % outline.size()] - from;
     if (length(along) < 1e-9) continue;
     Vec2 inwards = normalized(Vec2{-along.y, along.x});
     if (dot(inwards, middle - from) < 0) inwards = -inwards;
-    inner = clipped(inner, from + inwards * by, inwards);
+    result = clipped(result, from - inwards * by, inwards);
   }
-  return inner.size() > 2 ? inner : Outline{};
+  return result;
 }
 
-/// Keeps of a geometry's triangles only what lies outside the covers, which lie in its space, seen from above. The
-/// pieces keep the looks of the triangles that they are cut from.
+/// Keeps of a geometry's triangles only what lies outside the covers, which lie in its space, seen from above, and
+/// reaches a little under their edges. The pieces keep the looks of the triangles that they are cut from.
 void cut_away(Geometry& geometry, const std::vector<Area>& covers) {
   if (covers.empty()) return;
   std::vector<std::uint32_t> kept;
@@ -98,7 +100,16 @@ void cut_away(Geometry& geometry, const std::vector<Area>& covers) {
           mix(&Geometry::Point::position), normalized(mix(&Geometry::Point::normal)), mix(&Geometry::Point::uv),
           lerp(lerp(corners[0].color, corners[1].color, b / std::max(a + b, 1e-12)), corners[2].color, c)};
     };
-    for (const Outline& piece : pieces) {
+    for (const Outline& exact : pieces) {
+      // Where covers meet, nothing is left of the soil but slivers from rounding, which would grow into a strip under
+      // both; where one meets the soil, the soil reaches in under it.
+      double area = 0, rim = 0;
+      for (std::size_t i = 0; i < exact.size(); ++i) {
+        area += turn(exact[i], exact[(i + 1) % exact.size()]) / 2;
+        rim += length(exact[(i + 1) % exact.size()] - exact[i]);
+      }
+      if (std::abs(area) < kSliverWidth * rim / 2) continue;
+      const Outline piece = grown(exact, kHiddenOverlap, triangle);
       const std::uint32_t start = geometry.points.size();
       for (const Vec2& place : piece) geometry.points.push_back(blended(place));
       for (std::uint32_t i = 2; i < piece.size(); ++i) {
@@ -329,9 +340,7 @@ void CellGround::cut_hidden_coats() {
     std::vector<Area> covers;
     for (int above = coat + 1; above <= static_cast<int>(Coat::kAsphalt); ++above) {
       if (decal_of(above) <= decal_of(coat)) continue;
-      for (const Outline& cover : covers_[above]) {
-        if (Outline inner = shrunk(cover, kHiddenOverlap); !inner.empty()) covers.emplace_back(std::move(inner));
-      }
+      for (const Outline& cover : covers_[above]) covers.emplace_back(cover);
     }
     cut_away(coats_[coat], covers);
   }
