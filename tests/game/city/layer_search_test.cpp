@@ -84,6 +84,18 @@ TEST_F(PhysicsLayerSearch, FindsExactlyTheAskedLayersOfTheRunningTown) {
   post.set_layer_of_subtree(kOtherWalkerLayer);
   EXPECT_TRUE(finds_post(mask_of(kOtherWalkerLayer)));
   EXPECT_FALSE(finds_post(props));
+  // Made a trigger, it is among what a body senses; made solid again, it is not.
+  const auto sensed = [&] {
+    std::vector<Shape*> found;
+    world().catch_up();
+    world().find_shapes(around(spot, Vec3(2)), {}, found, nullptr, ~0u, true);
+    return std::ranges::any_of(found, [&](const Shape* shape) { return &shape->collider.object() == &post; });
+  };
+  EXPECT_FALSE(sensed());
+  post.require<BoxCollider>().set_trigger(true);
+  EXPECT_TRUE(sensed());
+  post.require<BoxCollider>().set_trigger(false);
+  EXPECT_FALSE(sensed());
   post.destroy();
 
   player.wait(8);
