@@ -96,6 +96,11 @@ void Collider::on_reparented() {
   if (running()) world().queue(*shape_);
 }
 
+// The still shapes' branches know the layers below them.
+void Collider::on_relayered() {
+  if (running()) world().queue(*shape_);
+}
+
 BoxCollider& BoxCollider::set_size(Vec3 size) {
   if (std::exchange(size_, size) != size) reshape();
   return *this;

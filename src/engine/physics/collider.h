@@ -65,6 +65,7 @@ class Collider : public Component {
   void on_disable() final;
   void on_moved() final;
   void on_reparented() final;
+  void on_relayered() final;
 
   Settings settings_;
   std::unique_ptr<physics::Shape> shape_;

@@ -106,6 +106,8 @@ class Component : public Tracked {
   virtual void on_invisible() {}
   /// The object or an ancestor has a new parent.
   virtual void on_reparented() {}
+  /// The object's layer has changed.
+  virtual void on_relayered() {}
   /// After `Object::watch_pose`: the world pose has changed since it was last read. Only take note; read it later.
   virtual void on_moved() {}
 

@@ -28,5 +28,6 @@ void Events::trigger_exit(Object& to, Collider& other) { tell(to, &Component::on
 void Events::visible(Object& to) { tell(to, &Component::on_visible); }
 void Events::invisible(Object& to) { tell(to, &Component::on_invisible); }
 void Events::reparented(Object& to) { tell(to, &Component::on_reparented); }
+void Events::relayered(Object& to) { tell(to, &Component::on_relayered); }
 
 }  // namespace engine

@@ -30,6 +30,7 @@ class Events {
   static void visible(Object& to);
   static void invisible(Object& to);
   static void reparented(Object& to);
+  static void relayered(Object& to);
   static void clone_to(const Component& source, Object& copy) { source.clone_to(copy); }
   static void carry_over(const Component& source, Component& copy) { copy.carry_over(source); }
 

@@ -30,12 +30,12 @@ Object& Object::set_tag(std::string_view tag) {
 }
 
 Object& Object::set_layer(int layer) {
-  layer_ = layer;
+  if (std::exchange(layer_, layer) != layer) Events::relayered(*this);
   return *this;
 }
 
 Object& Object::set_layer_of_subtree(int layer) {
-  for_each_in_subtree([layer](Object& each) { each.layer_ = layer; });
+  for_each_in_subtree([layer](Object& each) { each.set_layer(layer); });
   return *this;
 }
 

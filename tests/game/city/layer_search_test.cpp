@@ -40,11 +40,20 @@ class PhysicsLayerSearch : public GameTest {
       const Vec3 motion = random.chance(0.3) ? Vec3(random.real(-80, 80), 0, random.real(-80, 80)) : Vec3();
       const std::uint32_t layers = random.chance(0.2) ? static_cast<std::uint32_t>(random.bits())
                                                       : masks[random.whole(0, static_cast<int>(masks.size()))];
-      const std::vector<Shape*> wanted = of_layers(world().look_up(box, motion), layers);
+      const std::vector<Shape*> every = world().look_up(box, motion);
+      const std::vector<Shape*> wanted = of_layers(every, layers);
       std::vector<Shape*> found = world().look_up(box, motion, layers);
       std::ranges::sort(found);
-      EXPECT_EQ(found, wanted) << fmt::format("search {} at ({:.1f}, {:.1f}, {:.1f}) for layers {:#x}", search,
-                                              center.x, center.y, center.z, layers);
+      const std::string where =
+          fmt::format("search {} at ({:.1f}, {:.1f}, {:.1f})", search, center.x, center.y, center.z);
+      EXPECT_EQ(found, wanted) << where << fmt::format(" for layers {:#x}", layers);
+      // A body's search for what it senses: of the still shapes, the triggers alone.
+      std::vector<Shape*> sensed = every, still_triggers;
+      std::erase_if(sensed, [](const Shape* shape) { return !shape->body && shape->solid(); });
+      world().find_shapes(box, motion, still_triggers, nullptr, ~0u, true);
+      std::ranges::sort(sensed);
+      std::ranges::sort(still_triggers);
+      EXPECT_EQ(still_triggers, sensed) << where << " for triggers";
       found_any += !wanted.empty();
       if (HasFailure()) break;
     }
@@ -52,8 +61,9 @@ class PhysicsLayerSearch : public GameTest {
   }
 };
 
-// A search for some layers finds exactly what a search for all of them finds of those layers: no branch of the still
-// shapes is passed by that holds one of them, nor one that has just been set down, while the traffic moves.
+// A search for some layers finds exactly what a search for all of them finds of those layers, and one for what a body
+// senses finds every trigger: no branch of the still shapes is passed by that holds one of them, nor one that has just
+// been set down or moved to another layer, while the traffic moves.
 TEST_F(PhysicsLayerSearch, FindsExactlyTheAskedLayersOfTheRunningTown) {
   player.run("ride Morning Sun Traffic");
   Random random(4712);
@@ -65,8 +75,27 @@ TEST_F(PhysicsLayerSearch, FindsExactlyTheAskedLayersOfTheRunningTown) {
   (void)world().look_up(around(spot, Vec3(2)), {}, props);
   Object& post = create_object("Post", {spot}).set_layer(kPropLayer);
   post.add<BoxCollider>(Vec3(0.3, 2, 0.3));
-  const std::vector<Shape*> found = world().look_up(around(spot, Vec3(2)), {}, props);
-  EXPECT_TRUE(std::ranges::any_of(found, [&](const Shape* shape) { return &shape->collider.object() == &post; }));
+  const auto finds_post = [&](std::uint32_t layers) {
+    return std::ranges::any_of(world().look_up(around(spot, Vec3(2)), {}, layers),
+                               [&](const Shape* shape) { return &shape->collider.object() == &post; });
+  };
+  EXPECT_TRUE(finds_post(props));
+  // Moved to another layer where it stands, it is found for that layer alone.
+  post.set_layer_of_subtree(kOtherWalkerLayer);
+  EXPECT_TRUE(finds_post(mask_of(kOtherWalkerLayer)));
+  EXPECT_FALSE(finds_post(props));
+  // Made a trigger, it is among what a body senses; made solid again, it is not.
+  const auto sensed = [&] {
+    std::vector<Shape*> found;
+    world().catch_up();
+    world().find_shapes(around(spot, Vec3(2)), {}, found, nullptr, ~0u, true);
+    return std::ranges::any_of(found, [&](const Shape* shape) { return &shape->collider.object() == &post; });
+  };
+  EXPECT_FALSE(sensed());
+  post.require<BoxCollider>().set_trigger(true);
+  EXPECT_TRUE(sensed());
+  post.require<BoxCollider>().set_trigger(false);
+  EXPECT_FALSE(sensed());
   post.destroy();
 
   player.wait(8);

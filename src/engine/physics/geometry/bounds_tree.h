@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,13 +22,13 @@ class BoundsTree {
   void put(Leaf& leaf, T& item, const Bounds& bounds) {
     if (bounds.empty()) return remove(leaf);
     btDbvtVolume volume = btDbvtVolume::FromMM(to_bullet(bounds.min), to_bullet(bounds.max));
-    layers_below_.clear();
+    branches_.clear();
     if (leaf) return tree_.update(leaf, volume);
     leaf = tree_.insert(volume, &item);
     ++newcomers_;
   }
   void remove(Leaf& leaf) {
-    if (leaf) tree_.remove(std::exchange(leaf, nullptr)), layers_below_.clear();
+    if (leaf) tree_.remove(std::exchange(leaf, nullptr)), branches_.clear();
   }
   static Bounds bounds_of(const btDbvtNode* node) {
     return node ? Bounds{from_bullet(node->volume.Mins()), from_bullet(node->volume.Maxs())} : Bounds{};
@@ -40,48 +39,67 @@ class BoundsTree {
     if (newcomers_ < std::max(64, tree_.m_leaves / 2)) return;
     tree_.optimizeTopDown(4);
     newcomers_ = 0;
-    layers_below_.clear();
+    branches_.clear();
   }
 
-  /// Adds what a box may meet on its way. With `layers` (one bit for each) and `layer_of` (an item's layer), it adds
-  /// only items of those layers, and passes by every branch that holds none of them.
-  void collect(const Bounds& box, Vec3 motion, std::vector<T*>& found, std::uint32_t layers = ~0u,
-               int (*layer_of)(const T&) = nullptr) const {
+  /// Adds what a box may meet on its way. With `kinds` and `kinds_of` (an item's bits, such as one for its layer), it
+  /// adds only items that have one of the bits of `kinds`, and passes by every branch that holds none of them.
+  void collect(const Bounds& box, Vec3 motion, std::vector<T*>& found, std::uint64_t kinds = ~0ull,
+               std::uint64_t (*kinds_of)(const T&) = nullptr) const {
     if (!tree_.m_root || box.empty()) return;
-    if (layers != ~0u && layer_of && layers_below_.empty()) note_layers(*tree_.m_root, layer_of);
     const Bounds all = swept(box, motion);
     const Vec3 start = box.center(), half = box.size() / 2;
     const bool far = dot(motion, motion) > 100;
-    const bool sorted = layers != ~0u && layer_of;
-    descend(*tree_.m_root, found, [&](const btDbvtNode& at, const Bounds& node) {
-      if (sorted && !(layers_below_.at(&at) & layers)) return false;
+    const auto meets = [&](const btDbvtNode& at) {
+      const Bounds node = bounds_of(&at);
       if (!overlap(node, all)) return false;
       if (!far) return true;
       const Vec3 room = (node.max - node.min) / 2 + half, way = glm::abs(motion);
       const Vec3 off = glm::abs(cross(motion, node.center() - start)) - 1e-6;
       return off.x <= room.y * way.z + room.z * way.y && off.y <= room.x * way.z + room.z * way.x &&
              off.z <= room.x * way.y + room.y * way.x;
-    });
+    };
+    if (kinds == ~0ull || !kinds_of) return descend(*tree_.m_root, found, meets);
+    if (branches_.empty()) note_kinds(*tree_.m_root, kinds_of);
+    descend(*tree_.m_root, 0, kinds, found, meets);
   }
 
  private:
+  /// Of a node, in the order in which a search visits them: the kinds of the items below it, and how many nodes its
+  /// subtree holds, itself included.
+  struct Branch {
+    std::uint64_t kinds = 0;
+    std::uint32_t nodes = 0;
+  };
+
   static void descend(const btDbvtNode& node, std::vector<T*>& found, const auto& meets) {
-    if (!meets(node, bounds_of(&node))) return;
+    if (!meets(node)) return;
     if (node.isleaf()) return found.push_back(static_cast<T*>(node.data));
     for (const btDbvtNode* child : node.childs) descend(*child, found, meets);
   }
+  /// The same, passing by the branches that hold none of `kinds`; `at` is the node's place among the branches.
+  void descend(const btDbvtNode& node, std::size_t at, std::uint64_t kinds, std::vector<T*>& found,
+               const auto& meets) const {
+    if (!(branches_[at].kinds & kinds) || !meets(node)) return;
+    if (node.isleaf()) return found.push_back(static_cast<T*>(node.data));
+    descend(*node.childs[0], at + 1, kinds, found, meets);
+    descend(*node.childs[1], at + 1 + branches_[at + 1].nodes, kinds, found, meets);
+  }
 
-  /// Gives every node the layers of the items below it; the tree's changes forget them.
-  std::uint32_t note_layers(const btDbvtNode& node, int (*layer_of)(const T&)) const {
-    const std::uint32_t below = node.isleaf()
-                                    ? 1u << layer_of(*static_cast<const T*>(node.data))
-                                    : note_layers(*node.childs[0], layer_of) | note_layers(*node.childs[1], layer_of);
-    return layers_below_[&node] = below;
+  /// Notes the branches of a node's subtree; the tree's changes forget them.
+  std::uint64_t note_kinds(const btDbvtNode& node, std::uint64_t (*kinds_of)(const T&)) const {
+    const std::size_t at = branches_.size();
+    branches_.emplace_back();
+    const std::uint64_t below = node.isleaf()
+                                    ? kinds_of(*static_cast<const T*>(node.data))
+                                    : note_kinds(*node.childs[0], kinds_of) | note_kinds(*node.childs[1], kinds_of);
+    branches_[at] = {.kinds = below, .nodes = static_cast<std::uint32_t>(branches_.size() - at)};
+    return below;
   }
 
   btDbvt tree_;
   int newcomers_ = 0;
-  mutable std::unordered_map<const btDbvtNode*, std::uint32_t> layers_below_;
+  mutable std::vector<Branch> branches_;
 };
 
 }  // namespace engine::physics

@@ -14,7 +14,9 @@ Vec3 travel_of(const Shape& shape) { return shape.body && shape.body->awake ? sh
 
 void Triggers::search(Body& body) {
   body.sensed_in = world_.steps();
-  world_.find_shapes(body.shown_placing() * body.all_bounds, -body.travel, near_, &body);
+  // A body of solid shapes alone senses only triggers, and no still shape but a trigger can be one.
+  const bool senses_solids = !std::ranges::all_of(body.shapes, &Shape::solid);
+  world_.find_shapes(body.shown_placing() * body.all_bounds, -body.travel, near_, &body, ~0u, !senses_solids);
   std::erase_if(near_, [&](const Shape* other) { return other->body && other->body->sensed_in == world_.steps(); });
   const bool trigger_near = !std::ranges::all_of(near_, &Shape::solid);
   for (Shape* own : body.shapes) {

@@ -37,9 +37,10 @@ class World final : public System {
   void rouse(Body& body);
   void put_to_sleep(Body& body);
 
-  /// Fills `found` with the shapes that a box may meet on its way, of the layers asked for (one bit for each).
+  /// Fills `found` with the shapes that a box may meet on its way, of the layers asked for (one bit for each). A search
+  /// of every layer may leave out the still shapes that are solid.
   void find_shapes(const Bounds& box, Vec3 motion, std::vector<Shape*>& found, const Body* except = nullptr,
-                   std::uint32_t layers = ~0u);
+                   std::uint32_t layers = ~0u, bool still_triggers_only = false);
   /// As `find_shapes`, between steps: it first takes in all that the game has changed.
   std::vector<Shape*> look_up(const Bounds& box, Vec3 motion, std::uint32_t layers = ~0u);
 
