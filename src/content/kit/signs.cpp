@@ -30,15 +30,17 @@ class Atlas {
     }
     const Spot spot = reserve(size);
     spots_[std::move(key)] = {spot.page, spot.corner, spot.size};
-    spot.page->texture->edit_later([corner = spot.corner, size, paint = std::move(paint)](Image& page) {
+    spot.page->texture->patch_later(spot.corner.x - kMargin, spot.corner.y - kMargin, [size, paint = std::move(paint)] {
       Painter painter(size.x, size.y, kWhite.with_alpha(0));
       paint(painter);
-      for (int y = -kMargin; y < size.y + kMargin; ++y) {
-        for (int x = -kMargin; x < size.x + kMargin; ++x) {
-          page.at(corner.x + x, corner.y + y) =
-              painter.image().at(std::clamp(x, 0, size.x - 1), std::clamp(y, 0, size.y - 1));
+      Image piece(size.x + 2 * kMargin, size.y + 2 * kMargin);
+      for (int y = 0; y < piece.height; ++y) {
+        for (int x = 0; x < piece.width; ++x) {
+          piece.at(x, y) =
+              painter.image().at(std::clamp(x - kMargin, 0, size.x - 1), std::clamp(y - kMargin, 0, size.y - 1));
         }
       }
+      return piece;
     });
     return spot;
   }
@@ -63,13 +65,14 @@ class Atlas {
   }
 
   void start_page() {
-    if (page_) page_->texture->keep_only_on_gpu();
     shelves_.clear();
     std::erase_if(spots_, [](const auto& spot) { return spot.second.page.expired(); });
     page_ = make_material({.name = "signs",
                            .texture = make_texture([] { return Image(kPageSize.x, kPageSize.y, rgb(0x808080, 0)); }),
                            .blend = blend_,
                            .decal = 2});
+    // Its pictures are sent to the GPU as pieces, so that none of them needs the whole page here.
+    page_->texture->keep_only_on_gpu();
     page_used_ = 0;
   }
 

@@ -46,12 +46,19 @@ Texture::~Texture() {
 
 const Image& Texture::image() const {
   for (const auto& edit : std::exchange(edits_, {})) edit(image_);
+  for (Patch& patch : patches_) {
+    if (!patch.paint) continue;
+    patch.painted = std::exchange(patch.paint, {})();
+    if (!image_.empty()) image_.paste(patch.painted, patch.x, patch.y);
+  }
+  if (!image_.empty()) patches_.clear();
   return image_;
 }
 
 void Texture::set_image(Image image) {
   image_ = std::move(image);
   edits_.clear();
+  patches_.clear();
   changed_ = true;
   framebuffer_.reset();
 }
@@ -63,7 +70,13 @@ void Texture::edit_later(std::function<void(Image&)> edit) {
 
 void Texture::paint_later(std::function<Image()> paint) {
   edits_.clear();
+  patches_.clear();
   edit_later([paint = std::move(paint)](Image& image) { image = paint(); });
+}
+
+void Texture::patch_later(int x, int y, std::function<Image()> paint) {
+  patches_.push_back({.x = x, .y = y, .paint = std::move(paint), .painted = {}});
+  changed_ = true;
 }
 
 void Texture::bind() {
@@ -76,6 +89,20 @@ void Texture::bind() {
     return;
   }
   changed_ = false;
+  // One kept only on the GPU takes what was painted on it since as pieces, over what it has.
+  if (fresh || !picture.empty() || patches_.empty()) upload(picture);
+  const bool patched = !patches_.empty();
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  for (const Patch& patch : std::exchange(patches_, {})) {
+    const Image& piece = patch.painted;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, piece.width, piece.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    piece.pixels.data());
+  }
+  if (patched && options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (only_on_gpu_) image_.pixels = std::vector<Rgba>();
+}
+
+void Texture::upload(const Image& picture) {
   // The filter comes first, so that the driver knows whether to leave room for the smaller levels.
   const GLint wrap = options_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   const GLint between_levels = window::is_software_renderer() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
@@ -98,7 +125,6 @@ void Texture::bind() {
                  picture.empty() ? nullptr : picture.pixels.data());
   }
   if (options_.mipmaps && !picture.empty()) glGenerateMipmap(GL_TEXTURE_2D);
-  if (only_on_gpu_) image_.pixels = std::vector<Rgba>();
 }
 
 void Texture::bind_as_target() {

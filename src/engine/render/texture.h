@@ -43,6 +43,9 @@ class Texture {
   void edit_later(std::function<void(Image&)> edit);
   /// Paints it afresh when it is next needed, in place of any changes not made yet.
   void paint_later(std::function<Image()> paint);
+  /// Paints a piece of it when it is next needed, its top left corner at (x, y). Unlike `edit_later`, this also
+  /// changes one kept only on the GPU: the piece alone is sent there. Not for one of `ink_only`.
+  void patch_later(int x, int y, std::function<Image()> paint);
 
   /// For a picture that is finished and only ever drawn: once the GPU has it, `image` keeps its size but no pixels.
   void keep_only_on_gpu() { only_on_gpu_ = true; }
@@ -55,9 +58,17 @@ class Texture {
 
  private:
   friend void draw_pending_textures();
+  /// Sends the whole picture, with its filtering. Needs it bound.
+  void upload(const Image& picture);
 
   mutable Image image_;
   mutable std::vector<std::function<void(Image&)>> edits_;
+  struct Patch {
+    int x, y;
+    std::function<Image()> paint;
+    Image painted;  ///< once painted, when there are no pixels here to paste it into
+  };
+  mutable std::vector<Patch> patches_;
   TextureOptions options_;
   bool changed_ = true;
   bool only_on_gpu_ = false;

@@ -36,6 +36,9 @@ TEST_F(Signs, EachShowsItsOwnPictureFromTheSharedTexture) {
   const auto seen = [](const Model& sign) { return picture_of(sign.parts(), {.yaw = 180, .pitch = 0}); };
   const Model red = sign_board("ایست", 2, 2, {.background = 0xff0000});
   const Image first = seen(red);
+  // Once drawn, the page is only on the GPU, and the signs added to it later reach it there.
+  const Texture& page = *red.parts().front().material->texture;
+  EXPECT_TRUE(page.image().empty());
   const Model green = sign_board("", 2, 2, {.background = 0x00ff00});
   EXPECT_EQ(Model(red).add(green).parts().size(), 1u);
 
