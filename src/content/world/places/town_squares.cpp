@@ -25,7 +25,8 @@ void add_flower_bed(Scenery& scenery, Vec2 center, Vec2 size, Tint flowers) {
   };
   const Shape bed = plane(size.x, size.y, size.x, size.y).roughened(0.25).faces_colored_by(blooms).at(0, 0.7, 0);
   scenery.add(bed.at(flat_at(center)), {}, Sight::kNear);
-  scenery.add(slab(size.x + 1, 0.4, size.y + 1).at(flat_at(center)), 0x2c6030, Sight::kMiddle);
+  // Its kerb is as low as a pavement's: a car drives up onto it and over the flowers.
+  scenery.floor(slab(size.x + 1, 0.4, size.y + 1).at(flat_at(center)), Color(0x2c6030), kGrass);
 }
 
 constexpr int kJets = 10;
