@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "content/city/dialled/dialled.h"
 #include "content/world/build/props.h"
 #include "content/world/plan/area.h"
@@ -19,12 +21,15 @@
 #include "game/city/props/culling.h"
 #include "game/city/streaming/world_streamer.h"
 #include "game/foundation/layers_and_tags.h"
+#include "game/foundation/widgets/motions.h"
 #include "game/phone_media/dialer/dialer.h"
 #include "game/phone_media/dialer/dinosaur.h"
 #include "game/player/bikes/bike.h"
 #include "game/player/bikes/horse.h"
 #include "game/player/boarding/boarding_trigger.h"
+#include "game/player/set_down.h"
 #include "game/player/walker/walker_control.h"
+#include "game/player/walker/walker_motor.h"
 #include "game/vehicle/car.h"
 #include "playtest/conditions/body.h"
 #include "support/game_test.h"
@@ -35,9 +40,9 @@ namespace {
 using Aspect = WorldStreamer::Aspect;
 
 constexpr std::string_view kGas = "گاز";
-/// The walker's band above the floor that it stands on, in units: what is lower it steps over or through. A car's
-/// body meets all of it.
-constexpr double kKnee = 1.25, kHead = 2.8;
+/// The band above the floor in which a body meets what is drawn, in units: from a car's bumper, below which a car
+/// drives over what it meets as over a kerb, to the walker's head. The walker steps over what is lower than his knee.
+constexpr double kBumper = 0.6, kKnee = 1.25, kHead = 2.8;
 /// How far a drawn point may lie from a collider, less than the walker's radius, so that it never shows inside it.
 constexpr double kReach = 0.5;
 
@@ -55,19 +60,33 @@ bool is_brushed_through(const MeshRenderer& renderer) {
   const auto is = [&](const Model& model) { return mesh == model.parts().front().mesh; };
   // A bush's leaves and long grass bend; the road's marker posts bend too, and let rocks pushed off the road by.
   if (is(plant(Plant::kBush).model) || is(grass_patch()) || is(marker_post().model)) return true;
+  // Falling water, and balloons on their strings, which sway aside.
+  const Object& object = renderer.object();
+  if (object.name() == "Waterfall" || object.get<game::PingPongRotation>()) return true;
+  // What a walker wears goes with him, and his own body meets the world for it.
+  if (object.get_in_parents<game::ThirdPersonCharacter>()) return true;
+  // The dialer's marker, which shakes where a strike is aimed for two seconds and is gone.
+  if (object.name() == "Target cube") return true;
   // The dialled dinosaur's touch is what it is there for: it catches whoever it reaches.
-  return renderer.object().get_in_parents<game::follow_dinasor_me>() != nullptr;
+  return object.get_in_parents<game::follow_dinasor_me>() != nullptr;
 }
 
 /// Whether a drawn point stands in the way of a walker or a vehicle with nothing solid within reach of it.
 bool stands_in_the_way_unfelt(Vec3 point) {
   double above = point.y - ground_height(on_map(point));
-  if (above < kKnee) return false;
+  if (above < kBumper) return false;
   if (!overlap_sphere(point, kReach).empty()) return false;
   for (const CastHit& floor : raycast_all(point, -kUp, kHead)) {
     if (floor.collider->object().tag() == game::kLandTag) above = std::min(above, floor.distance);
   }
-  if (above < kKnee || above > kHead) return false;
+  if (above < kBumper || above > kHead) return false;
+  // A body that came at it would first meet a solid that stands in the same column of the band, over it or under it:
+  // a spoiler over a car's tail, a bike's grips over its frame.
+  const double floor = point.y - above;
+  const auto column =
+      overlap_box({{point.x, floor + (kBumper + kHead) / 2, point.z}, {}}, {2 * kReach, kHead - kBumper, 2 * kReach});
+  if (std::ranges::any_of(column, [](const Collider* solid) { return solid->object().tag() != game::kLandTag; }))
+    return false;
   // Steps drawn under a walkable slope are underfoot.
   const auto over = raycast(point, kUp, kHead);
   return !over || over->collider->object().tag() != game::kLandTag;
@@ -111,12 +130,11 @@ std::vector<Hole> walked_through(const Object& root, std::string_view name) {
             const Vec3 from = at(indices[corner + edge]), to = at(indices[corner + (edge + 1) % 3]);
             const double floor = ground_height(on_map((from + to) / 2.0));
             const double low = std::min(from.y, to.y), high = std::max(from.y, to.y);
-            if (high < floor + kKnee || low > floor + kHead || high - low < 0.5) continue;
-            const int steps = std::min(
-                32, static_cast<int>(std::ceil(std::min(high, floor + kHead) - std::max(low, floor + kKnee))) + 1);
+            if (high < floor + kBumper || low > floor + kHead || high - low < 0.5) continue;
+            const double bottom = std::max(low, floor + kBumper), top = std::min(high, floor + kHead);
+            const int steps = std::min(32, static_cast<int>(std::ceil(top - bottom)) + 1);
             for (int step = 0; step <= steps; ++step) {
-              const double y = std::max(low, floor + kKnee) +
-                               (std::min(high, floor + kHead) - std::max(low, floor + kKnee)) * step / steps;
+              const double y = bottom + (top - bottom) * step / steps;
               check(from + (to - from) * ((y - from.y) / (to.y - from.y)));
             }
           }
@@ -143,10 +161,14 @@ class Solids : public GameTest {
   Solids() { player.run("ride"); }
 
   /// Builds a piece of the world where it is built in play, and looks for what is only drawn.
-  void sweep(std::string_view name, const std::function<void(Object& root)>& build, Object* within = nullptr) {
+  /// `settle` is the seconds that it is given to come to rest, as what falls or drives does.
+  void sweep(std::string_view name, const std::function<void(Object& root)>& build, Object* within = nullptr,
+             double settle = 0) {
     Object& root = within ? within->add_child(name) : create_object(name);
     engine::build([&] { build(root); });
+    show_what_waits([&](const Object& object) { return object.is_within(root); });
     player.frame();
+    player.wait(settle);
     std::ranges::move(walked_through(root, name), std::back_inserter(holes));
     root.destroy();
     player.frame();
@@ -157,6 +179,23 @@ class Solids : public GameTest {
       build(root.add_child("Solids"), Aspect::kSolids);
       build(root.add_child("Looks"), Aspect::kLooks);
     });
+  }
+
+  /// Shows everything that passes `among` whose looks are built only when it is first shown, as the game shows it when
+  /// the player comes to it, with whatever is built inside it in turn; returns what it showed, in order.
+  static std::vector<Object*> show_what_waits(const std::function<bool(const Object&)>& among) {
+    std::vector<Object*> shown;
+    for (bool more = true; more;) {
+      more = false;
+      for (const BuildWhenShown* waiting : find_all<BuildWhenShown>(Inactive::kInclude)) {
+        if (waiting->object().active() || !among(waiting->object())) continue;
+        for (Object* hidden = &waiting->object(); hidden; hidden = hidden->parent()) {
+          if (!hidden->active_self()) shown.push_back(&hidden->set_active(true));
+        }
+        more = true;
+      }
+    }
+    return shown;
   }
 
   static WorldStreamer& streamer() { return *Ref(find<WorldStreamer>()); }
@@ -195,7 +234,8 @@ TEST_F(Solids, EverythingThatTheTownStreamsIsSolidAsItIsDrawn) {
 }
 
 // What is built only while the player is near (the roadside attractions, the hazards, the parked aircraft, the zoo,
-// the metro), shown as it is when they come, and everything that the phone's dialer brings.
+// the metro) or only when it is first shown, shown as it is when they come, and everything that the phone's dialer
+// brings, come to rest where it falls.
 TEST_F(Solids, EverythingBuiltNearThePlayerOrDialledIsSolidAsItIsDrawn) {
   for (WhileNear* keeper : find_all<WhileNear>(Inactive::kInclude)) {
     // Beside what it builds for, which may be moving: a train, an airliner.
@@ -211,12 +251,22 @@ TEST_F(Solids, EverythingBuiltNearThePlayerOrDialledIsSolidAsItIsDrawn) {
     std::ranges::move(walked_through(shown, shown.name()), std::back_inserter(holes));
     for (const auto& [child, was] : children) child->set_active(was);
   }
-  // Where the dialer puts them: ahead of the walker, on whatever ground is there.
-  const Vec3 ahead = Ref(playtest::controlled_body())->position() + Vec3{-12, 0, 20};
+  // What the scene holds hidden until it is first shown: the award lot's cars and stands, the zoo's kept animals, what
+  // the walker wears.
+  const std::vector<Object*> shown = show_what_waits([](const Object&) { return true; });
+  player.frame();
+  for (const Object* each : shown) {
+    if (std::ranges::none_of(shown, [&](const Object* other) { return other != each && each->is_within(*other); }))
+      std::ranges::move(walked_through(*each, each->name()), std::back_inserter(holes));
+  }
+  for (Object* each : shown | std::views::reverse) each->set_active(false);
+  // Where the dialer puts them: ahead of the walker and above him, on whatever ground is there, to fall onto their
+  // wheels, feet or floor.
+  const Vec3 ahead = Ref(playtest::controlled_body())->position() + Vec3{-12, 3, 20};
   for (const std::string& path : template_paths()) {
     if (!path.starts_with(game::kDialledFolder)) continue;
     streamer().make_solid(ahead);
-    sweep(path, [&](Object& root) { instantiate(path, root.set_position(ahead)); });
+    sweep(path, [&](Object& root) { game::set_down(instantiate(path, root.set_position(ahead)), ahead); }, nullptr, 2);
   }
   EXPECT_TRUE(holes.empty()) << holes.size() << " stretches:\n" << listed(holes);
 }

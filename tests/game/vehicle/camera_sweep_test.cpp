@@ -29,9 +29,12 @@ namespace {
 /// The start, round which the town's cells stand streamed, and how far round it the solids are taken from.
 constexpr Vec3 kStart{-1695, 60, 23};
 constexpr double kAround = 260;  ///< units
-constexpr int kPlaces = 200;     ///< for each rig, shared among its kinds of vehicle
+constexpr int kPlaces = 240;     ///< for each rig, shared among its kinds of vehicle
 /// Seconds for the camera to come round after the body is set down, and then of moving while it is watched.
 constexpr double kSettle = 0.7, kWatched = 0.8;
+/// Units/s at which a vehicle is driven toward or away from the solid, from a crawl to a town's pace: faster, an
+/// aircraft that meets a post is wrecked, and hidden as a wreck is.
+constexpr double kSlowest = 2, kFastest = 10;
 /// The most of the screen that the body may fill.
 constexpr double kMostFilled = 0.5;
 
@@ -146,32 +149,37 @@ std::string kind_of(const Collider& solid) {
   return fmt::format("{} ({})", named->name(), shape);
 }
 
-/// A rig, by the kind of body that it follows: the walker, or the vehicles of one mode that the walker boards.
+/// A rig, by the kind of body that it follows: the walker, or the vehicles of one mode that the walker boards; each on
+/// a screen of another shape.
 struct Rig {
   std::string name;
   PlayerTypeSelected mode;
+  int width = 1280, height = 720;  ///< pixels
 };
 
 void PrintTo(const Rig& rig, std::ostream* out) { *out << rig.name; }
 
 class CameraSweep : public GameTest, public testing::WithParamInterface<Rig> {
  protected:
+  CameraSweep() : GameTest({.width = GetParam().width, .height = GetParam().height}) {}
+
   static ManagePlayercontroler& modes() { return *find<ManagePlayercontroler>(); }
 
   Random dice{45};  ///< the test's own, so that the game's draws do not move its places
 
   /// The solids that stand up out of the ground round the start, from the physics world: walls, posts, props, and the
-  /// vehicles that are awake there.
-  static std::vector<const Collider*> standing_solids(const Object& body) {
-    std::vector<const Collider*> found;
+  /// vehicles that are awake there. Some go as the town streams round the body, or as a parked car wakes.
+  static std::vector<Ref<const Collider>> standing_solids(const Object& body) {
+    std::vector<Ref<const Collider>> found;
     for (const Collider* solid : overlap_box({kStart, {}}, {kAround * 2, 60, kAround * 2}, solids_but(body))) {
       const Bounds box = solid->bounds();
       if (solid->object().tag() == kLandTag || box.size().y < 1.5 || box.min.y > 64) continue;
       if (std::max(box.size().x, box.size().z) > 80 || solid->object().is_within(body)) continue;
       found.push_back(solid);
     }
-    std::ranges::sort(found, {},
-                      [](const Collider* solid) { return std::tuple(solid->bounds().min.x, solid->bounds().min.z); });
+    std::ranges::sort(found, {}, [](const Ref<const Collider>& solid) {
+      return std::tuple(solid->bounds().min.x, solid->bounds().min.z);
+    });
     return found;
   }
 
@@ -207,14 +215,16 @@ class CameraSweep : public GameTest, public testing::WithParamInterface<Rig> {
     Object& body = *controlled_body();
     const auto ground = raycast(body.position() + kUp * 20, -kUp, 100, solids_but(body));
     const double above = ground ? body.position().y - ground->point.y : 0;
-    const std::vector<const Collider*> solids = standing_solids(body);
+    const std::vector<Ref<const Collider>> solids = standing_solids(body);
     EXPECT_GT(solids.size(), 200U);
     Rigidbody* rigid = body.get<Rigidbody>();
     const bool on_foot = controlled_mode() == PlayerTypeSelected::human;
     std::map<std::string, int> faults;
     int placed = 0;
     for (int tries = 0; placed < places && tries < places * 20; ++tries) {
-      const Collider& solid = *solids[dice.whole(0, static_cast<int>(solids.size()))];
+      const Ref<const Collider>& picked = solids[dice.whole(0, static_cast<int>(solids.size()))];
+      if (!picked) continue;
+      const Collider& solid = *picked;
       Vec3 out;
       const std::optional<Pose> pose = place_beside(solid, body, above, out);
       if (!pose) continue;
@@ -226,18 +236,27 @@ class CameraSweep : public GameTest, public testing::WithParamInterface<Rig> {
       // Toward the solid or away from it, turning.
       const double toward = dice.real(-1, 1) < 0 ? -1 : 1, turning = dice.real(-1.5, 1.5);
       const Vec2 turn{dice.real(-15, 15), dice.real(-3, 3)};
+      const Vec3 drive = flat(-out) * toward * dice.real(kSlowest, kFastest);
       if (on_foot) player.key(toward > 0 ? "W" : "S", true);
       std::optional<Fault> fault;
+      // A vehicle is driven on until something stops it, as one on the gas is, and not pushed on into the solid.
+      bool stopped = false;
       for (const double end = now() + kWatched; now() < end && !fault;) {
-        if (rigid && !on_foot) {
-          rigid->set_velocity(flat(-out) * toward * 4 + kUp * rigid->velocity().y)
-              .set_angular_velocity({0, turning, 0});
+        if (rigid && !on_foot && !stopped) {
+          rigid->set_velocity(drive + kUp * rigid->velocity().y).set_angular_velocity({0, turning, 0});
         }
         turn_the_view(turn);
         player.frame();
+        stopped = stopped || (rigid && dot(rigid->velocity(), drive) < dot(drive, drive) / 2);
         fault = fault_in_picture(body);
       }
       if (on_foot) player.key(toward > 0 ? "W" : "S", false);
+      // Walking away from the camera, he is seen from behind: a camera that went round to his face would turn the
+      // stick about.
+      if (on_foot && toward > 0 && !fault &&
+          dot(normalized(flat(lens().object().forward())), normalized(flat(body.forward()))) < -0.3) {
+        fault = Fault{"the camera went round to his face", {}};
+      }
       if (fault) {
         ++faults[fault->what + " beside " + kind_of(solid)];
         ADD_FAILURE() << fmt::format("beside {} at ({:.1f}, {:.1f}), going {}: {} ({})", solid.object().name(),
@@ -277,11 +296,13 @@ TEST_P(CameraSweep, KeepsTheBodyInViewFromOutsideBesideEverySolid) {
   for (const auto& [kind, count] : faults) std::cout << count << " times " << kind << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryRig, CameraSweep,
-    testing::Values(Rig{"Walking", PlayerTypeSelected::human}, Rig{"OwnCar", PlayerTypeSelected::carasli},
-                    Rig{"CityCars", PlayerTypeSelected::cartrafic}, Rig{"Riding", PlayerTypeSelected::motorcycle},
-                    Rig{"Helicopters", PlayerTypeSelected::helecopter}, Rig{"Airplanes", PlayerTypeSelected::airplane}),
-    [](const testing::TestParamInfo<Rig>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EveryRig, CameraSweep,
+                         testing::Values(Rig{"Walking", PlayerTypeSelected::human, 960, 540},
+                                         Rig{"OwnCar", PlayerTypeSelected::carasli},
+                                         Rig{"CityCars", PlayerTypeSelected::cartrafic, 1600, 720},
+                                         Rig{"Riding", PlayerTypeSelected::motorcycle, 800, 600},
+                                         Rig{"Helicopters", PlayerTypeSelected::helecopter, 1600, 720},
+                                         Rig{"Airplanes", PlayerTypeSelected::airplane, 960, 540}),
+                         [](const testing::TestParamInfo<Rig>& info) { return info.param.name; });
 
 }  // namespace

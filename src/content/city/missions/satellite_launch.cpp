@@ -19,7 +19,8 @@ void build_pad(Object& site) {
   const Vec3 tower{20, kPadHeight, 0};
   const Shape brace =
       beam({-5, 0, 5}, {5, 14, 5}, 0.5, 0.5) + beam({-5, 14, 5}, {5, 14, 5}, 0.7, 0.7) + slab(1, 14, 1).at(5, 0, 5);
-  Model model(frustum(46, 38, kPadHeight, 8).standing().faceted(), Color(kConcrete));
+  const Shape pad = frustum(46, 38, kPadHeight, 8).standing().faceted();
+  Model model(pad, Color(kConcrete));
   model.add(disc(13).facing(kUp).at(0, kPadHeight + 0.1, 0), 0x2a2a2e)
       .add(brace.ring(4).repeat(8, kUp * 14).at(tower), Color(kSignalRed))
       .add(box(12, 1.6, 4).at(-9, 40, 0).repeat(3, kUp * 20).at(tower), Color(kDarkSteel))
@@ -32,9 +33,12 @@ void build_pad(Object& site) {
   model.attach(site);
   site.add_child("Pad").add<BoxCollider>(Vec3{72, kPadHeight, 72}, kUp * kPadHeight / 2);
   site.add_child("Tower", tower).add<BoxCollider>(Vec3{11, kTowerHeight, 11}, kUp * kTowerHeight / 2);
-  // The foot of its sloping sides, as the octagon of two squares.
+  // The foot of its sloping sides, as the octagon of two squares, and the hull of the whole for their corners.
   for (const double turn : {22.5, 67.5})
     site.add_child("Pad foot", {}, {0, turn, 0}).add<BoxCollider>(Vec3{81, 3, 81}, kUp * 1.5);
+  std::vector<Vec3> corners;
+  for (const Geometry::Point& point : pad.geometry().points) corners.push_back(point.position);
+  site.add_child("Pad corners").add<ConvexCollider>(corners);
   Object& solids = site.add_child("Tanks, masts and sign");
   for (const double z : {60, 94}) solids.add<BoxCollider>(Vec3{18, 6, 18}, Vec3{-100, 3, z});
   for (const Vec2& mast : {Vec2{75, 75}, {75, -75}, {-75, -75}, {-75, 75}})

@@ -62,9 +62,20 @@ void furnish_aquarium(Scenery& scenery) {
   add_pool(scenery, on_map(kFall) - Vec2{0, 9}, ellipse(30, 20));
 }
 
+/// A box round the animal as it stands, its head out before its chest, which goes wherever the animal walks.
+void make_solid_as_drawn(Object& animal) {
+  const Pose placed = animal.pose();
+  animal.set_pose({});
+  const Bounds drawn = bounds_of(animal);
+  animal.set_pose(placed);
+  const Vec3 scale = animal.scale();
+  animal.add<BoxCollider>(drawn.size() / scale, drawn.center() / scale);
+}
+
 Object& add_kept_animal(Object& pen, Animal kind, Vec3 spot, double scale) {
   Object& animal = pen.add_child(facts_of(kind).name, spot, {0, spot.z * 30, 0}).set_local_scale(scale);
   add_animal(animal, kind);
+  make_solid_as_drawn(animal);
   auto& roaming = animal.add<Roaming>();
   roaming.range = 7;
   roaming.pace = facts_of(kind).pace * scale;
@@ -134,6 +145,8 @@ void add_waterfall(Object& life) {
   Model(box(3, 1.8, 0.15).at(0, 1.2, 0).ring(7, kRight) + cylinder(0.25, 5, 6).along_x(), wood())
       .attach_child(fall, "Water wheel", {0, 2.4, -8})
       .add<NewBehaviourScript>();
+  // Still while the wheel turns, round every place that a paddle comes to.
+  fall.add<BoxCollider>(Vec3{5, 4.4, 4.4}, Vec3{0, 2.4, -8});
 }
 
 void add_zoo() {
@@ -153,12 +166,7 @@ void build_free_animal(Object& root, Animal kind) {
   add_animal(root.set_layer(kPropLayer), kind);
   root.require<Animator>().set_enabled(false);
   root.add<Rigidbody>(facts.mass).set_freeze(kFreezeRotation);
-  // Solid as it stands, its head out before its chest; it never moves but as a whole.
-  const Pose placed = root.pose();
-  root.set_pose({});
-  const Bounds drawn = bounds_of(root);
-  root.set_pose(placed);
-  root.add<BoxCollider>(drawn.size(), drawn.center());
+  make_solid_as_drawn(root);
   root.add<Roaming>().pace = facts.pace;
   root.add<Mohafezat_az_animal>();
 }

@@ -48,8 +48,14 @@ void build_helicopter(Object& root, HelicopterKind kind) {
   auto& flight = add_rotor_flight(root, 1200);
   add_solid_part(root).add<BoxCollider>(Vec3{4, kHelicopterHeight * 2, 9}, Vec3{0, 0, 0.4});
   add_solid_part(root).add<BoxCollider>(Vec3{1, 1.4, 9}, Vec3{0, 0.9, -8.5});
-  // The tailplane across the boom.
+  // The tailplane across the boom, and the fin under its end.
   add_solid_part(root).add<BoxCollider>(Vec3{4.4, 0.3, 1.4}, Vec3{0, 0.85, -9.2});
+  add_solid_part(root).add<BoxCollider>(Vec3{0.3, 1.6, 1.3}, Vec3{0, 0.15, -12.1});
+  // A gunship's stub wings with their pods, and its turret and gun under the nose.
+  if (design.gun) {
+    add_solid_part(root).add<BoxCollider>(Vec3{7.4, 1.3, 2.8}, Vec3{0, -0.45, 0.4});
+    add_solid_part(root).add<BoxCollider>(Vec3{1.6, 1.6, 3.2}, Vec3{0, -1, 6});
+  }
   root.add<DrawnTogether>();
   design.body.attach_child(root, "Fuselage");
   flight.MainRotorController = add_rotor(root, design.main_hub, design.blades, 10);

@@ -32,14 +32,20 @@ void build_runway(Scenery& scenery) {
                       plane(1.6, kRunwaySize.y).at(half.x - 5, 0, 0);
   scenery.add(marks.mirror_x() + plane(2, 50).spread(23, {0, 0, 90}), marking(kRoadWhite));
   const Shape light = cone(0.9, 1.2, 4).at(0, 0.6, 0);
-  scenery.add(light.at(half.x + 1, 0, 0).spread(31, {0, 0, 80}).mirror_x(), night_lamp(0xe8e8d0, kWhite));
+  // The edge lamps stand clear of the runway's edge, so that what runs along it at the very edge passes them by.
+  constexpr double kLampsOut = 2;
+  scenery.add(light.at(half.x + kLampsOut, 0, 0).spread(31, {0, 0, 80}).mirror_x(), night_lamp(0xe8e8d0, kWhite));
+  for (int i = 0; i < 31; ++i) {
+    for (const double side : {-1, 1})
+      scenery.solid_box({side * (half.x + kLampsOut), 0.6, (i - 15) * 80.0}, {1.8, 1.2, 1.8});
+  }
   scenery.add(light.scaled(1.5).at(0, 0, half.y + 2).spread(11, {15, 0, 0}).mirror_z(), lamp(0x30f070));
   // The threshold's lamps stand as high as a walker's chest.
   for (int i = 0; i < 11; ++i) {
     for (const double end : {-1, 1}) scenery.solid_box({(i - 5) * 15.0, 0.9, end * (half.y + 2)}, {2.7, 1.8, 2.7});
   }
   for (double z = -half.y; z <= half.y; z += 160) {
-    for (const double side : {-1, 1}) scenery.add(halo(6, 0xfff0c0), {side * (half.x + 1), 1, z});
+    for (const double side : {-1, 1}) scenery.add(halo(6, 0xfff0c0), {side * (half.x + kLampsOut), 1, z});
   }
   add_windsock(scenery, {-130, 0, 800});
 }
@@ -75,6 +81,7 @@ void build_helipad(Scenery& scenery) {
   const Shape letter = plane(4, 36).at(11, 0, 0).mirror_x() + plane(22, 4);
   add_paint(scenery, letter + ribbon(at_height(arc({}, 36, 0, 360, 28), 0), 2.4), kWhite, 2);
   scenery.add(cone(0.8, 1, 4).at(45, 0.5, 0).ring(12), lamp(0x30f070));
+  for (int i = 0; i < 12; ++i) scenery.solid_box(euler(0, i * 30, 0) * Vec3{45, 0.5, 0}, {1.6, 1, 1.6}, i * 30);
   add_windsock(scenery, {66, 0, 66});
   add_gateway(scenery, {0, 72}, 40, "پد هلیکوپتر", {.icon = "fan"});
 }

@@ -141,7 +141,8 @@ void build_city_stairs(Scenery& scenery) {
                 floodlit(hsv(step / 6 * 0.1, 0.5, 1)));
   scenery.solid_floor(plane(160, kSteps * kRun)
                           .deform([](Vec3 point) { return point + kUp * (point.z * kRise / kRun); })
-                          .at(0, kTop / 2, (kFoot + kHead) / 2)
+                          // Through the middle of each step's rise, so that none stands up out of it.
+                          .at(0, (kTop + kRise) / 2, (kFoot + kHead) / 2)
                           .geometry(),
                       kAsphalt);
   scenery.floor(box_between({-80, 0, kHead}, {80, kTop, 165}).uv_tiled(7, 7).colored(kSandstone), brickwork());

@@ -23,9 +23,10 @@ void add_flower_bed(Scenery& scenery, Vec2 center, Vec2 size, Tint flowers) {
   const auto blooms = [&](Vec3 point, Vec3) {
     return Random(point.x * 91 + point.z * 57 + 1e5).chance(0.55) ? Color(flowers) : rgb(0x3c8034);
   };
-  const Shape bed = plane(size.x, size.y, size.x, size.y).roughened(0.25).faces_colored_by(blooms).at(0, 0.7, 0);
+  const Shape bed = plane(size.x, size.y, size.x, size.y).roughened(0.15).faces_colored_by(blooms).at(0, 0.4, 0);
   scenery.add(bed.at(flat_at(center)), {}, Sight::kNear);
-  scenery.add(slab(size.x + 1, 0.4, size.y + 1).at(flat_at(center)), 0x2c6030, Sight::kMiddle);
+  // Its kerb is lower than a pavement's: a car rolls up onto it and over the flowers.
+  scenery.floor(slab(size.x + 1, 0.2, size.y + 1).at(flat_at(center)), Color(0x2c6030), kGrass);
 }
 
 constexpr int kJets = 10;

@@ -62,6 +62,8 @@ constexpr int kSearchEvery = 10;
 constexpr double kLensMargin = 1.2;
 /// Units of the least step in, where a solid lies beside the way out.
 constexpr double kLeastStep = 0.25;
+/// Steps along a way from a focus at which the lens meets a solid, within which the lens must come free.
+constexpr int kFreeingSteps = 12;
 /// Units kept between the lens's room and a solid.
 constexpr double kGap = 0.05;
 /// Units that the focus moves in a frame when the body has been put somewhere else.
@@ -146,15 +148,28 @@ Pose ClearView::near_box(Vec3 focus, Vec3 way, double out) const {
 
 double ClearView::clear_reach(Vec3 focus, Vec3 way, double reach) const {
   const CastFilter filter{.layers = cast_.solids, .skip = body_.get()};
-  if (!cast_.touching) {
+  // The lens turns with the way, and so may meet at the focus a solid that it clears along the wanted way.
+  if (overlap_box(near_box(focus, way, 0), cast_.near_box, filter).empty()) {
     const auto hit = box_cast(near_box(focus, way, 0), cast_.near_box, way, reach, filter);
     return hit ? std::max(hit->distance - kGap, 0.0) : reach;
   }
   // A box cast would start in the solid that the lens meets at the focus, and so pass through it: a ray, held off the
   // solid by the lens's room at the slant at which it meets it.
   const auto wall = raycast(focus, way, reach + cast_.room, filter);
-  if (!wall) return reach;
-  return clamp(wall->distance - cast_.room / std::max(std::abs(dot(wall->normal, way)), kSlantest), 0.0, reach);
+  const double open =
+      wall ? clamp(wall->distance - cast_.room / std::max(std::abs(dot(wall->normal, way)), kSlantest), 0.0, reach)
+           : reach;
+  // The lens is wider than the ray, and may meet what the ray passes by, such as the solid that the body is pressed
+  // against: the box is cast from where it first comes free along the way, and a way on which it does not soon come
+  // free is shut.
+  const double step = std::max(cast_.room / 2, kLeastStep);
+  for (int steps = 1; steps <= kFreeingSteps && steps * step <= open; ++steps) {
+    const double start = steps * step;
+    if (!overlap_box(near_box(focus, way, start), cast_.near_box, filter).empty()) continue;
+    const auto hit = box_cast(near_box(focus, way, start), cast_.near_box, way, open - start, filter);
+    return hit ? start + std::max(hit->distance - kGap, 0.0) : open;
+  }
+  return 0;
 }
 
 double ClearView::stepped_in(Vec3 focus, Vec3 way, double out) const {
@@ -229,7 +244,6 @@ void ClearView::keep(Object& rig, const Camera& lens, const Object& body, Vec3 f
   measure(body);
   ++measured_;
   const double room = lens_room(lens);
-  const CastFilter filter{.layers = solids, .skip = &body};
   // A little wider and higher than the lens, for the roll and the pitch that the rig gives it.
   const double high = lens.near_clip * std::tan(radians(lens.field_of_view / 2)) * kLensMargin;
   const Vec3 eye = lens.object().position();
@@ -241,7 +255,6 @@ void ClearView::keep(Object& rig, const Camera& lens, const Object& body, Vec3 f
            .wanted = wanted,
            .facing = lens.object().rotation(),
            .comfortable = comfortable_reach(lens)};
-  cast_.touching = !overlap_box(near_box(focus, wanted, 0), cast_.near_box, filter).empty();
   if (distance(focus, last_focus_) > kTeleport) out_ = -1;
   last_focus_ = focus;
   if (reach < 1e-6) return hide_body_if_too_close(body, eye, room);

@@ -68,11 +68,10 @@ class ClearView {
   // The way out that the camera takes, what was last found of each turn, and what is being cast this frame.
   struct Cast {
     std::uint32_t solids = 0;
-    double room = 0;        ///< units round the eye that the lens's near plane reaches
-    Vec3 near_box;          ///< units across, up and ahead of the box from the eye to the lens's near plane
-    Vec3 wanted;            ///< the way out from the focus that the rig wants
-    Quat facing;            ///< of the lens there
-    bool touching = false;  ///< that box already meets a solid at the focus
+    double room = 0;  ///< units round the eye that the lens's near plane reaches
+    Vec3 near_box;    ///< units across, up and ahead of the box from the eye to the lens's near plane
+    Vec3 wanted;      ///< the way out from the focus that the rig wants
+    Quat facing;      ///< of the lens there
     double comfortable = 0;
   };
   Cast cast_;
