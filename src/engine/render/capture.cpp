@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 
 #include "engine/device/window.h"
 #include "engine/render/drawing/draw_list.h"
@@ -249,15 +248,14 @@ void main() {
 };
 
 /// Drawn and not yet shrunk.
-std::optional<Canvas>& drawn() {
-  static std::optional<Canvas> canvas;
+std::unique_ptr<Canvas>& drawn() {
+  static std::unique_ptr<Canvas> canvas;
   return canvas;
 }
 
 void shrink_drawn() {
-  if (!drawn()) return;
-  drawn()->shrink_into_textures();
-  drawn().reset();
+  // Taken first: a texture that it shrinks into may ask for the pictures to be finished.
+  if (const std::unique_ptr<Canvas> canvas = std::move(drawn())) canvas->shrink_into_textures();
 }
 
 /// Shrinks what was drawn, and draws and shrinks what still waits.
@@ -317,7 +315,7 @@ void start_pictures() {
   if (waiting().empty()) return;
   const SavedState saved;
   shrink_drawn();
-  drawn().emplace();
+  drawn() = std::make_unique<Canvas>();
 }
 
 Pose framing(const Object& root, const Portrait& portrait) {

@@ -93,6 +93,7 @@ TEST_F(AccessoryTiles, TheirPicturesDrawnByTheGpuAreThoseTakenOnTheGamesThread) 
   struct Tile {
     const game::SelectorRow* row;
     int item, width, height;
+    Image taken;
     TexturePtr drawn;
   };
   Random random(47);
@@ -102,12 +103,14 @@ TEST_F(AccessoryTiles, TheirPicturesDrawnByTheGpuAreThoseTakenOnTheGamesThread) 
     const int item = random.whole(1, row.items + 1);
     if (item_model(row.name, item).triangle_count() == 0) continue;
     const int width = random.whole(40, 200), height = random.whole(40, 120);
-    tiles.push_back({&row, item, width, height, item_picture_texture(row.name, item, width, height)});
+    // One after the other, so that both are of the same model, with its signs on the same spots of their pages.
+    tiles.push_back({&row, item, width, height, item_picture(row.name, item, width, height),
+                     item_picture_texture(row.name, item, width, height)});
   }
   // A dropped tile is never drawn, and does not stop the others.
   tiles.erase(tiles.begin() + 3);
   for (const Tile& tile : tiles) {
-    const Image taken = item_picture(tile.row->name, tile.item, tile.width, tile.height);
+    const Image& taken = tile.taken;
     tile.drawn->bind_as_target();
     Image read(tile.width, tile.height);
     glReadPixels(0, 0, tile.width, tile.height, GL_RGBA, GL_UNSIGNED_BYTE, read.pixels.data());
