@@ -27,6 +27,14 @@ std::vector<std::string> blank_tiles() {
   return blank;
 }
 
+/// The picture that the first image within that control shows.
+std::shared_ptr<Texture> picture_within(const Object* control) {
+  for (const ui::Image* image : find_all<ui::Image>()) {
+    if (control && image->texture && image->object().is_within(*control)) return image->texture;
+  }
+  return nullptr;
+}
+
 class TilePictures : public GameTest {};
 
 TEST_F(TilePictures, ShowAsSoonAsAPanelOpensAndAfterAFling) {
@@ -44,6 +52,18 @@ TEST_F(TilePictures, ShowAsSoonAsAPanelOpensAndAfterAFling) {
       ASSERT_THAT(blank_tiles(), testing::IsEmpty()) << "flung, frame " << frame;
     }
   }
+}
+
+/// A panel's cover on its category's page is the picture of its first item, which the panel then need not draw again.
+TEST_F(TilePictures, APanelsCoverIsItsFirstTilesOwn) {
+  const content::TuningPanel& racks = *content::find_tuning_panel("Barhighe");
+  player.run("garage");
+  player.tap("@Customise");
+  player.tap("@" + content::button_of(content::category_of(racks.category)));
+  const auto cover = picture_within(player.reachable("@" + content::button_of(racks)));
+  ASSERT_NE(cover, nullptr);
+  player.tap("@" + content::button_of(racks));
+  EXPECT_EQ(picture_within(player.reachable("@Item 1")), cover);
 }
 
 /// Scrolled to the end of the longest panel, the tiles' pictures that it showed on the way do not all stay in memory,

@@ -34,11 +34,14 @@ class MadePictures final : public System {
 
   void scene_cleared() override { by_name_.clear(); }
 
-  /// Of the pictures that no tile holds; a thing without one costs nothing to remember.
+  /// Of the pictures that no tile holds, under one name or two; a thing without one costs nothing to remember.
   void forget_the_oldest() {
+    std::map<const Texture*, long> names;
+    for (const auto& [name, made] : by_name_) ++names[made.picture.get()];
     std::vector<std::map<std::string, Made>::iterator> unheld;
     for (auto made = by_name_.begin(); made != by_name_.end(); ++made) {
-      if (made->second.picture.use_count() == 1) unheld.push_back(made);
+      const TexturePtr& picture = made->second.picture;
+      if (picture && picture.use_count() == names[picture.get()]) unheld.push_back(made);
     }
     if (unheld.size() <= kKeptUnheld) return;
     const auto oldest_end = unheld.end() - kKeptUnheld;
@@ -57,7 +60,7 @@ class LatePicture final : public Component {
 
   /// A tile in view is never blank: its picture is made at once, and painted when it is first drawn.
   void ask(const std::string& name, const PictureMaker& make) {
-    image->texture = system<MadePictures>().find_or_make(name, make);
+    image->texture = late_picture_named(name, make);
     image->set_enabled(image->texture != nullptr);
     fallback->set_active(!image->texture);
   }
@@ -73,6 +76,10 @@ Node late_picture(double width, double height, std::string_view fallback_icon) {
     made.image->set_enabled(false);
     made.fallback = sign.object();
   });
+}
+
+TexturePtr late_picture_named(const std::string& name, const PictureMaker& make) {
+  return system<MadePictures>().find_or_make(name, make);
 }
 
 Node show_late_picture(Node holder, std::string name, PictureMaker make) {
