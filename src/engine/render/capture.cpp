@@ -135,22 +135,78 @@ Image picture(const std::vector<Placed>& things, const Pose& subject, const Port
   return image.resized(portrait.width, portrait.height);
 }
 
-/// A picture drawn twice as large, shrunk on the GPU as `Image::resized` would, into what is bound to be drawn into.
-class Shrinker {
+struct Picture {
+  MeshParts parts;
+  Portrait portrait;
+};
+
+/// A picture handed over and not drawn yet. Its texture holds the picture, and neither outlasts it.
+struct Waiting {
+  std::weak_ptr<const Picture> picture;
+  std::weak_ptr<Texture> target;
+};
+
+std::vector<Waiting>& waiting() {
+  static std::vector<Waiting> pictures;
+  return pictures;
+}
+
+/// Pictures drawn side by side in one canvas, twice as large, each still to be shrunk into its texture. A software
+/// renderer finishes a canvas before anything is drawn from it: one canvas for them all is one wait, where a canvas
+/// each was a wait for each picture.
+class Canvas {
  public:
-  /// Binds a canvas of that size, with a depth buffer.
-  explicit Shrinker(glm::ivec2 size) {
+  /// Draws the waiting pictures, as many as it holds. Needs the context; binds a framebuffer of its own.
+  Canvas() {
+    constexpr glm::ivec2 kLargest{2048, 2048};  ///< pixels; those that do not fit wait for the next canvas
+    std::vector<std::shared_ptr<const Picture>> pictures;
+    std::vector<Waiting> later;
+    glm::ivec2 next{0}, size{0};
+    int row_height = 0;
+    for (const Waiting& each : std::exchange(waiting(), {})) {
+      std::shared_ptr<const Picture> picture = each.picture.lock();
+      if (!picture || each.target.expired()) continue;
+      const glm::ivec2 drawn = glm::ivec2{picture->portrait.width, picture->portrait.height} * 2;
+      glm::ivec2 place = next;
+      if (place.x > 0 && place.x + drawn.x > kLargest.x) place = {0, next.y + row_height};
+      if (!pictures.empty() && place.y + drawn.y > kLargest.y) {
+        later.push_back(each);
+        continue;
+      }
+      if (place.x == 0) row_height = 0;
+      places_.push_back(place);
+      next = place + glm::ivec2{drawn.x, 0};
+      row_height = std::max(row_height, drawn.y);
+      size = glm::max(size, place + drawn);
+      pictures.push_back(std::move(picture));
+      targets_.push_back(each.target);
+    }
+    waiting() = std::move(later);
+    if (pictures.empty()) return;
+
     glBindTexture(GL_TEXTURE_2D, large_.id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_.id());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, large_.id(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_as_large_as(size));
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.id());
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      const std::vector<Placed> things{{&pictures[i]->parts}};
+      View view = picture_view(things, {}, pictures[i]->portrait);
+      view.origin = places_[i];
+      draw_picture(things, view);
+    }
   }
 
-  /// Each pixel is the mean of four, weighted by their alpha, with its colour no longer premultiplied.
-  void shrink_into(glm::ivec2 size) {
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  /// Each pixel is the mean of four, weighted by their alpha, with its colour no longer premultiplied, as
+  /// `Image::resized` gives it. Needs the context; binds the last texture.
+  void shrink_into_textures() {
     static const gl::Program program(R"(
 void main() {
   // One triangle that covers the picture.
@@ -158,40 +214,56 @@ void main() {
 })",
                                      R"(
 uniform sampler2D large;
+uniform ivec2 from;
 out vec4 result;
 void main() {
-  ivec2 at = ivec2(gl_FragCoord.xy) * 2;
+  ivec2 at = from + ivec2(gl_FragCoord.xy) * 2;
   vec4 sum = texelFetch(large, at, 0) + texelFetch(large, at + ivec2(1, 0), 0) + texelFetch(large, at + ivec2(0, 1), 0) +
              texelFetch(large, at + ivec2(1, 1), 0);
   result = vec4(sum.rgb / max(sum.a, 1e-6), sum.a / 4.0);
 })");
-    glViewport(0, 0, size.x, size.y);
     for (const GLenum feature : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST, GL_POLYGON_OFFSET_FILL})
       glDisable(feature);
-    program.use();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, large_.id());
-    glUniform1i(program.uniform("large"), 0);
     glBindVertexArray(0);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    program.use();
+    glUniform1i(program.uniform("large"), 0);
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+      const TexturePtr target = targets_[i].lock();
+      if (!target) continue;
+      target->bind_as_target();
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, large_.id());
+      glViewport(0, 0, target->width(), target->height());
+      glUniform2i(program.uniform("from"), places_[i].x, places_[i].y);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
   }
 
  private:
-  /// One for every canvas: each is cleared before it is drawn, and its depth is not needed after.
-  static unsigned depth_as_large_as(glm::ivec2 size) {
-    static gl::Name depth(gl::Name::kRenderbuffer);
-    static glm::ivec2 largest{0};
-    glBindRenderbuffer(GL_RENDERBUFFER, depth.id());
-    if (size.x > largest.x || size.y > largest.y) {
-      largest = glm::max(largest, size);
-      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, largest.x, largest.y);
-    }
-    return depth.id();
-  }
-
+  std::vector<std::weak_ptr<Texture>> targets_;
+  std::vector<glm::ivec2> places_;
   gl::Name large_{gl::Name::kTexture};
+  gl::Name depth_{gl::Name::kRenderbuffer};
   gl::Name framebuffer_{gl::Name::kFramebuffer};
 };
+
+/// Drawn and not yet shrunk.
+std::unique_ptr<Canvas>& drawn() {
+  static std::unique_ptr<Canvas> canvas;
+  return canvas;
+}
+
+void shrink_drawn() {
+  // Taken first: a texture that it shrinks into may ask for the pictures to be finished.
+  if (const std::unique_ptr<Canvas> canvas = std::move(drawn())) canvas->shrink_into_textures();
+}
+
+/// Shrinks what was drawn, and draws and shrinks what still waits.
+void finish_pictures() {
+  const SavedState saved;
+  shrink_drawn();
+  while (!waiting().empty()) Canvas().shrink_into_textures();
+}
 
 void build_what_shows(Object& object) {
   if (auto* pending = object.get<BuildWhenShown>()) pending->build_now();
@@ -239,6 +311,13 @@ Image capture_camera(const Camera& camera, int width, int height) {
   return opaque(std::move(image));
 }
 
+void start_pictures() {
+  if (waiting().empty()) return;
+  const SavedState saved;
+  shrink_drawn();
+  drawn() = std::make_unique<Canvas>();
+}
+
 Pose framing(const Object& root, const Portrait& portrait) {
   return fitted_eye(nearest_detail_of(root), root.pose(), portrait);
 }
@@ -251,16 +330,12 @@ Image picture_of(Object& root, const Portrait& portrait) {
 Image picture_of(const MeshParts& parts, const Portrait& portrait) { return picture({{&parts}}, {}, portrait); }
 
 TexturePtr picture_texture(MeshParts parts, const Portrait& portrait) {
-  return std::make_shared<Texture>(portrait.width, portrait.height,
-                                   [parts = std::move(parts), portrait](Texture& target) {
-                                     const SavedState saved;
-                                     const std::vector<Placed> things{{&parts}};
-                                     const View view = picture_view(things, {}, portrait);
-                                     Shrinker shrinker(view.size);
-                                     draw_picture(things, view);
-                                     target.bind_as_target();
-                                     shrinker.shrink_into({portrait.width, portrait.height});
-                                   });
+  auto picture = std::make_shared<const Picture>(std::move(parts), portrait);
+  // The first that is drawn draws those that wait with it.
+  auto texture = std::make_shared<Texture>(portrait.width, portrait.height, [picture](Texture&) { finish_pictures(); });
+  std::erase_if(waiting(), [](const Waiting& each) { return each.target.expired(); });
+  waiting().push_back({picture, texture});
+  return texture;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/device/window.h"
+#include "engine/render/capture.h"
 #include "engine/render/drawing/draw_list.h"
 #include "engine/render/gl.h"
 #include "engine/render/mesh.h"
@@ -61,8 +62,7 @@ class Renderer final : public System {
 
   void draw() override {
     window::require_context();
-    // Pictures that the frame has made are drawn before the world, while the renderer has little else to finish.
-    draw_pending_textures();
+    start_pictures();
     render_stats() = {};
     const std::vector<Camera*> cameras = cameras_in_order();
     for (const Camera* camera : cameras) {

@@ -81,8 +81,7 @@ class Texture {
 
 using TexturePtr = std::shared_ptr<Texture>;
 
-/// Draws every texture drawn by the GPU that is still to be drawn. Before the world is drawn, a software renderer has
-/// little else to finish while the game's thread waits for each. Needs the context.
+/// Draws every texture drawn by the GPU that is still to be drawn. Needs the context.
 void draw_pending_textures();
 
 TexturePtr make_texture(Image image, TextureOptions options = {});

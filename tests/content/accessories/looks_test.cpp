@@ -87,21 +87,33 @@ TEST_F(AccessoryTiles, ItemsThatShowDifferentSlotsHaveTilesThatDiffer) {
   }
 }
 
-/// A tile's picture is drawn by the GPU when the tile is first shown; it must be the picture taken on the game's
-/// thread.
+/// A tile's picture is drawn by the GPU when the tile is first shown, beside all the others handed over with it; each
+/// must be the picture taken on the game's thread.
 TEST_F(AccessoryTiles, TheirPicturesDrawnByTheGpuAreThoseTakenOnTheGamesThread) {
+  struct Tile {
+    const game::SelectorRow* row;
+    int item, width, height;
+    Image taken;
+    TexturePtr drawn;
+  };
   Random random(47);
-  int compared = 0;
+  std::vector<Tile> tiles;
   for (const Accessory& offer : accessories()) {
     const game::SelectorRow& row = game::selector_row(offer.name);
     const int item = random.whole(1, row.items + 1);
     if (item_model(row.name, item).triangle_count() == 0) continue;
     const int width = random.whole(40, 200), height = random.whole(40, 120);
-    const Image taken = item_picture(row.name, item, width, height);
-    const TexturePtr drawn = item_picture_texture(row.name, item, width, height);
-    drawn->bind_as_target();
-    Image read(width, height);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, read.pixels.data());
+    // One after the other, so that both are of the same model, with its signs on the same spots of their pages.
+    tiles.push_back({&row, item, width, height, item_picture(row.name, item, width, height),
+                     item_picture_texture(row.name, item, width, height)});
+  }
+  // A dropped tile is never drawn, and does not stop the others.
+  tiles.erase(tiles.begin() + 3);
+  for (const Tile& tile : tiles) {
+    const Image& taken = tile.taken;
+    tile.drawn->bind_as_target();
+    Image read(tile.width, tile.height);
+    glReadPixels(0, 0, tile.width, tile.height, GL_RGBA, GL_UNSIGNED_BYTE, read.pixels.data());
     int apart = 0;
     for (std::size_t i = 0; i < taken.pixels.size(); ++i) {
       const Rgba p = taken.pixels[i], q = read.pixels[i];
@@ -110,10 +122,10 @@ TEST_F(AccessoryTiles, TheirPicturesDrawnByTheGpuAreThoseTakenOnTheGamesThread) 
                 colour = (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b)) * std::min(p.a, q.a) / 255;
       apart += alpha > 6 || colour > 12;
     }
-    EXPECT_LE(apart, std::ssize(taken.pixels) / 200) << row.name << " " << item << ", " << width << " × " << height;
-    ++compared;
+    EXPECT_LE(apart, std::ssize(taken.pixels) / 200)
+        << tile.row->name << " " << tile.item << ", " << tile.width << " × " << tile.height;
   }
-  EXPECT_GT(compared, std::ssize(accessories()) / 2);
+  EXPECT_GT(std::ssize(tiles), std::ssize(accessories()) / 2);
 }
 
 /// A thin thing on a whole car would be lost: each tile shows the item large enough to be told from the others.

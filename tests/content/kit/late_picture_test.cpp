@@ -27,6 +27,14 @@ std::vector<std::string> blank_tiles() {
   return blank;
 }
 
+/// The picture that the first image within that control shows.
+std::shared_ptr<Texture> picture_within(const Object* control) {
+  for (const ui::Image* image : find_all<ui::Image>()) {
+    if (control && image->texture && image->object().is_within(*control)) return image->texture;
+  }
+  return nullptr;
+}
+
 class TilePictures : public GameTest {};
 
 TEST_F(TilePictures, ShowAsSoonAsAPanelOpensAndAfterAFling) {
@@ -44,6 +52,45 @@ TEST_F(TilePictures, ShowAsSoonAsAPanelOpensAndAfterAFling) {
       ASSERT_THAT(blank_tiles(), testing::IsEmpty()) << "flung, frame " << frame;
     }
   }
+}
+
+/// A panel's cover on its category's page is the picture of its first item, which the panel then need not draw again.
+TEST_F(TilePictures, APanelsCoverIsItsFirstTilesOwn) {
+  const content::TuningPanel& racks = *content::find_tuning_panel("Barhighe");
+  player.run("garage");
+  player.tap("@Customise");
+  player.tap("@" + content::button_of(content::category_of(racks.category)));
+  const auto cover = picture_within(player.reachable("@" + content::button_of(racks)));
+  ASSERT_NE(cover, nullptr);
+  player.tap("@" + content::button_of(racks));
+  EXPECT_EQ(picture_within(player.reachable("@Item 1")), cover);
+}
+
+/// Scrolled to the end of the longest panel, the tiles' pictures that it showed on the way do not all stay in memory,
+/// and scrolled back, its first tiles show theirs again.
+TEST_F(TilePictures, FewBeyondThoseOnShowAreKept) {
+  player.run("panel Barhighe");
+  auto* list = find<ui::RecyclingList>();
+  ASSERT_NE(list, nullptr);
+  std::vector<std::weak_ptr<Texture>> shown;
+  for (int index = 0; index < list->count(); index += list->columns) {
+    list->scroll_to(index);
+    player.frame();
+    for (const ui::Image* image : find_all<ui::Image>()) {
+      const bool new_here =
+          image->texture && image->object().is_within(list->object()) &&
+          std::ranges::none_of(shown, [&](const auto& seen) { return seen.lock() == image->texture; });
+      if (new_here) shown.push_back(image->texture);
+    }
+  }
+  const auto kept = std::ranges::count_if(shown, [](const auto& picture) { return !picture.expired(); });
+  EXPECT_GT(std::ssize(shown), 140);
+  // Beyond the tiles on show, only the latest few screens of them.
+  EXPECT_LE(kept, 96) << "of " << shown.size();
+  // Those forgotten are made again on the way back.
+  list->scroll_to(0);
+  player.frame();
+  EXPECT_THAT(blank_tiles(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <unistd.h>
 
 #include "engine/core/random.h"
@@ -326,6 +327,26 @@ TEST_F(Drawing, AHiddenThingIsPicturedAloneOnAClearBackground) {
   const Image picture = picture_of(item, {.width = 40, .height = 20, .yaw = 180, .pitch = 0});
   EXPECT_EQ(picture.at(20, 2), to_rgba(kRed));
   EXPECT_EQ(picture.at(5, 10).a, 0);
+}
+
+/// Pictures drawn by the GPU are drawn together at the start of a frame and finished when first drawn with; a frame
+/// that shows none of them leaves them for the next, whose new ones join them.
+TEST_F(Drawing, PicturesLeftUnfinishedByOneFrameAreFinishedWithTheNext) {
+  std::vector<std::pair<Color, TexturePtr>> pictures;
+  for (const std::vector<Color>& frame : std::vector<std::vector<Color>>{{kRed, kGreen}, {kBlue}}) {
+    for (const Color color : frame) {
+      const MeshParts parts = card({0, 0, 10}, 1, color).parts;
+      pictures.emplace_back(color, picture_texture(parts, {.width = 40, .height = 30, .yaw = 180, .pitch = 0}));
+    }
+    start_pictures();
+  }
+  for (const auto& [color, picture] : pictures) {
+    picture->bind_as_target();
+    Image read(40, 30);
+    glReadPixels(0, 0, 40, 30, GL_RGBA, GL_UNSIGNED_BYTE, read.pixels.data());
+    EXPECT_TRUE(shows(read, 20, 15, color));
+    EXPECT_EQ(read.at(1, 1).a, 0);
+  }
 }
 
 TEST_F(Drawing, TextShowsEachChangeOfItsWords) {

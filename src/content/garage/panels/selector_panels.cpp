@@ -37,13 +37,16 @@ TexturePtr texture_of(std::string_view selector, int item) {
   return item_picture_texture(selector, item, 432 / columns_for(selector), kPictureHeight);
 }
 
-/// The picture of the first item that is not the plain car.
+std::string tile_name(std::string_view selector, int item) { return fmt::format("{} {}", selector, item); }
+
+/// The picture of the first item that is not the plain car: that item's tile shows the same when its panel opens.
 Node cover_of(const Accessory& offer) {
   return show_late_picture(late_picture(kFill, 78, offer.icon), fmt::format("{} cover", offer.name),
                            [name = offer.name] {
                              for (int item = 1; item <= selector_row(name).items; ++item) {
                                if (item == stock_item(name)) continue;
-                               if (TexturePtr picture = texture_of(name, item)) return picture;
+                               const auto make = [name, item] { return texture_of(name, item); };
+                               if (TexturePtr picture = late_picture_named(tile_name(name, item), make)) return picture;
                              }
                              return TexturePtr();
                            });
@@ -85,8 +88,7 @@ class ItemList final : public Component {
                                 : item == stock_item(row_.name) ? "ساده"
                                 : empty                         ? "خالی " + persian_digits(item)
                                                                 : persian_digits(item);
-    show_late_picture(tile, fmt::format("{} {}", row_.name, item),
-                      [row = row_.name, item] { return texture_of(row, item); });
+    show_late_picture(tile, tile_name(row_.name, item), [row = row_.name, item] { return texture_of(row, item); });
     tile.get<ui::Button>().clicked.clear();
     tile.on_click(calls(*this, &ItemList::pick, item));
   }

@@ -1,5 +1,6 @@
 #include "content/kit/screen/late_picture.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/scene/system.h"
@@ -7,11 +8,49 @@
 namespace content::screen {
 namespace {
 
-/// Thousands may be made in the garage, so they do not outlast their scene.
-struct MadePictures final : System {
-  void scene_cleared() override { by_name.clear(); }
+/// Thousands may be made in the garage: they do not outlast their scene, and beyond those that tiles hold only the
+/// latest few screens of them are kept, enough to scroll back without drawing them again.
+class MadePictures final : public System {
+ public:
+  TexturePtr find_or_make(const std::string& name, const PictureMaker& make) {
+    auto found = by_name_.find(name);
+    if (found != by_name_.end()) {
+      found->second.asked = ++asks_;
+      return found->second.picture;
+    }
+    TexturePtr made = make();
+    by_name_.emplace(name, Made{made, ++asks_});
+    if (by_name_.size() > 2 * kKeptUnheld) forget_the_oldest();
+    return made;
+  }
 
-  std::map<std::string, TexturePtr> by_name;
+ private:
+  static constexpr std::size_t kKeptUnheld = 48;
+
+  struct Made {
+    TexturePtr picture;
+    std::uint64_t asked = 0;
+  };
+
+  void scene_cleared() override { by_name_.clear(); }
+
+  /// Of the pictures that no tile holds, under one name or two; a thing without one costs nothing to remember.
+  void forget_the_oldest() {
+    std::map<const Texture*, long> names;
+    for (const auto& [name, made] : by_name_) ++names[made.picture.get()];
+    std::vector<std::map<std::string, Made>::iterator> unheld;
+    for (auto made = by_name_.begin(); made != by_name_.end(); ++made) {
+      const TexturePtr& picture = made->second.picture;
+      if (picture && picture.use_count() == names[picture.get()]) unheld.push_back(made);
+    }
+    if (unheld.size() <= kKeptUnheld) return;
+    const auto oldest_end = unheld.end() - kKeptUnheld;
+    std::ranges::nth_element(unheld, oldest_end, {}, [](auto made) { return made->second.asked; });
+    for (auto made = unheld.begin(); made != oldest_end; ++made) by_name_.erase(*made);
+  }
+
+  std::map<std::string, Made> by_name_;
+  std::uint64_t asks_ = 0;
 };
 
 class LatePicture final : public Component {
@@ -21,15 +60,10 @@ class LatePicture final : public Component {
 
   /// A tile in view is never blank: its picture is made at once, and painted when it is first drawn.
   void ask(const std::string& name, const PictureMaker& make) {
-    auto found = made_.find(name);
-    if (found == made_.end()) found = made_.emplace(name, make()).first;
-    image->texture = found->second;
+    image->texture = late_picture_named(name, make);
     image->set_enabled(image->texture != nullptr);
     fallback->set_active(!image->texture);
   }
-
- private:
-  std::map<std::string, TexturePtr>& made_ = system<MadePictures>().by_name;
 };
 
 }  // namespace
@@ -42,6 +76,10 @@ Node late_picture(double width, double height, std::string_view fallback_icon) {
     made.image->set_enabled(false);
     made.fallback = sign.object();
   });
+}
+
+TexturePtr late_picture_named(const std::string& name, const PictureMaker& make) {
+  return system<MadePictures>().find_or_make(name, make);
 }
 
 Node show_late_picture(Node holder, std::string name, PictureMaker make) {

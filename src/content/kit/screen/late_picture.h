@@ -16,4 +16,7 @@ Node late_picture(double width, double height, std::string_view fallback_icon = 
 /// Asks the first such place in `holder` for the picture of that name.
 Node show_late_picture(Node holder, std::string name, PictureMaker make);
 
+/// The picture of that name, made if need be: for a picture that is another's under a name of its own.
+TexturePtr late_picture_named(const std::string& name, const PictureMaker& make);
+
 }  // namespace content::screen
