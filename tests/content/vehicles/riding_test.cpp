@@ -2,6 +2,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/ui/ui.h"
 #include "game/city/props/culling.h"
@@ -170,6 +172,74 @@ TEST_F(Riding, TheHorseChangesGaitWithSpeedRearsAndKicks) {
   Bounds reach;
   for (int i = 0; i < 60; ++i, player.frame()) reach.add(bike.object().to_local(hoof.position()));
   EXPECT_GT(reach.size().z, 1.5);
+}
+
+/// Whether a point lies inside the closed meshes of that object itself, by their winding number round it.
+bool inside(const Object& part, Vec3 point) {
+  double turns = 0;
+  const MeshRenderer* renderer = part.get<MeshRenderer>();
+  if (renderer && renderer->mesh_bounds().contains(part.to_local(point))) {
+    for (const auto& [mesh, material] : renderer->parts) {
+      const std::vector<Vertex>& corners = mesh->vertices();
+      const std::vector<std::uint32_t>& indices = mesh->indices();
+      for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const auto seen = [&](int k) { return part.to_world(Vec3(corners[indices[i + k]].position)) - point; };
+        const Vec3 a = seen(0), b = seen(1), c = seen(2);
+        const double la = length(a), lb = length(b), lc = length(c);
+        turns += std::atan2(dot(a, cross(b, c)), la * lb * lc + dot(a, b) * lc + dot(a, c) * lb + dot(b, c) * la);
+      }
+    }
+  }
+  return std::abs(turns) / (2 * kPi) > 0.5;
+}
+
+// The reins run from the rider's hands to the bit beside the horse's neck and head, and never through them, at
+// every gait, rearing and kicking.
+TEST_F(Riding, TheHorsesReinsRunFromTheRidersHandsBesideItsNeckAndHead) {
+  BikeControl& bike = mount("Horse");
+  const Object& horse = bike.object();
+  std::vector<const Object*> reins, body;
+  for (const MeshRenderer* renderer : horse.all_in_children<MeshRenderer>()) {
+    const Object& part = renderer->object();
+    if (part.name() == "Rein") reins.push_back(&part);
+    if (part.name() == "Trunk" || part.name() == "Neck" || part.name() == "Skull") body.push_back(&part);
+  }
+  ASSERT_EQ(reins.size(), 3) << "lengths of rein on the head, the neck and the trunk";
+  ASSERT_EQ(body.size(), 3);
+  int looked = 0, buried = 0;
+  double farthest_from_hands = 0;
+  const auto look = [&] {
+    for (const Object* rein : reins) {
+      // Along the edges of its faces: a straight length has corners only at its ends.
+      const Mesh& mesh = *rein->require<MeshRenderer>().parts[0].mesh;
+      const auto corner = [&](std::size_t i) {
+        return rein->to_world(Vec3(mesh.vertices()[mesh.indices()[i]].position));
+      };
+      for (std::size_t i = 0; i < mesh.indices().size(); ++i) {
+        const Vec3 from = corner(i), to = corner(i % 3 == 2 ? i - 2 : i + 1);
+        for (double share = 0; share < 1; share += 0.1 / std::max(distance(from, to), 0.1)) {
+          ++looked;
+          buried += std::ranges::any_of(body, [&](const Object* part) { return inside(*part, lerp(from, to, share)); });
+        }
+      }
+    }
+    for (const char* hand : {"Hand L", "Hand R"}) {
+      const Vec3 held = bike.Player->descendant(hand).position();
+      double nearest = 1e9;
+      for (const Vertex& corner : reins.back()->require<MeshRenderer>().parts[0].mesh->vertices())
+        nearest = std::min(nearest, distance(reins.back()->to_world(Vec3(corner.position)), held));
+      farthest_from_hands = std::max(farthest_from_hands, nearest);
+    }
+  };
+  look();
+  player.run("tap \"شیهه\"");
+  for (int i = 0; i < 8; ++i, player.wait(0.25)) look();
+  player.run("wait 1\ntap \"لگد\"");
+  for (int i = 0; i < 6; ++i, player.wait(0.2)) look();
+  player.run("wait 1\nhold @Gas");
+  for (int i = 0; i < 24; ++i, player.wait(0.3)) look();
+  EXPECT_EQ(buried, 0) << "of " << looked << " corners of the reins lie inside the horse";
+  EXPECT_LT(farthest_from_hands, 0.25) << "units between a hand and its rein";
 }
 
 }  // namespace
