@@ -68,14 +68,21 @@ Model horse_head(Color coat) {
   return Model().add(head, Pose{{}, euler(kHeadBow, 0, 0)});
 }
 
-Model saddlery() {
-  const Shape flank = cylinder(0.68, 1.15, 14).along_z().scaled(0.92, 1.02, 1).clipped(-kUp * 0.1, kUp).at(0, 0, 0.15);
+/// The cloth and the saddle, on the trunk.
+Model saddle() {
+  // Wide enough for the trunk where it fills out towards the chest.
+  const Shape flank = cylinder(0.68, 1.15, 14).along_z().scaled(0.98, 1.06, 1).clipped(-kUp * 0.1, kUp).at(0, 0, 0.15);
   return Model(flank, cloth(0xa31f2b))
       .add(flank.scaled(1.03, 1.03, 0.08).at(0, 0, 0.14).spread(2, {0, 0, 1.1}), cloth(0xd9a521))
       .add(ellipsoid(0.8, 0.3, 0.95, 8).at(0, 0.66, 0.15) +
-               ellipsoid(0.6, 0.4, 0.18, 8).at(0, 0.76, 0.15).spread(2, {0, 0, 0.85}) +
-               rod({0.5, 0.5, 0.3}, {0.7, -0.45, 0.4}, 0.025, 4).mirror_x(),
-           kTack)
+               ellipsoid(0.6, 0.4, 0.18, 8).at(0, 0.76, 0.15).spread(2, {0, 0, 0.85}),
+           kTack);
+}
+
+/// Leathers from under the saddle's edges over the cloth, not through it, down to the irons.
+Model stirrups() {
+  const Path leather = rounded_path({{0.36, 0.72, 0.3}, {0.69, 0.42, 0.33}, {0.72, -0.45, 0.4}}, 0.15, 2);
+  return Model(tube(leather, 0.025, 4).mirror_x(), kTack)
       .add(torus(0.13, 0.02, 8, 4).along_z().at(0.7, -0.52, 0.42).mirror_x(), metal());
 }
 
@@ -91,7 +98,6 @@ QuadrupedPlan horse_plan(Color coat) {
           .feet = 0x2a2622,
           .head = [=] { return horse_head(coat); },
           .tail = [] { return Model(ellipsoid(0.3, 1.8, 0.36, 6).at(0, -0.85, 0).turned(18, 0, 0), kMane); },
-          .on_trunk = saddlery,
           .on_neck = [] { return Model(ellipsoid(0.14, 1.9, 0.4, 6).turned(8, 0, 0).at(0, 0.8, -0.42), kMane); }};
 }
 
@@ -148,6 +154,8 @@ Saddle dress_horse(BikeBuild& bike) {
   const QuadrupedPlan plan = horse_plan(bike.color);
   Object& trunk = add_quadruped(looks, plan);
   Object& neck = trunk.descendant("Neck");
+  shared_model("horse's saddle", saddle).attach_child(trunk, "Saddle");
+  shared_model("horse's stirrups", stirrups).attach_child(trunk, "Stirrups");
   // Its wheels and its handlebar are there, but nothing shows them.
   for (auto& wheel : rules.wheels) {
     wheel.axle = bike.body.add_child("Axle");
