@@ -314,8 +314,9 @@ Model drawn_model(const Object& vehicle) {
 }
 
 std::vector<Crossing> seen_crossings(const Model& model, const Rules& rules) {
-  // Fewer open lines than these are gaps between panels, seen from nowhere a player stands.
-  constexpr int kLeastOpenLines = 6;
+  // Fewer open lines than these are gaps between panels, seen from nowhere a player stands. A host's face where a
+  // guest comes out of it is open to a good share of the sky on the guest's far side; one down a panel gap is not.
+  constexpr int kLeastOpenLines = 6, kOpenFace = 10;
   // Units round a crossing within which the guest's piece is looked at: beyond it, the piece is no longer the one
   // that the crossing shows.
   constexpr double kLookedAtWithin = 0.6;
@@ -366,7 +367,7 @@ std::vector<Crossing> seen_crossings(const Model& model, const Rules& rules) {
     if (!looked_cells[key].insert({cell(at), facing}).second) return;
     // A guest that crosses a face nobody sees, such as a panel's edge deep in the gap beside the next panel, shows
     // nothing through it.
-    if (std::ssize(open_lines(tree, at, host)) < kLeastOpenLines) return;
+    if (std::ssize(open_lines(tree, at, host)) < kOpenFace) return;
     const auto known = worst.find(key);
     const double beaten = known == worst.end() ? rules.tolerance : known->second.depth;
 
