@@ -23,12 +23,16 @@ using engine::length;
 using engine::MeshRenderer;
 using engine::Object;
 
+}  // namespace
+
 std::string path_below(const Object& part, const Object& vehicle) {
   std::string path = part.name();
   for (const Object* above = part.parent(); above && above != &vehicle; above = above->parent())
     path = above->name() + "/" + path;
   return path;
 }
+
+namespace {
 
 Bounds bounds_of(const Triangle& triangle) {
   Bounds box;
@@ -220,6 +224,11 @@ std::optional<std::pair<Vec3, Vec3>> crossing_of(const Triangle& one, const Tria
   return std::pair{from, to};
 }
 
+/// Ways out from a point, along which a closed part's skin lies round a point inside it; tilted off the axes, along
+/// which the model's flat faces and seams lie.
+constexpr Vec3 kInsideTests[] = {{1, 0.011, 0.007},  {-1, 0.013, -0.005}, {0.009, 1, 0.012},
+                                 {-0.006, -1, 0.01}, {0.008, -0.012, 1},  {-0.01, 0.007, -1}};
+
 /// Directions spread evenly over the sphere.
 const std::vector<Vec3>& sight_lines() {
   static const std::vector<Vec3> lines = [] {
@@ -236,17 +245,17 @@ const std::vector<Vec3>& sight_lines() {
   return lines;
 }
 
-/// How many of the sight lines from a spot on a part's surface leave the model without meeting a part that hides.
+/// The sight lines from a spot on a part's surface that leave the model without meeting a part that hides.
 /// Only the lines on its face's front are looked along, or on both sides for a two-sided face.
-int open_lines(const Tree& tree, Vec3 spot, const Triangle& face) {
+std::vector<Vec3> open_lines(const Tree& tree, Vec3 spot, const Triangle& face) {
   constexpr double kLift = 1e-4;  ///< units off the face, so that it does not hide itself
   const Vec3 normal = normal_of(face);
-  int open = 0;
+  std::vector<Vec3> open;
   for (const Vec3& line : sight_lines()) {
     const double facing = dot(line, normal);
     if (facing <= 0 && !face.two_sided) continue;
     const Vec3 from = spot + normal * (facing > 0 ? kLift : -kLift);
-    open += !tree.blocked(from, line, [](const Triangle& triangle) { return !triangle.see_through; });
+    if (!tree.blocked(from, line, [](const Triangle& triangle) { return !triangle.see_through; })) open.push_back(line);
   }
   return open;
 }
@@ -305,11 +314,13 @@ Model drawn_model(const Object& vehicle) {
 }
 
 std::vector<Crossing> seen_crossings(const Model& model, const Rules& rules) {
-  // Fewer open lines than these are gaps between panels, seen from nowhere a player stands.
-  constexpr int kLeastOpenLines = 3;
+  // Fewer open lines than these are gaps between panels, seen from nowhere a player stands. A host's face where a
+  // guest comes out of it is open to a good share of the sky on the guest's far side; one down a panel gap is not.
+  constexpr int kLeastOpenLines = 6, kOpenFace = 10;
   // Units round a crossing within which the guest's piece is looked at: beyond it, the piece is no longer the one
   // that the crossing shows.
   constexpr double kLookedAtWithin = 0.6;
+  constexpr double kWholeModel = 1e3;  ///< units
   const Tree tree(model.triangles);
   std::map<std::pair<int, int>, Crossing> worst;
   std::map<std::pair<int, int>, std::set<std::pair<glm::ivec3, glm::ivec3>, Before>> looked_cells;
@@ -321,10 +332,32 @@ std::vector<Crossing> seen_crossings(const Model& model, const Rules& rules) {
   }
   const auto pair_looked_at = [&](int guest, int host) { return looked_at[guest * count + host]; };
 
-  // The guest's piece behind the host at a crossing, looked at from a few spots along it.
-  // At a crossing, the guest lies mostly on one side of the host's face there, its own side; what reaches over to the
-  // other side is looked at, from its deepest corners.
-  const auto look = [&](const Triangle& guest, const Triangle& host, Vec3 at) {
+  std::vector<bool> involved(count);
+  for (std::size_t part = 0; part < count; ++part) {
+    for (std::size_t other = 0; other < count; ++other)
+      involved[part] = involved[part] || pair_looked_at(part, other) || pair_looked_at(other, part);
+  }
+  const auto involved_part = [&](int part) { return static_cast<bool>(involved[part]); };
+
+  // Triangles that share a corner, within each part.
+  std::map<std::tuple<int, std::int64_t, std::int64_t, std::int64_t>, std::vector<int>> at_corner;
+  const auto corner_key = [](int part, Vec3 point) {
+    const glm::dvec3 cell = glm::round(point * 1e4);
+    return std::tuple{part, static_cast<std::int64_t>(cell.x), static_cast<std::int64_t>(cell.y),
+                      static_cast<std::int64_t>(cell.z)};
+  };
+  for (int index = 0; index < std::ssize(model.triangles); ++index) {
+    const Triangle& triangle = model.triangles[index];
+    if (!involved_part(triangle.part)) continue;
+    for (const Vec3& corner : {triangle.a, triangle.b, triangle.c})
+      at_corner[corner_key(triangle.part, corner)].push_back(index);
+  }
+
+  // At a crossing, the guest lies mostly on one side of the host's face there, its own side. The piece that reaches
+  // over to the other side, through the host's surface, is walked from the crossing over the guest's own triangles
+  // and looked at from its deepest corners.
+  const auto look = [&](int guest_index, const Triangle& host, Vec3 at) {
+    const Triangle& guest = model.triangles[guest_index];
     const Vec3 host_normal = normal_of(host);
     const auto key = std::pair{guest.part, host.part};
     // Crossings lie close together along a seam: one in each small cell, facing one way, stands for the others.
@@ -332,55 +365,92 @@ std::vector<Crossing> seen_crossings(const Model& model, const Rules& rules) {
     const auto cell = [&](Vec3 point) { return glm::ivec3(glm::floor(point / kCell)); };
     const glm::ivec3 facing = glm::ivec3(glm::round(host_normal * 1.5));
     if (!looked_cells[key].insert({cell(at), facing}).second) return;
+    // A guest that crosses a face nobody sees, such as a panel's edge deep in the gap beside the next panel, shows
+    // nothing through it.
+    if (std::ssize(open_lines(tree, at, host)) < kOpenFace) return;
     const auto known = worst.find(key);
     const double beaten = known == worst.end() ? rules.tolerance : known->second.depth;
-    struct Corner {
-      Vec3 point;
-      double height;  ///< in front of the host's face, in units
-      const Triangle* face;
-    };
-    std::vector<Corner> corners;
-    int in_front = 0, behind = 0;
+
+    double in_front = 0, behind = 0;  ///< how far the guest reaches on each side near the crossing, in units
     const Vec3 reach{kLookedAtWithin};
     tree.near({at - reach, at + reach}, [&](int index) {
       const Triangle& near = model.triangles[index];
       if (near.part != guest.part) return;
       for (const Vec3& corner : {near.a, near.b, near.c}) {
-        if (length(corner - at) > kLookedAtWithin) continue;
         const double height = dot(corner - at, host_normal);
-        in_front += height > rules.tolerance;
-        behind += height < -rules.tolerance;
-        corners.push_back({corner, height, &near});
+        in_front = std::max(in_front, height);
+        behind = std::max(behind, -height);
       }
     });
     const double over = in_front >= behind ? -1 : 1;  // the sign of heights on the side that is not the guest's own
-    std::erase_if(corners, [&](const Corner& corner) { return corner.height * over <= beaten; });
-    std::ranges::sort(corners,
-                      [&](const Corner& one, const Corner& other) { return one.height * over > other.height * over; });
+
+    // How far a point lies over the host's surface, or inside it, on that side; none for a point that is not: one off
+    // to the side of a small host, such as a leg, has passed it by, and one in the mouth of a pipe lies outside it.
+    // Inside, the host's skin lies round it every way, which it does not in the mouth of a pipe.
+    const Vec3 back = host_normal * over * -1.0;
+    const auto of_host = [&](const Triangle& triangle) { return triangle.part == host.part; };
+    const auto depth_of = [&](Vec3 point) -> std::optional<double> {
+      if (dot(point - at, host_normal) * over <= rules.tolerance) return std::nullopt;
+      const auto surface = tree.first_hit(point, back, kLookedAtWithin, of_host);
+      if (!surface || (dot(normal_of(*surface->second), back) > 0) != (over < 0)) return std::nullopt;
+      if (over < 0) {
+        for (const Vec3& way : kInsideTests) {
+          const auto skin = tree.first_hit(point, way, kWholeModel, of_host);
+          if (!skin || dot(normal_of(*skin->second), way) <= 0) return std::nullopt;
+        }
+      }
+      return surface->first;
+    };
+
+    struct Spot {
+      Vec3 point;
+      double depth;
+      int face;
+    };
+    std::vector<Spot> spots;
+    std::set<int> walked{guest_index};
+    std::vector<int> next{guest_index};
+    constexpr int kMostWalked = 200;
+    while (!next.empty() && std::ssize(walked) < kMostWalked) {
+      const int index = next.back();
+      next.pop_back();
+      const Triangle& triangle = model.triangles[index];
+      bool reaches_over = index == guest_index;
+      for (const Vec3& corner : {triangle.a, triangle.b, triangle.c}) {
+        if (const auto depth = depth_of(corner)) {
+          reaches_over = true;
+          spots.push_back({corner, *depth, index});
+        }
+      }
+      if (!reaches_over) continue;
+      for (const Vec3& corner : {triangle.a, triangle.b, triangle.c}) {
+        if (length(corner - at) > kLookedAtWithin) continue;
+        for (const int neighbour : at_corner[corner_key(triangle.part, corner)]) {
+          if (walked.insert(neighbour).second) next.push_back(neighbour);
+        }
+      }
+    }
+    // On a coarse guest the piece just over the host's surface may hold no corner: spots on the way to its corners
+    // stand for it.
+    for (const Vec3& corner : {guest.a, guest.b, guest.c}) {
+      for (const double share : {0.25, 0.5}) {
+        const Vec3 spot = at + (corner - at) * share;
+        if (const auto depth = depth_of(spot)) spots.push_back({spot, *depth, guest_index});
+      }
+    }
+
+    std::erase_if(spots, [&](const Spot& spot) { return spot.depth <= beaten; });
+    std::ranges::sort(spots, [](const Spot& one, const Spot& other) { return one.depth > other.depth; });
     constexpr int kMostLookedAt = 4;
-    int looked_at = 0;
-    for (const Corner& corner : corners) {
-      if (looked_at == kMostLookedAt) return;
-      // Only a corner that lies over the host's surface, or under it, has reached through it; one off to the side of
-      // a small host, such as a leg, has passed it by. Its depth is the way back to the surface.
-      const Vec3 back = host_normal * over * -1.0;
-      const auto surface = tree.first_hit(corner.point, back, kLookedAtWithin,
-                                          [&](const Triangle& triangle) { return triangle.part == host.part; });
-      if (!surface || (dot(normal_of(*surface->second), back) > 0) != (over < 0)) continue;
-      const double depth = surface->first;
-      if (depth <= beaten) continue;
-      ++looked_at;
-      if (open_lines(tree, corner.point, *corner.face) < kLeastOpenLines) continue;
-      worst[key] = {model.parts[guest.part].name, model.parts[host.part].name, depth, at};
+    for (const Spot& spot : spots | std::views::take(kMostLookedAt)) {
+      const std::vector<Vec3> open = open_lines(tree, spot.point, model.triangles[spot.face]);
+      if (std::ssize(open) < kLeastOpenLines) continue;
+      const Vec3 seen_along = glm::normalize(std::accumulate(open.begin(), open.end(), Vec3{}));
+      worst[key] = {model.parts[guest.part].name, model.parts[host.part].name, spot.depth, at, spot.point, seen_along};
       return;
     }
   };
 
-  std::vector<bool> involved(count);
-  for (std::size_t part = 0; part < count; ++part) {
-    for (std::size_t other = 0; other < count; ++other)
-      involved[part] = involved[part] || pair_looked_at(part, other) || pair_looked_at(other, part);
-  }
   for (std::size_t i = 0; i < model.triangles.size(); ++i) {
     const Triangle& one = model.triangles[i];
     if (!involved[one.part]) continue;
@@ -391,8 +461,8 @@ std::vector<Crossing> seen_crossings(const Model& model, const Rules& rules) {
       const auto crossing = crossing_of(one, other);
       if (!crossing) return;
       const Vec3 at = (crossing->first + crossing->second) / 2;
-      if (pair_looked_at(one.part, other.part)) look(one, other, at);
-      if (pair_looked_at(other.part, one.part)) look(other, one, at);
+      if (pair_looked_at(one.part, other.part)) look(static_cast<int>(i), other, at);
+      if (pair_looked_at(other.part, one.part)) look(j, one, at);
     });
   }
   std::vector<Crossing> found;

@@ -13,7 +13,8 @@
 /// triangle of one part (the guest) crosses a triangle of another (the host), the guest's piece behind the host's
 /// surface is looked at from where it lies: when it can be seen from outside the whole model (through glass too, and so
 /// from the seats), the guest shows where the host should cover it, as a tyre through the skin of its arch, a seat
-/// through the roof, a part through a pane. Where the piece lies shut inside other parts, it is a join.
+/// through the roof, a part through a pane. Where the piece lies shut inside other parts, it is a join. Crossings on
+/// faces that nobody sees, deep in the gap between two panels, are passed over.
 namespace crossings {
 
 using engine::Vec3;
@@ -37,11 +38,16 @@ struct Model {
 };
 
 Model drawn_model(const engine::Object& vehicle);
+/// The name that a part on that object has in a vehicle's model; for a part that shares it with a sibling, " #2" and
+/// so on follow it.
+std::string path_below(const engine::Object& part, const engine::Object& vehicle);
 
 struct Crossing {
   std::string guest, host;  ///< `guest` shows through `host`
   double depth = 0;         ///< units that the seen piece of the guest lies behind the host's surface
   Vec3 at;                  ///< where the two cross, in the vehicle's space
+  Vec3 spot;                ///< the seen piece's deepest point looked at, in the vehicle's space
+  Vec3 seen_along;          ///< the mean way out from it along which it is seen
 };
 
 struct Rules {
