@@ -5,12 +5,14 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/ui.h"
 #include "game/city/props/culling.h"
 #include "game/player/bikes/bike.h"
 #include "game/player/bikes/horse.h"
 #include "game/player/bikes/rider.h"
 #include "game/player/bikes/riding_camera.h"
+#include "game/player/boarding/boarding_trigger.h"
 #include "playtest/conditions/body.h"
 #include "playtest/journeys/board.h"
 #include "support/game_test.h"
@@ -257,6 +259,32 @@ TEST_F(Riding, TheHorsesSaddleClothCoversItsCoatAndTheLeathersRunOverIt) {
     under += cloth ? *cloth > distance(point, from) : inside(trunk, point);
   }
   EXPECT_EQ(under, 0) << "of " << looked << " points along the leathers lie under the cloth or in the coat";
+}
+
+// On every two-wheeler that can be boarded, the fork's legs come down beside the front tyre, clear of it, to the hub.
+TEST_F(Riding, EveryForkStandsClearOfItsFrontTyre) {
+  player.run("ride");
+  int bikes = 0;
+  for (const std::string& path : template_paths()) {
+    if (!path.starts_with(vehicle_folder(PlayerTypeSelected::motorcycle))) continue;
+    Object& bike = instantiate(path, {kOpenGround + kRight * 30});
+    player.frame();
+    if (const Object* wheel = bike.find_descendant("Front wheel")) {
+      SCOPED_TRACE(path);
+      ++bikes;
+      constexpr double kHub = 0.3;  // units round the axle, where the legs meet the hub
+      int looked = 0, in_tyre = 0;
+      for (const Vec3& point : along_edges(bike.descendant("Fork"))) {
+        if (distance(point, wheel->position()) < kHub) continue;
+        ++looked;
+        in_tyre += inside(*wheel, point);
+      }
+      EXPECT_EQ(in_tyre, 0) << "of " << looked << " points along the fork lie in the front wheel";
+    }
+    bike.destroy();
+    player.frame();
+  }
+  EXPECT_GE(bikes, 3);
 }
 
 // The reins run from the rider's hands to the bit beside the horse's neck and head, and never through them, at
