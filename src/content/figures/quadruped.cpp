@@ -36,8 +36,9 @@ Model trunk_model(const QuadrupedPlan& plan) {
   return trunk;
 }
 
-/// The neck's outline about its axis, (radius, height); it is narrower across than deep.
-constexpr double kNeckWidthShare = 0.78;
+constexpr double kNeckWidthShare = 0.78;  ///< of its depth, across
+
+/// The neck's outline about its axis, (radius, height), before it is narrowed across.
 Outline neck_profile(const QuadrupedPlan& plan) {
   const double length = plan.neck_length, radius = plan.neck_radius;
   return {
