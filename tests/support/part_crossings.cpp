@@ -446,6 +446,9 @@ std::vector<Crossing> seen_crossings(const Model& model, const Rules& rules) {
       const std::vector<Vec3> open = open_lines(tree, spot.point, model.triangles[spot.face]);
       if (std::ssize(open) < kLeastOpenLines) continue;
       const Vec3 seen_along = glm::normalize(std::accumulate(open.begin(), open.end(), Vec3{}));
+      // A piece that comes out over the host stands in front of it as it is seen; the edge of a panel beside the
+      // host's edge, at a seam, has none of the host behind it.
+      if (over > 0 && !tree.first_hit(spot.point, -seen_along, kLookedAtWithin, of_host)) continue;
       worst[key] = {model.parts[guest.part].name, model.parts[host.part].name, spot.depth, at, spot.point, seen_along};
       return;
     }
