@@ -365,9 +365,6 @@ std::vector<Crossing> seen_crossings(const Model& model, const Rules& rules) {
     const auto cell = [&](Vec3 point) { return glm::ivec3(glm::floor(point / kCell)); };
     const glm::ivec3 facing = glm::ivec3(glm::round(host_normal * 1.5));
     if (!looked_cells[key].insert({cell(at), facing}).second) return;
-    // A guest that crosses a face nobody sees, such as a panel's edge deep in the gap beside the next panel, shows
-    // nothing through it.
-    if (std::ssize(open_lines(tree, at, host)) < kOpenFace) return;
     const auto known = worst.find(key);
     const double beaten = known == worst.end() ? rules.tolerance : known->second.depth;
 
@@ -440,6 +437,9 @@ std::vector<Crossing> seen_crossings(const Model& model, const Rules& rules) {
     }
 
     std::erase_if(spots, [&](const Spot& spot) { return spot.depth <= beaten; });
+    // A guest that crosses a face nobody sees, such as a panel's edge deep in the gap beside the next panel, shows
+    // nothing through it.
+    if (spots.empty() || std::ssize(open_lines(tree, at, host)) < kOpenFace) return;
     std::ranges::sort(spots, [](const Spot& one, const Spot& other) { return one.depth > other.depth; });
     constexpr int kMostLookedAt = 4;
     for (const Spot& spot : spots | std::views::take(kMostLookedAt)) {
