@@ -1,5 +1,5 @@
-#include <numeric>
 #include <ranges>
+#include <set>
 
 #include "content/accessories/accessory_list.h"
 #include "engine/core/random.h"
@@ -134,8 +134,11 @@ TEST_F(PartCrossings, DISABLED_NoGarageItemShowsThroughTheCar) {
   for (const game::SelectorRow& row : game::selector_table()) {
     game::AccessorySlots* slots = game::slots_on(own, row.name);
     if (!slots || row.slots == 0) continue;
-    std::vector<int> all(row.slots);
-    std::iota(all.begin(), all.end(), 1);
+    // The slots that some item shows: others are never fitted.
+    std::set<int> shown;
+    for (int item = 1; item <= row.items; ++item)
+      std::ranges::copy(row.slots_of(item), std::inserter(shown, shown.end()));
+    std::vector<int> all(shown.begin(), shown.end());
     while (std::ssize(all) > kSlotsAtOnce) all.erase(all.begin() + random.whole(0, static_cast<int>(all.size())));
     slots->show(all);
     std::vector<std::string> fitted;
