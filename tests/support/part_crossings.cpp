@@ -365,9 +365,6 @@ std::vector<Crossing> seen_crossings(const Model& model, const Rules& rules) {
     const auto cell = [&](Vec3 point) { return glm::ivec3(glm::floor(point / kCell)); };
     const glm::ivec3 facing = glm::ivec3(glm::round(host_normal * 1.5));
     if (!looked_cells[key].insert({cell(at), facing}).second) return;
-    // A guest that crosses a face nobody sees, such as a panel's edge deep in the gap beside the next panel, shows
-    // nothing through it.
-    if (std::ssize(open_lines(tree, at, host)) < kOpenFace) return;
     const auto known = worst.find(key);
     const double beaten = known == worst.end() ? rules.tolerance : known->second.depth;
 
@@ -440,12 +437,18 @@ std::vector<Crossing> seen_crossings(const Model& model, const Rules& rules) {
     }
 
     std::erase_if(spots, [&](const Spot& spot) { return spot.depth <= beaten; });
+    // A guest that crosses a face nobody sees, such as a panel's edge deep in the gap beside the next panel, shows
+    // nothing through it.
+    if (spots.empty() || std::ssize(open_lines(tree, at, host)) < kOpenFace) return;
     std::ranges::sort(spots, [](const Spot& one, const Spot& other) { return one.depth > other.depth; });
     constexpr int kMostLookedAt = 4;
     for (const Spot& spot : spots | std::views::take(kMostLookedAt)) {
       const std::vector<Vec3> open = open_lines(tree, spot.point, model.triangles[spot.face]);
       if (std::ssize(open) < kLeastOpenLines) continue;
       const Vec3 seen_along = glm::normalize(std::accumulate(open.begin(), open.end(), Vec3{}));
+      // A piece that comes out over the host stands in front of it as it is seen; the edge of a panel beside the
+      // host's edge, at a seam, has none of the host behind it.
+      if (over > 0 && !tree.first_hit(spot.point, -seen_along, kLookedAtWithin, of_host)) continue;
       worst[key] = {model.parts[guest.part].name, model.parts[host.part].name, spot.depth, at, spot.point, seen_along};
       return;
     }

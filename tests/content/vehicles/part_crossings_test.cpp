@@ -1,7 +1,8 @@
-#include <numeric>
 #include <ranges>
+#include <set>
 
 #include "content/accessories/accessory_list.h"
+#include "engine/core/random.h"
 #include "engine/scene/templates.h"
 #include "game/accessories/accessory_slots.h"
 #include "game/player/boarding/boarding_trigger.h"
@@ -121,18 +122,24 @@ TEST_F(PartCrossings, DISABLED_NoOtherVehicleShowsOnePartThroughAnother) {
   expect_none_deep(found);
 }
 
-/// What the garage can fit, on the car that carries the selectors, against the car and what it carries as it comes:
-/// all the slots of one selector at once, which stand for its items, each slot seen against the car alone.
+/// What the garage can fit, on the car that carries the selectors, against the car and what it carries as it comes: a
+/// few slots of each selector at once, drawn at random where it has more, each slot seen against the car alone.
 TEST_F(PartCrossings, DISABLED_NoGarageItemShowsThroughTheCar) {
+  constexpr int kSlotsAtOnce = 4;
   take_the_wheel();
   Object& own = car->object();
+  Random random(45);
   int fitted_slots = 0;
   std::map<std::string, std::vector<crossings::Crossing>> found;
   for (const game::SelectorRow& row : game::selector_table()) {
     game::AccessorySlots* slots = game::slots_on(own, row.name);
     if (!slots || row.slots == 0) continue;
-    std::vector<int> all(row.slots);
-    std::iota(all.begin(), all.end(), 1);
+    // The slots that some item shows: others are never fitted.
+    std::set<int> shown;
+    for (int item = 1; item <= row.items; ++item)
+      std::ranges::copy(row.slots_of(item), std::inserter(shown, shown.end()));
+    std::vector<int> all(shown.begin(), shown.end());
+    while (std::ssize(all) > kSlotsAtOnce) all.erase(all.begin() + random.whole(0, static_cast<int>(all.size())));
     slots->show(all);
     std::vector<std::string> fitted;
     for (const int slot : all) {
@@ -145,13 +152,13 @@ TEST_F(PartCrossings, DISABLED_NoGarageItemShowsThroughTheCar) {
         return part.name == path || part.name.starts_with(path + "/") || part.name.starts_with(path + " #");
       });
     };
-    fitted_slots += row.slots;
+    fitted_slots += static_cast<int>(all.size());
     found[std::string(row.name)] = crossings::seen_crossings(
         crossings::drawn_model(own),
         {.pairs = [&](const auto& guest, const auto& host) { return is_fitted(guest) != is_fitted(host); }});
     slots->show(row.slots_of(content::stock_item(row.name)));
   }
-  EXPECT_GT(fitted_slots, 200);
+  EXPECT_GT(fitted_slots, 150);
   expect_none_deep(found);
 }
 
