@@ -36,11 +36,17 @@ Model trunk_model(const QuadrupedPlan& plan) {
   return trunk;
 }
 
-Model neck_model(const QuadrupedPlan& plan) {
+constexpr double kNeckWidthShare = 0.78;  ///< of its depth, across
+
+/// The neck's outline about its axis, (radius, height), before it is narrowed across.
+Outline neck_profile(const QuadrupedPlan& plan) {
   const double length = plan.neck_length, radius = plan.neck_radius;
-  const Outline profile{
+  return {
       {0, -radius}, {radius * 1.25, 0}, {radius, length * 0.4}, {radius * 0.68, length}, {0, length + radius * 0.5}};
-  Model neck = coated(plan, lathe(profile, 10, 80).scaled(0.78, 1, 1), kUp);
+}
+
+Model neck_model(const QuadrupedPlan& plan) {
+  Model neck = coated(plan, lathe(neck_profile(plan), 10, 80).scaled(kNeckWidthShare, 1, 1), kUp);
   if (plan.on_neck) neck.add(plan.on_neck());
   return neck;
 }
@@ -57,6 +63,20 @@ Shape limb(double length, double top, double bottom) {
 
 }  // namespace
 
+Pose neck_joint(const QuadrupedPlan& plan) { return {plan.trunk * Vec3{0, 0.12, 0.36}, euler(plan.neck_lean, 0, 0)}; }
+
+Pose skull_joint(const QuadrupedPlan& plan) { return {kUp * plan.neck_length, euler(-plan.neck_lean, 0, 0)}; }
+
+Vec2 neck_girth(const QuadrupedPlan& plan, double height) {
+  const Outline profile = neck_profile(plan);
+  double radius = 0;
+  for (std::size_t i = 1; i < profile.size(); ++i) {
+    const Vec2 low = profile[i - 1], high = profile[i];
+    if (height >= low.y && height <= high.y) radius = lerp(low.x, high.x, (height - low.y) / (high.y - low.y));
+  }
+  return {radius * kNeckWidthShare, radius};
+}
+
 Object& add_quadruped(Object& parent, const QuadrupedPlan& plan) {
   const auto attach = [&](Object& to, const std::string& joint, std::string_view piece, Vec3 place,
                           const std::function<Model()>& model) -> Object& {
@@ -64,9 +84,10 @@ Object& add_quadruped(Object& parent, const QuadrupedPlan& plan) {
   };
   const Vec3 size = plan.trunk;
   Object& trunk = attach(parent, "Trunk", "trunk", kUp * plan.height, [&] { return trunk_model(plan); });
-  Object& neck = attach(trunk, "Neck", "neck", size * Vec3{0, 0.12, 0.36}, [&] { return neck_model(plan); });
-  neck.set_local_euler({plan.neck_lean, 0, 0});
-  attach(neck, "Skull", "head", kUp * plan.neck_length, plan.head).set_local_euler({-plan.neck_lean, 0, 0});
+  const Pose neck_at = neck_joint(plan), skull_at = skull_joint(plan);
+  Object& neck = attach(trunk, "Neck", "neck", neck_at.position, [&] { return neck_model(plan); });
+  neck.set_local_rotation(neck_at.rotation);
+  attach(neck, "Skull", "head", skull_at.position, plan.head).set_local_rotation(skull_at.rotation);
   attach(trunk, "Tail", "tail", size * Vec3{0, 0.3, -0.46}, plan.tail);
 
   const double hip = size.y * 0.12, half = (plan.height - hip) / 2, thick = plan.leg_radius, foot = thick * 1.3;

@@ -23,6 +23,12 @@ struct QuadrupedPlan {
   std::optional<Tint> stripes;
 };
 
+/// Where the neck joins the trunk at rest, in the trunk's space, and the skull the neck, in the neck's.
+Pose neck_joint(const QuadrupedPlan& plan);
+Pose skull_joint(const QuadrupedPlan& plan);
+/// Half the neck's width and half its depth at that height along it, in its own space.
+Vec2 neck_girth(const QuadrupedPlan& plan, double height);
+
 /// Stands on its parent's origin, facing +z. Its joints are "Trunk" > "Neck" > "Skull", "Trunk" > "Tail", and for each
 /// of FL, FR, BL and BR "Trunk" > "Leg FL" > "Shank FL" > "Hoof FL". Gives the trunk.
 Object& add_quadruped(Object& parent, const QuadrupedPlan& plan);

@@ -2,13 +2,17 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/ui.h"
 #include "game/city/props/culling.h"
 #include "game/player/bikes/bike.h"
 #include "game/player/bikes/horse.h"
 #include "game/player/bikes/rider.h"
 #include "game/player/bikes/riding_camera.h"
+#include "game/player/boarding/boarding_trigger.h"
 #include "playtest/conditions/body.h"
 #include "playtest/journeys/board.h"
 #include "support/game_test.h"
@@ -170,6 +174,160 @@ TEST_F(Riding, TheHorseChangesGaitWithSpeedRearsAndKicks) {
   Bounds reach;
   for (int i = 0; i < 60; ++i, player.frame()) reach.add(bike.object().to_local(hoof.position()));
   EXPECT_GT(reach.size().z, 1.5);
+}
+
+/// Whether a point lies inside the closed meshes of that object itself, by their winding number round it.
+bool inside(const Object& part, Vec3 point) {
+  double turns = 0;
+  const MeshRenderer* renderer = part.get<MeshRenderer>();
+  if (renderer && renderer->mesh_bounds().contains(part.to_local(point))) {
+    for (const auto& [mesh, material] : renderer->parts) {
+      const std::vector<Vertex>& corners = mesh->vertices();
+      const std::vector<std::uint32_t>& indices = mesh->indices();
+      for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const auto seen = [&](int k) { return part.to_world(Vec3(corners[indices[i + k]].position)) - point; };
+        const Vec3 a = seen(0), b = seen(1), c = seen(2);
+        const double la = length(a), lb = length(b), lc = length(c);
+        turns += std::atan2(dot(a, cross(b, c)), la * lb * lc + dot(a, b) * lc + dot(a, c) * lb + dot(b, c) * la);
+      }
+    }
+  }
+  return std::abs(turns) / (2 * kPi) > 0.5;
+}
+
+/// How far along a ray from `from` it first meets the meshes of that object itself, or last, if it does.
+std::optional<double> met(const Object& part, Vec3 from, Vec3 way, bool last = false) {
+  std::optional<double> nearest;
+  for (const auto& [mesh, material] : part.require<MeshRenderer>().parts) {
+    const std::vector<Vertex>& corners = mesh->vertices();
+    const std::vector<std::uint32_t>& indices = mesh->indices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      const auto at = [&](int k) { return part.to_world(Vec3(corners[indices[i + k]].position)); };
+      const Vec3 a = at(0), along_b = at(1) - a, along_c = at(2) - a, across = cross(way, along_c);
+      const double facing = dot(along_b, across);
+      if (std::abs(facing) < 1e-12) continue;
+      const Vec3 off = from - a, up = cross(off, along_b);
+      const double u = dot(off, across) / facing, v = dot(way, up) / facing, distance = dot(along_c, up) / facing;
+      if (u >= 0 && v >= 0 && u + v <= 1 && distance > 0 && (!nearest || (distance < *nearest) != last))
+        nearest = distance;
+    }
+  }
+  return nearest;
+}
+
+/// Points every tenth of a unit along the edges of the faces of that object's meshes, so that a straight length
+/// counts along it and not only at its ends.
+std::vector<Vec3> along_edges(const Object& part) {
+  std::vector<Vec3> points;
+  for (const auto& [mesh, material] : part.require<MeshRenderer>().parts) {
+    const auto corner = [&](std::size_t i) {
+      return part.to_world(Vec3(mesh->vertices()[mesh->indices()[i]].position));
+    };
+    for (std::size_t i = 0; i < mesh->indices().size(); ++i) {
+      const Vec3 from = corner(i), to = corner(i % 3 == 2 ? i - 2 : i + 1);
+      for (double share = 0; share < 1; share += 0.1 / std::max(distance(from, to), 0.1))
+        points.push_back(lerp(from, to, share));
+    }
+  }
+  return points;
+}
+
+// The saddle cloth lies over the horse's coat all round its back and flanks, and the stirrup leathers come down over
+// the cloth, not under it, nor through the coat below it.
+TEST_F(Riding, TheHorsesSaddleClothCoversItsCoatAndTheLeathersRunOverIt) {
+  const Object& horse = mount("Horse").object();
+  const Object &trunk = horse.descendant("Trunk"), &saddle = trunk.descendant("Saddle");
+  int rays = 0, bare = 0;
+  // Across the middle of the cloth, clear of its banded edges, from low on one flank over the back to the other: the
+  // saddle on top is sunk into the coat, and the ways out leave the cloth, or the saddle, last.
+  for (double z = -0.3; z <= 0.6; z += 0.05) {
+    for (double turn = -5; turn <= 185; turn += 5) {
+      const Vec3 from = trunk.to_world({0, 0, z}),
+                 way = trunk.rotation() * Vec3{cos_degrees(turn), sin_degrees(turn), 0};
+      const auto coat = met(trunk, from, way), cloth = met(saddle, from, way, true);
+      ASSERT_TRUE(coat && cloth);
+      ++rays;
+      bare += *coat > *cloth;
+    }
+  }
+  EXPECT_EQ(bare, 0) << "of " << rays << " ways out from the trunk's middle meet its coat beyond the cloth";
+  int looked = 0, under = 0;
+  for (const Vec3& point : along_edges(trunk.descendant("Stirrups"))) {
+    const Vec3 local = trunk.to_local(point), from = trunk.to_world({0, 0, local.z});
+    const auto cloth = met(saddle, from, normalized(point - from));
+    ++looked;
+    under += cloth ? *cloth > distance(point, from) : inside(trunk, point);
+  }
+  EXPECT_EQ(under, 0) << "of " << looked << " points along the leathers lie under the cloth or in the coat";
+}
+
+// On every two-wheeler that can be boarded, the fork's legs come down beside the front tyre, clear of it, to the hub.
+TEST_F(Riding, EveryForkStandsClearOfItsFrontTyre) {
+  player.run("ride");
+  int bikes = 0;
+  for (const std::string& path : template_paths()) {
+    if (!path.starts_with(vehicle_folder(PlayerTypeSelected::motorcycle))) continue;
+    Object& bike = instantiate(path, {kOpenGround + kRight * 30});
+    player.frame();
+    if (const Object* wheel = bike.find_descendant("Front wheel")) {
+      SCOPED_TRACE(path);
+      ++bikes;
+      constexpr double kHub = 0.3;  // units round the axle, where the legs meet the hub
+      int looked = 0, in_tyre = 0;
+      for (const Vec3& point : along_edges(bike.descendant("Fork"))) {
+        if (distance(point, wheel->position()) < kHub) continue;
+        ++looked;
+        in_tyre += inside(*wheel, point);
+      }
+      EXPECT_EQ(in_tyre, 0) << "of " << looked << " points along the fork lie in the front wheel";
+    }
+    bike.destroy();
+    player.frame();
+  }
+  EXPECT_GE(bikes, 3);
+}
+
+// The reins run from the rider's hands to the bit beside the horse's neck and head, and never through them, at
+// every gait, rearing and kicking.
+TEST_F(Riding, TheHorsesReinsRunFromTheRidersHandsBesideItsNeckAndHead) {
+  BikeControl& bike = mount("Horse");
+  const Object& horse = bike.object();
+  std::vector<const Object*> reins, body;
+  for (const MeshRenderer* renderer : horse.all_in_children<MeshRenderer>()) {
+    const Object& part = renderer->object();
+    if (part.name() == "Rein") reins.push_back(&part);
+    if (part.name() == "Trunk" || part.name() == "Neck" || part.name() == "Skull") body.push_back(&part);
+  }
+  ASSERT_EQ(reins.size(), 3) << "lengths of rein on the head, the neck and the trunk";
+  ASSERT_EQ(body.size(), 3);
+  const Object& held =
+      **std::ranges::find_if(reins, [](const Object* rein) { return rein->parent()->name() == "Trunk"; });
+  int looked = 0, buried = 0;
+  double farthest_from_hands = 0;
+  const auto look = [&] {
+    for (const Object* rein : reins) {
+      for (const Vec3& point : along_edges(*rein)) {
+        ++looked;
+        buried += std::ranges::any_of(body, [&](const Object* part) { return inside(*part, point); });
+      }
+    }
+    for (const char* hand : {"Hand L", "Hand R"}) {
+      const Vec3 grip = bike.Player->descendant(hand).position();
+      double nearest = 1e9;
+      for (const Vertex& corner : held.require<MeshRenderer>().parts[0].mesh->vertices())
+        nearest = std::min(nearest, distance(held.to_world(Vec3(corner.position)), grip));
+      farthest_from_hands = std::max(farthest_from_hands, nearest);
+    }
+  };
+  look();
+  player.run("tap \"شیهه\"");
+  for (int i = 0; i < 8; ++i, player.wait(0.25)) look();
+  player.run("wait 1\ntap \"لگد\"");
+  for (int i = 0; i < 6; ++i, player.wait(0.2)) look();
+  player.run("wait 1\nhold @Gas");
+  for (int i = 0; i < 24; ++i, player.wait(0.3)) look();
+  EXPECT_EQ(buried, 0) << "of " << looked << " points along the reins lie inside the horse";
+  EXPECT_LT(farthest_from_hands, 0.25) << "units between a hand and its rein";
 }
 
 }  // namespace

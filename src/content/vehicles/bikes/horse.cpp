@@ -19,6 +19,39 @@ namespace {
 using Horse = game::Horse_Controler;
 
 constexpr std::uint32_t kMane = 0x1e1612, kTack = 0x4a2a16;
+constexpr double kHeadBow = 42;            ///< degrees that the head is bowed from level
+constexpr Vec3 kReinsHeld{0, 1.25, 0.75};  ///< in the trunk's space; the rider's hands are either side
+constexpr double kGrip = 0.2;              ///< units from the middle
+constexpr Vec3 kBit{0.19, -0.05, 0.83}, kThroat{0.3, -0.2, 0.05};  ///< in the head's space before it is bowed
+
+/// The right-hand rein, from the bit to the rider's hand, in three lengths that move with the head, the neck and the
+/// trunk, so that each stays clear of what it runs beside. Drawn straight from hand to bit, it would pass through the
+/// neck.
+struct Rein {
+  Path on_head, on_neck, on_trunk;
+};
+
+Rein rein_of(const QuadrupedPlan& plan) {
+  // A little off the neck, half way from its side to its crest.
+  const auto beside_neck = [&](double height) {
+    constexpr double kClear = 1.25, kTowardsCrest = 45;  // share of its girth, degrees
+    const Vec2 girth = neck_girth(plan, height) * kClear;
+    return Vec3{girth.x * cos_degrees(kTowardsCrest), height, -girth.y * sin_degrees(kTowardsCrest)};
+  };
+  const Pose neck = neck_joint(plan), skull = skull_joint(plan);
+  const Quat bow = euler(kHeadBow, 0, 0);
+  const Vec3 withers = beside_neck(plan.neck_length * 0.3);
+  return {{bow * kBit, bow * kThroat},
+          spline({skull.position + skull.rotation * (bow * kThroat), beside_neck(plan.neck_length * 0.6), withers}, 3),
+          {neck.position + neck.rotation * withers, kReinsHeld + kRight * kGrip}};
+}
+
+/// A pair of lengths of rein, on a child of its own.
+void add_rein(const QuadrupedPlan& plan, Object& joint, const Path& right_hand) {
+  shared_model(fmt::format("{} rein on {}", plan.name, joint.name()), [&] {
+    return Model(tube(right_hand, 0.02, 4), kTack).mirror_x();
+  }).attach_child(joint, "Rein");
+}
 
 Model horse_head(Color coat) {
   const Shape skull = fuselage(
@@ -30,19 +63,26 @@ Model horse_head(Color coat) {
            kMane)
       .add(Region().above(0.1).right_of(-0.05).left_of(0.05).ahead_of(0.25).behind(0.86).of(skull).inflated(0.008),
            0xf3efe4)
-      .add(Region().ahead_of(0.68).behind(0.75).of(skull).inflated(0.015), kTack);
-  return Model().add(head, Pose{{}, euler(42, 0, 0)});
+      .add(Region().ahead_of(0.68).behind(0.75).of(skull).inflated(0.015), kTack)
+      .add(torus(0.06, 0.014, 8, 4).along_x().at(kBit).mirror_x(), metal());
+  return Model().add(head, Pose{{}, euler(kHeadBow, 0, 0)});
 }
 
-Model saddlery() {
-  const Shape flank = cylinder(0.68, 1.15, 14).along_z().scaled(0.92, 1.02, 1).clipped(-kUp * 0.1, kUp).at(0, 0, 0.15);
+/// The cloth and the saddle, on the trunk.
+Model saddle() {
+  // Wide enough for the trunk where it fills out towards the chest.
+  const Shape flank = cylinder(0.68, 1.15, 14).along_z().scaled(0.98, 1.06, 1).clipped(-kUp * 0.1, kUp).at(0, 0, 0.15);
   return Model(flank, cloth(0xa31f2b))
       .add(flank.scaled(1.03, 1.03, 0.08).at(0, 0, 0.14).spread(2, {0, 0, 1.1}), cloth(0xd9a521))
       .add(ellipsoid(0.8, 0.3, 0.95, 8).at(0, 0.66, 0.15) +
-               ellipsoid(0.6, 0.4, 0.18, 8).at(0, 0.76, 0.15).spread(2, {0, 0, 0.85}) +
-               rod({0.5, 0.5, 0.3}, {0.7, -0.45, 0.4}, 0.025, 4).mirror_x() +
-               rod({0.2, 1.2, 0.85}, {0.2, 0.95, 2.65}, 0.018, 4).mirror_x(),
-           kTack)
+               ellipsoid(0.6, 0.4, 0.18, 8).at(0, 0.76, 0.15).spread(2, {0, 0, 0.85}),
+           kTack);
+}
+
+/// Leathers from under the saddle's edges over the cloth, not through it, down to the irons.
+Model stirrups() {
+  const Path leather = rounded_path({{0.36, 0.72, 0.3}, {0.69, 0.42, 0.33}, {0.72, -0.45, 0.4}}, 0.15, 2);
+  return Model(tube(leather, 0.025, 4).mirror_x(), kTack)
       .add(torus(0.13, 0.02, 8, 4).along_z().at(0.7, -0.52, 0.42).mirror_x(), metal());
 }
 
@@ -58,7 +98,6 @@ QuadrupedPlan horse_plan(Color coat) {
           .feet = 0x2a2622,
           .head = [=] { return horse_head(coat); },
           .tail = [] { return Model(ellipsoid(0.3, 1.8, 0.36, 6).at(0, -0.85, 0).turned(18, 0, 0), kMane); },
-          .on_trunk = saddlery,
           .on_neck = [] { return Model(ellipsoid(0.14, 1.9, 0.4, 6).turned(8, 0, 0).at(0, 0.8, -0.42), kMane); }};
 }
 
@@ -112,13 +151,17 @@ void add_clips(Animation& animation) {
 Saddle dress_horse(BikeBuild& bike) {
   game::BikeControl& rules = bike.rules;
   Object& looks = bike.body.add_child("Horse", kForward * (kFrontHub.z / 2));
-  Object& trunk = add_quadruped(looks, horse_plan(bike.color));
+  const QuadrupedPlan plan = horse_plan(bike.color);
+  Object& trunk = add_quadruped(looks, plan);
+  Object& neck = trunk.descendant("Neck");
+  shared_model("horse's saddle", saddle).attach_child(trunk, "Saddle");
+  shared_model("horse's stirrups", stirrups).attach_child(trunk, "Stirrups");
   // Its wheels and its handlebar are there, but nothing shows them.
   for (auto& wheel : rules.wheels) {
     wheel.axle = bike.body.add_child("Axle");
     wheel.wheel = wheel.axle->add_child("Wheel");
   }
-  rules.bikeSetting.bikeSteer = trunk.add_child("Reins", {0, 1.25, 0.75});
+  rules.bikeSetting.bikeSteer = trunk.add_child("Reins", kReinsHeld);
 
   auto& horse = looks.add<Horse>();
   horse._bikeControl = rules;
@@ -143,13 +186,17 @@ Saddle dress_horse(BikeBuild& bike) {
                         Vec3{0, (kLowest + kHighest) / 2 - kBikeHeight, kFrontHub.z / 2 + 0.85})
       .set_friction(0.2);
   // The neck and head as they are held at rest, out before the chest.
-  if (const Object* neck = trunk.find_descendant("Neck")) {
+  {
     const Pose placed = bike.root.pose();
     bike.root.set_pose({});
-    const Bounds head = bounds_of(*neck);
+    const Bounds head = bounds_of(neck);
     bike.root.set_pose(placed);
     solid.add<BoxCollider>(head.size(), solid.to_local(bike.root.to_world(head.center()))).set_friction(0.2);
   }
+  const Rein rein = rein_of(plan);
+  add_rein(plan, neck.descendant("Skull"), rein.on_head);
+  add_rein(plan, neck, rein.on_neck);
+  add_rein(plan, trunk, rein.on_trunk);
 
   add_sound_at(bike.root, sounds::neigh());
   bike.root.add<game::Mohafeze_Zarbe_Animals_Controler>()._bikeControl = rules;
@@ -163,7 +210,7 @@ Saddle dress_horse(BikeBuild& bike) {
   rules.bikeSetting.LimitForwardSpeed = 95;
   rules.Distance_Camera = 14;
   rules.Height_Camera = 4.6;
-  return {trunk, {0, 0.74, 0.12}, 10, *rules.bikeSetting.bikeSteer, {0.2, 0, 0}, add_pegs(trunk, {0.7, -0.4, 0.32})};
+  return {trunk, {0, 0.74, 0.12}, 10, *rules.bikeSetting.bikeSteer, kRight * kGrip, add_pegs(trunk, {0.7, -0.4, 0.32})};
 }
 
 }  // namespace content

@@ -59,16 +59,18 @@ Object& add_running_gear(BikeBuild& bike, const Model& fork_model, double tyre, 
   return fork;
 }
 
-Model motorbike_fork(const Finish& body, Vec3 grip, bool faired) {
+/// `tyre` is the half-width of the front tyre, which the fork's legs stand clear of.
+Model motorbike_fork(const Finish& body, Vec3 grip, bool faired, double tyre) {
+  constexpr double kSlider = 0.07, kClear = 0.02;  ///< the legs' lower halves' radius, and their gap to the tyre
+  const Vec3 leg = kRight * std::max(0.19, tyre + kSlider + kClear);
   const Path bar =
       rounded_path({kForkTop, kForkTop + Vec3{0.22, 0.02, 0}, grip - kRight * 0.22, grip + kRight * 0.1}, 0.1, 2);
   const Vec3 mirror = grip + Vec3{0.05, 0.34, 0.12};
-  Model fork((rod({0.19, 0, 0}, kForkTop + kRight * 0.19, 0.05) + tube(bar, 0.03, 6) +
-              rod(grip - kRight * 0.2, mirror, 0.012, 4))
-                 .mirror_x(),
-             chrome());
+  Model fork(
+      (rod(leg, kForkTop + leg, 0.05) + tube(bar, 0.03, 6) + rod(grip - kRight * 0.2, mirror, 0.012, 4)).mirror_x(),
+      chrome());
   fork.add((rod(grip - kRight * 0.12, grip + kRight * 0.13, 0.045, 6) + ellipsoid(0.22, 0.14, 0.04, 8).at(mirror) +
-            rod({0.19, 0, 0}, {0.19, 0.55, 0}, 0.07))
+            rod(leg, leg + kUp * 0.55, kSlider))
                    .mirror_x() +
                box(0.5, 0.07, 0.16).at(kForkTop) + cylinder(0.11, 0.1, 8).at(kForkTop).at(0.13, 0.1, 0.14).mirror_x(),
            plastic())
@@ -152,8 +154,9 @@ Saddle dress_motorbike(BikeBuild& bike, bool faired) {
   const Finish body = bike.paint_of(Paint::kBody, bike.color);
   const Vec3 grip = kForkTop + (faired ? Vec3{0.5, 0.14, -0.2} : Vec3{0.58, 0.42, -0.22});
   motorbike_frame(body, faired).attach(bike.body);
-  Object& fork = add_running_gear(bike, motorbike_fork(body, grip, faired), faired ? 0.14 : 0.11, faired ? 5 : 12,
-                                  faired ? 0.07 : 0.025);
+  const double tyre = faired ? 0.14 : 0.11;
+  Object& fork =
+      add_running_gear(bike, motorbike_fork(body, grip, faired, tyre), tyre, faired ? 5 : 12, faired ? 0.07 : 0.025);
   Model(box(0.06, 0.12, 0.95).at(0.2, 0, -0.45).mirror_x(), metal(0x565b64))
       .attach_child(bike.body, "Swing arm", {0, 0.68, 0.9})
       .add<game::RearLookAt>()

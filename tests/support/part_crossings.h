@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/object.h"
+
+/// Where one part of a vehicle's model passes through another in a way that a player sees.
+///
+/// Parts that sink into each other are mostly meant: a wing root in a fuselage, a leg top in a trunk, a seat's feet in
+/// the floor. What tells a fault from such a join is whether the sunk piece stays hidden. At each place where a
+/// triangle of one part (the guest) crosses a triangle of another (the host), the guest's piece behind the host's
+/// surface is looked at from where it lies: when it can be seen from outside the whole model (through glass too, and so
+/// from the seats), the guest shows where the host should cover it, as a tyre through the skin of its arch, a seat
+/// through the roof, a part through a pane. Where the piece lies shut inside other parts, it is a join. Crossings on
+/// faces that nobody sees, deep in the gap between two panels, are passed over.
+namespace crossings {
+
+using engine::Vec3;
+
+struct Triangle {
+  Vec3 a, b, c;  ///< in the vehicle's space; the front is the side that cross(b − a, c − a) points to
+  int part = 0;
+  bool see_through = false;  ///< glass and other blended finishes, through which a player sees
+  bool two_sided = false;
+};
+
+/// A piece of the model as drawn: the meshes of one object, named by its path below the vehicle.
+struct Part {
+  std::string name;
+};
+
+/// What a vehicle shows now, near the camera: its enabled renderers in active objects, without shadows and glows.
+struct Model {
+  std::vector<Part> parts;
+  std::vector<Triangle> triangles;
+};
+
+Model drawn_model(const engine::Object& vehicle);
+/// The name that a part on that object has in a vehicle's model; for a part that shares it with a sibling, " #2" and
+/// so on follow it.
+std::string path_below(const engine::Object& part, const engine::Object& vehicle);
+
+struct Crossing {
+  std::string guest, host;  ///< `guest` shows through `host`
+  double depth = 0;         ///< units that the seen piece of the guest lies behind the host's surface
+  Vec3 at;                  ///< where the two cross, in the vehicle's space
+  Vec3 spot;                ///< the seen piece's deepest point looked at, in the vehicle's space
+  Vec3 seen_along;          ///< the mean way out from it along which it is seen
+};
+
+struct Rules {
+  /// Depth below which a crossing is not told apart from two parts that touch, in units.
+  double tolerance = 0.03;
+  /// Whether the pair of parts is looked at; all are by default.
+  std::function<bool(const Part&, const Part&)> pairs;
+};
+
+/// The deepest seen crossing of each pair of parts, deepest first.
+std::vector<Crossing> seen_crossings(const Model& model, const Rules& rules = {});
+
+/// One line for each: "guest through host: depth at (x, y, z)".
+std::string describe(const std::vector<Crossing>& found);
+
+}  // namespace crossings
