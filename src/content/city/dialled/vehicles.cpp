@@ -45,7 +45,7 @@ void build_off_roader(Object& root) {
   const Shape hoop = bent_tube(
       {{1, lamps - 0.8, nose}, {1, lamps + 0.4, nose}, {-1, lamps + 0.4, nose}, {-1, lamps - 0.8, nose}}, 0.08, 0.3);
   const Shape roll_bar = bent_tube(
-      {{1.25, 0.2, -0.6}, {1.1, car.roof.y + 0.1, 0}, {-1.1, car.roof.y + 0.1, 0}, {-1.25, 0.2, -0.6}}, 0.09, 0.3);
+      {{1.0, 0.2, -0.6}, {0.95, car.roof.y + 0.1, 0}, {-0.95, car.roof.y + 0.1, 0}, {-1.0, 0.2, -0.6}}, 0.09, 0.3);
   Model kit(hoop + box(2.8, 0.14, 0.14).at(0, lamps - 0.3, nose) + roll_bar.at(0, 0, car.roof.z - 1.1) +
                 bent_tube({{1.5, 0.2, car.roof.z + 1.7},
                            {1.25, car.roof.y, car.roof.z + 0.8},
