@@ -53,7 +53,7 @@ void build_off_roader(Object& root) {
                           0.09),
             plastic());
   for (const double x : {-0.75, -0.25, 0.25, 0.75}) {
-    kit.add(lamp_unit(LensShape::kRound, 0.4, 0xffe27a, plastic(), 0.2), car.roof + Vec3{x, 0.18, 0.5});
+    kit.add(lamp_unit(LensShape::kRound, 0.4, 0xffe27a, plastic(), 0.2), car.roof + Vec3{x, 0.18, 1.05});
   }
   for (const double x : {-0.3, 0.3}) kit.add(spare_wheel(0.7, 0.5), {x, 0.5, car.rear_wheel.z - 0.4});
   kit.attach_child(root.descendant("Body"), "Off-road kit");
