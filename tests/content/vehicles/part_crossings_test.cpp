@@ -22,7 +22,9 @@ constexpr double kDeepest = 0.05;
 class PartCrossings : public DrivingTest {
  protected:
   /// The seen crossings of each kind that `chosen` takes, by the template's path.
-  std::map<std::string, std::vector<crossings::Crossing>> sweep(const std::function<bool(const Object&)>& chosen) {
+  std::map<std::string, std::vector<crossings::Crossing>> sweep(
+      const std::function<bool(const Object&)>& chosen,
+      std::function<bool(const crossings::Part&, const crossings::Part&)> pairs = {}) {
     take_the_wheel();
     car->object().set_position({-200, content::kCarOriginHeight, 0});
     std::map<std::string, std::vector<crossings::Crossing>> found;
@@ -31,7 +33,7 @@ class PartCrossings : public DrivingTest {
       if (vehicle.get_in_children<game::BoardingTrigger>() && chosen(vehicle)) {
         // At rest on the ground, where the wheels stand up in their arches.
         player.wait(1.5);
-        found[path] = crossings::seen_crossings(crossings::drawn_model(vehicle));
+        found[path] = crossings::seen_crossings(crossings::drawn_model(vehicle), {.pairs = pairs});
       }
       vehicle.destroy();
       player.frame();
@@ -109,8 +111,24 @@ INSTANTIATE_TEST_SUITE_P(Rods, HandMadeCrossings,
 
 bool is_car(const Object& vehicle) { return vehicle.get<game::Car>() != nullptr; }
 
+/// Whether a car's part is one of the panels of its body, or the glass or cabin lining they close round.
+bool is_body_panel(const crossings::Part& part) {
+  static const std::set<std::string, std::less<>> kPanels{
+      "Shell",       "Interior",   "Windscreen",  "Front bumper", "Rear bumper",   "Hood",
+      "Trunk",       "Front Left", "Front Right", "Back Left",    "Back Right",    "Saloon rear",
+      "Saloon roof", "Rear glass", "Pickup body", "Pickup glass", "Pickup canopy", "Roll hoop"};
+  std::string_view name = part.name;
+  name = name.substr(0, name.find(" #"));
+  name = name.substr(name.rfind('/') + 1);
+  if (name.ends_with(" Glass")) name.remove_suffix(6);
+  return kPanels.contains(name);
+}
+
 TEST_F(PartCrossings, DISABLED_NoCarShowsOnePartThroughAnother) {
-  const auto found = sweep(is_car);
+  // Two panels of the body meet edge to edge at their seams, and the rule does not yet tell a seam from a fault, so
+  // those pairs are passed over; tyres, lamps, exhausts, fittings and kits are looked at against everything.
+  const auto found =
+      sweep(is_car, [](const auto& guest, const auto& host) { return !(is_body_panel(guest) && is_body_panel(host)); });
   EXPECT_GE(found.size(), 40u);
   expect_none_deep(found);
 }

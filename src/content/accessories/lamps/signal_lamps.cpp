@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "content/accessories/families/families.h"
 #include "content/accessories/families/lamp_lines.h"
 #include "game/accessories/light_effects.h"
@@ -21,7 +24,8 @@ Fitting revolving_light(int slot) {
                  {{{0.21, 0}, {0.13, 0.24}, {0, 0.48}}, 0.08, kRedLight},
                  {{{0.22, 0}, {0.22, 0.14}, {0.13, 0.15}, {0.13, 0.36}, {0, 0.38}}, 0.08, 0xa64dff},
                  {{{0.1, 0}, {0.24, 0.24}, {0, 0.3}}, 0.26, kBlueLight}};
-  const auto& [profile, stem, light] = beacons[slot - 2];
+  // Slot 2 holds the first; a slot outside the table takes the nearest at its end.
+  const auto& [profile, stem, light] = beacons[std::clamp(slot - 2, 0, static_cast<int>(std::size(beacons)) - 1)];
   const Shape lens = lathe(profile, 8);
   const Shape sectors = lens.where([](Vec3 at, Vec3) { return std::abs(at.z) > std::abs(at.x) * 1.5; }).inflated(0.004);
   const Model beam = placed(night_glow(0.55, light), {0, 0.16, 0.28});

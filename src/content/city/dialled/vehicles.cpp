@@ -45,7 +45,7 @@ void build_off_roader(Object& root) {
   const Shape hoop = bent_tube(
       {{1, lamps - 0.8, nose}, {1, lamps + 0.4, nose}, {-1, lamps + 0.4, nose}, {-1, lamps - 0.8, nose}}, 0.08, 0.3);
   const Shape roll_bar = bent_tube(
-      {{1.25, 0.2, -0.6}, {1.1, car.roof.y + 0.1, 0}, {-1.1, car.roof.y + 0.1, 0}, {-1.25, 0.2, -0.6}}, 0.09, 0.3);
+      {{1.0, 0.2, -0.6}, {0.95, car.roof.y + 0.1, 0}, {-0.95, car.roof.y + 0.1, 0}, {-1.0, 0.2, -0.6}}, 0.09, 0.3);
   Model kit(hoop + box(2.8, 0.14, 0.14).at(0, lamps - 0.3, nose) + roll_bar.at(0, 0, car.roof.z - 1.1) +
                 bent_tube({{1.5, 0.2, car.roof.z + 1.7},
                            {1.25, car.roof.y, car.roof.z + 0.8},
@@ -53,7 +53,7 @@ void build_off_roader(Object& root) {
                           0.09),
             plastic());
   for (const double x : {-0.75, -0.25, 0.25, 0.75}) {
-    kit.add(lamp_unit(LensShape::kRound, 0.4, 0xffe27a, plastic(), 0.2), car.roof + Vec3{x, 0.18, 0.5});
+    kit.add(lamp_unit(LensShape::kRound, 0.4, 0xffe27a, plastic(), 0.2), car.roof + Vec3{x, 0.18, 1.05});
   }
   for (const double x : {-0.3, 0.3}) kit.add(spare_wheel(0.7, 0.5), {x, 0.5, car.rear_wheel.z - 0.4});
   kit.attach_child(root.descendant("Body"), "Off-road kit");

@@ -53,8 +53,9 @@ Re7_Manage& make_pop_up(Object& pods) {
 }
 
 void add_pop_up_lamps(CarBuild& car) {
-  const Shape pod = extrude_x({{0, 0}, {0.6, 0.34}, {0.66, -0.08}}, 0.56).at(0.82, 0, 0).mirror_x();
-  const Shape lenses = disc(0.11, 10).facing({0, 0.14, 1}).spread(2, {0.25, 0, 0}).at(0.82, 0.17, 0.632).mirror_x();
+  // Inboard of where the wing falls away to the side, so that the shut covers lie in it.
+  const Shape pod = extrude_x({{0, 0}, {0.6, 0.34}, {0.66, -0.08}}, 0.56).at(0.74, 0, 0).mirror_x();
+  const Shape lenses = disc(0.11, 10).facing({0, 0.14, 1}).spread(2, {0.25, 0, 0}).at(0.74, 0.17, 0.632).mirror_x();
   const double z = car.layout.bounds.max.z - 1.2;
   const double y = car_design(car.kind).belt_at(z) - kCarOriginHeight + 0.06;
   Object& pods = Model(pod, car.model.paint)
@@ -65,7 +66,8 @@ void add_pop_up_lamps(CarBuild& car) {
 }
 
 void add_spot_lamps(CarBuild& car) {
-  const Vec3 place = car.layout.roof + Vec3{0, 0.17, 0.5};
+  // Along the roof's front edge, ahead of what the roof carries.
+  const Vec3 place = car.layout.roof + Vec3{0, 0.17, 1.05};
   const auto row = [](const Shape& one) { return one.spread(4, {0.5, 0, 0}); };
   Model(row(frustum(0.08, 0.15, 0.16, 8).along_z()) + box(1.9, 0.06, 0.08).at(0, -0.15, 0), plastic())
       .add(row(disc(0.13, 8).facing(kForward).at(0, 0, 0.085)), glossy(0xf4ecc8, 1))

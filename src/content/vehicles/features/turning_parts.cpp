@@ -18,7 +18,8 @@ void add_door_bar(CarBuild& car, double side) {
     return Model(capsule(0.065, 2.7, 8).along_z().at(reach, 0, 0), chrome())
         .add(box(0.48, 0.04, 0.09).at(reach / 2, 0, 0).spread(3, {0, 0, 1}), plastic());
   });
-  const Vec3 hinge = (anchor(Anchor::kSill) + Vec3{-0.14, -0.08, 0}) * Vec3{side, 1, 1};
+  // Low enough that the folded bar lies wholly below the floor, clear of the sill's skin.
+  const Vec3 hinge = (anchor(Anchor::kSill) + Vec3{-0.14, -0.17, 0}) * Vec3{side, 1, 1};
   turn_by(bar.attach_child(car.model.body, "Door bar", hinge).add<doorbar_Rotate>(), kForward, 180 * side);
 }
 

@@ -32,7 +32,10 @@ void add_chassis(const CarDesign& design, Model& model) {
   const Bounds& load = design.load;
   const double radius = design.arch_radius();
   model.add(box_between({0.45, 0.85, load.min.z + 0.1}, {0.8, 1.9, design.hull.rear + 0.3}).mirror_x(), 0x1b1c1f);
-  model.add(cylinder(0.22, design.track() * 2, 6).along_x().at(0, design.wheel_radius, design.rear_axle), 0x1b1c1f);
+  // The axle ends at the wheels' inner faces: a wheel that rides up on its springs moves clear of it.
+  model.add(
+      cylinder(0.22, design.track() * 2 - design.wheel_width, 6).along_x().at(0, design.wheel_radius, design.rear_axle),
+      0x1b1c1f);
   model.add(cylinder(0.45, 2, 8).along_z().at(1.5, 1.25, 1).mirror_x(), metal());
   const Outline guard = joined({arc({}, radius + 0.06, 0, 180, 5), arc({}, radius, 180, 0, 5)});
   model.add(

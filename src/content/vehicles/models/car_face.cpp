@@ -72,7 +72,8 @@ void add_front(const CarDesign& design, const Shape& hull, bool fine, CarFace& f
       .add(apron.patch(rounded({{0.93, -0.1}, {1.3, -0.1}, {1.3, 0.18}, {0.84, 0.1}}, 0.05, 2), 1).mirror_x(),
            plastic(kShadow))
       .add(face.fog.mirror_x(), glossy(0xe6ecf2, 1, 0.3))
-      .add(apron.patch(box_outline(-2, -0.3, 2, -0.15), 2), plastic());
+      // The lip wraps round the nose's corners, and stops at the wheel arches, where it would hide the tyres.
+      .add(without_arches(design, apron.patch(box_outline(-2, -0.3, 2, -0.15), 2)), plastic());
   for (const double y : {-0.07, 0.0})
     face.front_trim.add(apron.patch(moved(rectangle(1.45, 0.02), {0, y}), 2), plastic(0x3a3d44));
 }
@@ -86,7 +87,7 @@ void add_rear(const CarDesign& design, const Shape& hull, bool fine, CarFace& fa
 
   const Outline housing = rounded({{0.72, -0.1}, {1.46, -0.16}, {1.46, 0.15}, {0.56, 0.14}}, 0.06, fine ? 2 : 1);
   face.rear_plate = lamps.at(bumper + 0.17).middle(-1) - kForward * 0.035;
-  face.exhaust = {0.85 * widen, design.hull.sill + 0.17, end + 0.06};
+  face.exhaust = {0.75 * widen, design.hull.sill + 0.05, end + 0.06};
   face.rear_trim.add(apron.patch(rounded(mirrored({{1.25, -0.3}, {1, 0.06}}), 0.08, 1), 1), plastic());
   if (!fine) {
     Finish lens = glossy(kRuby, 0.9);

@@ -48,14 +48,15 @@ void add_door(CarParts& car, const std::string& name, const Shape& panel, const 
   const auto outside = [&](double y, double z) {
     return first_hit(panel, {10, y, z}, -kRight).value_or(SurfacePoint{}).position;
   };
-  const Vec3 handle = outside(waist - 0.27, box.min.z + 0.42), middle = outside(waist - 0.5, box.center().z + 0.15);
+  const Vec3 handle = outside(waist - 0.27, box.min.z + 0.42), middle = outside(waist - 0.5, box.center().z - 0.05);
 
   Model door = lined_panel(panel, 0.1);
   // A dark jamb a little larger than the door, behind it, so that the cabin does not show through the shut line.
   const Vec3 centre = box.center();
   door.add(panel.at(-centre).scaled(1, 1.04, 1.03).at(centre).inflated(-0.04), matte(kUnderside));
   door.add(rounded_box(0.07, 0.06, 0.3, 0.025, 1).at(handle).at(0.015, 0, 0), chrome());
-  door.add(bevel_box(0.14, 0.1, box.size().z * 0.45, 0.03).at(middle).at(-0.15, 0, 0), matte(0xa9713f));
+  // The armrest ends short of the dashboard's end, which the front door shuts against.
+  door.add(bevel_box(0.14, 0.1, box.size().z * 0.4, 0.03).at(middle).at(-0.15, 0, 0), matte(0xa9713f));
   add_pair(car, name, door, {box.max.x - 0.06, box.center().y, box.max.z}, parent);
   add_pair(car, name + " Glass", glass_pane(window), window.bounds().center(), name);
 }
@@ -117,10 +118,11 @@ void add_ends(CarParts& car, const std::string& rear_parent) {
       {0, rear_bumper_top(design), design.rear_end()});
   place(car, "Front plate", plate_model(), {car.face.front_plate, euler(0, 180, 0)}, "Front bumper");
   place(car, "Rear plate", plate_model(), {car.face.rear_plate, {}});
-  place(
-      car, "Exhaust",
-      Model(pipe(0.1, 0.08, 0.4, 10).along_z().at(0, 0, 0.2), chrome()).add(disc(0.085, 10).at(0, 0, 0.05), kUnderside),
-      {car.face.exhaust, {}});
+  place(car, "Exhaust",
+        // Short enough to end before the rear arch's lip, which would show in its bore.
+        Model(pipe(0.1, 0.08, 0.24, 10).along_z().at(0, 0, 0.12), chrome())
+            .add(disc(0.085, 10).at(0, 0, 0.05), kUnderside),
+        {car.face.exhaust, {}});
   if (design.hood) {
     const Bounds hood = panels.hood.bounds();
     add(car, "Hood", lined_panel(panels.hood, 0.03), {0, hood.max.y - 0.04, design.cabin.front - 0.1});
