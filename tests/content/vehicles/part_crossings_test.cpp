@@ -124,7 +124,7 @@ bool is_body_panel(const crossings::Part& part) {
   return kPanels.contains(name);
 }
 
-TEST_F(PartCrossings, DISABLED_NoCarShowsOnePartThroughAnother) {
+TEST_F(PartCrossings, NoCarShowsOnePartThroughAnother) {
   // Two panels of the body meet edge to edge at their seams, and the rule does not yet tell a seam from a fault, so
   // those pairs are passed over; tyres, lamps, exhausts, fittings and kits are looked at against everything.
   const auto found =

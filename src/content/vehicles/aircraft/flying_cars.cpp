@@ -42,7 +42,8 @@ void add_car_rotors(Object& car, CarKind kind) {
   Object& body = car.descendant("Body");
   // The boom leaves the pod above the roof and rises clear of the rear glass and the boot to the tail.
   const Vec3 hub = layout.roof + kUp * 1.3, tail = {0, layout.roof.y + 0.9, layout.bounds.min.z - 3};
-  Model(ellipsoid(1.1, 0.9, 2.4, 10).at(layout.roof) + tapered_tube({layout.roof + kUp * 0.55, tail}, 0.26, 0.12) +
+  Model(ellipsoid(1.1, 0.9, 2.4, 10).at(layout.roof + kUp * 0.45) +
+            tapered_tube({layout.roof + kUp * 0.55, tail}, 0.26, 0.12) +
             aerofoil({tail + kForward * 0.7, 0.9, tail + kUp * 1.2, 0.45}),
         paint(0x24262b))
       .add(rod(layout.roof, hub, 0.1), chrome())
