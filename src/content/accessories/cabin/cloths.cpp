@@ -93,12 +93,14 @@ Fitting front_curtain(int slot) {
   return curtain;
 }
 
-/// It lies on the outside and has no back, so the driver still sees the road.
+/// It lies on the outside and has no back, so the driver still sees the road. It stops short of the wipers, which
+/// rest on the glass's foot.
 Fitting windscreen_cover(int slot) {
   const Cloth cloth{slot - 1, nth<Cut>(slot - 1, {oval_opening, scalloped_valance, two_openings, frown, arch_opening,
                                                   two_bands, stage_drapes})};
   const Shape& glass = saloon_window(CarWindow::kWindscreen);
-  return Fitting(draped("windscreen cover", cloth, glass.inflated(0.008), kOntoWindscreen.direction))
+  const Shape above_the_wipers = Region().above(anchor(Anchor::kCowl).y + 0.12).of(glass);
+  return Fitting(draped("windscreen cover", cloth, above_the_wipers.inflated(0.008), kOntoWindscreen.direction))
       .pictured_with({glass, dark_glass(0x50657a)});
 }
 

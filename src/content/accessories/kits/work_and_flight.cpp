@@ -63,7 +63,7 @@ Fitting wings(int slot) {
   const Shape fins = extrude_x({{-0.4, -0.05}, {0.6, -0.05}, {-0.35, 1.3}, {-0.75, 1.3}}, 0.07).at(tail).mirror_x();
   Fitting kit;
   if (slot == 2) {
-    kit.add(Model(wing({{1.4, 1.9}, {5, -0.9}, {5, -1.6}, {1.4, -0.8}}, -1.02) + fins, body_paint())
+    kit.add(Model(wing({{1.4, 1.9}, {5, -0.9}, {5, -1.6}, {1.4, -0.8}}, -1.08) + fins, body_paint())
                 .add(extrude_x({{-1.6, 0}, {-0.9, 0}, {-1.6, 0.7}, {-1.85, 0.7}}, 0.06).at(5, -0.98, 0).mirror_x() +
                          box(3.4, 0.06, 0.5).at(0, tail.y + 1.3, tail.z - 0.55),
                      paint(kRed)));

@@ -1,5 +1,6 @@
 #include "content/accessories/families/families.h"
 #include "content/accessories/families/lamp_lines.h"
+#include "content/kit/shapes/cutting.h"
 #include "game/accessories/light_effects.h"
 #include "game/accessories/selector_table.h"
 
@@ -29,11 +30,15 @@ Fitting door_guard_lamps(int slot) {
 
 /// Neon in two sizes, and then rows of lamps, on a black bar.
 Fitting door_light_bars(int slot) {
+  constexpr double kMiddle = 0.1, kOut = 0.02;
   const int design = slot - 1;
-  return on_the_doors(0.1, 0.02, [design](const Rail& rail) {
+  const double height = design < kNeonFigures ? 0.1 : 0.17;
+  return on_the_doors(kMiddle, kOut, [=](const Rail& along) {
+    // The door swells out below its waist: a tall bar stands as far off it at its foot, rather than sink in there.
+    Rail rail = along;
+    for (Vec3& point : rail.path) point.x = std::max(point.x, on_side(point.z, kMiddle - height / 2 - 0.01).x + kOut);
     Rail face = rail;
     for (Vec3& point : face.path) point.x += 0.025;
-    const double height = design < kNeonFigures ? 0.1 : 0.17;
     return dark_strip(rail, height + 0.02)
         .add(design < 2 * kNeonFigures ? lit_neon(face, design, height, lamp_color(design, 0))
                                        : lamps_along(face, design, 0.15));
@@ -42,10 +47,17 @@ Fitting door_light_bars(int slot) {
 
 /// Slot 55 is the wire that all hang from, but for the rainbow tube of slot 60.
 Fitting festoons(int slot) {
-  Rail wire{{on_side(-1.45, 0.62), on_side(-1, 1), on_side(-0.4, 1.04), on_side(0.25, 1.04), on_side(0.85, 0.98),
-             on_side(1.4, 0.6)},
-            kRight};
-  for (Vec3& point : wire.path) point += Vec3{0.07, 0.03, 0};
+  // It keeps clear of the roof's rounded edge all along, so that the lamps on it stand free of the roof.
+  constexpr double kClear = 0.15;  ///< units
+  constexpr Vec2 kAlong[] = {{-1.45, 0.62}, {-1, 1}, {-0.4, 1.04}, {0.25, 1.04}, {0.85, 0.98}, {1.4, 0.6}};
+  Rail wire{{}, kRight};
+  for (std::size_t i = 0; i + 1 < std::size(kAlong); ++i) {
+    for (int step = 0; step < 4 || (step == 4 && i + 2 == std::size(kAlong)); ++step) {
+      const Vec2 at = lerp(kAlong[i], kAlong[i + 1], step / 4.0);
+      const SurfacePoint skin = first_hit(saloon_skin(), {10, at.y, at.x}, -kRight).value();
+      wire.path.push_back(skin.position + skin.normal * kClear);
+    }
+  }
   if (slot == 55) return Fitting().pair({tube(wire.path, 0.014, 3), kCoal}, Mount::kRoof);
   if (slot == 60) {
     Model rainbow;

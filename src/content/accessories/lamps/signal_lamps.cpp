@@ -44,7 +44,7 @@ Fitting revolving_light(int slot) {
 
 /// The car's lamps make it flash under braking.
 Fitting blinking_brake_light(int) {
-  const Vec3 at = on_top(0, saloon_window(CarWindow::kRear).bounds().max.z - 0.1) + Vec3{0, 0.04, -0.1};
+  const Vec3 at = on_top(0, saloon_window(CarWindow::kRear).bounds().max.z - 0.3) + Vec3{0, 0.04, -0.1};
   const Model bar = Model(bevel_box(0.98, 0.14, 0.24, 0.03).at(0, 0, 0.125), plastic())
                         .add(quad(0.13, 0.08).spread(6, {0.15, 0, 0}), lamp(kRedLight, 0.7));
   return {placed(bar, at), Mount::kRearGlass};

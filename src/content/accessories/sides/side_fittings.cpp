@@ -110,10 +110,10 @@ Fitting door_handles(int slot) {
       slot - 2,
       {plaque(rounded_rect(0.38, 0.1, 0.04, 1), plastic()),
        {bent_tube({{0, 0, -0.22}, {0.13, 0, -0.2}, {0.13, 0, 0.2}, {0, 0, 0.22}}, 0.04, 0.06, 4), gold()},
-       plaque(rotated(arrow(0.46, 0.09, 0.22, 0.16), -90), paint(kRed)),
-       plaque(ellipse(0.42, 0.2, 8), plastic()).add(box(0.12, 0.04, 0.3), lamp(kTeal)),
+       plaque(rotated(arrow(0.46, 0.09, 0.18, 0.16), -90), paint(kRed)),
+       plaque(ellipse(0.42, 0.18, 8), plastic()).add(box(0.12, 0.04, 0.3), lamp(kTeal)),
        plaque(rectangle(0.34, 0.08), wood()).add(torus(0.11, 0.022, 8, 3).along_x().at(0.06, -0.11, 0), gold()),
-       plaque(stretched(star(4, 0.2, 0.09), {1.4, 0.8}), paint(kBlue)),
+       plaque(stretched(star(4, 0.2, 0.09), {1.4, 0.45}), paint(kBlue)),
        plaque(rectangle(0.34, 0.08), paint(kGreen)).add(tassel(0.3).at(0.07, 0, 0).spread(3, {0, 0, 0.11}), kYellow),
        {sphere(0.075, 6).at(0.03, 0, 0).spread(3, {0, 0, 0.14}), paint(kPurple)}});
   Fitting fitting;
@@ -157,7 +157,7 @@ Fitting pillar_covers(int slot) {
 Fitting garlands(int slot) {
   const int index = slot - 2, swags = nth(index / 4, {0, 3, 6});
   constexpr int kPoints = 12;
-  Path cord = along_the_side(-2.5, 3.2, 0.02, 0.06, kPoints);
+  Path cord = along_the_side(-2.5, 3.05, 0.02, 0.09, kPoints);
   for (int i = 0; i <= kPoints; ++i) {
     // It hangs low only between the wheels.
     const double sag = cord[i].z < -0.9 || cord[i].z > 2 ? 0.1 : swags == 3 ? 0.45 : 0.26;
@@ -165,23 +165,26 @@ Fitting garlands(int slot) {
   }
   const Color color = bright(index % 7), other = bright(index % 7 + 2);
   Fitting fitting =
-      along_both_sides(tube(cord, index % 4 == 1 ? 0.06 : 0.025, 3), index % 4 == 0 ? rgb(kGreen) : color);
-  const auto hung = [&](const Shape& shape, int count, const Finish& finish) {
-    fitting.include(along_both_sides(dotted_along(cord, shape, count), finish));
+      along_both_sides(tube(cord, index % 4 == 1 ? 0.045 : 0.025, 3), index % 4 == 0 ? rgb(kGreen) : color);
+  const auto hung = [&](const Shape& shape, int count, const Finish& finish, const Path& along) {
+    fitting.include(along_both_sides(dotted_along(along, shape, count), finish));
   };
+  // Long tassels hang between the wheels only: over an arch they would dangle into its lip.
+  Path between_wheels;
+  std::ranges::copy_if(cord, std::back_inserter(between_wheels), [](Vec3 at) { return at.z > -0.9 && at.z < 2; });
   const auto flat_on_side = [](const Outline& outline, double x) { return sheet(outline).facing(kRight).at(x, 0, 0); };
   switch (index % 4) {
     case 0:
-      hung(flat_on_side(star(5, 0.17, 0.11), 0.04), 10, rgb(nth(index / 4, {kRed, kPink, kPurple})));
-      hung(flat_on_side(circle(0.055, 4), 0.05), 10, kYellow);
+      hung(flat_on_side(star(5, 0.17, 0.11), 0.04), 10, rgb(nth(index / 4, {kRed, kPink, kPurple})), cord);
+      hung(flat_on_side(circle(0.055, 4), 0.05), 10, kYellow, cord);
       break;
     case 1:
       hung(flat_on_side({{0, 0}, {0.28, 0.16}, {0.28, -0.14}}, 0.07).mirror_z() +
                flat_on_side({{0, 0}, {0.16, -0.4}, {0.04, -0.36}}, 0.07).mirror_z(),
-           4, other);
+           4, other, cord);
       break;
-    case 2: hung(flat_on_side({{-0.12, 0}, {0.12, 0}, {0, -0.3}}, 0.03), 16, other); break;
-    default: hung(tassel(0.26), 16, gold());
+    case 2: hung(flat_on_side({{-0.12, 0}, {0.12, 0}, {0, -0.3}}, 0.03), 16, other, cord); break;
+    default: hung(tassel(0.26), 10, gold(), between_wheels);
   }
   return fitting;
 }

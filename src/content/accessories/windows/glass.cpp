@@ -102,7 +102,7 @@ Fitting wipers(int slot) {
 Fitting rear_wiper(int slot) {
   if (slot == 1) return {};
   const double foot = saloon_window(CarWindow::kRear).bounds().min.z;
-  const Vec3 pivot = on_top(0, foot - 0.04) + kUp * 0.04, tip = on_top(0.65, foot + 0.36) + kUp * 0.04;
+  const Vec3 pivot = on_top(0, foot - 0.04) + kUp * 0.08, tip = on_top(0.65, foot + 0.36) + kUp * 0.04;
   return {Model(rod(pivot, tip, 0.02, 4) + sphere(0.06, 6).at(pivot), plastic())
               .add(rod(lerp(pivot, tip, 0.35), tip, 0.03, 4), chrome()),
           Mount::kRearGlass};
