@@ -22,8 +22,9 @@ Path lowered(Path path, double by) {
 
 Fitting lamps_under_the_bumper(int slot) {
   const int design = slot - 2;
-  const Rail rail{lowered(across_the_front(-0.96, 1.3, kForward * 0.12), 0.1)};
-  Model lamps(tube(lowered(across_the_front(-0.96, 1.3, kForward * 0.04), 0.06), 0.05, 4), plastic());
+  // The bar stands just ahead of the bumper's chin, rather than through it.
+  const Rail rail{lowered(across_the_front(-0.96, 1.3, kForward * 0.21), 0.1)};
+  Model lamps(tube(lowered(across_the_front(-0.96, 1.3, kForward * 0.13), 0.06), 0.05, 4), plastic());
   lamps.add(design % 10 == 9 ? lit_neon(rail, design / 10, 0.14, lamp_color(design, 0))
                              : lamps_along(rail, design, 0.17));
   return {lamps, Mount::kFrontBumper};

@@ -1,5 +1,6 @@
 #include "content/accessories/families/families.h"
 #include "content/accessories/families/pieces.h"
+#include "content/kit/shapes/cutting.h"
 
 namespace content {
 namespace {
@@ -83,11 +84,17 @@ Fitting corner_indicators(int slot) {
         Model(rod({}, {0.2, 0.75, 0.1}, 0.015, 4), chrome()).add(sphere(0.08, 6).at(0.2, 0.8, 0.1), lamp(kAmber));
     return Fitting().pair(placed(stalk, corner), Mount::kFrontBumper);
   }
+  constexpr double kDepth = 0.14;
   const Model one = lamp_unit(nth(slot - 2, {kRound, kOblong, kTriangle, kSquare, kStar, kOval}),
-                              slot > 4 ? 0.16 : 0.24, kAmber, plastic(), 0.14);
+                              slot > 4 ? 0.16 : 0.24, kAmber, plastic(), kDepth);
   Fitting fitting;
-  for (int i = 0; i < (slot > 4 ? 2 : 1); ++i)
-    fitting.pair(placed(one, corner + Vec3{0.03, -0.17 * i, 0.07}, {0, 35, 0}), Mount::kFrontBumper);
+  for (int i = 0; i < (slot > 4 ? 2 : 1); ++i) {
+    // Square to the bumper's rounded corner, below its trim, with only the back of its housing set into it.
+    const SurfacePoint at = first_hit(saloon_skin(), {1.38, -0.74 - 0.17 * i, 10}, -kForward).value();
+    fitting.pair(
+        placed(one, at.position + at.normal * (kDepth - 0.03), {0, degrees(std::atan2(at.normal.x, at.normal.z)), 0}),
+        Mount::kFrontBumper);
+  }
   return fitting;
 }
 

@@ -97,7 +97,7 @@ Fitting rubbing_strips(int) {
 Fitting waist_trim(int slot) {
   if (slot <= 2) return {};
   const Shape strip =
-      sweep(rectangle(0.06, 0.05), along_the_side(slot == 3 ? 0.12 : -1.45, slot == 3 ? 1.7 : 0.06, 0.19, 0.01));
+      sweep(rectangle(0.06, 0.05), along_the_side(slot == 3 ? 0.12 : -1.45, slot == 3 ? 1.6 : 0.06, 0.19, 0.03));
   return along_both_sides(strip, gold());
 }
 
