@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kFoot = -1.02, kMiddle = -0.8;  ///< y of the bumper's lower edge, and of its face's middle
 constexpr int kSportBumpers = 30;
+constexpr double kPlateHalfWidth = 0.55;  ///< and a little room, in units
 
 Shape bumper_skin() { return car_parts(CarKind::kSaloon).panels.front_bumper.at(0, kRoadLevel, 0); }
 
@@ -22,9 +23,9 @@ Shape splitter(double y, double reach) {
 }
 
 /// A band round the nose.
-Shape band(double y, double height, double out = 0, double depth = 0.12) {
+Shape band(double y, double height, double out = 0, double depth = 0.12, double half_width = 1.42) {
   return sweep(rounded_rect(depth, height, std::min(depth, height) * 0.35, 1),
-               round_the_nose(y, 1.42, out - depth / 2));
+               round_the_nose(y, half_width, out - depth / 2));
 }
 
 /// The right half of the openings in a sports bumper.
@@ -57,7 +58,8 @@ Model intakes(int design, Color accent) {
 
 Model chin(int design, Color accent) {
   switch (design) {
-    case 0: return {band(kFoot, 0.07, 0.07), paint(accent)};
+    // Low down the nose is narrower: it ends before the wheel arches.
+    case 0: return {band(kFoot, 0.07, 0.07, 0.12, 1.3), paint(accent)};
     case 1: return {band(kFoot - 0.1, 0.24, 0.04), body_paint()};
     case 2:
       return Model(splitter(kFoot - 0.04, 0.36), plastic())
@@ -86,6 +88,10 @@ Model steel_bumper(int index) {
   const auto across = [](double y, const Shape& shape, int count) {
     return dotted_along(round_the_nose(y, 1.25, 0.02), shape, count);
   };
+  // Those of the right half that stand clear of the number plate, and their mirror image.
+  const auto beside_the_plate = [&](double y, const Shape& shape, int count) {
+    return Region().right_of(kPlateHalfWidth).of(across(y, shape, count)).mirror_x();
+  };
   const Shape plate = band(kMiddle - 0.04, 0.55, 0.01);
   const Shape overrider = capsule(0.08, 0.5, 6).at(on_front(0.66, -0.72)).mirror_x();
   const auto painted = [&](Pattern pattern, Color ground, Color figure) {
@@ -106,7 +112,8 @@ Model steel_bumper(int index) {
           .add(across(-0.8, cone(0.08, 0.42, 5).along_z().at(0, -0.08, 0.18), 8), chrome());
     case 6:
       return Model(band(-0.68, 0.22, 0.02), paint(kRed))
-          .add(across(-0.75, beam({}, {0, -0.45, 0.35}, 0.06, 0.06), 11) + band(-1.2, 0.06, 0.4), paint(kRed));
+          .add(beside_the_plate(-0.75, beam({}, {0, -0.45, 0.35}, 0.06, 0.06), 11) + band(-1.2, 0.06, 0.4),
+               paint(kRed));
     case 7: return painted(Pattern::kTiles, rgb(kBlue), rgb(kTeal));
     case 8: return Model(band(-0.7, 0.24, 0.02), gold()).add(across(-0.8, tassel(0.32), 12), cloth(kRed));
     case 9:
@@ -117,7 +124,7 @@ Model steel_bumper(int index) {
           .add(dome(0.17, 8).scaled(1, 2.2, 1).along_z().at(on_front(0.85, -0.72)).mirror_x(), chrome());
     case 11:
       return Model(plate, paint(kCoal))
-          .add(across(-0.9, torus(0.16, 0.07, 8, 4).along_z().at(0, 0, 0.05), 4), 0x3a3a40);
+          .add(beside_the_plate(-0.9, torus(0.16, 0.07, 8, 4).along_z().at(0, 0, 0.05), 6), 0x3a3a40);
     default:
       return Model(box(1.55, 0.62, 0.06).turned(-20, 18, 0).at(0.72, -1, 4.12).mirror_x(), paint(kOrange))
           .add(band(-0.62, 0.1, 0.02), kCoal);

@@ -56,9 +56,10 @@ Fitting rear_flaps(int slot) {
 
 Fitting front_flaps(int slot) {
   const Color color = nth(slot - 1, {rgb(kCoal), rgb(kRed), rgb(kBlue)});
-  Model flap(extrude(flap_outline(slot - 1, 0.44 + slot * 0.07, 0.42 + slot * 0.06), 0.06), rubber(color));
-  if (slot > 1) flap.add(box(0.44 + slot * 0.07, 0.05, 0.08).at(0, -0.25, 0).repeat(slot - 1, {0, -0.1, 0}), kIvory);
-  return Fitting().pair(placed(flap, {1.36, -0.72, anchor(Anchor::kFrontArch).z - 0.7}, {10, -18, 0}));
+  // It hangs from under the sill behind the tyre, clear of the road, rather than from inside the wing's lining.
+  Model flap(extrude(flap_outline(slot - 1, 0.44 + slot * 0.07, 0.25 + slot * 0.02), 0.06), rubber(color));
+  if (slot > 1) flap.add(box(0.44 + slot * 0.07, 0.05, 0.08).at(0, -0.12, 0).repeat(slot - 1, {0, -0.08, 0}), kIvory);
+  return Fitting().pair(placed(flap, {1.22, -1.07, anchor(Anchor::kFrontArch).z - 0.7}, {10, 0, 0}));
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ Fitting side_steps(int slot) {
     case 2:
       step.add(board, metal()).add(box(0.04, 0.09, length - 0.2).at(0.18, -0.035, 0).spread(3, {0.1, 0, 0}), kCoal);
       break;
-    case 3: step.add(run(0.05, 0.06, 0) + stirrup, plastic()); break;
+    // Above the sill's rounded lower edge, which it would come out under.
+    case 3: step.add((run(0.05, 0.06, 0) + stirrup).at(0, 0.07, 0), plastic()); break;
     case 4: step.add(skirt, body_paint()).add(box(0.05, 0.04, length).at(0.17, -0.17, 0), paint(kRed)); break;
     case 5: step.add(run(0.04, 0.14, 0.02) + run(0.04, 0.3, -0.14), paint(kRed)); break;
     case 6: step.add(board, wood()).add(box(0.42, 0.1, 0.08).at(0.14, -0.04, 0).spread(4, {0, 0, 0.85}), gold()); break;

@@ -151,9 +151,10 @@ Fitting arch_trim(int slot) {
 Fitting wide_arches(int) {
   Model flares;
   for (const Anchor arch : {Anchor::kFrontArch, Anchor::kRearArch}) {
-    const Path root = round_arch(arch, 0.17, 0), edge = round_arch(arch, 0.03, 0.2);
+    // Its root stays below the wing's shoulder line, which turns in over the arch.
+    const Path root = round_arch(arch, 0.11, 0), edge = round_arch(arch, 0.01, 0.2);
     flares.add(skin({root, edge, round_arch(arch, -0.03, 0.2)}, {.closed = false}).two_sided(), plastic(0x2b2d32))
-        .add(dotted_along(round_arch(arch, 0.13, 0.07), bead(0.025), 6), 0xc9cdd3);
+        .add(dotted_along(round_arch(arch, 0.08, 0.07), bead(0.025), 6), 0xc9cdd3);
   }
   return Fitting().pair(flares);
 }
