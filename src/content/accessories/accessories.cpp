@@ -37,6 +37,24 @@ void follow_body_form(Object& car, const CarMounts& mounts) {
   });
 }
 
+/// The stock bumper's chin and corner strips are shaped to it alone, and so go while another bumper stands instead.
+void trim_with_the_stock_bumper(Object& car) {
+  game::AccessorySlots& bumpers = *game::slots_on(car, "Frontsepars");
+  game::AccessorySlots& trim = *game::slots_on(car, "Fenders");
+  constexpr int kChin = 2, kCornerStrips = 3, kGoldStrips = 4;
+  const auto apply = [&bumpers, &trim] {
+    const bool replaced = !bumpers.shown().empty();
+    for (const int slot : trim.shown()) {
+      if (slot != kChin && slot != kCornerStrips && slot != kGoldStrips) continue;
+      for (const Ref<Object>& piece : trim.objects(slot)) {
+        if (auto* looks = piece ? piece->get<MeshRenderer>() : nullptr) looks->set_enabled(!replaced);
+      }
+    }
+  };
+  bumpers.switched.connect(apply);
+  trim.switched.connect(apply);
+}
+
 /// The army's trailer hangs behind the other one when both are fitted.
 void line_up_trailers(Object& car, const CarMounts& mounts) {
   game::AccessorySlots& first = *game::slots_on(car, "Tiretrilrme");
@@ -90,6 +108,7 @@ void add_accessories(Object& car) {
   }
   stack_roof_items(car, all);
   follow_body_form(car, *mounts);
+  trim_with_the_stock_bumper(car);
   line_up_trailers(car, *mounts);
   add_sidewalls(car, *mounts);
   add_nose_badge_ring(car, *mounts);
