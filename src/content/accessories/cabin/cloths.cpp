@@ -112,9 +112,11 @@ Fitting dashboard_cover(int slot) {
   if (design < 29)
     return Model(top, nth<Finish>(design, {cloth(kIvory), wood(0x6b3f1d), gold(), metal(), cloth(kOlive)}));
   const Vec3 edge = anchor(Anchor::kDashboard) + Vec3{0.7, -0.15, -0.235};
-  return draped("dashboard cover", {design, whole}, top, {0, -0.6, 0.8})
-      .add(tassel(0.07).at(edge).spread(design % 3 * 3 + 5, kRight * (0.85 / (design % 3 * 3 + 5))),
-           bright(design + 2));
+  // The cloth lies on the dashboard as a cover of one colour does; the fringe hangs from it on a piece of its own.
+  return Fitting(draped("dashboard cover", {design, whole}, top, {0, -0.6, 0.8}))
+      .part("Fringe", {},
+            {tassel(0.07).at(edge).spread(design % 3 * 3 + 5, kRight * (0.85 / (design % 3 * 3 + 5))),
+             bright(design + 2)});
 }
 
 }  // namespace

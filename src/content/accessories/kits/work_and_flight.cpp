@@ -89,7 +89,8 @@ Fitting wings(int slot) {
 }
 
 Fitting loader_bucket() {
-  const Vec3 pivot{0, -0.3, 3.5}, heel{0, -0.95, 1.35};
+  // The hinge pins go into the bumper's corners, below the headlamps' glass.
+  const Vec3 pivot{0, -0.5, 3.5}, heel{0, -0.75, 1.35};
   const Outline side{{0, 0}, {1.35, 0}, {0.4, 0.95}, {0.05, 1}, {-0.22, 0.5}};
   const Shape shell = extrude_x(side, 3.2).where([](Vec3, Vec3 normal) { return normal.y < 0.3 || normal.z < 0.3; });
   const Shape arm = sweep(rectangle(0.14, 0.26), {{1.56, 0, 0}, {1.56, 0.12, 0.7}, heel + Vec3{1.5, 0.5, -0.1}});

@@ -121,7 +121,8 @@ Fitting lorry_rear_lights(int slot) {
   }
   const int design = slot < 6 ? slot - 1 : slot / 2 - 2;
   const Model cluster = lamp_cluster(design, nth(design, {3, 2, 4}), design < 13 || design % 3 == 2 ? 1 : 2);
-  return Fitting().pair(placed(cluster, on_rear(0.9, -0.58) - kForward * 0.12, {0, 172, 0}), Mount::kRearBumper);
+  // Clear of the number plate between them.
+  return Fitting().pair(placed(cluster, on_rear(0.96, -0.58) - kForward * 0.12, {0, 172, 0}), Mount::kRearBumper);
 }
 
 }  // namespace

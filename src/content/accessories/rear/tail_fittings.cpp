@@ -97,9 +97,9 @@ Fitting wing_extras(int slot) {
   switch (slot) {
     case 1:
     case 2:
-      return Model(
-          extrude_x({{0.4, -0.03}, {-0.2, -0.08}, {-0.32, 0.34}}, 0.04).at(corner * Vec3(slot == 1 ? 1 : -1, 1, 1)),
-          paint(kRed));
+      // It leans with the wing's top, which falls away to the side.
+      return stood_on_top({extrude_x({{0.4, -0.03}, {-0.2, -0.08}, {-0.32, 0.34}}, 0.04), paint(kRed)},
+                          corner.x * (slot == 1 ? 1 : -1), corner.z);
     case 3: return Fitting().pair({blade(0.5, 0.34).turned(0, 0, 25).at(corner + Vec3{0.25, 0.06, 0}), paint(kCoal)});
     case 4: return {{box(0.8, 0.08, 0.1).at(middle), plastic()}, Mount::kTrunk};
     case 5: return {{box(0.72, 0.045, 0.03).at(middle - kForward * 0.05), lamp(kRed)}, Mount::kTrunk};
@@ -109,7 +109,8 @@ Fitting wing_extras(int slot) {
 
 Fitting diffuser(int slot) {
   const Vec3 edge = on_rear(0, -0.65) + Vec3{0, -0.22, 0};
-  const double width = nth(slot, {2.5, 1.2, 1.3, 2.2, 1.3, 2.3}),
+  // No wider than the bumper's underside, which curves up at its corners.
+  const double width = nth(slot, {2.1, 1.2, 1.3, 2.2, 1.3, 2.0}),
                depth = nth(slot, {0.38, 0.18, 0.26, 0.22, 0.34, 0.3});
   const int fins = nth(slot, {11, 3, 5, 8, 2, 4});
   const Shape fin = extrude_x({{0.5, -0.08}, {-0.1, 0.02}, {-0.1 - depth / 2, -depth}, {0.3, -depth}}, 0.03);
@@ -149,14 +150,17 @@ Fitting rear_guard(int slot) {
 
 Fitting army_bumper(int) {
   const Vec3 middle = on_rear(0, -0.58) - kForward * 0.04;
-  return {
-      Model(bevel_box(3, 0.34, 0.24, 0.04).at(middle) + box(0.12, 0.34, 0.7).at(middle + Vec3{1.46, 0, 0.4}).mirror_x(),
-            kOlive)
-          .add(torus(0.09, 0.028, 8, 3).along_z().at(middle + Vec3{0.6, -0.14, -0.15}).mirror_x() +
-                   bead(0.03).at(middle + Vec3{0, 0.1, -0.125}).spread(8, {0.38, 0, 0}),
-               kCoal)
-          .add(sheet(star(5, 0.12, 0.05)).at(middle + Vec3{1.1, -0.03, -0.125}).mirror_x(), kIvory),
-      Mount::kRearBumper};
+  // Its ends run forward outside the bumper's sides, which widen towards the wheels.
+  const double widest = std::max({on_side(middle.z + 0.05, middle.y).x, on_side(middle.z + 0.4, middle.y).x,
+                                  on_side(middle.z + 0.75, middle.y).x});
+  return {Model(bevel_box(3, 0.34, 0.24, 0.04).at(middle) +
+                    box(0.12, 0.34, 0.7).at(Vec3{widest + 0.07, middle.y, middle.z + 0.4}).mirror_x(),
+                kOlive)
+              .add(torus(0.09, 0.028, 8, 3).along_z().at(middle + Vec3{0.6, -0.14, -0.15}).mirror_x() +
+                       bead(0.03).at(middle + Vec3{0, 0.1, -0.125}).spread(8, {0.38, 0, 0}),
+                   kCoal)
+              .add(sheet(star(5, 0.12, 0.05)).at(middle + Vec3{1.1, -0.03, -0.125}).mirror_x(), kIvory),
+          Mount::kRearBumper};
 }
 
 /// The axle's housing, hanging in view under the tail.
