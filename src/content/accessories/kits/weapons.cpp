@@ -75,9 +75,11 @@ Model turntable() {
 
 Fitting roof_weapon(int slot) {
   const Vec3 roof = anchor(Anchor::kRoof);
-  // Its legs reach down to the waist, so that it stands on the open car too.
-  Fitting weapon(Model(beam(roof + Vec3{0.5, 0, 0}, on_top(1.06, roof.z) + kUp * 0.03, 0.3, 0.06).mirror_x() +
-                           beam(on_top(1.06, roof.z), on_side(roof.z, 0.2), 0.08, 0.08).mirror_x(),
+  // Its legs reach down to the waist, so that it stands on the open car too. They come down the middle pillars,
+  // between the windows, rather than through the glass.
+  const double pillar = anchor(Anchor::kMiddlePillar).z;
+  Fitting weapon(Model(beam(roof + Vec3{0.5, 0, 0}, on_top(1.06, pillar) + kUp * 0.08, 0.3, 0.06).mirror_x() +
+                           beam(on_top(1.06, pillar), on_side(pillar, 0.2), 0.08, 0.08).mirror_x(),
                        kGunMetal));
   const int design = slot - 3;
   if (slot == 2) {
