@@ -51,8 +51,9 @@ Fitting on_tail_lamps(const Model& flat) {
 Fitting lamp_pods(LensShape shape, int count, double size, Tint light) {
   Model pods;
   for (int i = 0; i < count; ++i)
-    pods.add(lamp_unit(shape, size, light, chrome(), 0.3),
-             on_front(1.13 - i * size * 1.05, anchor(Anchor::kHeadlamp).y) + kForward * 0.1);
+    // Its housing stands on the lamp's glass rather than in it, where it would show through.
+    pods.add(lamp_unit(shape, size, light, chrome(), 0.2),
+             on_front(1.13 - i * size * 1.05, anchor(Anchor::kHeadlamp).y) + kForward * 0.2);
   return Fitting().pair(pods);
 }
 
