@@ -237,7 +237,8 @@ Fitting trunk_load(int slot) {
   const Vec3 lid = anchor(Anchor::kTrunk) + Vec3{0, 0.06, 0.03};
   return {Model((level_frame(1.6, 0.6, 0.04) + box(0.05, 0.14, 0.56).at(0, -0.05, 0).spread(4, {0.5, 0, 0})).at(lid),
                 chrome(0xc9d0da))
-              .add(packed(rows, 1.55, 0.66, slot), lid, 180),
+              // They rest on the frame's rails, above the lid, which falls away to its edges.
+              .add(packed(rows, 1.55, 0.66, slot), lid + kUp * 0.08, 180),
           Mount::kTrunk};
 }
 

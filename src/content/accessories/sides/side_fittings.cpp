@@ -92,7 +92,9 @@ Fitting side_steps(int slot) {
 }
 
 Fitting rubbing_strips(int) {
-  return along_both_sides(sweep(rounded_rect(0.08, 0.11, 0.03, 1), along_the_side(-0.85, 1.85, -0.5)), plastic());
+  // Set only a little into the doors, whose edges turn in at the shut lines.
+  return along_both_sides(sweep(rounded_rect(0.06, 0.11, 0.025, 1), along_the_side(-0.85, 1.85, -0.5, 0.02)),
+                          plastic());
 }
 
 Fitting waist_trim(int slot) {
