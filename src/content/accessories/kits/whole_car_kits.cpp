@@ -142,7 +142,7 @@ Fitting costume(int slot) {
   Model spines;
   // None where the roof breaks into the rear glass, which would pass through it.
   for (const double z : {-2.7, -2.1, -0.7, 0.0, 0.7, 2.7, 3.4})
-    spines.add(extrude_x({{0.3, -0.04}, {-0.3, -0.04}, {-0.2, 0.5}}, 0.08).at(on_top(0, z)), kGreen);
+    spines.add(extrude_x({{0.3, -0.1}, {-0.3, -0.1}, {-0.2, 0.5}}, 0.08).at(on_top(0, z)), kGreen);
   switch (slot) {
     case 2:
       return ears({{-0.35, -0.1}, {0.35, -0.1}, {0.05, 0.7}}, kOrange, 0xf7b8d0)
