@@ -140,9 +140,10 @@ Fitting costume(int slot) {
   const Shape fangs =
       dotted_along(round_the_nose(-0.55, 1.2, 0.08), cone(0.11, 0.3, 3).turned(180, 0, 0).at(0, -0.1, 0), 9);
   Model spines;
-  // None where the roof breaks into the rear glass, which would pass through it.
+  // Each leans with the panel that it stands on and is set into it less than the roof is thick, so that none comes
+  // through the ceiling; none stands where the roof breaks into the rear glass.
   for (const double z : {-2.7, -2.1, -0.7, 0.0, 0.7, 2.7, 3.4})
-    spines.add(extrude_x({{0.3, -0.1}, {-0.3, -0.1}, {-0.2, 0.5}}, 0.08).at(on_top(0, z)), kGreen);
+    spines.add(stood_on_top({extrude_x({{0.3, -0.01}, {-0.3, -0.01}, {-0.2, 0.5}}, 0.08), kGreen}, 0, z));
   switch (slot) {
     case 2:
       return ears({{-0.35, -0.1}, {0.35, -0.1}, {0.05, 0.7}}, kOrange, 0xf7b8d0)
