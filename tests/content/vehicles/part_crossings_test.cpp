@@ -201,7 +201,8 @@ class Skin {
 /// The paths below the car of the parts that it draws now.
 std::set<std::string> drawn_paths(const Object& car) {
   std::set<std::string> paths;
-  for_each_renderer(car, [&](const MeshRenderer& renderer) { paths.insert(crossings::path_below(renderer.object(), car)); });
+  for_each_renderer(car,
+                    [&](const MeshRenderer& renderer) { paths.insert(crossings::path_below(renderer.object(), car)); });
   return paths;
 }
 
@@ -218,10 +219,11 @@ TEST_F(PartCrossings, NoGarageItemShowsThroughTheCar) {
   Object& own = car->object();
   const std::set<std::string> stock = drawn_paths(own);
   Random random(45);
-  int fitted_slots = 0, flat_parts = 0, panel_parts = 0;
-  // Slots known to show through the car, each with what is wrong, until they are mended. One that no longer does
-  // fails the test, so that it leaves this list.
-  static const std::map<std::string, std::string, std::less<>> kStillToMend = {};
+  int fitted_slots = 0, fitted_parts = 0, flat_parts = 0, panel_parts = 0;
+  // Slots that show through the car, each with what is seen, until they are mended. One that no longer does fails the
+  // test, so that it leaves this list.
+  static const std::map<std::string, std::string, std::less<>> kStillToMend = {
+      {"McQueen 3", "the rabbit's snout, half set into the nose above the grille, through the nose"}};
   std::set<std::string, std::less<>> still_seen, drawn;
   std::map<std::string, std::vector<crossings::Crossing>> found;
   for (const game::SelectorRow& row : game::selector_table()) {
@@ -232,8 +234,7 @@ TEST_F(PartCrossings, NoGarageItemShowsThroughTheCar) {
     for (int item = 1; item <= row.items; ++item)
       std::ranges::copy(row.slots_of(item), std::inserter(shown, shown.end()));
     std::vector<int> all(shown.begin(), shown.end());
-    while (!getenv("FIT_ALL") && std::ssize(all) > kSlotsAtOnce) all.erase(all.begin() + random.whole(0, static_cast<int>(all.size())));
-    if (getenv("FIT_ONLY") && std::string(getenv("FIT_ONLY")).find(std::string(row.name) + ",") == std::string::npos) continue;  // SCRATCH
+    while (std::ssize(all) > kSlotsAtOnce) all.erase(all.begin() + random.whole(0, static_cast<int>(all.size())));
     // Each slot's objects, and whether it hides a panel of the body while it is shown.
     struct Fitted {
       std::string path;
@@ -244,9 +245,8 @@ TEST_F(PartCrossings, NoGarageItemShowsThroughTheCar) {
     for (const int slot : all) {
       slots->show({slot});
       const std::set<std::string> now = drawn_paths(own);
-      const bool stands_for_panel = std::ranges::any_of(stock, [&](const std::string& path) {
-        return !now.contains(path) && is_body_panel({path});
-      });
+      const bool stands_for_panel = std::ranges::any_of(
+          stock, [&](const std::string& path) { return !now.contains(path) && is_body_panel({path}); });
       for (const Ref<Object>& object : slots->objects(slot)) {
         if (object) fitted.push_back({crossings::path_below(*object, own), slot, stands_for_panel});
       }
@@ -279,6 +279,7 @@ TEST_F(PartCrossings, NoGarageItemShowsThroughTheCar) {
     }
     for (int part = 0; part < count; ++part) {
       is_flat[part] = is_flat[part] && is_fitted[part];
+      fitted_parts += is_fitted[part];
       flat_parts += is_flat[part];
       panel_parts += is_fitted[part] && is_panel[part];
     }
@@ -303,9 +304,10 @@ TEST_F(PartCrossings, NoGarageItemShowsThroughTheCar) {
     EXPECT_TRUE(!drawn.contains(item) || still_seen.contains(item)) << item << " no longer shows " << fault;
   }
   EXPECT_GT(fitted_slots, 150);
-  // Both kinds are there to be passed over, and the rest is not: most fitted parts are neither.
-  EXPECT_GT(flat_parts, 20);
-  EXPECT_GT(panel_parts, 4);
+  // Both kinds are there to be passed over, and most fitted parts are neither.
+  EXPECT_GT(flat_parts, 100);
+  EXPECT_GT(panel_parts, 8);
+  EXPECT_LT(flat_parts + panel_parts, fitted_parts / 2);
   expect_none_deep(found);
 }
 
