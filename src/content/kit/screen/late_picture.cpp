@@ -1,8 +1,10 @@
 #include "content/kit/screen/late_picture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
+#include "engine/render/capture.h"
 #include "engine/scene/system.h"
 
 namespace content::screen {
@@ -12,6 +14,10 @@ namespace {
 /// latest few screens of them are kept, enough to scroll back without drawing them again.
 class MadePictures final : public System {
  public:
+  static constexpr std::size_t kKeptUnheld = 48;
+
+  bool has(const std::string& name) const { return by_name_.contains(name); }
+
   TexturePtr find_or_make(const std::string& name, const PictureMaker& make) {
     auto found = by_name_.find(name);
     if (found != by_name_.end()) {
@@ -25,8 +31,6 @@ class MadePictures final : public System {
   }
 
  private:
-  static constexpr std::size_t kKeptUnheld = 48;
-
   struct Made {
     TexturePtr picture;
     std::uint64_t asked = 0;
@@ -66,6 +70,41 @@ class LatePicture final : public Component {
   }
 };
 
+/// Makes pictures ahead of being asked for, in the time that frames without pictures of their own leave.
+class PicturesAhead final : public Component {
+ public:
+  std::function<std::vector<PictureOrder>()> list;
+
+ private:
+  static constexpr int kMostAFrame = 3;
+  static constexpr std::chrono::milliseconds kFrameBudget{2};
+
+  void on_enable() override { listed_ = false; }
+
+  void after_frame() override {
+    // A frame that draws pictures of its own has no time to spare, and the holder is laid out only after its first.
+    if (pictures_wait()) return;
+    if (!std::exchange(listed_, true)) {
+      orders_ = list();
+      if (orders_.size() > MadePictures::kKeptUnheld) orders_.resize(MadePictures::kKeptUnheld);
+      std::ranges::reverse(orders_);
+    }
+    MadePictures& made = system<MadePictures>();
+    const auto deadline = std::chrono::steady_clock::now() + kFrameBudget;
+    int count = 0;
+    while (!orders_.empty() && count < kMostAFrame && (count == 0 || std::chrono::steady_clock::now() < deadline)) {
+      const PictureOrder order = std::move(orders_.back());
+      orders_.pop_back();
+      if (made.has(order.name)) continue;
+      made.find_or_make(order.name, order.make);
+      ++count;
+    }
+  }
+
+  bool listed_ = false;
+  std::vector<PictureOrder> orders_;  ///< the next last
+};
+
 }  // namespace
 
 Node late_picture(double width, double height, std::string_view fallback_icon) {
@@ -80,6 +119,11 @@ Node late_picture(double width, double height, std::string_view fallback_icon) {
 
 TexturePtr late_picture_named(const std::string& name, const PictureMaker& make) {
   return system<MadePictures>().find_or_make(name, make);
+}
+
+Node make_ahead(Node holder, std::function<std::vector<PictureOrder>()> orders) {
+  holder.object().add<PicturesAhead>().list = std::move(orders);
+  return holder;
 }
 
 Node show_late_picture(Node holder, std::string name, PictureMaker make) {
