@@ -93,8 +93,8 @@ TEST_P(PicturesMadeAhead, AreThoseThatAPanelOpenedFromItsCategoryFillsFirst) {
     const int item = random.whole(1, row.items + 1);
     game::selector_on(playtest::tuned_car(), row.name)->pick(item);
     player.tap("@" + content::button_of(category));
-    // Drawn as the game draws them: the page makes pictures only in frames that are drawn.
-    for (int frame = 0; frame < 60; ++frame) {
+    // Drawn as the game draws them: the page makes one picture in each, and a panel opens on at most two screens.
+    for (int frame = 0; frame < 40; ++frame) {
       player.frame();
       draw_frame();
     }

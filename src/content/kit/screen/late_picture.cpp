@@ -1,7 +1,6 @@
 #include "content/kit/screen/late_picture.h"
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 
 #include "engine/render/capture.h"
@@ -70,19 +69,17 @@ class LatePicture final : public Component {
   }
 };
 
-/// Makes pictures ahead of being asked for, in the time that frames without pictures of their own leave.
+/// Makes pictures ahead of being asked for, one in each frame that draws none of its own: what a picture costs lies
+/// mostly in drawing it, and a sign's lettering alone can take longer than the rest of the frame.
 class PicturesAhead final : public Component {
  public:
   std::function<std::vector<PictureOrder>()> list;
 
  private:
-  static constexpr int kMostAFrame = 3;
-  static constexpr std::chrono::milliseconds kFrameBudget{2};
-
   void on_enable() override { listed_ = false; }
 
   void after_frame() override {
-    // A frame that draws pictures of its own has no time to spare, and the holder is laid out only after its first.
+    // The holder is laid out only after its first frame, which draws pictures of its own.
     if (pictures_wait()) return;
     if (!std::exchange(listed_, true)) {
       orders_ = list();
@@ -90,14 +87,12 @@ class PicturesAhead final : public Component {
       std::ranges::reverse(orders_);
     }
     MadePictures& made = system<MadePictures>();
-    const auto deadline = std::chrono::steady_clock::now() + kFrameBudget;
-    int count = 0;
-    while (!orders_.empty() && count < kMostAFrame && (count == 0 || std::chrono::steady_clock::now() < deadline)) {
+    while (!orders_.empty()) {
       const PictureOrder order = std::move(orders_.back());
       orders_.pop_back();
       if (made.has(order.name)) continue;
       made.find_or_make(order.name, order.make);
-      ++count;
+      return;
     }
   }
 

@@ -25,9 +25,9 @@ Node show_late_picture(Node holder, std::string name, PictureMaker make);
 /// The picture of that name, made if need be: for a picture that is another's under a name of its own.
 TexturePtr late_picture_named(const std::string& name, const PictureMaker& make);
 
-/// While `holder` is shown, makes the pictures that `orders` lists before their places ask for them: in list order, a
-/// few a frame and only in frames that make no others, and no more than are kept beyond those on show. `orders` is
-/// asked each time that `holder` is shown, after it has been laid out.
+/// While `holder` is shown, makes the pictures that `orders` lists before their places ask for them: in list order, one
+/// in each drawn frame that makes no others, and no more than are kept beyond those on show. `orders` is asked each
+/// time that `holder` is shown, after it has been laid out.
 Node make_ahead(Node holder, std::function<std::vector<PictureOrder>()> orders);
 
 }  // namespace content::screen
