@@ -22,7 +22,7 @@ struct TuningPanel {
   /// What its tile shows in place of the icon, if anything.
   std::function<screen::Node()> picture;
   /// The pictures that it shows first when what goes under its header is that high (units), if it has any: its
-  /// category's page makes them while it waits for a tap.
+  /// category's page makes those of its first such entry while it waits for a tap.
   std::function<std::vector<screen::PictureOrder>(Object& car, double height)> first_pictures;
   bool build_at_once = false;             ///< instead of when it is first shown
   std::vector<std::string> other_labels;  ///< by which the search finds it too

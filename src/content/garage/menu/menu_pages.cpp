@@ -129,16 +129,16 @@ Node category_page(Sa1& hub, const MenuCategory& category, Object& car) {
                    .gap(0)
                    .add({stack({sign}).height(80), words})});
   }
-  // An entry's page puts what goes under its header where this page scrolls its tiles.
+  // An entry's page puts what goes under its header where this page scrolls its tiles. Only the first entry's pictures
+  // are made: those of every entry would stay in memory, with what some items' builders keep of their models, for
+  // panels that are mostly never opened.
   const Node area = scroll(kFill, {tiles});
-  make_ahead(area, [entries, &car, &area = area.element()] {
-    std::vector<PictureOrder> orders;
-    for (const TuningPanel* entry : entries) {
-      if (entry->first_pictures)
-        std::ranges::move(entry->first_pictures(car, area.laid_out_size().y), std::back_inserter(orders));
-    }
-    return orders;
-  });
+  const auto first =
+      std::ranges::find_if(entries, [](const TuningPanel* entry) { return bool(entry->first_pictures); });
+  if (first != entries.end())
+    make_ahead(area, [pictures = (*first)->first_pictures, &car, &area = area.element()] {
+      return pictures(car, area.laid_out_size().y);
+    });
   return side_panel(hub, category.icon, category.label, kCustomisePage, {area});
 }
 

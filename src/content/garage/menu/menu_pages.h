@@ -18,7 +18,7 @@ screen::Node customise_page(Sa1& hub);
 /// Puts a button at the foot of the scene's customise page.
 void add_customise_button(screen::Node button);
 
-/// Its entries' first pictures are made while it is shown.
+/// Its first entry's first pictures are made while it is shown.
 screen::Node category_page(Sa1& hub, const MenuCategory& category, Object& car);
 screen::Node entry_page(Sa1& hub, const TuningPanel& entry, Object& car);
 
