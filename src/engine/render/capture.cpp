@@ -311,6 +311,10 @@ Image capture_camera(const Camera& camera, int width, int height) {
   return opaque(std::move(image));
 }
 
+bool pictures_wait() {
+  return std::ranges::any_of(waiting(), [](const Waiting& each) { return !each.target.expired(); });
+}
+
 void start_pictures() {
   if (waiting().empty()) return;
   const SavedState saved;

@@ -31,6 +31,8 @@ Image picture_of(const MeshParts& parts, const Portrait& portrait = {});
 /// The same picture, drawn by the GPU into a texture when it is first drawn with and kept only there. The game's thread
 /// only hands it over, as for any draw; the renderer's own threads paint it, beside the rest of the frame.
 TexturePtr picture_texture(MeshParts parts, const Portrait& portrait = {});
+/// Whether pictures have been handed over that are still to be drawn.
+bool pictures_wait();
 /// Draws the pictures that wait for the GPU, to be finished when they are first drawn with: before the world, so that
 /// the renderer paints them while the world is handed over, and they are ready by the time the screens need them.
 void start_pictures();

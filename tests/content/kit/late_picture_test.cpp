@@ -2,9 +2,14 @@
 
 #include "content/garage/menu/menu_map.h"
 #include "content/garage/menu/menu_pages.h"
+#include "engine/core/random.h"
+#include "engine/render/capture.h"
 #include "engine/scene/find.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/screens.h"
 #include "engine/ui/ui.h"
+#include "game/accessories/selector.h"
+#include "game/accessories/selector_table.h"
 #include "playtest/journeys/fit.h"
 #include "support/game_test.h"
 
@@ -65,6 +70,44 @@ TEST_F(TilePictures, APanelsCoverIsItsFirstTilesOwn) {
   player.tap("@" + content::button_of(racks));
   EXPECT_EQ(picture_within(player.reachable("@Item 1")), cover);
 }
+
+/// Opened from its category's page, a panel finds the pictures of the tiles that it fills first made while the page
+/// waited for the tap, and hands over none of its own: the first such panel of each category, on a car that wears a
+/// random item of it, on screens of two heights.
+class PicturesMadeAhead : public GameTest, public testing::WithParamInterface<glm::ivec2> {
+ protected:
+  PicturesMadeAhead() : GameTest({.width = GetParam().x, .height = GetParam().y}) {}
+};
+
+TEST_P(PicturesMadeAhead, AreThoseThatAPanelOpenedFromItsCategoryFillsFirst) {
+  Random random(GetParam().y);
+  player.run("garage");
+  player.tap("@Customise");
+  for (const content::MenuCategory& category : content::menu_categories()) {
+    const std::vector<const content::TuningPanel*> entries = content::panels_in(category.id);
+    const auto first = std::ranges::find_if(entries, [](const auto* entry) { return bool(entry->first_pictures); });
+    if (first == entries.end()) continue;
+    const content::TuningPanel& entry = **first;
+    SCOPED_TRACE(entry.name);
+    const game::SelectorRow& row = game::selector_row(entry.name);
+    const int item = random.whole(1, row.items + 1);
+    game::selector_on(playtest::tuned_car(), row.name)->pick(item);
+    player.tap("@" + content::button_of(category));
+    // Drawn as the game draws them: the page makes one picture in each, and a panel opens on at most two screens.
+    for (int frame = 0; frame < 40; ++frame) {
+      player.frame();
+      draw_frame();
+    }
+    player.tap("@" + content::button_of(entry));
+    EXPECT_FALSE(pictures_wait()) << "wearing item " << item;
+    EXPECT_THAT(blank_tiles(), testing::IsEmpty());
+    player.tap("@Back");
+    player.tap("@Back");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PicturesMadeAhead, testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1024, 768}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 /// Scrolled to the end of the longest panel, the tiles' pictures that it showed on the way do not all stay in memory,
 /// and scrolled back, its first tiles show theirs again.

@@ -88,7 +88,7 @@ void add_garage_menu(Object& car) {
     return side_panel(hub, "image-filter-hdr", "محیط گاراژ", MenuState::SoootMo, {room_choices()}, true);
   });
   for (const MenuCategory& category : menu_categories()) {
-    put_later(category.page, [&] { return category_page(hub, category); });
+    put_later(category.page, [&] { return category_page(hub, category, car); });
     when_shown("Entry dock", [&] { return entry_strip(hub, category); }).into(root).ref(guide.entry_docks[category.id]);
   }
   for (const TuningPanel& entry : tuning_panels()) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/garage/menu/tuning_places.h"
+#include "content/kit/screen/late_picture.h"
 #include "content/kit/screen/screen.h"
 #include "game/tuning/menu_states.h"
 
@@ -20,6 +21,9 @@ struct TuningPanel {
   std::function<screen::Node(Object& car)> build;
   /// What its tile shows in place of the icon, if anything.
   std::function<screen::Node()> picture;
+  /// The pictures that it shows first when what goes under its header is that high (units), if it has any: its
+  /// category's page makes those of its first such entry while it waits for a tap.
+  std::function<std::vector<screen::PictureOrder>(Object& car, double height)> first_pictures;
   bool build_at_once = false;             ///< instead of when it is first shown
   std::vector<std::string> other_labels;  ///< by which the search finds it too
   std::vector<std::string> other_names;

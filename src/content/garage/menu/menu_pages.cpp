@@ -115,9 +115,10 @@ Node customise_page(Sa1& hub) {
 
 void add_customise_button(Node button) { button.into(*Ref(find_named(kFootName, Inactive::kInclude))); }
 
-Node category_page(Sa1& hub, const MenuCategory& category) {
+Node category_page(Sa1& hub, const MenuCategory& category, Object& car) {
   const Node tiles = grid(3).gap(8);
-  for (const TuningPanel* entry : panels_in(category.id)) {
+  const std::vector<const TuningPanel*> entries = panels_in(category.id);
+  for (const TuningPanel* entry : entries) {
     const Node sign = entry->picture ? entry->picture() : icon(entry->icon, 50).color(theme::kAccent);
     const Node words = paragraph(entry->label).font_size(17).text_align(ui::TextAlign::kCenter).height(44);
     words.get<ui::Text>().style.line_height = 1.25;
@@ -128,7 +129,17 @@ Node category_page(Sa1& hub, const MenuCategory& category) {
                    .gap(0)
                    .add({stack({sign}).height(80), words})});
   }
-  return side_panel(hub, category.icon, category.label, kCustomisePage, {scroll(kFill, {tiles})});
+  // An entry's page puts what goes under its header where this page scrolls its tiles. Only the first entry's pictures
+  // are made: those of every entry would stay in memory, with what some items' builders keep of their models, for
+  // panels that are mostly never opened.
+  const Node area = scroll(kFill, {tiles});
+  const auto first =
+      std::ranges::find_if(entries, [](const TuningPanel* entry) { return bool(entry->first_pictures); });
+  if (first != entries.end())
+    make_ahead(area, [pictures = (*first)->first_pictures, &car, &area = area.element()] {
+      return pictures(car, area.laid_out_size().y);
+    });
+  return side_panel(hub, category.icon, category.label, kCustomisePage, {area});
 }
 
 Node entry_page(Sa1& hub, const TuningPanel& entry, Object& car) {

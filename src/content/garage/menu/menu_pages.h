@@ -18,7 +18,8 @@ screen::Node customise_page(Sa1& hub);
 /// Puts a button at the foot of the scene's customise page.
 void add_customise_button(screen::Node button);
 
-screen::Node category_page(Sa1& hub, const MenuCategory& category);
+/// Its first entry's first pictures are made while it is shown.
+screen::Node category_page(Sa1& hub, const MenuCategory& category, Object& car);
 screen::Node entry_page(Sa1& hub, const TuningPanel& entry, Object& car);
 
 /// The strips along the foot of the screen. Their buttons are named "Dock " and a category's icon or an entry's name.

@@ -18,7 +18,7 @@ Node item_tile(std::string_view caption, std::string_view fallback_icon) {
 }
 
 Node save_button(Action save, std::function<bool()> is_saved) {
-  const Node node = button("content-save", "ذخیره", std::move(save)).named("Save").height(56);
+  const Node node = button("content-save", "ذخیره", std::move(save)).named("Save").height(kSaveButtonHeight);
   return kept_up(node, [node, is_saved] {
     // A choice is called saved once it is on the disk. One that the disk did not take, or that waits for another
     // program to let go of the file, is kept for this run only until it is written, and the player must know it; one

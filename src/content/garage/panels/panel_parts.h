@@ -13,6 +13,8 @@ screen::Node item_tile(std::string_view caption, std::string_view fallback_icon 
 /// The same background for any tile.
 screen::Node showcase(screen::Node tile);
 
+inline constexpr double kSaveButtonHeight = 56;
+
 /// Named "Save". It turns green, and says that it has saved, for as long as `is_saved` holds.
 screen::Node save_button(screen::Action save, std::function<bool()> is_saved);
 

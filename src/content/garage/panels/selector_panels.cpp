@@ -16,7 +16,8 @@ namespace {
 
 using namespace screen;
 
-constexpr int kPictureHeight = 96;  ///< pixels
+constexpr int kPictureHeight = 96;         ///< pixels
+constexpr double kGap = 10, kTileGap = 8;  ///< units between the parts of a panel, and between its tiles
 
 /// Whether the selector's items sit on the panel of the selector whose key it shares.
 bool is_guest(std::string_view selector) {
@@ -31,6 +32,21 @@ int columns_for(std::string_view selector) {
   const int items = selector_row(selector).items;
   return is_guest(selector) ? items : items <= 6 ? 2 : 3;
 }
+
+double tile_height(int columns) { return columns == 2 ? kItemHeight + 18 : kItemHeight; }
+
+/// The items that have buttons, in the order of their tiles: the way back to the plain car comes first.
+std::vector<int> listed_items(const SelectorRow& row) {
+  std::vector<int> items;
+  for (int item = 1; item <= row.items; ++item) {
+    if (!row.button_name(item).empty()) items.push_back(item);
+  }
+  std::ranges::stable_partition(items, [stock = stock_item(row.name)](int item) { return item == stock; });
+  return items;
+}
+
+/// The row that a list opens at when the item in that place is on the car: the one before its own, which then shows.
+int first_row_shown(int place, int columns) { return std::max(place - columns, 0) / columns; }
 
 /// The item's model is made once, for the picture alone.
 TexturePtr texture_of(std::string_view selector, int item) {
@@ -66,13 +82,8 @@ class PanelChoice final : public Component {
 /// Keeps a list of item buttons true to its selector.
 class ItemList final : public Component {
  public:
-  ItemList(Selector& selector, PanelChoice& choice) : selector_(selector), row_(selector.row), choice_(choice) {
-    for (int item = 1; item <= row_.items; ++item) {
-      if (!row_.button_name(item).empty()) items_.push_back(item);
-    }
-    // The way back to the plain car comes first.
-    std::ranges::stable_partition(items_, [stock = stock_item(row_.name)](int item) { return item == stock; });
-  }
+  ItemList(Selector& selector, PanelChoice& choice)
+      : selector_(selector), row_(selector.row), choice_(choice), items_(listed_items(row_)) {}
 
   Ref<ui::RecyclingList> list;
 
@@ -108,7 +119,7 @@ class ItemList final : public Component {
     if (std::exchange(needs_showing_, false)) {
       selector_->finish_reading();
       const int place = std::ranges::find(items_, current()) - items_.begin();
-      list->scroll_to(place < count() ? std::max(place - list->columns, 0) : 0);
+      list->scroll_to(place < count() ? first_row_shown(place, list->columns) * list->columns : 0);
     }
     for (int index = 0; index < count(); ++index) {
       Object* cell = list->cell(index);
@@ -149,9 +160,34 @@ Node item_list(Object& car, std::string_view name, PanelChoice& choice) {
   const int columns = columns_for(name);
   const auto fill = [&items](Object& cell, int index) { items.fill(cell, index); };
   return list.add(
-      {recycling_list(columns, columns == 2 ? kItemHeight + 18 : kItemHeight, item_cell, fill, items.count())
-           .gap(8)
-           .ref(items.list)});
+      {recycling_list(columns, tile_height(columns), item_cell, fill, items.count()).gap(kTileGap).ref(items.list)});
+}
+
+/// The pictures of the tiles that the selector's list fills when it opens with that height (units): those at its top,
+/// and those around the item on the car, where it is then scrolled to.
+std::vector<PictureOrder> first_pictures(Object& car, std::string_view name, double height) {
+  const SelectorRow& row = selector_row(name);
+  const std::vector<int> items = listed_items(row);
+  const int columns = columns_for(name), count = std::ssize(items);
+  const double pitch = tile_height(columns) + kTileGap;
+  const double last_scroll = std::max((count + columns - 1) / columns * pitch - kTileGap - height, 0.0);
+  Selector* selector = selector_on(car, name);
+  const int current = selector && row.has_item(selector->item()) ? selector->item() : stock_item(name);
+  const int place = std::ranges::find(items, current) - items.begin();
+  std::vector<int> shown;
+  for (const int top_row : {0, place < count ? first_row_shown(place, columns) : 0}) {
+    // As the list fills its cells.
+    const double scroll = std::min(top_row * pitch, last_scroll);
+    const int first = static_cast<int>(scroll / pitch) * columns;
+    const int end = std::min(count, static_cast<int>(std::ceil((scroll + height) / pitch)) * columns);
+    for (int index = first; index < end; ++index) {
+      if (std::ranges::find(shown, items[index]) == shown.end()) shown.push_back(items[index]);
+    }
+  }
+  std::vector<PictureOrder> orders;
+  for (const int item : shown)
+    orders.push_back({tile_name(name, item), [name = row.name, item] { return texture_of(name, item); }});
+  return orders;
 }
 
 }  // namespace
@@ -161,7 +197,7 @@ std::string item_button(std::string_view selector, int item) {
 }
 
 Node selector_panel(Object& car, std::string_view name) {
-  const Node page = column().height(kFill).gap(10);
+  const Node page = column().height(kFill).gap(kGap);
   PanelChoice& choice = page.object().add<PanelChoice>();
   page.add({item_list(car, name, choice)});
   if (const std::string_view partner = partner_of(name); !partner.empty()) {
@@ -184,7 +220,16 @@ void register_selector_panels() {
                       .category = offer.category,
                       .view = offer.view,
                       .build = [&offer](Object& car) { return selector_panel(car, offer.name); },
-                      .picture = [&offer] { return cover_of(offer); }};
+                      .picture = [&offer] { return cover_of(offer); },
+                      .first_pictures =
+                          [&offer](Object& car, double room) {
+                            // A partner's list, of one row, takes some of the room, and the first list then shows less.
+                            std::vector<PictureOrder> orders =
+                                first_pictures(car, offer.name, room - kSaveButtonHeight - kGap);
+                            if (const std::string_view partner = partner_of(offer.name); !partner.empty())
+                              std::ranges::move(first_pictures(car, partner, kItemHeight), std::back_inserter(orders));
+                            return orders;
+                          }};
     std::vector<const Accessory*> offers{&offer};
     if (const std::string_view partner = partner_of(offer.name); !partner.empty()) {
       offers.push_back(&accessory(partner));

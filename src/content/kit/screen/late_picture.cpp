@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/render/capture.h"
 #include "engine/scene/system.h"
 
 namespace content::screen {
@@ -12,6 +13,10 @@ namespace {
 /// latest few screens of them are kept, enough to scroll back without drawing them again.
 class MadePictures final : public System {
  public:
+  static constexpr std::size_t kKeptUnheld = 48;
+
+  bool has(const std::string& name) const { return by_name_.contains(name); }
+
   TexturePtr find_or_make(const std::string& name, const PictureMaker& make) {
     auto found = by_name_.find(name);
     if (found != by_name_.end()) {
@@ -25,8 +30,6 @@ class MadePictures final : public System {
   }
 
  private:
-  static constexpr std::size_t kKeptUnheld = 48;
-
   struct Made {
     TexturePtr picture;
     std::uint64_t asked = 0;
@@ -66,6 +69,37 @@ class LatePicture final : public Component {
   }
 };
 
+/// Makes pictures ahead of being asked for, one in each frame that draws none of its own: what a picture costs lies
+/// mostly in drawing it, and a sign's lettering alone can take longer than the rest of the frame.
+class PicturesAhead final : public Component {
+ public:
+  std::function<std::vector<PictureOrder>()> list;
+
+ private:
+  void on_enable() override { listed_ = false; }
+
+  void after_frame() override {
+    // The holder is laid out only after its first frame, which draws pictures of its own.
+    if (pictures_wait()) return;
+    if (!std::exchange(listed_, true)) {
+      orders_ = list();
+      if (orders_.size() > MadePictures::kKeptUnheld) orders_.resize(MadePictures::kKeptUnheld);
+      std::ranges::reverse(orders_);
+    }
+    MadePictures& made = system<MadePictures>();
+    while (!orders_.empty()) {
+      const PictureOrder order = std::move(orders_.back());
+      orders_.pop_back();
+      if (made.has(order.name)) continue;
+      made.find_or_make(order.name, order.make);
+      return;
+    }
+  }
+
+  bool listed_ = false;
+  std::vector<PictureOrder> orders_;  ///< the next last
+};
+
 }  // namespace
 
 Node late_picture(double width, double height, std::string_view fallback_icon) {
@@ -80,6 +114,11 @@ Node late_picture(double width, double height, std::string_view fallback_icon) {
 
 TexturePtr late_picture_named(const std::string& name, const PictureMaker& make) {
   return system<MadePictures>().find_or_make(name, make);
+}
+
+Node make_ahead(Node holder, std::function<std::vector<PictureOrder>()> orders) {
+  holder.object().add<PicturesAhead>().list = std::move(orders);
+  return holder;
 }
 
 Node show_late_picture(Node holder, std::string name, PictureMaker make) {
