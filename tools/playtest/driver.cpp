@@ -13,6 +13,7 @@
 #include "engine/render/capture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/screens.h"
 #include "game/foundation/saved/owner_values.h"
 #include "game/foundation/settings.h"
 #include "game/foundation/tools.h"
@@ -27,9 +28,11 @@ Object* reveal(std::string_view target) {
   return target.starts_with('@') ? ui::reveal_named(target.substr(1)) : ui::reveal_labelled(target);
 }
 
-Vec2 touch_point_of(Object& control) {
-  ui::scroll_into_view(control);
-  const std::optional<Vec2> point = ui::touch_point(control);
+/// `laid_out`: the screens were laid out just now, as by finding the control.
+Vec2 touch_point_of(Object& control, bool laid_out = false) {
+  const bool moved = ui::scroll_into_view(control);
+  const std::optional<Vec2> point =
+      laid_out && !moved ? system<ui::Screens>().touch_point(control) : ui::touch_point(control);
   if (!point) throw Failure(control.name() + " is hidden, covered or off the screen");
   return *point;
 }
@@ -86,8 +89,9 @@ void Driver::until(double limit, std::string_view awaited, const std::function<b
 }
 
 Object* Driver::reachable(std::string_view target) {
+  // Finding it has just laid the screens out.
   Object* control = reveal(target);
-  return control && ui::touch_point(*control) ? control : nullptr;
+  return control && system<ui::Screens>().touch_point(*control) ? control : nullptr;
 }
 
 Object& Driver::require(std::string_view target) {
@@ -115,7 +119,7 @@ void Driver::tap_when_shown(std::string_view target, double limit) {
 void Driver::hold(std::string_view target, Vec2 offset) {
   auto finger = fingers_.find(target);
   if (finger == fingers_.end()) {
-    finger = fingers_.emplace(target, Finger{next_finger_++, touch_point_of(require(target))}).first;
+    finger = fingers_.emplace(target, Finger{next_finger_++, touch_point_of(require(target), true)}).first;
     input::send_pointer_down(finger->second.id, finger->second.landed);
   }
   input::send_pointer_move(finger->second.id, finger->second.landed + offset);

@@ -115,6 +115,12 @@ std::optional<CastHit> box_cast(const Pose& pose, Vec3 size, Vec3 direction, dou
   return cast(PlacedBox(pose, size).convex(), direction, reach, filter);
 }
 
+std::vector<Collider*> colliders_near(const Bounds& box, const CastFilter& filter) {
+  std::vector<Collider*> found;
+  for (const Shape* shape : candidates(box, {}, filter)) found.push_back(&shape->collider);
+  return found;
+}
+
 std::vector<Collider*> overlap_sphere(Vec3 center, double radius, const CastFilter& filter) {
   return overlap(ball(center, radius), filter);
 }

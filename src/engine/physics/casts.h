@@ -39,6 +39,8 @@ std::vector<CastHit> sphere_cast_all(Vec3 origin, double radius, Vec3 direction,
 std::optional<CastHit> box_cast(const Pose& pose, Vec3 size, Vec3 direction, double reach,
                                 const CastFilter& filter = {});
 
+/// Those whose bounds meet the box: a quick first look that tests no shape.
+std::vector<Collider*> colliders_near(const Bounds& box, const CastFilter& filter = {});
 std::vector<Collider*> overlap_sphere(Vec3 center, double radius, const CastFilter& filter = {});
 std::vector<Collider*> overlap_box(const Pose& pose, Vec3 size, const CastFilter& filter = {});
 /// What a solid in the world overlaps: by more than `depth` units, where that is over 0, so that resting on something

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -153,7 +155,11 @@ class Object final : public Tracked {
   using Test = bool (*)(const Component&);
   template <class T>
   static bool is(const Component& component) {
-    return dynamic_cast<const T*>(&component) != nullptr;
+    // A final class has no kin, so the type alone answers, and far sooner than a cast.
+    if constexpr (std::is_final_v<T>)
+      return typeid(component) == typeid(T);
+    else
+      return dynamic_cast<const T*>(&component) != nullptr;
   }
   template <class T>
   static std::vector<T*> cast_all(const std::vector<Component*>& components) {

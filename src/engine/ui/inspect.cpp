@@ -81,8 +81,10 @@ std::vector<Ref<Object>> shown_objects() {
 Object* reveal_shown(const Match& match, int quality) {
   for (const Ref<Object>& object : shown_objects()) {
     if (!object || !object->active() || match(*object) < quality) continue;
-    scroll_into_view(*object);
-    if (match(*object) >= quality && touch_point(*object)) return object.get();
+    // Only a scroll moves anything since the screens were laid out.
+    const bool moved = scroll_into_view(*object);
+    if (match(*object) >= quality && (moved ? touch_point(*object) : system<Screens>().touch_point(*object)))
+      return object.get();
   }
   return nullptr;
 }
@@ -191,14 +193,17 @@ Object* reveal_labelled(std::string_view label) {
   });
 }
 
-void scroll_into_view(Object& target) {
+bool scroll_into_view(Object& target) {
   const Element* element = target.get<Element>();
+  bool in_list = false;
   for (Object* each = target.parent(); each && element; each = each->parent()) {
     if (auto* list = each->get<ScrollView>()) {
       update_layout();
       list->reveal(*element);
+      in_list = true;
     }
   }
+  return in_list;
 }
 
 std::optional<Vec2> touch_point(Object& target) { return laid_out_screens().touch_point(target); }

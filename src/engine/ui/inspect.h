@@ -31,7 +31,8 @@ bool is_text_visible(std::string_view fragment);
 /// through. One that a touch can reach is preferred, then a whole label to a part of one. Null if there is none.
 Object* reveal_named(std::string_view name);
 Object* reveal_labelled(std::string_view label);
-void scroll_into_view(Object& target);
+/// Whether it lies in a list, which may have scrolled.
+bool scroll_into_view(Object& target);
 
 /// A pixel at which a touch reaches the object, its middle if that will do. Nothing if it is hidden, off the screen or
 /// covered.

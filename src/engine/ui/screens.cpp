@@ -45,6 +45,7 @@ Screens::Screens() {
 Screens::~Screens() = default;
 
 void Screens::lay_out() {
+  laid_out_in_frame_ = game_clock.frame;
   shown_.clear();
   roots_.clear();
   notices_.clear();
@@ -55,6 +56,10 @@ void Screens::lay_out() {
     Arranger::arrange_canvas(*roots_.back(), input::screen_size());
     list(*roots_.back(), 1, true, false);
   }
+}
+
+void Screens::lay_out_once_a_frame() {
+  if (laid_out_in_frame_ != game_clock.frame) lay_out();
 }
 
 void Screens::list(Element& element, double alpha, bool touchable, bool in_notice) {

@@ -35,6 +35,9 @@ class Screens final : public System {
   void remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
   void lay_out();
+  /// As `lay_out`, unless that was done since this frame began, as for its touches: for what a frame's rules ask of
+  /// the screens.
+  void lay_out_once_a_frame();
   // These tell of the last layout, and hold only until objects next change.
   /// From the bottom up.
   const std::vector<Shown>& shown() const { return shown_; }
@@ -61,6 +64,7 @@ class Screens final : public System {
   std::vector<Element*> roots_;
   std::vector<const Element*> notices_;
   const Object* hovered_ = nullptr;
+  std::uint64_t laid_out_in_frame_ = 0;
   std::unique_ptr<Drawer> drawer_;
 };
 

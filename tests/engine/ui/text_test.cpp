@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text/unicode.h"
 #include "support/reading_order.h"
@@ -31,6 +32,35 @@ TEST(Shaping, JoinsPersianFromTheRightAndKeepsLatinAndDigitsInOrder) {
   }
   EXPECT_EQ(order, (std::vector{8, 9, 7, 6, 4, 5, 3, 2, 1, 0}));
   EXPECT_NE(shape_line(U"سگ", false, true).back().glyph.index, shape_line(U"س", false, true).back().glyph.index);
+}
+
+TEST(Shaping, AFigureSpacesItsDigitsAsTheShaperDoesBehindALetter) {
+  // Every pair of digits, for kerning is by pairs, and longer figures at random.
+  std::vector<std::u32string> figures;
+  for (char32_t first = U'0'; first <= U'9'; ++first) {
+    for (char32_t second = U'0'; second <= U'9'; ++second) figures.push_back({first, second});
+  }
+  Random random(11);
+  for (int i = 0; i < 200; ++i) figures.push_back(decode_utf8(std::to_string(random.bits() % 10'000'000)));
+  for (const bool bold : {false, true}) {
+    for (const bool right_to_left : {false, true}) {
+      for (const std::u32string& figure : figures) {
+        const std::vector<ShapedGlyph> alone = shape_line(figure, bold, right_to_left),
+                                       behind = shape_line(U"x" + figure, bold, right_to_left);
+        ASSERT_EQ(alone.size(), figure.size());
+        ASSERT_EQ(behind.size(), figure.size() + 1);
+        const std::string seen = fmt::format("{} bold {} right to left {}", encode_utf8(figure), bold, right_to_left);
+        for (std::size_t i = 0; i < figure.size(); ++i) {
+          const ShapedGlyph &digit = alone[i], &shaped = behind[i + 1];
+          EXPECT_EQ(digit.glyph, shaped.glyph) << seen;
+          EXPECT_EQ(digit.character + 1, shaped.character) << seen;
+          EXPECT_NEAR(digit.advance, shaped.advance, 1e-9) << seen;
+          EXPECT_NEAR(digit.position.x - alone[0].position.x, shaped.position.x - behind[1].position.x, 1e-9) << seen;
+          EXPECT_NEAR(digit.position.y, shaped.position.y, 1e-9) << seen;
+        }
+      }
+    }
+  }
 }
 
 TEST(Shaping, KeepsASumOrCoordinatesInOrderInsidePersian) {

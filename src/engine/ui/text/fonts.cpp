@@ -148,6 +148,20 @@ std::vector<ShapedGlyph> shape_anew(std::u32string_view line, bool bold, bool ri
 std::vector<ShapedGlyph> shape_line(std::u32string_view line, bool bold, bool right_to_left) {
   constexpr std::size_t kRemembered = 2048;  ///< lines of each kind
   if (line.empty()) return {};
+  // Digits neither join nor kern, so a figure is its digits side by side: a gauge that runs through thousands of
+  // values is not shaped anew for each, nor crowds out the lines that come back.
+  if (line.size() > 1 && std::ranges::all_of(line, [](char32_t c) { return c >= U'0' && c <= U'9'; })) {
+    std::vector<ShapedGlyph> figure;
+    double pen = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      ShapedGlyph digit = shape_line(line.substr(i, 1), bold, right_to_left).at(0);
+      digit.position.x += pen;
+      digit.character = static_cast<int>(i);
+      pen += digit.advance;
+      figure.push_back(digit);
+    }
+    return figure;
+  }
   static std::array<std::unordered_map<std::u32string, std::vector<ShapedGlyph>>, 4> shaped;
   auto& known = shaped[bold * 2 + right_to_left];
   std::u32string key(line);

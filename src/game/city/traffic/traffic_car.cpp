@@ -27,10 +27,36 @@ double speed_before(double distance, double goal = 0) {
 /// In marks: enough to stop in, also from the speed that it may have gained by its next plan.
 int look_ahead(double speed) { return static_cast<int>(((speed + 3) * (speed + 3) / (2 * kBraking) + 6) / kSpacing); }
 
+/// The rectangle on the map, square to its axes, that holds them all.
+std::pair<Vec2, Vec2> bounds_of(const std::deque<Footprint>& grounds) {
+  Vec2 low(1e30), high(-1e30);
+  for (const Footprint& ground : grounds) {
+    const Vec2 reach{ground.extent({1, 0}), ground.extent({0, 1})};
+    low = glm::min(low, ground.center - reach);
+    high = glm::max(high, ground.center + reach);
+  }
+  return {low, high};
+}
+
 bool overlap(const std::deque<Footprint>& one, const std::deque<Footprint>& other) {
+  // Two claims far apart are told so by their bounds alone, without a test of each footprint against each.
+  const auto [low, high] = bounds_of(one);
+  const auto [other_low, other_high] = bounds_of(other);
+  if (glm::any(glm::lessThan(high, other_low)) || glm::any(glm::lessThan(other_high, low))) return false;
   return std::ranges::any_of(one, [&](const Footprint& ground) {
     return std::ranges::any_of(other, [&](const Footprint& theirs) { return ground.overlaps(theirs); });
   });
+}
+
+/// Of a box of that size, turned.
+Bounds bounds_of(const Pose& pose, Vec3 size) {
+  const Mat3 turn = glm::mat3_cast(pose.rotation);
+  const Vec3 reach = glm::abs(turn[0]) * size.x / 2 + glm::abs(turn[1]) * size.y / 2 + glm::abs(turn[2]) * size.z / 2;
+  return {pose.position - reach, pose.position + reach};
+}
+
+bool meet(const Bounds& one, const Bounds& other) {
+  return glm::all(glm::lessThanEqual(one.min, other.max)) && glm::all(glm::lessThanEqual(other.min, one.max));
 }
 
 bool is_obstacle(const Collider* collider) {
@@ -136,14 +162,23 @@ bool TrafficCar::may_wait_at(int mark) {
 double TrafficCar::way_to_obstacle() {
   constexpr CastFilter kMovables{.layers = mask_of(kVehicleLayer, kWalkerLayer, kPropLayer)};
   const double reach = look_ahead(speed_) * kSpacing + kObstacleGap;
-  if (std::ranges::none_of(overlap_sphere(object().position(), reach + size.y, kMovables), is_obstacle)) return 1e9;
+  // Every stretch tested below lies within this much of it. The town's posts and the other traffic are nearly always
+  // about, so their bounds alone pick the stretches whose shapes are worth testing.
+  const Vec3 around(reach + size.y);
+  std::vector<Bounds> obstacles;
+  for (const Collider* collider :
+       colliders_near({object().position() - around, object().position() + around}, kMovables))
+    if (is_obstacle(collider)) obstacles.push_back(collider->bounds());
+  if (obstacles.empty()) return 1e9;
   for (double way = kSpacing; way < reach; way += kSpacing) {
     // Its front half only: what stands behind it is no reason to stop.
     const Footprint ground = footprint_at(mark_ + way / kSpacing);
     const Vec2 middle = ground.center + ground.heading * (size.y / 4);
     const Pose pose{traffic_->on_road(middle) + kUp * 2, look_rotation({ground.heading.x, 0, ground.heading.y})};
-    if (std::ranges::any_of(overlap_box(pose, {size.x + kRoom.x, 3.6, size.y / 2}, kMovables), is_obstacle))
-      return way - kSpacing;
+    const Vec3 box{size.x + kRoom.x, 3.6, size.y / 2};
+    const Bounds stretch = bounds_of(pose, box);
+    if (std::ranges::none_of(obstacles, [&](const Bounds& bounds) { return meet(bounds, stretch); })) continue;
+    if (std::ranges::any_of(overlap_box(pose, box, kMovables), is_obstacle)) return way - kSpacing;
   }
   return 1e9;
 }

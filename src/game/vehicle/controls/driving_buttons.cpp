@@ -22,17 +22,12 @@ constexpr double kGasBesideTheSeatDisplay = 140, kBrakeUnderTheGearLever = 92, k
 
 /// What a control gives the car. A box or panel that opens over it takes it from the finger or the key that held it,
 /// so that nothing drives the car from under a cover.
-class Reach {
- public:
-  double operator()(const Component& control, double value) {
-    if (value == 0) return 0;
-    if (!std::exchange(laid_out_, true)) ui::update_layout();
-    return system<ui::Screens>().touch_point(control.object()) ? value : 0;
-  }
-
- private:
-  bool laid_out_ = false;
-};
+double reach(const Component& control, double value) {
+  if (value == 0) return 0;
+  ui::Screens& screens = system<ui::Screens>();
+  screens.lay_out_once_a_frame();
+  return screens.touch_point(control.object()) ? value : 0;
+}
 
 }  // namespace
 
@@ -52,7 +47,6 @@ void Mavik_MobileButtons::on_frame() {
   const Mavik_Settings& settings = vehicle_settings();
   const double tilt =
       settings.mobileController == MobileController::Gyro ? input::tilt() * settings.gyroSensitivity : 0;
-  Reach reach;
   car->gasInput = reach(*gradualGasButton, gradualGasButton->input);
   car->brakeInput = reach(*brakeButton, brakeButton->input);
   car->handbrakeInput = reach(*handbrakeButton, handbrakeButton->input);
