@@ -10,11 +10,14 @@
 ///
 /// Parts that sink into each other are mostly meant: a wing root in a fuselage, a leg top in a trunk, a seat's feet in
 /// the floor. What tells a fault from such a join is whether the sunk piece stays hidden. At each place where a
-/// triangle of one part (the guest) crosses a triangle of another (the host), the guest's piece behind the host's
-/// surface is looked at from where it lies: when it can be seen from outside the whole model (through glass too, and so
-/// from the seats), the guest shows where the host should cover it, as a tyre through the skin of its arch, a seat
-/// through the roof, a part through a pane. Where the piece lies shut inside other parts, it is a join. Crossings on
-/// faces that nobody sees, deep in the gap between two panels, are passed over.
+/// triangle of one part (the guest) crosses a triangle of another (the host), the guest's surface is walked from the
+/// crossing on each side of the host's skin: the side on which it reaches less far is the sunk piece, or the piece that
+/// pokes out. A limb reaches far outside a trunk, down the limb, and the trunk's skin beside the limb's root reaches
+/// far outside the limb; a rod that pokes out of a trunk's far side reaches far only inside it. A sunk piece is looked
+/// at from where it lies: when it can be seen from outside the whole model (through glass too, and so from the seats),
+/// the guest shows where the host should cover it, as a part through a pane. Where it lies shut inside other parts, it
+/// is a join. A piece that pokes out is a fault where it is seen with the host behind it, as a seat through the roof.
+/// Crossings on faces that nobody sees, deep in the gap between two panels, are passed over.
 namespace crossings {
 
 using engine::Vec3;

@@ -50,8 +50,10 @@ class PartCrossings : public DrivingTest {
   }
 };
 
-/// A box of `size` round `center` whose faces look out, as one part of a hand-made model.
-void add_box(crossings::Model& model, std::string name, Vec3 center, Vec3 size, bool see_through = false) {
+/// A box of `size` round `center` whose faces look out, as one part of a hand-made model, its faces cut into squares of
+/// about `cell` units as a model's skin is.
+void add_box(crossings::Model& model, std::string name, Vec3 center, Vec3 size, bool see_through = false,
+             double cell = 1e3) {
   const int part = static_cast<int>(model.parts.size());
   model.parts.push_back({std::move(name)});
   const Vec3 half = size / 2.0;
@@ -59,55 +61,72 @@ void add_box(crossings::Model& model, std::string name, Vec3 center, Vec3 size, 
     for (const double side : {-1.0, 1.0}) {
       Vec3 across{}, along{}, out{};
       out[axis] = side * half[axis];
-      across[(axis + 1) % 3] = half[(axis + 1) % 3];
-      along[(axis + 2) % 3] = half[(axis + 2) % 3];
-      const Vec3 face = center + out;
-      const std::array corners{face - across - along, face + across - along, face + across + along,
-                               face - across + along};
-      for (const auto& [a, b, c] : {std::tuple{0, 1, 2}, std::tuple{0, 2, 3}}) {
-        crossings::Triangle triangle{corners[a], corners[b], corners[c], part, see_through};
-        if (dot(cross(triangle.b - triangle.a, triangle.c - triangle.a), out) < 0) std::swap(triangle.b, triangle.c);
-        model.triangles.push_back(triangle);
+      across[(axis + 1) % 3] = size[(axis + 1) % 3];
+      along[(axis + 2) % 3] = size[(axis + 2) % 3];
+      const Vec3 first = center + out - (across + along) / 2.0;
+      const int columns = static_cast<int>(std::ceil(length(across) / cell)),
+                rows = static_cast<int>(std::ceil(length(along) / cell));
+      const auto at = [&](int column, int row) {
+        return first + across * (double(column) / columns) + along * (double(row) / rows);
+      };
+      for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+          const std::array corners{at(column, row), at(column + 1, row), at(column + 1, row + 1), at(column, row + 1)};
+          for (const auto& [a, b, c] : {std::tuple{0, 1, 2}, std::tuple{0, 2, 3}}) {
+            crossings::Triangle triangle{corners[a], corners[b], corners[c], part, see_through};
+            if (dot(cross(triangle.b - triangle.a, triangle.c - triangle.a), out) < 0)
+              std::swap(triangle.b, triangle.c);
+            model.triangles.push_back(triangle);
+          }
+        }
       }
     }
   }
 }
 
-/// A closed hull of 2 × 0.9 × 4 units under a roof 0.1 thick from y = 0.4 to 0.5, and a rod of 0.1 × 1 × 0.1 that
-/// stands through the roof.
+/// A closed hull of 2 × 0.9 × 4 units under a roof 0.1 thick from y = 0.4 to 0.5, and a rod, or a limb, that stands
+/// through one of them.
 struct RodCase {
   const char* what;
-  double rod_middle;  ///< units above the hull's middle
+  Vec3 middle;  ///< units from the hull's middle
+  Vec3 size;
   bool roof_of_glass = false;
   bool seen;
 };
+
+constexpr Vec3 kRod{0.1, 1, 0.1}, kLimb{0.3, 1.2, 0.3};
 
 class HandMadeCrossings : public testing::TestWithParam<RodCase> {};
 
 TEST_P(HandMadeCrossings, AreSeenOnlyWhereTheSunkPieceShows) {
   const RodCase& shape = GetParam();
   crossings::Model model;
-  add_box(model, "Hull", {0, -0.04, 0}, {2, 0.92, 4});
+  add_box(model, "Hull", {0, -0.04, 0}, {2, 0.92, 4}, false, 0.1);
   add_box(model, "Roof", {0, 0.45, 0}, {2, 0.1, 4}, shape.roof_of_glass);
-  add_box(model, "Rod", {0.3, shape.rod_middle, 0.2}, {0.1, 1, 0.1});
+  add_box(model, "Rod", shape.middle, shape.size);
   const auto found = crossings::seen_crossings(model);
-  const bool rod_seen = std::ranges::any_of(found, [](const auto& one) { return one.guest == "Rod"; });
+  // Either way round: the hull's skin beside a limb's root is no more a fault than the root.
+  const bool rod_seen =
+      std::ranges::any_of(found, [](const auto& one) { return one.guest == "Rod" || one.host == "Rod"; });
   EXPECT_EQ(rod_seen, shape.seen) << crossings::describe(found);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rods, HandMadeCrossings,
-                         testing::Values(RodCase{"its foot sunk into a closed roof", 0.95, false, false},
-                                         RodCase{"its top through an opaque roof from a closed hull", -0.1, false,
-                                                 true},
-                                         RodCase{"its foot in a glass roof", 0.95, true, true},
-                                         RodCase{"its foot through the roof, into the hull below", 0.75, false, false},
-                                         RodCase{"its foot through a glass roof, into the hull", 0.75, true, true}),
-                         [](const auto& info) {
-                           std::string name = info.param.what;
-                           std::ranges::replace_if(
-                               name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Rods, HandMadeCrossings,
+    testing::Values(
+        RodCase{"its foot sunk into a closed roof", {0.3, 0.95, 0.2}, kRod, false, false},
+        RodCase{"its foot out of the bottom of a closed hull", {0.3, -0.1, 0.2}, kRod, false, true},
+        RodCase{"its foot in a glass roof", {0.3, 0.95, 0.2}, kRod, true, true},
+        RodCase{"its foot through the roof, into the hull below", {0.3, 0.75, 0.2}, kRod, false, false},
+        RodCase{"its foot through a glass roof, into the hull", {0.3, 0.75, 0.2}, kRod, true, true},
+        RodCase{"a limb's root sunk into the hull's underside", {0.3, -0.9, 0.2}, kLimb, false, false},
+        RodCase{"a limb's root sunk at the flank, its top standing out of it", {0.97, -0.9, 0.2}, kLimb, false, false},
+        RodCase{"it pokes out of the hull's far side", {0.45, 0, 0.2}, {3.1, 0.1, 0.1}, false, true}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+      return name;
+    });
 
 bool is_car(const Object& vehicle) { return vehicle.get<game::Car>() != nullptr; }
 
