@@ -33,6 +33,44 @@ std::string path_below(const Object& part, const Object& vehicle) {
   return path;
 }
 
+double distance_along(const Triangle& triangle, Vec3 from, Vec3 direction) {
+  constexpr double kMiss = 1e30;
+  const Vec3 edge1 = triangle.b - triangle.a, edge2 = triangle.c - triangle.a;
+  const Vec3 p = cross(direction, edge2);
+  const double determinant = dot(edge1, p);
+  if (std::abs(determinant) < 1e-12) return kMiss;
+  const Vec3 t = from - triangle.a;
+  const double u = dot(t, p) / determinant;
+  if (u < 0 || u > 1) return kMiss;
+  const Vec3 q = cross(t, edge1);
+  const double v = dot(direction, q) / determinant;
+  if (v < 0 || u + v > 1) return kMiss;
+  const double distance = dot(edge2, q) / determinant;
+  return distance > 1e-6 ? distance : kMiss;
+}
+
+Vec3 closest_point(const Triangle& triangle, Vec3 point) {
+  // By the region of the triangle's plane that the point lies over: a corner, an edge or the face.
+  const Vec3 ab = triangle.b - triangle.a, ac = triangle.c - triangle.a, ap = point - triangle.a;
+  const double d1 = dot(ab, ap), d2 = dot(ac, ap);
+  if (d1 <= 0 && d2 <= 0) return triangle.a;
+  const Vec3 bp = point - triangle.b;
+  const double d3 = dot(ab, bp), d4 = dot(ac, bp);
+  if (d3 >= 0 && d4 <= d3) return triangle.b;
+  const double vc = d1 * d4 - d3 * d2;
+  if (vc <= 0 && d1 >= 0 && d3 <= 0) return triangle.a + ab * (d1 / (d1 - d3));
+  const Vec3 cp = point - triangle.c;
+  const double d5 = dot(ab, cp), d6 = dot(ac, cp);
+  if (d6 >= 0 && d5 <= d6) return triangle.c;
+  const double vb = d5 * d2 - d1 * d6;
+  if (vb <= 0 && d2 >= 0 && d6 <= 0) return triangle.a + ac * (d2 / (d2 - d6));
+  const double va = d3 * d6 - d5 * d4;
+  if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
+    return triangle.b + (triangle.c - triangle.b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+  const double whole = va + vb + vc;
+  return triangle.a + ab * (vb / whole) + ac * (vc / whole);
+}
+
 namespace {
 
 Bounds bounds_of(const Triangle& triangle) {
@@ -132,7 +170,7 @@ class Tree {
       if (node.count > 0) {
         for (int i = node.first; i < node.first + node.count; ++i) {
           const Triangle& triangle = triangles_[order_[i]];
-          const double distance = hit_distance(triangle, from, direction);
+          const double distance = distance_along(triangle, from, direction);
           if (distance < (nearest ? nearest->first : reach) && counts(triangle)) {
             nearest = {distance, &triangle};
             if (any) return nearest;
@@ -156,23 +194,6 @@ class Tree {
       if (near > far) return false;
     }
     return true;
-  }
-
-  /// Along a ray of unit direction; 1e30 for a miss.
-  static double hit_distance(const Triangle& triangle, Vec3 from, Vec3 direction) {
-    constexpr double kMiss = 1e30;
-    const Vec3 edge1 = triangle.b - triangle.a, edge2 = triangle.c - triangle.a;
-    const Vec3 p = cross(direction, edge2);
-    const double determinant = dot(edge1, p);
-    if (std::abs(determinant) < 1e-12) return kMiss;
-    const Vec3 t = from - triangle.a;
-    const double u = dot(t, p) / determinant;
-    if (u < 0 || u > 1) return kMiss;
-    const Vec3 q = cross(t, edge1);
-    const double v = dot(direction, q) / determinant;
-    if (v < 0 || u + v > 1) return kMiss;
-    const double distance = dot(edge2, q) / determinant;
-    return distance > 1e-6 ? distance : kMiss;
   }
 
   const std::vector<Triangle>& triangles_;

@@ -45,6 +45,11 @@ Model drawn_model(const engine::Object& vehicle);
 /// so on follow it.
 std::string path_below(const engine::Object& part, const engine::Object& vehicle);
 
+/// Along a ray of unit direction to where it meets the triangle, either side; 1e30 for a miss.
+double distance_along(const Triangle& triangle, Vec3 from, Vec3 direction);
+/// The triangle's point nearest to `point`.
+Vec3 closest_point(const Triangle& triangle, Vec3 point);
+
 struct Crossing {
   std::string guest, host;  ///< `guest` shows through `host`
   double depth = 0;         ///< units that the seen piece of the guest lies behind the host's surface

@@ -5,6 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/scene/templates.h"
 #include "game/accessories/accessory_slots.h"
+#include "game/player/bikes/bike.h"
+#include "game/player/bikes/horse.h"
 #include "game/player/boarding/boarding_trigger.h"
 #include "game/vehicle/car.h"
 #include "support/driving_test.h"
@@ -21,23 +23,31 @@ constexpr double kDeepest = 0.05;
 /// Every template that a player can board, each built away from the own car and left to come to rest on the ground.
 class PartCrossings : public DrivingTest {
  protected:
-  /// The seen crossings of each kind that `chosen` takes, by the template's path.
-  std::map<std::string, std::vector<crossings::Crossing>> sweep(
-      const std::function<bool(const Object&)>& chosen,
-      std::function<bool(const crossings::Part&, const crossings::Part&)> pairs = {}) {
+  /// The drawn model of each kind that `chosen` takes, by the template's path.
+  void each_model(const std::function<bool(const Object&)>& chosen,
+                  const std::function<void(const std::string&, const crossings::Model&)>& visit) {
     take_the_wheel();
     car->object().set_position({-200, content::kCarOriginHeight, 0});
-    std::map<std::string, std::vector<crossings::Crossing>> found;
     for (const std::string& path : template_paths() | std::views::filter(is_vehicle_template)) {
       Object& vehicle = instantiate(path, {{0, 4, 300}});
       if (vehicle.get_in_children<game::BoardingTrigger>() && chosen(vehicle)) {
         // At rest on the ground, where the wheels stand up in their arches.
         player.wait(1.5);
-        found[path] = crossings::seen_crossings(crossings::drawn_model(vehicle), {.pairs = pairs});
+        visit(path, crossings::drawn_model(vehicle));
       }
       vehicle.destroy();
       player.frame();
     }
+  }
+
+  /// The seen crossings of each kind that `chosen` takes, by the template's path.
+  std::map<std::string, std::vector<crossings::Crossing>> sweep(
+      const std::function<bool(const Object&)>& chosen,
+      std::function<bool(const crossings::Part&, const crossings::Part&)> pairs = {}) {
+    std::map<std::string, std::vector<crossings::Crossing>> found;
+    each_model(chosen, [&](const std::string& path, const crossings::Model& model) {
+      found[path] = crossings::seen_crossings(model, {.pairs = pairs});
+    });
     return found;
   }
 
@@ -153,10 +163,81 @@ TEST_F(PartCrossings, NoCarShowsOnePartThroughAnother) {
 }
 
 /// Aircraft, bikes, horses and the rest.
-TEST_F(PartCrossings, DISABLED_NoOtherVehicleShowsOnePartThroughAnother) {
+TEST_F(PartCrossings, NoOtherVehicleShowsOnePartThroughAnother) {
   const auto found = sweep([](const Object& vehicle) { return !is_car(vehicle); });
   EXPECT_GE(found.size(), 25u);
   expect_none_deep(found);
+}
+
+/// Whether a part of the model is named so, below anything.
+bool named(const crossings::Part& part, std::string_view name) {
+  return part.name == name || part.name.ends_with("/" + std::string(name));
+}
+
+// Where nothing passes through anything, a part may still stand where it has no business: the reins of a horse that
+// nobody rides lie along it, rather than standing up from its withers to where a rider's hands would be.
+TEST_F(PartCrossings, ARiderlessHorsesReinsLieAlongIt) {
+  constexpr double kFarthest = 0.2;  ///< units from the horse's skin, its saddle or its tack
+  int horses = 0;
+  each_model([](const Object& vehicle) { return vehicle.get_in_children<game::Horse_Controler>() != nullptr; },
+             [&](const std::string& path, const crossings::Model& model) {
+               ++horses;
+               double farthest = 0;
+               for (const crossings::Triangle& rein : model.triangles) {
+                 if (!named(model.parts[rein.part], "Rein")) continue;
+                 for (const Vec3& corner : {rein.a, rein.b, rein.c}) {
+                   double nearest = 1e9;
+                   for (const crossings::Triangle& other : model.triangles) {
+                     if (!named(model.parts[other.part], "Rein"))
+                       nearest = std::min(nearest, distance(crossings::closest_point(other, corner), corner));
+                   }
+                   farthest = std::max(farthest, nearest);
+                 }
+               }
+               EXPECT_LT(farthest, kFarthest) << path << ": units between a rein and the horse";
+             });
+  EXPECT_GE(horses, 2);
+}
+
+// A bike's brake light sits on its body: seen from behind, the body backs every part of it closely, as it does not a
+// lamp that stands in the air behind the mudguard.
+TEST_F(PartCrossings, EveryBikesBrakeLightSitsOnItsBody) {
+  constexpr double kBehind = 0.5;  ///< units that the body may lie ahead of the light's back
+  int bikes = 0;
+  each_model([](const Object& vehicle) { return vehicle.get_in_children<game::BikeControl>() != nullptr; },
+             [&](const std::string& path, const crossings::Model& model) {
+               const auto light =
+                   std::ranges::find_if(model.parts, [](const auto& part) { return named(part, "Brake light"); });
+               if (light == model.parts.end()) return;
+               ++bikes;
+               const int lamp = static_cast<int>(light - model.parts.begin());
+               Bounds box;
+               for (const crossings::Triangle& triangle : model.triangles) {
+                 if (triangle.part == lamp) box.add(triangle.a), box.add(triangle.b), box.add(triangle.c);
+               }
+               int looked = 0, beside = 0;
+               constexpr int kAcross = 12;
+               for (int column = 0; column <= kAcross; ++column) {
+                 for (int row = 0; row <= kAcross; ++row) {
+                   const Vec3 from{lerp(box.min.x, box.max.x, column / double(kAcross)),
+                                   lerp(box.min.y, box.max.y, row / double(kAcross)), box.min.z - 1};
+                   double on_lamp = 1e30, on_body = 1e30;
+                   for (const crossings::Triangle& triangle : model.triangles) {
+                     const double along = crossings::distance_along(triangle, from, kForward);
+                     if (triangle.part == lamp)
+                       on_lamp = std::min(on_lamp, along);
+                     else if (model.parts[triangle.part].name == "MainBody")
+                       on_body = std::min(on_body, along);
+                   }
+                   if (on_lamp > 1e29) continue;
+                   ++looked;
+                   beside += on_body > on_lamp + kBehind;
+                 }
+               }
+               EXPECT_GT(looked, 20) << path;
+               EXPECT_EQ(beside, 0) << path << ": of " << looked << " lines from behind through the brake light";
+             });
+  EXPECT_GE(bikes, 4);
 }
 
 /// What the garage can fit, on the car that carries the selectors, against the car and what it carries as it comes: a
