@@ -447,21 +447,27 @@ std::vector<Crossing> seen_crossings(const Model& model, const Rules& rules) {
       }
       return std::ssize(walked) < kMostWalked ? std::min(reached, kLookedAtWithin) : kLookedAtWithin;
     };
-    // Outside the host, the guest's other pieces near the crossing count too: a barrel's mantlet stands in front of a
-    // turret as the barrel does. Inside it, only what the walk reaches: beyond the host's face there, skin beside a
-    // limb has passed the limb by.
-    double in_front = 0;
+    // The heights of the guest's corners near the crossing, of all its pieces. With the walk, those outside the host
+    // count too, for a barrel's mantlet stands in front of a turret as the barrel does; inside it, only what the walk
+    // reaches counts: beyond the host's face there, skin beside a limb has passed the limb by.
+    double in_front = 0, behind = 0;  ///< units
     const Vec3 reach{kLookedAtWithin};
     part_trees[guest.part].near({at - reach, at + reach}, [&](int index) {
       const Triangle& near = own[guest.part][index];
-      for (const Vec3& corner : {near.a, near.b, near.c}) in_front = std::max(in_front, dot(corner - at, host_normal));
+      for (const Vec3& corner : {near.a, near.b, near.c}) {
+        const double height = dot(corner - at, host_normal);
+        in_front = std::max(in_front, height);
+        behind = std::max(behind, -height);
+      }
     });
-    // The guest's own side is outside the host, unless it reaches clearly farther inside, as a rod that pokes out of
-    // a trunk does; a strip laid along another reaches about as far both ways. `over` is the sign of heights on the
-    // other side.
-    const double inside = reach_on(-1);
-    const bool pokes_out =
-        inside > std::min(in_front, kLookedAtWithin) + rules.tolerance && inside > reach_on(1) + rules.tolerance;
+    // The guest's own side is outside the host, unless it reaches farther inside, as a rod that pokes out of a trunk
+    // does; walked, clearly farther, for a strip laid along another reaches about as far both ways. `over` is the sign
+    // of heights on the other side.
+    const auto walked_farther_inside = [&] {
+      const double inside = reach_on(-1);
+      return inside > std::min(in_front, kLookedAtWithin) + rules.tolerance && inside > reach_on(1) + rules.tolerance;
+    };
+    const bool pokes_out = rules.sunk_side == SunkSide::kHeights ? behind > in_front : walked_farther_inside();
     const double over = pokes_out ? 1 : -1;
 
     // How far a point lies over the host's surface, or inside it, on that side; none for a point that is not: one off

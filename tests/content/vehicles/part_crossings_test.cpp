@@ -42,11 +42,11 @@ class PartCrossings : public DrivingTest {
 
   /// The seen crossings of each kind that `chosen` takes, by the template's path.
   std::map<std::string, std::vector<crossings::Crossing>> sweep(
-      const std::function<bool(const Object&)>& chosen,
+      const std::function<bool(const Object&)>& chosen, crossings::SunkSide sunk_side,
       std::function<bool(const crossings::Part&, const crossings::Part&)> pairs = {}) {
     std::map<std::string, std::vector<crossings::Crossing>> found;
     each_model(chosen, [&](const std::string& path, const crossings::Model& model) {
-      found[path] = crossings::seen_crossings(model, {.pairs = pairs});
+      found[path] = crossings::seen_crossings(model, {.sunk_side = sunk_side, .pairs = pairs});
     });
     return found;
   }
@@ -102,6 +102,8 @@ struct RodCase {
   Vec3 size;
   bool roof_of_glass = false;
   bool seen;
+  /// Only the walk along the guest tells a limb from a rod: the heights take a root for a piece that pokes out.
+  bool limb = false;
 };
 
 constexpr Vec3 kRod{0.1, 1, 0.1}, kLimb{0.3, 1.2, 0.3};
@@ -114,11 +116,15 @@ TEST_P(HandMadeCrossings, AreSeenOnlyWhereTheSunkPieceShows) {
   add_box(model, "Hull", {0, -0.04, 0}, {2, 0.92, 4}, false, 0.1);
   add_box(model, "Roof", {0, 0.45, 0}, {2, 0.1, 4}, shape.roof_of_glass);
   add_box(model, "Rod", shape.middle, shape.size);
-  const auto found = crossings::seen_crossings(model);
-  // Either way round: the hull's skin beside a limb's root is no more a fault than the root.
-  const bool rod_seen =
-      std::ranges::any_of(found, [](const auto& one) { return one.guest == "Rod" || one.host == "Rod"; });
-  EXPECT_EQ(rod_seen, shape.seen) << crossings::describe(found);
+  for (const crossings::SunkSide way : {crossings::SunkSide::kHeights, crossings::SunkSide::kWalk}) {
+    if (shape.limb && way == crossings::SunkSide::kHeights) continue;
+    const auto found = crossings::seen_crossings(model, {.sunk_side = way});
+    // Either way round: the hull's skin beside a limb's root is no more a fault than the root.
+    const bool rod_seen =
+        std::ranges::any_of(found, [](const auto& one) { return one.guest == "Rod" || one.host == "Rod"; });
+    EXPECT_EQ(rod_seen, shape.seen) << (way == crossings::SunkSide::kWalk ? "walked" : "by heights") << "\n"
+                                    << crossings::describe(found);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         RodCase{"its foot in a glass roof", {0.3, 0.95, 0.2}, kRod, true, true},
         RodCase{"its foot through the roof, into the hull below", {0.3, 0.75, 0.2}, kRod, false, false},
         RodCase{"its foot through a glass roof, into the hull", {0.3, 0.75, 0.2}, kRod, true, true},
-        RodCase{"a limb's root sunk into the hull's underside", {0.3, -0.9, 0.2}, kLimb, false, false},
-        RodCase{"a limb's root sunk at the flank, its top standing out of it", {0.97, -0.9, 0.2}, kLimb, false, false},
+        RodCase{"a limb's root sunk into the hull's underside", {0.3, -0.9, 0.2}, kLimb, false, false, true},
+        RodCase{"a limb's root sunk at the flank, its top out of it", {0.97, -0.9, 0.2}, kLimb, false, false, true},
         RodCase{"it pokes out of the hull's far side", {0.45, 0, 0.2}, {3.1, 0.1, 0.1}, false, true}),
     [](const auto& info) {
       std::string name = info.param.what;
@@ -156,15 +162,18 @@ bool is_body_panel(const crossings::Part& part) {
 TEST_F(PartCrossings, NoCarShowsOnePartThroughAnother) {
   // Two panels of the body meet edge to edge at their seams, and the rule does not yet tell a seam from a fault, so
   // those pairs are passed over; tyres, lamps, exhausts, fittings and kits are looked at against everything.
-  const auto found =
-      sweep(is_car, [](const auto& guest, const auto& host) { return !(is_body_panel(guest) && is_body_panel(host)); });
+  // A car's parts are bolted onto thin panels, through which a piece comes out only a little: the heights tell it.
+  const auto found = sweep(is_car, crossings::SunkSide::kHeights, [](const auto& guest, const auto& host) {
+    return !(is_body_panel(guest) && is_body_panel(host));
+  });
   EXPECT_GE(found.size(), 40u);
   expect_none_deep(found);
 }
 
 /// Aircraft, bikes, horses and the rest.
 TEST_F(PartCrossings, NoOtherVehicleShowsOnePartThroughAnother) {
-  const auto found = sweep([](const Object& vehicle) { return !is_car(vehicle); });
+  // Wings, legs, necks and forks are limbs, whose roots the heights would take for pieces that poke out.
+  const auto found = sweep([](const Object& vehicle) { return !is_car(vehicle); }, crossings::SunkSide::kWalk);
   EXPECT_GE(found.size(), 25u);
   expect_none_deep(found);
 }
