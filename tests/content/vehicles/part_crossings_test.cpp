@@ -1,3 +1,4 @@
+#include <optional>
 #include <ranges>
 #include <set>
 
@@ -94,36 +95,38 @@ void add_box(crossings::Model& model, std::string name, Vec3 center, Vec3 size, 
   }
 }
 
-/// A closed hull of 2 × 0.9 × 4 units under a roof 0.1 thick from y = 0.4 to 0.5, and a rod, or a limb, that stands
-/// through one of them.
+/// A closed hull of 2 × 0.9 × 4 units under a roof 0.1 thick from y = 0.4 to 0.5, or the roof alone, and a rod, a limb
+/// or a pod that stands through one of them.
 struct RodCase {
   const char* what;
   Vec3 middle;  ///< units from the hull's middle
   Vec3 size;
   bool roof_of_glass = false;
   bool seen;
-  /// Only the walk along the guest tells a limb from a rod: the heights take a root for a piece that pokes out.
-  bool limb = false;
+  /// The one way that tells this shape, where the other does not: only the walk along the guest tells a limb's root
+  /// from a rod that pokes out, and only the heights see a piece that comes a little out of a thin panel.
+  std::optional<crossings::SunkSide> only = {};
+  bool hull = true;
 };
 
-constexpr Vec3 kRod{0.1, 1, 0.1}, kLimb{0.3, 1.2, 0.3};
+constexpr Vec3 kRod{0.1, 1, 0.1}, kLimb{0.3, 1.2, 0.3}, kPod{1, 0.5, 1};
+constexpr auto kHeights = crossings::SunkSide::kHeights, kWalk = crossings::SunkSide::kWalk;
 
 class HandMadeCrossings : public testing::TestWithParam<RodCase> {};
 
 TEST_P(HandMadeCrossings, AreSeenOnlyWhereTheSunkPieceShows) {
   const RodCase& shape = GetParam();
   crossings::Model model;
-  add_box(model, "Hull", {0, -0.04, 0}, {2, 0.92, 4}, false, 0.1);
+  if (shape.hull) add_box(model, "Hull", {0, -0.04, 0}, {2, 0.92, 4}, false, 0.1);
   add_box(model, "Roof", {0, 0.45, 0}, {2, 0.1, 4}, shape.roof_of_glass);
   add_box(model, "Rod", shape.middle, shape.size);
-  for (const crossings::SunkSide way : {crossings::SunkSide::kHeights, crossings::SunkSide::kWalk}) {
-    if (shape.limb && way == crossings::SunkSide::kHeights) continue;
+  for (const crossings::SunkSide way : {kHeights, kWalk}) {
+    if (shape.only && way != *shape.only) continue;
     const auto found = crossings::seen_crossings(model, {.sunk_side = way});
     // Either way round: the hull's skin beside a limb's root is no more a fault than the root.
     const bool rod_seen =
         std::ranges::any_of(found, [](const auto& one) { return one.guest == "Rod" || one.host == "Rod"; });
-    EXPECT_EQ(rod_seen, shape.seen) << (way == crossings::SunkSide::kWalk ? "walked" : "by heights") << "\n"
-                                    << crossings::describe(found);
+    EXPECT_EQ(rod_seen, shape.seen) << (way == kWalk ? "walked" : "by heights") << "\n" << crossings::describe(found);
   }
 }
 
@@ -135,8 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
         RodCase{"its foot in a glass roof", {0.3, 0.95, 0.2}, kRod, true, true},
         RodCase{"its foot through the roof, into the hull below", {0.3, 0.75, 0.2}, kRod, false, false},
         RodCase{"its foot through a glass roof, into the hull", {0.3, 0.75, 0.2}, kRod, true, true},
-        RodCase{"a limb's root sunk into the hull's underside", {0.3, -0.9, 0.2}, kLimb, false, false, true},
-        RodCase{"a limb's root sunk at the flank, its top out of it", {0.97, -0.9, 0.2}, kLimb, false, false, true},
+        RodCase{"a limb's root sunk into the hull's underside", {0.3, -0.9, 0.2}, kLimb, false, false, kWalk},
+        RodCase{"a limb's root sunk at the flank, its top out of it", {0.97, -0.9, 0.2}, kLimb, false, false, kWalk},
+        RodCase{"a pod a little out of a lone roof's underside", {0.3, 0.59, 0.2}, kPod, false, true, kHeights, false},
         RodCase{"it pokes out of the hull's far side", {0.45, 0, 0.2}, {3.1, 0.1, 0.1}, false, true}),
     [](const auto& info) {
       std::string name = info.param.what;
