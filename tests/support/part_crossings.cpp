@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <numeric>
+#include <queue>
 #include <ranges>
 #include <set>
 #include <tuple>
@@ -30,6 +31,44 @@ std::string path_below(const Object& part, const Object& vehicle) {
   for (const Object* above = part.parent(); above && above != &vehicle; above = above->parent())
     path = above->name() + "/" + path;
   return path;
+}
+
+double distance_along(const Triangle& triangle, Vec3 from, Vec3 direction) {
+  constexpr double kMiss = 1e30;
+  const Vec3 edge1 = triangle.b - triangle.a, edge2 = triangle.c - triangle.a;
+  const Vec3 p = cross(direction, edge2);
+  const double determinant = dot(edge1, p);
+  if (std::abs(determinant) < 1e-12) return kMiss;
+  const Vec3 t = from - triangle.a;
+  const double u = dot(t, p) / determinant;
+  if (u < 0 || u > 1) return kMiss;
+  const Vec3 q = cross(t, edge1);
+  const double v = dot(direction, q) / determinant;
+  if (v < 0 || u + v > 1) return kMiss;
+  const double distance = dot(edge2, q) / determinant;
+  return distance > 1e-6 ? distance : kMiss;
+}
+
+Vec3 closest_point(const Triangle& triangle, Vec3 point) {
+  // By the region of the triangle's plane that the point lies over: a corner, an edge or the face.
+  const Vec3 ab = triangle.b - triangle.a, ac = triangle.c - triangle.a, ap = point - triangle.a;
+  const double d1 = dot(ab, ap), d2 = dot(ac, ap);
+  if (d1 <= 0 && d2 <= 0) return triangle.a;
+  const Vec3 bp = point - triangle.b;
+  const double d3 = dot(ab, bp), d4 = dot(ac, bp);
+  if (d3 >= 0 && d4 <= d3) return triangle.b;
+  const double vc = d1 * d4 - d3 * d2;
+  if (vc <= 0 && d1 >= 0 && d3 <= 0) return triangle.a + ab * (d1 / (d1 - d3));
+  const Vec3 cp = point - triangle.c;
+  const double d5 = dot(ab, cp), d6 = dot(ac, cp);
+  if (d6 >= 0 && d5 <= d6) return triangle.c;
+  const double vb = d5 * d2 - d1 * d6;
+  if (vb <= 0 && d2 >= 0 && d6 <= 0) return triangle.a + ac * (d2 / (d2 - d6));
+  const double va = d3 * d6 - d5 * d4;
+  if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
+    return triangle.b + (triangle.c - triangle.b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+  const double whole = va + vb + vc;
+  return triangle.a + ab * (vb / whole) + ac * (vc / whole);
 }
 
 namespace {
@@ -131,7 +170,7 @@ class Tree {
       if (node.count > 0) {
         for (int i = node.first; i < node.first + node.count; ++i) {
           const Triangle& triangle = triangles_[order_[i]];
-          const double distance = hit_distance(triangle, from, direction);
+          const double distance = distance_along(triangle, from, direction);
           if (distance < (nearest ? nearest->first : reach) && counts(triangle)) {
             nearest = {distance, &triangle};
             if (any) return nearest;
@@ -155,23 +194,6 @@ class Tree {
       if (near > far) return false;
     }
     return true;
-  }
-
-  /// Along a ray of unit direction; 1e30 for a miss.
-  static double hit_distance(const Triangle& triangle, Vec3 from, Vec3 direction) {
-    constexpr double kMiss = 1e30;
-    const Vec3 edge1 = triangle.b - triangle.a, edge2 = triangle.c - triangle.a;
-    const Vec3 p = cross(direction, edge2);
-    const double determinant = dot(edge1, p);
-    if (std::abs(determinant) < 1e-12) return kMiss;
-    const Vec3 t = from - triangle.a;
-    const double u = dot(t, p) / determinant;
-    if (u < 0 || u > 1) return kMiss;
-    const Vec3 q = cross(t, edge1);
-    const double v = dot(direction, q) / determinant;
-    if (v < 0 || u + v > 1) return kMiss;
-    const double distance = dot(edge2, q) / determinant;
-    return distance > 1e-6 ? distance : kMiss;
   }
 
   const std::vector<Triangle>& triangles_;
@@ -260,6 +282,13 @@ std::vector<Vec3> open_lines(const Tree& tree, Vec3 spot, const Triangle& face) 
   return open;
 }
 
+/// Orders corners by their distance, for a queue that gives the farthest first.
+struct Nearer {
+  bool operator()(const std::pair<double, Vec3>& one, const std::pair<double, Vec3>& other) const {
+    return one.first < other.first;
+  }
+};
+
 /// Any order of cells, for a set of them.
 struct Before {
   bool operator()(const std::pair<glm::ivec3, glm::ivec3>& one, const std::pair<glm::ivec3, glm::ivec3>& other) const {
@@ -322,6 +351,13 @@ std::vector<Crossing> seen_crossings(const Model& model, const Rules& rules) {
   constexpr double kLookedAtWithin = 0.6;
   constexpr double kWholeModel = 1e3;  ///< units
   const Tree tree(model.triangles);
+  // Each part's own triangles in a tree of their own, for the casts that only a host's skin stops.
+  std::vector<std::vector<Triangle>> own(model.parts.size());
+  for (const Triangle& triangle : model.triangles) own[triangle.part].push_back(triangle);
+  std::vector<Tree> part_trees;
+  part_trees.reserve(own.size());
+  for (const std::vector<Triangle>& triangles : own) part_trees.emplace_back(triangles);
+  const auto any = [](const Triangle&) { return true; };
   std::map<std::pair<int, int>, Crossing> worst;
   std::map<std::pair<int, int>, std::set<std::pair<glm::ivec3, glm::ivec3>, Before>> looked_cells;
   const std::size_t count = model.parts.size();
@@ -368,35 +404,91 @@ std::vector<Crossing> seen_crossings(const Model& model, const Rules& rules) {
     const auto known = worst.find(key);
     const double beaten = known == worst.end() ? rules.tolerance : known->second.depth;
 
-    double in_front = 0, behind = 0;  ///< how far the guest reaches on each side near the crossing, in units
+    const Tree& host_tree = part_trees[host.part];
+    // How far from the crossing the guest's surface reaches on one side of the host's skin before it meets that skin
+    // again, up to kLookedAtWithin: walked along the guest's edges, farthest first. A limb that comes out of a trunk
+    // reaches far outside it, down the limb, however little it stands out of the skin beside the crossing; a rod that
+    // pokes out of the trunk's far side reaches far only inside it; skin beside a limb's root, with the root as host,
+    // reaches only across the root inside it.
+    const auto reach_on = [&](double side) {
+      double reached = 0;
+      // Whether the guest's surface goes on from `from` to `to` without meeting the host, and how far it gets.
+      const auto step = [&](Vec3 from, Vec3 to) {
+        const double span = length(to - from);
+        if (span < 1e-9) return true;
+        const Vec3 way = (to - from) / span;
+        constexpr double kOff = 1e-4;  ///< units off the crossing, so that the host's face there does not stop it
+        const auto met = host_tree.first_hit(from + way * kOff, way, span - kOff, any);
+        if (!met) return true;
+        reached = std::max(reached, length(from + way * (kOff + met->first) - at));
+        return false;
+      };
+      std::priority_queue<std::pair<double, Vec3>, std::vector<std::pair<double, Vec3>>, Nearer> next;
+      std::set<std::tuple<int, std::int64_t, std::int64_t, std::int64_t>> walked;
+      for (const Vec3& corner : {guest.a, guest.b, guest.c}) {
+        if (dot(corner - at, host_normal) * side > 0 && step(at, corner) &&
+            walked.insert(corner_key(guest.part, corner)).second)
+          next.push({length(corner - at), corner});
+      }
+      constexpr int kMostWalked = 300;
+      while (!next.empty() && reached < kLookedAtWithin && std::ssize(walked) < kMostWalked) {
+        const auto [distance, corner] = next.top();
+        next.pop();
+        reached = std::max(reached, distance);
+        for (const int index : at_corner[corner_key(guest.part, corner)]) {
+          const Triangle& triangle = model.triangles[index];
+          for (const Vec3& other : {triangle.a, triangle.b, triangle.c}) {
+            if (!walked.contains(corner_key(guest.part, other)) && step(corner, other)) {
+              walked.insert(corner_key(guest.part, other));
+              next.push({length(other - at), other});
+            }
+          }
+        }
+      }
+      return std::ssize(walked) < kMostWalked ? std::min(reached, kLookedAtWithin) : kLookedAtWithin;
+    };
+    // The heights of the guest's corners near the crossing, of all its pieces. With the walk, those outside the host
+    // count too, for a barrel's mantlet stands in front of a turret as the barrel does; inside it, only what the walk
+    // reaches counts: beyond the host's face there, skin beside a limb has passed the limb by.
+    double in_front = 0, behind = 0;  ///< units
     const Vec3 reach{kLookedAtWithin};
-    tree.near({at - reach, at + reach}, [&](int index) {
-      const Triangle& near = model.triangles[index];
-      if (near.part != guest.part) return;
+    part_trees[guest.part].near({at - reach, at + reach}, [&](int index) {
+      const Triangle& near = own[guest.part][index];
       for (const Vec3& corner : {near.a, near.b, near.c}) {
         const double height = dot(corner - at, host_normal);
         in_front = std::max(in_front, height);
         behind = std::max(behind, -height);
       }
     });
-    const double over = in_front >= behind ? -1 : 1;  // the sign of heights on the side that is not the guest's own
+    // The guest's own side is outside the host, unless it reaches farther inside, as a rod that pokes out of a trunk
+    // does; walked, clearly farther, for a strip laid along another reaches about as far both ways. `over` is the sign
+    // of heights on the other side.
+    const auto walked_farther_inside = [&] {
+      const double inside = reach_on(-1);
+      return inside > std::min(in_front, kLookedAtWithin) + rules.tolerance && inside > reach_on(1) + rules.tolerance;
+    };
+    const bool pokes_out = rules.sunk_side == SunkSide::kHeights ? behind > in_front : walked_farther_inside();
+    const double over = pokes_out ? 1 : -1;
 
     // How far a point lies over the host's surface, or inside it, on that side; none for a point that is not: one off
     // to the side of a small host, such as a leg, has passed it by, and one in the mouth of a pipe lies outside it.
     // Inside, the host's skin lies round it every way, which it does not in the mouth of a pipe.
     const Vec3 back = host_normal * over * -1.0;
-    const auto of_host = [&](const Triangle& triangle) { return triangle.part == host.part; };
     const auto depth_of = [&](Vec3 point) -> std::optional<double> {
       if (dot(point - at, host_normal) * over <= rules.tolerance) return std::nullopt;
-      const auto surface = tree.first_hit(point, back, kLookedAtWithin, of_host);
+      const auto surface = host_tree.first_hit(point, back, kLookedAtWithin, any);
       if (!surface || (dot(normal_of(*surface->second), back) > 0) != (over < 0)) return std::nullopt;
+      double depth = surface->first;
       if (over < 0) {
+        // Inside, it lies only as deep as the nearest skin: a strip laid along the inside of another's edge is as
+        // deep as that edge is thin, however far the host's face at the crossing lies along it.
         for (const Vec3& way : kInsideTests) {
-          const auto skin = tree.first_hit(point, way, kWholeModel, of_host);
+          const auto skin = host_tree.first_hit(point, way, kWholeModel, any);
           if (!skin || dot(normal_of(*skin->second), way) <= 0) return std::nullopt;
+          depth = std::min(depth, skin->first);
         }
       }
-      return surface->first;
+      return depth;
     };
 
     struct Spot {
@@ -448,7 +540,7 @@ std::vector<Crossing> seen_crossings(const Model& model, const Rules& rules) {
       const Vec3 seen_along = glm::normalize(std::accumulate(open.begin(), open.end(), Vec3{}));
       // A piece that comes out over the host stands in front of it as it is seen; the edge of a panel beside the
       // host's edge, at a seam, has none of the host behind it.
-      if (over > 0 && !tree.first_hit(spot.point, -seen_along, kLookedAtWithin, of_host)) continue;
+      if (over > 0 && !host_tree.first_hit(spot.point, -seen_along, kLookedAtWithin, any)) continue;
       worst[key] = {model.parts[guest.part].name, model.parts[host.part].name, spot.depth, at, spot.point, seen_along};
       return;
     }

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <optional>
 #include <ranges>
 #include <set>
 
@@ -8,6 +9,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/templates.h"
 #include "game/accessories/accessory_slots.h"
+#include "game/player/bikes/bike.h"
+#include "game/player/bikes/horse.h"
 #include "game/player/boarding/boarding_trigger.h"
 #include "game/vehicle/car.h"
 #include "support/driving_test.h"
@@ -24,23 +27,31 @@ constexpr double kDeepest = 0.05;
 /// Every template that a player can board, each built away from the own car and left to come to rest on the ground.
 class PartCrossings : public DrivingTest {
  protected:
-  /// The seen crossings of each kind that `chosen` takes, by the template's path.
-  std::map<std::string, std::vector<crossings::Crossing>> sweep(
-      const std::function<bool(const Object&)>& chosen,
-      std::function<bool(const crossings::Part&, const crossings::Part&)> pairs = {}) {
+  /// The drawn model of each kind that `chosen` takes, by the template's path.
+  void each_model(const std::function<bool(const Object&)>& chosen,
+                  const std::function<void(const std::string&, const crossings::Model&)>& visit) {
     take_the_wheel();
     car->object().set_position({-200, content::kCarOriginHeight, 0});
-    std::map<std::string, std::vector<crossings::Crossing>> found;
     for (const std::string& path : template_paths() | std::views::filter(is_vehicle_template)) {
       Object& vehicle = instantiate(path, {{0, 4, 300}});
       if (vehicle.get_in_children<game::BoardingTrigger>() && chosen(vehicle)) {
         // At rest on the ground, where the wheels stand up in their arches.
         player.wait(1.5);
-        found[path] = crossings::seen_crossings(crossings::drawn_model(vehicle), {.pairs = pairs});
+        visit(path, crossings::drawn_model(vehicle));
       }
       vehicle.destroy();
       player.frame();
     }
+  }
+
+  /// The seen crossings of each kind that `chosen` takes, by the template's path.
+  std::map<std::string, std::vector<crossings::Crossing>> sweep(
+      const std::function<bool(const Object&)>& chosen, crossings::SunkSide sunk_side,
+      std::function<bool(const crossings::Part&, const crossings::Part&)> pairs = {}) {
+    std::map<std::string, std::vector<crossings::Crossing>> found;
+    each_model(chosen, [&](const std::string& path, const crossings::Model& model) {
+      found[path] = crossings::seen_crossings(model, {.sunk_side = sunk_side, .pairs = pairs});
+    });
     return found;
   }
 
@@ -53,8 +64,10 @@ class PartCrossings : public DrivingTest {
   }
 };
 
-/// A box of `size` round `center` whose faces look out, as one part of a hand-made model.
-void add_box(crossings::Model& model, std::string name, Vec3 center, Vec3 size, bool see_through = false) {
+/// A box of `size` round `center` whose faces look out, as one part of a hand-made model, its faces cut into squares of
+/// about `cell` units as a model's skin is.
+void add_box(crossings::Model& model, std::string name, Vec3 center, Vec3 size, bool see_through = false,
+             double cell = 1e3) {
   const int part = static_cast<int>(model.parts.size());
   model.parts.push_back({std::move(name)});
   const Vec3 half = size / 2.0;
@@ -62,55 +75,81 @@ void add_box(crossings::Model& model, std::string name, Vec3 center, Vec3 size, 
     for (const double side : {-1.0, 1.0}) {
       Vec3 across{}, along{}, out{};
       out[axis] = side * half[axis];
-      across[(axis + 1) % 3] = half[(axis + 1) % 3];
-      along[(axis + 2) % 3] = half[(axis + 2) % 3];
-      const Vec3 face = center + out;
-      const std::array corners{face - across - along, face + across - along, face + across + along,
-                               face - across + along};
-      for (const auto& [a, b, c] : {std::tuple{0, 1, 2}, std::tuple{0, 2, 3}}) {
-        crossings::Triangle triangle{corners[a], corners[b], corners[c], part, see_through};
-        if (dot(cross(triangle.b - triangle.a, triangle.c - triangle.a), out) < 0) std::swap(triangle.b, triangle.c);
-        model.triangles.push_back(triangle);
+      across[(axis + 1) % 3] = size[(axis + 1) % 3];
+      along[(axis + 2) % 3] = size[(axis + 2) % 3];
+      const Vec3 first = center + out - (across + along) / 2.0;
+      const int columns = static_cast<int>(std::ceil(length(across) / cell)),
+                rows = static_cast<int>(std::ceil(length(along) / cell));
+      const auto at = [&](int column, int row) {
+        return first + across * (double(column) / columns) + along * (double(row) / rows);
+      };
+      for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+          const std::array corners{at(column, row), at(column + 1, row), at(column + 1, row + 1), at(column, row + 1)};
+          for (const auto& [a, b, c] : {std::tuple{0, 1, 2}, std::tuple{0, 2, 3}}) {
+            crossings::Triangle triangle{corners[a], corners[b], corners[c], part, see_through};
+            if (dot(cross(triangle.b - triangle.a, triangle.c - triangle.a), out) < 0)
+              std::swap(triangle.b, triangle.c);
+            model.triangles.push_back(triangle);
+          }
+        }
       }
     }
   }
 }
 
-/// A closed hull of 2 × 0.9 × 4 units under a roof 0.1 thick from y = 0.4 to 0.5, and a rod of 0.1 × 1 × 0.1 that
-/// stands through the roof.
+/// A closed hull of 2 × 0.9 × 4 units under a roof 0.1 thick from y = 0.4 to 0.5, or the roof alone, and a rod, a limb
+/// or a pod that stands through one of them.
 struct RodCase {
   const char* what;
-  double rod_middle;  ///< units above the hull's middle
+  Vec3 middle;  ///< units from the hull's middle
+  Vec3 size;
   bool roof_of_glass = false;
   bool seen;
+  /// The one way that tells this shape, where the other does not: only the walk along the guest tells a limb's root
+  /// from a rod that pokes out, and only the heights see a piece that comes a little out of a thin panel.
+  std::optional<crossings::SunkSide> only = {};
+  bool hull = true;
 };
+
+constexpr Vec3 kRod{0.1, 1, 0.1}, kLimb{0.3, 1.2, 0.3}, kPod{1, 0.5, 1};
+constexpr auto kHeights = crossings::SunkSide::kHeights, kWalk = crossings::SunkSide::kWalk;
 
 class HandMadeCrossings : public testing::TestWithParam<RodCase> {};
 
 TEST_P(HandMadeCrossings, AreSeenOnlyWhereTheSunkPieceShows) {
   const RodCase& shape = GetParam();
   crossings::Model model;
-  add_box(model, "Hull", {0, -0.04, 0}, {2, 0.92, 4});
+  if (shape.hull) add_box(model, "Hull", {0, -0.04, 0}, {2, 0.92, 4}, false, 0.1);
   add_box(model, "Roof", {0, 0.45, 0}, {2, 0.1, 4}, shape.roof_of_glass);
-  add_box(model, "Rod", {0.3, shape.rod_middle, 0.2}, {0.1, 1, 0.1});
-  const auto found = crossings::seen_crossings(model);
-  const bool rod_seen = std::ranges::any_of(found, [](const auto& one) { return one.guest == "Rod"; });
-  EXPECT_EQ(rod_seen, shape.seen) << crossings::describe(found);
+  add_box(model, "Rod", shape.middle, shape.size);
+  for (const crossings::SunkSide way : {kHeights, kWalk}) {
+    if (shape.only && way != *shape.only) continue;
+    const auto found = crossings::seen_crossings(model, {.sunk_side = way});
+    // Either way round: the hull's skin beside a limb's root is no more a fault than the root.
+    const bool rod_seen =
+        std::ranges::any_of(found, [](const auto& one) { return one.guest == "Rod" || one.host == "Rod"; });
+    EXPECT_EQ(rod_seen, shape.seen) << (way == kWalk ? "walked" : "by heights") << "\n" << crossings::describe(found);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rods, HandMadeCrossings,
-                         testing::Values(RodCase{"its foot sunk into a closed roof", 0.95, false, false},
-                                         RodCase{"its top through an opaque roof from a closed hull", -0.1, false,
-                                                 true},
-                                         RodCase{"its foot in a glass roof", 0.95, true, true},
-                                         RodCase{"its foot through the roof, into the hull below", 0.75, false, false},
-                                         RodCase{"its foot through a glass roof, into the hull", 0.75, true, true}),
-                         [](const auto& info) {
-                           std::string name = info.param.what;
-                           std::ranges::replace_if(
-                               name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Rods, HandMadeCrossings,
+    testing::Values(
+        RodCase{"its foot sunk into a closed roof", {0.3, 0.95, 0.2}, kRod, false, false},
+        RodCase{"its foot out of the bottom of a closed hull", {0.3, -0.1, 0.2}, kRod, false, true},
+        RodCase{"its foot in a glass roof", {0.3, 0.95, 0.2}, kRod, true, true},
+        RodCase{"its foot through the roof, into the hull below", {0.3, 0.75, 0.2}, kRod, false, false},
+        RodCase{"its foot through a glass roof, into the hull", {0.3, 0.75, 0.2}, kRod, true, true},
+        RodCase{"a limb's root sunk into the hull's underside", {0.3, -0.9, 0.2}, kLimb, false, false, kWalk},
+        RodCase{"a limb's root sunk at the flank, its top out of it", {0.97, -0.9, 0.2}, kLimb, false, false, kWalk},
+        RodCase{"a pod a little out of a lone roof's underside", {0.3, 0.59, 0.2}, kPod, false, true, kHeights, false},
+        RodCase{"it pokes out of the hull's far side", {0.45, 0, 0.2}, {3.1, 0.1, 0.1}, false, true}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+      return name;
+    });
 
 bool is_car(const Object& vehicle) { return vehicle.get<game::Car>() != nullptr; }
 
@@ -130,37 +169,25 @@ bool is_body_panel(const crossings::Part& part) {
 TEST_F(PartCrossings, NoCarShowsOnePartThroughAnother) {
   // Two panels of the body meet edge to edge at their seams, and the rule does not yet tell a seam from a fault, so
   // those pairs are passed over; tyres, lamps, exhausts, fittings and kits are looked at against everything.
-  const auto found =
-      sweep(is_car, [](const auto& guest, const auto& host) { return !(is_body_panel(guest) && is_body_panel(host)); });
+  // A car's parts are bolted onto thin panels, through which a piece comes out only a little: the heights tell it.
+  const auto found = sweep(is_car, crossings::SunkSide::kHeights, [](const auto& guest, const auto& host) {
+    return !(is_body_panel(guest) && is_body_panel(host));
+  });
   EXPECT_GE(found.size(), 40u);
   expect_none_deep(found);
 }
 
 /// Aircraft, bikes, horses and the rest.
-TEST_F(PartCrossings, DISABLED_NoOtherVehicleShowsOnePartThroughAnother) {
-  const auto found = sweep([](const Object& vehicle) { return !is_car(vehicle); });
+TEST_F(PartCrossings, NoOtherVehicleShowsOnePartThroughAnother) {
+  // Wings, legs, necks and forks are limbs, whose roots the heights would take for pieces that poke out.
+  const auto found = sweep([](const Object& vehicle) { return !is_car(vehicle); }, crossings::SunkSide::kWalk);
   EXPECT_GE(found.size(), 25u);
   expect_none_deep(found);
 }
 
 /// The nearest that a point comes to a triangle, in units.
 double distance_to(const crossings::Triangle& triangle, Vec3 point) {
-  const Vec3 a = triangle.a, b = triangle.b, c = triangle.c;
-  const Vec3 ab = b - a, ac = c - a, ap = point - a;
-  const double d1 = dot(ab, ap), d2 = dot(ac, ap);
-  if (d1 <= 0 && d2 <= 0) return length(ap);
-  const Vec3 bp = point - b;
-  const double d3 = dot(ab, bp), d4 = dot(ac, bp);
-  if (d3 >= 0 && d4 <= d3) return length(bp);
-  const Vec3 cp = point - c;
-  const double d5 = dot(ab, cp), d6 = dot(ac, cp);
-  if (d6 >= 0 && d5 <= d6) return length(cp);
-  const double vc = d1 * d4 - d3 * d2, vb = d5 * d2 - d1 * d6, va = d3 * d6 - d5 * d4;
-  if (vc <= 0 && d1 >= 0 && d3 <= 0) return length(ap - ab * (d1 / (d1 - d3)));
-  if (vb <= 0 && d2 >= 0 && d6 <= 0) return length(ap - ac * (d2 / (d2 - d6)));
-  if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) return length(bp - (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6))));
-  const double whole = va + vb + vc;
-  return length(ap - ab * (vb / whole) - ac * (vc / whole));
+  return distance(crossings::closest_point(triangle, point), point);
 }
 
 /// The surface of some parts of a model, looked up by place: to tell what lies flat on it.
@@ -204,6 +231,77 @@ std::set<std::string> drawn_paths(const Object& car) {
   for_each_renderer(car,
                     [&](const MeshRenderer& renderer) { paths.insert(crossings::path_below(renderer.object(), car)); });
   return paths;
+}
+
+/// Whether a part of the model is named so, below anything.
+bool named(const crossings::Part& part, std::string_view name) {
+  return part.name == name || part.name.ends_with("/" + std::string(name));
+}
+
+// Where nothing passes through anything, a part may still stand where it has no business: the reins of a horse that
+// nobody rides lie along it, rather than standing up from its withers to where a rider's hands would be.
+TEST_F(PartCrossings, ARiderlessHorsesReinsLieAlongIt) {
+  constexpr double kFarthest = 0.2;  ///< units from the horse's skin, its saddle or its tack
+  int horses = 0;
+  each_model([](const Object& vehicle) { return vehicle.get_in_children<game::Horse_Controler>() != nullptr; },
+             [&](const std::string& path, const crossings::Model& model) {
+               ++horses;
+               double farthest = 0;
+               for (const crossings::Triangle& rein : model.triangles) {
+                 if (!named(model.parts[rein.part], "Rein")) continue;
+                 for (const Vec3& corner : {rein.a, rein.b, rein.c}) {
+                   double nearest = 1e9;
+                   for (const crossings::Triangle& other : model.triangles) {
+                     if (!named(model.parts[other.part], "Rein"))
+                       nearest = std::min(nearest, distance(crossings::closest_point(other, corner), corner));
+                   }
+                   farthest = std::max(farthest, nearest);
+                 }
+               }
+               EXPECT_LT(farthest, kFarthest) << path << ": units between a rein and the horse";
+             });
+  EXPECT_GE(horses, 2);
+}
+
+// A bike's brake light sits on its body: seen from behind, the body backs every part of it closely, as it does not a
+// lamp that stands in the air behind the mudguard.
+TEST_F(PartCrossings, EveryBikesBrakeLightSitsOnItsBody) {
+  constexpr double kBehind = 0.5;  ///< units that the body may lie ahead of the light's back
+  int bikes = 0;
+  each_model([](const Object& vehicle) { return vehicle.get_in_children<game::BikeControl>() != nullptr; },
+             [&](const std::string& path, const crossings::Model& model) {
+               const auto light =
+                   std::ranges::find_if(model.parts, [](const auto& part) { return named(part, "Brake light"); });
+               if (light == model.parts.end()) return;
+               ++bikes;
+               const int lamp = static_cast<int>(light - model.parts.begin());
+               Bounds box;
+               for (const crossings::Triangle& triangle : model.triangles) {
+                 if (triangle.part == lamp) box.add(triangle.a), box.add(triangle.b), box.add(triangle.c);
+               }
+               int looked = 0, beside = 0;
+               constexpr int kAcross = 12;
+               for (int column = 0; column <= kAcross; ++column) {
+                 for (int row = 0; row <= kAcross; ++row) {
+                   const Vec3 from{lerp(box.min.x, box.max.x, column / double(kAcross)),
+                                   lerp(box.min.y, box.max.y, row / double(kAcross)), box.min.z - 1};
+                   double on_lamp = 1e30, on_body = 1e30;
+                   for (const crossings::Triangle& triangle : model.triangles) {
+                     const double along = crossings::distance_along(triangle, from, kForward);
+                     if (triangle.part == lamp)
+                       on_lamp = std::min(on_lamp, along);
+                     else if (model.parts[triangle.part].name == "MainBody")
+                       on_body = std::min(on_body, along);
+                   }
+                   if (on_lamp > 1e29) continue;
+                   ++looked;
+                   beside += on_body > on_lamp + kBehind;
+                 }
+               }
+               EXPECT_GT(looked, 20) << path;
+               EXPECT_EQ(beside, 0) << path << ": of " << looked << " lines from behind through the brake light";
+             });
+  EXPECT_GE(bikes, 4);
 }
 
 /// What the garage can fit, on the car that carries the selectors, against the car and what it carries as it comes: a

@@ -119,7 +119,8 @@ AnimationClip clip_of(const char* name, double length, bool loop, const std::fun
   for (const auto& [side, way] : {std::pair("L", -1.0), std::pair("R", 1.0)}) {
     const Vec3 mirror{1, way, way};
     const std::string wing = fmt::format("Wing {}", side);
-    clip.turn(wing, keys([&](auto& b) { return lerp(Vec3{-78, 80, -4}, Vec3{0, 0, b.raised}, b.spread) * mirror; }));
+    // Folded, the flight feathers hang a little out from the flank: leant in, the first ones passed through the breast.
+    clip.turn(wing, keys([&](auto& b) { return lerp(Vec3{-96, 80, -4}, Vec3{0, 0, b.raised}, b.spread) * mirror; }));
     clip.resize(wing, keys([](auto& b) { return lerp(Vec3{0.6, 1, 0.55}, Vec3(1), b.spread); }));
     clip.turn(fmt::format("Wing tip {}", side), keys([&](auto& b) { return Vec3{0, 0, b.tip_raised} * mirror; }));
     clip.turn(fmt::format("Leg {}", side),

@@ -47,10 +47,10 @@ Rein rein_of(const QuadrupedPlan& plan) {
 }
 
 /// A pair of lengths of rein, on a child of its own.
-void add_rein(const QuadrupedPlan& plan, Object& joint, const Path& right_hand) {
-  shared_model(fmt::format("{} rein on {}", plan.name, joint.name()), [&] {
-    return Model(tube(right_hand, 0.02, 4), kTack).mirror_x();
-  }).attach_child(joint, "Rein");
+Object& add_rein(const QuadrupedPlan& plan, Object& joint, const Path& right_hand) {
+  return shared_model(fmt::format("{} rein on {}", plan.name, joint.name()),
+                      [&] { return Model(tube(right_hand, 0.02, 4), kTack).mirror_x(); })
+      .attach_child(joint, "Rein");
 }
 
 Model horse_head(Color coat) {
@@ -196,7 +196,9 @@ Saddle dress_horse(BikeBuild& bike) {
   const Rein rein = rein_of(plan);
   add_rein(plan, neck.descendant("Skull"), rein.on_head);
   add_rein(plan, neck, rein.on_neck);
-  add_rein(plan, trunk, rein.on_trunk);
+  // The lengths up to the rider's hands show only while it is ridden: with no hands to hold them, they stood up from
+  // the withers into the air.
+  rules.Components = add_rein(plan, trunk, rein.on_trunk);
 
   add_sound_at(bike.root, sounds::neigh());
   bike.root.add<game::Mohafeze_Zarbe_Animals_Controler>()._bikeControl = rules;

@@ -162,8 +162,15 @@ Saddle dress_motorbike(BikeBuild& bike, bool faired) {
       .add<game::RearLookAt>()
       .target = rules.wheels[1].axle;
   rules.Break_Light = material_of(glossy(0x9c1218, 0.8));
-  Model(bevel_box(0.3, 0.15, 0.14, 0.03), rules.Break_Light)
-      .attach_child(bike.body, "Brake light", {0, faired ? 1.55 : 1.33, -0.55});
+  // The faired tail narrows to 0.2 wide: its lamp fills the tip and stands a little out of it. Without the fairing the
+  // lamp sits on the end of the rear mudguard, leaning back with it.
+  if (faired) {
+    Model(bevel_box(0.18, 0.08, 0.12, 0.025), rules.Break_Light)
+        .attach_child(bike.body, "Brake light", {0, 1.65, -0.6});
+  } else {
+    Model(bevel_box(0.3, 0.15, 0.14, 0.03), rules.Break_Light)
+        .attach_child(bike.body, "Brake light", {0, 1.133, -0.636}, {-50, 0, 0});
+  }
   add_motorbike_sounds(rules);
 
   rules.gearbox.gears = {-10, 15, 10, 7, 5.2, 3.9};
