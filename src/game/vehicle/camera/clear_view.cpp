@@ -158,18 +158,20 @@ Pose ClearView::near_box(Vec3 focus, Vec3 way, double out) const {
 
 double ClearView::clear_reach(Vec3 focus, Vec3 way, double reach) const {
   const CastFilter filter{.layers = cast_.solids, .skip = body_.get()};
-  // A ray along the way, held off a solid by the lens's room at the slant at which it meets it: a box cast that starts
-  // in a solid passes through it, and one from clear of a roof has been seen to pass up through it where the ray does
-  // not.
   const auto wall = raycast(focus, way, reach + cast_.room, filter);
-  const double open =
-      wall ? clamp(wall->distance - cast_.room / std::max(std::abs(dot(wall->normal, way)), kSlantest), 0.0, reach)
-           : reach;
   // The lens turns with the way, and so may meet at the focus a solid that it clears along the wanted way.
   if (overlap_box(near_box(focus, way, 0), cast_.near_box, filter).empty()) {
+    // No farther than the ray along its middle goes: the box has been seen to pass up through a roof that it
+    // started clear of, where the ray does not.
+    const double open = wall ? clamp(wall->distance - kGap, 0.0, reach) : reach;
     const auto hit = box_cast(near_box(focus, way, 0), cast_.near_box, way, open, filter);
     return hit ? std::max(hit->distance - kGap, 0.0) : open;
   }
+  // A box cast would start in the solid that the lens meets at the focus, and so pass through it: a ray, held off the
+  // solid by the lens's room at the slant at which it meets it.
+  const double open =
+      wall ? clamp(wall->distance - cast_.room / std::max(std::abs(dot(wall->normal, way)), kSlantest), 0.0, reach)
+           : reach;
   // The lens is wider than the ray, and may meet what the ray passes by, such as the solid that the body is pressed
   // against: the box is cast from where it first comes free along the way, and a way on which it does not soon come
   // free is shut.
