@@ -70,8 +70,11 @@ constexpr double kGap = 0.05;
 constexpr double kTeleport = 20;
 /// Degrees of the steepest way up or down.
 constexpr double kSteepest = 80;
-/// Degrees above the horizon of the level ways round the body: low enough to pass under a roof over it.
-constexpr double kLow = 5;
+/// Degrees above the horizon of the level ways round the body: low enough to pass under a roof over it. They are tried
+/// only for a camera that looks that much farther down.
+constexpr double kLow = 5, kLevelApart = 20;
+/// The worth of a way that is not tried.
+constexpr double kNever = 1e9;
 
 /// Turns a camera about the focus as the way out turns, round the vertical and then up, so that its picture stays
 /// level.
@@ -159,19 +162,19 @@ Pose ClearView::near_box(Vec3 focus, Vec3 way, double out) const {
 double ClearView::clear_reach(Vec3 focus, Vec3 way, double reach) const {
   const CastFilter filter{.layers = cast_.solids, .skip = body_.get()};
   const auto wall = raycast(focus, way, reach + cast_.room, filter);
-  // The lens turns with the way, and so may meet at the focus a solid that it clears along the wanted way.
-  if (overlap_box(near_box(focus, way, 0), cast_.near_box, filter).empty()) {
-    // No farther than the ray along its middle goes: the box has been seen to pass up through a roof that it
-    // started clear of, where the ray does not.
-    const double open = wall ? clamp(wall->distance - kGap, 0.0, reach) : reach;
-    const auto hit = box_cast(near_box(focus, way, 0), cast_.near_box, way, open, filter);
-    return hit ? std::max(hit->distance - kGap, 0.0) : open;
-  }
-  // A box cast would start in the solid that the lens meets at the focus, and so pass through it: a ray, held off the
-  // solid by the lens's room at the slant at which it meets it.
+  // Held off the solid that the ray meets by the lens's room, at the slant at which it meets it.
   const double open =
       wall ? clamp(wall->distance - cast_.room / std::max(std::abs(dot(wall->normal, way)), kSlantest), 0.0, reach)
            : reach;
+  // The lens turns with the way, and so may meet at the focus a solid that it clears along the wanted way.
+  if (overlap_box(near_box(focus, way, 0), cast_.near_box, filter).empty()) {
+    const auto hit = box_cast(near_box(focus, way, 0), cast_.near_box, way, reach, filter);
+    const double boxed = hit ? std::max(hit->distance - kGap, 0.0) : reach;
+    // The box has been seen to pass up through a roof that the ray along its middle meets: past the ray, the ray
+    // holds.
+    return wall && boxed > wall->distance ? open : boxed;
+  }
+  // A box cast would start in the solid that the lens meets at the focus, and so pass through it: the ray.
   // The lens is wider than the ray, and may meet what the ray passes by, such as the solid that the body is pressed
   // against: the box is cast from where it first comes free along the way, and a way on which it does not soon come
   // free is shut.
@@ -217,6 +220,11 @@ double ClearView::worth(Vec3 way, double clear, double reach, const Turn& turn) 
 
 void ClearView::try_turn(int turn, Vec3 focus, Vec3 wanted, double reach) {
   const Turn turning = from_wanted(kTurns[turn], wanted);
+  // A level way near the wanted one adds nothing to the ways turned from it.
+  if (kTurns[turn].level && std::abs(turning.up) < kLevelApart) {
+    found_[turn] = -kNever;
+    return;
+  }
   const Vec3 way = turned(wanted, turning.round, turning.up);
   found_[turn] = worth(way, clear_reach(focus, way, reach), reach, turning);
 }
