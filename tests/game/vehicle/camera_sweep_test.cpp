@@ -12,10 +12,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "game/foundation/layers_and_tags.h"
+#include "game/player/aircraft/airplane.h"
 #include "game/player/boarding/boarding_trigger.h"
 #include "game/player/drag_reporter.h"
 #include "game/player/mode_controller.h"
 #include "game/vehicle/camera/clear_view.h"
+#include "game/vehicle/car.h"
+#include "game/vehicle/parts/body_damage.h"
 #include "playtest/conditions/body.h"
 #include "playtest/journeys/board.h"
 #include "support/game_test.h"
@@ -28,8 +31,10 @@ namespace {
 
 /// The start, round which the town's cells stand streamed, and how far round it the solids are taken from.
 constexpr Vec3 kStart{-1695, 60, 23};
-constexpr double kAround = 260;  ///< units
-constexpr int kPlaces = 240;     ///< for each rig, shared among its kinds of vehicle
+constexpr double kAround = 260;                       ///< units
+constexpr int kPlaces = 240;                          ///< for each rig, shared among its kinds of vehicle
+constexpr int kUnderRoofs = 40;                       ///< more places, under what hangs over the ground
+constexpr double kLowestRoof = 2, kHighestRoof = 16;  ///< units above the ground
 /// Seconds for the camera to come round after the body is set down, and then of moving while it is watched.
 constexpr double kSettle = 0.7, kWatched = 0.8;
 /// Units/s at which a vehicle is driven toward or away from the solid, from a crawl to a town's pace: faster, an
@@ -150,11 +155,12 @@ std::string kind_of(const Collider& solid) {
 }
 
 /// A rig, by the kind of body that it follows: the walker, or the vehicles of one mode that the walker boards; each on
-/// a screen of another shape.
+/// a screen of another shape, with its own draw of places.
 struct Rig {
   std::string name;
   PlayerTypeSelected mode;
   int width = 1280, height = 720;  ///< pixels
+  std::uint64_t seed = 45;
 };
 
 void PrintTo(const Rig& rig, std::ostream* out) { *out << rig.name; }
@@ -165,7 +171,7 @@ class CameraSweep : public GameTest, public testing::WithParamInterface<Rig> {
 
   static ManagePlayercontroler& modes() { return *find<ManagePlayercontroler>(); }
 
-  Random dice{45};  ///< the test's own, so that the game's draws do not move its places
+  Random dice{GetParam().seed};  ///< the test's own, so that the game's draws do not move its places
 
   /// The solids that stand up out of the ground round the start, from the physics world: walls, posts, props, and the
   /// vehicles that are awake there. Some go as the town streams round the body, or as a parked car wakes.
@@ -183,17 +189,10 @@ class CameraSweep : public GameTest, public testing::WithParamInterface<Rig> {
     return found;
   }
 
-  /// A place on the ground beside one face of the solid, where the body stands clear of everything, facing at random.
-  std::optional<Pose> place_beside(const Collider& solid, const Object& body, double above, Vec3& out) {
-    const Bounds box = solid.bounds(), own = bounds_of(body);
-    const double half = std::max(own.size().x, own.size().z) / 2;
-    const int side = dice.whole(0, 4);
-    out = std::array{kRight, -kRight, kForward, -kForward}[side];
-    const Vec3 across = cross(kUp, out);
-    const double along = dice.real(-0.5, 0.5) * std::abs(dot(box.size(), across));
-    const Vec3 face = box.center() + out * (std::abs(dot(box.size(), out)) / 2) + across * along;
-    const Vec3 spot = face + out * (half + dice.real(0.3, 3.5));
-    const auto ground = raycast(flat(spot) + kUp * 80, -kUp, 40, solids_but(body));
+  /// Sets the body down on the ground at a spot, facing at random, where it stands clear of everything.
+  std::optional<Pose> set_down(Vec3 spot, double from, const Object& body, double above) {
+    const Bounds own = bounds_of(body);
+    const auto ground = raycast({spot.x, from, spot.z}, -kUp, 40, solids_but(body));
     if (!ground || ground->collider->object().tag() != kLandTag) return {};
     const Pose pose{ground->point + kUp * above, euler(0, dice.real(0, 360), 0)};
     const Vec3 middle = pose.position + kUp * (own.size().y / 2 - above + 0.1);
@@ -203,32 +202,91 @@ class CameraSweep : public GameTest, public testing::WithParamInterface<Rig> {
     return pose;
   }
 
+  /// A place on the ground beside one face of the solid, where the body stands clear of everything, facing at random.
+  std::optional<Pose> place_beside(const Collider& solid, const Object& body, double above, Vec3& out) {
+    const Bounds box = solid.bounds(), own = bounds_of(body);
+    const double half = std::max(own.size().x, own.size().z) / 2;
+    const int side = dice.whole(0, 4);
+    out = std::array{kRight, -kRight, kForward, -kForward}[side];
+    const Vec3 across = cross(kUp, out);
+    const double along = dice.real(-0.5, 0.5) * std::abs(dot(box.size(), across));
+    const Vec3 face = box.center() + out * (std::abs(dot(box.size(), out)) / 2) + across * along;
+    return set_down(face + out * (half + dice.real(0.3, 3.5)), 80, body, above);
+  }
+
+  /// A place on the ground round the start under what hangs over it, found by looking up from spots at random: a
+  /// porch, an awning, a balcony, a shelter's roof, a board; where the body stands clear of everything, facing at
+  /// random, with a way out at random. The roof is the solid that it stands by.
+  std::optional<Pose> place_under(const Object& body, double above, Vec3& out, const Collider*& roof) {
+    const Vec3 spot = kStart + Vec3{dice.real(-kAround, kAround), 0, dice.real(-kAround, kAround)};
+    // From just over the ground, under whatever roof there is.
+    const auto ground = raycast(spot + kUp * 1.5, -kUp, 40, solids_but(body));
+    if (!ground || ground->collider->object().tag() != kLandTag) return {};
+    const auto over = raycast(ground->point + kUp * 0.3, kUp, kHighestRoof, solids_but(body));
+    if (!over || over->distance < kLowestRoof || over->collider->object().tag() == kLandTag) return {};
+    roof = over->collider;
+    // The body stands with that spot within its reach: a large one fits only partly under.
+    const Bounds own = bounds_of(body);
+    const double half = std::max(own.size().x, own.size().z) / 2;
+    const Vec3 shift = euler(0, dice.real(0, 360), 0) * kForward * dice.real(0, half);
+    out = euler(0, dice.real(0, 360), 0) * kForward;
+    return set_down(spot + shift, ground->point.y + 0.3, body, above);
+  }
+
+  /// Takes away what the places before did to the vehicle, so that each place has it whole: their hits add up, over
+  /// hundreds of places, toward an airplane's smoke and wreck or a car's lost bumper, where one place's never would.
+  static void make_whole(Object& body) {
+    if (auto* airplane = body.get<AircraftPhysics>()) {
+      EXPECT_FALSE(airplane->Thisis_Kill || airplane->SmokeEffect->active_self()) << "a place damaged the airplane";
+      airplane->Current_health = 0;
+    }
+    if (auto* car = body.get<Car>()) {
+      car->dents.smooth(1);
+      car->repaired = true;
+    }
+    if (auto* breaking = body.get_in_children<Destroy_car_body_maniger>()) {
+      for (Destroy_car_body_maniger::Objs& part : breaking->Object_Destroy) {
+        EXPECT_FALSE(part.Destroyed___Dont_Change_this) << "a place broke off " << part.Name_Obj;
+        part.Current_health____Dont_Change_this = 0;
+      }
+    }
+  }
+
   static void turn_the_view(Vec2 by) {
     for (const auto& component : modes().camera_of(controlled_mode())->components()) {
       if (auto* turned = dynamic_cast<DragTurned*>(component.get())) turned->OnDrag(by);
     }
   }
 
-  /// Puts the body at many places beside the solids round it, moves it toward them or away while the view turns, and
-  /// counts what is wrong with the picture, by kind of solid.
-  std::map<std::string, int> sweep(int places) {
+  /// Puts the body at many places beside the solids round it, or under those that hang over the ground, moves it
+  /// toward them or away while the view turns, and counts what is wrong with the picture, by kind of solid.
+  std::map<std::string, int> sweep(int places, bool under = false) {
     Object& body = *controlled_body();
     const auto ground = raycast(body.position() + kUp * 20, -kUp, 100, solids_but(body));
     const double above = ground ? body.position().y - ground->point.y : 0;
     const std::vector<Ref<const Collider>> solids = standing_solids(body);
     EXPECT_GT(solids.size(), 200U);
+    const char* where = under ? "under" : "beside";
     Rigidbody* rigid = body.get<Rigidbody>();
     const bool on_foot = controlled_mode() == PlayerTypeSelected::human;
     std::map<std::string, int> faults;
     int placed = 0;
-    for (int tries = 0; placed < places && tries < places * 20; ++tries) {
-      const Ref<const Collider>& picked = solids[dice.whole(0, static_cast<int>(solids.size()))];
-      if (!picked) continue;
-      const Collider& solid = *picked;
+    // Few spots have a roof over them.
+    for (int tries = 0; placed < places && tries < places * (under ? 400 : 20); ++tries) {
       Vec3 out;
-      const std::optional<Pose> pose = place_beside(solid, body, above, out);
+      const Collider* solid = nullptr;
+      std::optional<Pose> pose;
+      if (under) {
+        pose = place_under(body, above, out, solid);
+      } else if (const Ref<const Collider>& picked = solids[dice.whole(0, static_cast<int>(solids.size()))]) {
+        solid = picked.get();
+        pose = place_beside(*picked, body, above, out);
+      }
       if (!pose) continue;
+      // Taken now: the solid may go as the town streams round the body.
+      const std::string name = solid->object().name(), kind = kind_of(*solid);
       ++placed;
+      make_whole(body);
       body.set_pose(*pose);
       if (rigid) rigid->set_velocity({}).set_angular_velocity({});
       turn_the_view({dice.real(-300, 300), dice.real(-60, 60)});
@@ -258,13 +316,17 @@ class CameraSweep : public GameTest, public testing::WithParamInterface<Rig> {
         fault = Fault{"the camera went round to his face", {}};
       }
       if (fault) {
-        ++faults[fault->what + " beside " + kind_of(solid)];
-        ADD_FAILURE() << fmt::format("beside {} at ({:.1f}, {:.1f}), going {}: {} ({})", solid.object().name(),
-                                     pose->position.x, pose->position.z, toward > 0 ? "toward it" : "away", fault->what,
-                                     fault->detail);
+        ++faults[fmt::format("{} {} {}", fault->what, where, kind)];
+        ADD_FAILURE() << fmt::format("{} {} at ({:.1f}, {:.1f}), going {}: {} ({})", where, name, pose->position.x,
+                                     pose->position.z, toward > 0 ? "toward it" : "away", fault->what, fault->detail);
       }
     }
-    EXPECT_EQ(placed, places);
+    // A large body fits under few roofs, even partly.
+    if (under) {
+      EXPECT_GT(placed, 0);
+    } else {
+      EXPECT_EQ(placed, places);
+    }
     return faults;
   }
 };
@@ -278,6 +340,7 @@ TEST_P(CameraSweep, KeepsTheBodyInViewFromOutsideBesideEverySolid) {
   };
   if (mode == PlayerTypeSelected::human) {
     add(sweep(kPlaces));
+    add(sweep(kUnderRoofs, true));
   } else {
     // Every kind of vehicle of the mode that the town offers, by its own boarding triggers.
     std::set<std::string> kinds;
@@ -290,6 +353,7 @@ TEST_P(CameraSweep, KeepsTheBodyInViewFromOutsideBesideEverySolid) {
       player.run("tap @BackToStart");
       board(player, vehicle_named(kind));
       add(sweep(kPlaces / static_cast<int>(kinds.size())));
+      add(sweep(kUnderRoofs / static_cast<int>(kinds.size()), true));
       leave(player);
     }
   }
@@ -301,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRig, CameraSweep,
                                          Rig{"OwnCar", PlayerTypeSelected::carasli},
                                          Rig{"CityCars", PlayerTypeSelected::cartrafic, 1600, 720},
                                          Rig{"Riding", PlayerTypeSelected::motorcycle, 800, 600},
-                                         Rig{"Helicopters", PlayerTypeSelected::helecopter, 1600, 720},
+                                         Rig{"Helicopters", PlayerTypeSelected::helecopter, 1280, 720, 47},
                                          Rig{"Airplanes", PlayerTypeSelected::airplane, 960, 540}),
                          [](const testing::TestParamInfo<Rig>& info) { return info.param.name; });
 

@@ -19,7 +19,9 @@ void add_wings(AirplaneDesign& design, const WingPlan& wing, Tint color, Tint ti
   add_loose_pair(design, {aerofoil(wing.between(0, 0.5), thickness), paint(color)});
   add_loose_pair(design, {aerofoil(wing.between(0.5, 0.88), thickness), paint(color)});
   add_loose_pair(design, {aerofoil(wing.between(0.88, 1), thickness), paint(tip)});
-  design.body.add(navigation_lamps(wing.tip - kForward * 0.3, 0.1 + wing.tip.x * 0.006));
+  // On the tip's leading edge, ahead of a winglet, which would pass through a lamp further back.
+  const double lamp = 0.1 + wing.tip.x * 0.006;
+  design.body.add(navigation_lamps(wing.tip + kForward * (lamp * 0.85), lamp));
   design.blocks.push_back({{-wing.tip.x * 0.9, wing.root.y, wing.root.z - wing.root_chord},
                            {wing.tip.x * 0.9, wing.root.y + 0.5, lerp(wing.root.z, wing.tip.z, 0.4)}});
 }

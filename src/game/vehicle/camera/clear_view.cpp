@@ -70,6 +70,11 @@ constexpr double kGap = 0.05;
 constexpr double kTeleport = 20;
 /// Degrees of the steepest way up or down.
 constexpr double kSteepest = 80;
+/// Degrees above the horizon of the level ways round the body: low enough to pass under a roof over it. They are tried
+/// only for a camera that looks that much farther down.
+constexpr double kLow = 5, kLevelApart = 20;
+/// The worth of a way that is not tried.
+constexpr double kNever = 1e9;
 
 /// Turns a camera about the focus as the way out turns, round the vertical and then up, so that its picture stays
 /// level.
@@ -90,16 +95,24 @@ Vec3 turned(Vec3 wanted, double round, double up) {
 }  // namespace
 
 // Up over what stands behind, round it to either side, round and up, nearly to the front, and low under what hangs
-// over the way.
-const std::array<ClearView::Turn, 15> ClearView::kTurns{{
+// over the way; and, for a camera that looks down from high up, level with the body all round it, under a roof that
+// covers it.
+const std::array<ClearView::Turn, 22> ClearView::kTurns{{
     // clang-format off
     {0, 0},
     {0, 25}, {0, 50}, {0, 75},
     {40, 0}, {-40, 0}, {40, 30}, {-40, 30}, {80, 15}, {-80, 15},
     {130, 25}, {-130, 25},
     {0, -12}, {60, -8}, {-60, -8},
+    {0, kLow, true}, {45, kLow, true}, {-45, kLow, true}, {90, kLow, true}, {-90, kLow, true},
+    {135, kLow, true}, {-135, kLow, true},
     // clang-format on
 }};
+
+ClearView::Turn ClearView::from_wanted(const Turn& turn, Vec3 wanted) {
+  if (!turn.level) return turn;
+  return {turn.round, turn.up - degrees(std::asin(clamp(wanted.y, -1, 1)))};
+}
 
 Vec3 middle_of(const Object& body) {
   Bounds all;
@@ -148,17 +161,20 @@ Pose ClearView::near_box(Vec3 focus, Vec3 way, double out) const {
 
 double ClearView::clear_reach(Vec3 focus, Vec3 way, double reach) const {
   const CastFilter filter{.layers = cast_.solids, .skip = body_.get()};
-  // The lens turns with the way, and so may meet at the focus a solid that it clears along the wanted way.
-  if (overlap_box(near_box(focus, way, 0), cast_.near_box, filter).empty()) {
-    const auto hit = box_cast(near_box(focus, way, 0), cast_.near_box, way, reach, filter);
-    return hit ? std::max(hit->distance - kGap, 0.0) : reach;
-  }
-  // A box cast would start in the solid that the lens meets at the focus, and so pass through it: a ray, held off the
-  // solid by the lens's room at the slant at which it meets it.
   const auto wall = raycast(focus, way, reach + cast_.room, filter);
+  // Held off the solid that the ray meets by the lens's room, at the slant at which it meets it.
   const double open =
       wall ? clamp(wall->distance - cast_.room / std::max(std::abs(dot(wall->normal, way)), kSlantest), 0.0, reach)
            : reach;
+  // The lens turns with the way, and so may meet at the focus a solid that it clears along the wanted way.
+  if (overlap_box(near_box(focus, way, 0), cast_.near_box, filter).empty()) {
+    const auto hit = box_cast(near_box(focus, way, 0), cast_.near_box, way, reach, filter);
+    const double boxed = hit ? std::max(hit->distance - kGap, 0.0) : reach;
+    // The box has been seen to pass up through a roof that the ray along its middle meets: past the ray, the ray
+    // holds.
+    return wall && boxed > wall->distance ? open : boxed;
+  }
+  // A box cast would start in the solid that the lens meets at the focus, and so pass through it: the ray.
   // The lens is wider than the ray, and may meet what the ray passes by, such as the solid that the body is pressed
   // against: the box is cast from where it first comes free along the way, and a way on which it does not soon come
   // free is shut.
@@ -182,16 +198,35 @@ double ClearView::stepped_in(Vec3 focus, Vec3 way, double out) const {
   return out;
 }
 
-double ClearView::worth(double clear, double reach, const Turn& turn) const {
-  const double enough = std::max(std::min(reach, cast_.comfortable), 1e-6);
+double ClearView::nearest_part_to(const Object& body, Vec3 eye, double enough) const {
+  // Far enough from the whole body, no part needs looking at.
+  const double beyond = distance(eye, body.to_world(middle_)) - reach_;
+  return beyond > enough ? beyond : nearest_part(body, eye);
+}
+
+bool ClearView::shows_body(Vec3 way, double out) const {
+  const double enough = cast_.room + kFarEnough;
+  return !body_ || nearest_part_to(*body_, cast_.focus + way * out, enough) > enough;
+}
+
+double ClearView::worth(Vec3 way, double clear, double reach, const Turn& turn) const {
   const double turning = std::hypot(turn.round, turn.up) / 90;
+  // A way whose clear stretch ends with the lens among the body's own parts, as over a wing, would hide the body.
+  if (!shows_body(way, clear)) return -1 - kTurnCost * turning;
+  const double enough = std::max(std::min(reach, cast_.comfortable), 1e-6);
   return kComfortWorth * std::min(clear / enough, 1.0) + (1 - kComfortWorth) * std::min(clear / reach, 1.0) -
          kTurnCost * turning;
 }
 
 void ClearView::try_turn(int turn, Vec3 focus, Vec3 wanted, double reach) {
-  const Turn& way = kTurns[turn];
-  found_[turn] = worth(clear_reach(focus, turned(wanted, way.round, way.up), reach), reach, way);
+  const Turn turning = from_wanted(kTurns[turn], wanted);
+  // A level way near the wanted one adds nothing to the ways turned from it.
+  if (kTurns[turn].level && std::abs(turning.up) < kLevelApart) {
+    found_[turn] = -kNever;
+    return;
+  }
+  const Vec3 way = turned(wanted, turning.round, turning.up);
+  found_[turn] = worth(way, clear_reach(focus, way, reach), reach, turning);
 }
 
 void ClearView::try_every_turn(Vec3 focus, Vec3 wanted, double reach) {
@@ -202,7 +237,7 @@ void ClearView::try_every_turn(Vec3 focus, Vec3 wanted, double reach) {
 int ClearView::best_turn() const { return static_cast<int>(std::ranges::max_element(found_) - found_.begin()); }
 
 void ClearView::choose(Vec3 focus, Vec3 wanted, double reach, double wanted_clear) {
-  found_[0] = worth(wanted_clear, reach, kTurns[0]);
+  found_[0] = worth(wanted, wanted_clear, reach, {});
   ++since_search_;
   if (wanted_clear >= reach - kGap) {
     goal_ = 0;
@@ -218,9 +253,7 @@ void ClearView::choose(Vec3 focus, Vec3 wanted, double reach, double wanted_clea
 }
 
 void ClearView::hide_body_if_too_close(const Object& body, Vec3 eye, double room) {
-  // Far enough from the whole body, no part needs looking at.
-  const double beyond = distance(eye, body.to_world(middle_)) - reach_;
-  const double nearest = beyond > room + kFarEnough ? beyond : nearest_part(body, eye);
+  const double nearest = nearest_part_to(body, eye, room + kFarEnough);
   if (hidden_.empty() && nearest < room + kTooClose) {
     for (MeshRenderer* part : body.all_in_children<MeshRenderer>()) {
       if (!part->enabled()) continue;
@@ -250,6 +283,7 @@ void ClearView::keep(Object& rig, const Camera& lens, const Object& body, Vec3 f
   const double reach = distance(focus, eye);
   const Vec3 wanted = reach < 1e-6 ? kForward : (eye - focus) / reach;
   cast_ = {.solids = solids,
+           .focus = focus,
            .room = room,
            .near_box = {high * lens.aspect() * 2, high * 2, lens.near_clip},
            .wanted = wanted,
@@ -266,26 +300,27 @@ void ClearView::keep(Object& rig, const Camera& lens, const Object& body, Vec3 f
     const double wanted_clear = clear_reach(focus, wanted, reach);
     if (out_ < 0) aim_ = {};
     choose(focus, wanted, reach, wanted_clear);
-    const Turn& goal = kTurns[goal_];
+    const Turn goal = from_wanted(kTurns[goal_], wanted);
     const double eased = 1 - std::exp(-kSwingRate * frame_time());
     aim_ = {aim_.round + (goal.round - aim_.round) * eased, aim_.up + (goal.up - aim_.up) * eased};
     if (std::abs(aim_.round - goal.round) + std::abs(aim_.up - goal.up) < 0.01) aim_ = goal;
     way = turned(wanted, aim_.round, aim_.up);
     clear = stepped_in(focus, way, aim_.round == 0 && aim_.up == 0 ? wanted_clear : clear_reach(focus, way, reach));
-    if (clear < std::min(reach, cast_.comfortable)) {
+    if (clear < std::min(reach, cast_.comfortable) || !shows_body(way, clear)) {
       // Too near along the way that it swings by, or the way taken has closed: it cuts to the best way out at once.
-      const auto better = [&] { return found_[best_turn()] > worth(clear, reach, aim_) + kSwitchMargin; };
+      const auto better = [&] { return found_[best_turn()] > worth(way, clear, reach, aim_) + kSwitchMargin; };
       // What was found of the other ways may be old: they are tried afresh before a cut to one.
       if (better() && since_search_ > 0) try_every_turn(focus, wanted, reach);
       if (better()) {
         goal_ = best_turn();
-        aim_ = kTurns[goal_];
+        aim_ = from_wanted(kTurns[goal_], wanted);
         way = turned(wanted, aim_.round, aim_.up);
         clear = stepped_in(focus, way, clear_reach(focus, way, reach));
         out_ = -1;
       }
     }
-    if (aim_.round == kTurns[goal_].round && aim_.up == kTurns[goal_].up) found_[goal_] = worth(clear, reach, aim_);
+    if (const Turn taken = from_wanted(kTurns[goal_], wanted); aim_.round == taken.round && aim_.up == taken.up)
+      found_[goal_] = worth(way, clear, reach, aim_);
   } else {
     aim_ = {};
     goal_ = 0;

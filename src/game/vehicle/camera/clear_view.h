@@ -15,9 +15,10 @@ namespace game {
 
 /// Keeps a camera that follows a body from showing the inside of that body or of anything solid, and keeps the body in
 /// view from outside. Once a rig has placed its camera for the frame, `keep` looks along the way from the point that it
-/// watches to the camera; where a solid blocks it too near, the camera rises, swings round the solid or comes in,
-/// whichever keeps it farthest out for the least turn, and eases there and back. Only a camera that the rig puts
-/// inside the body, or one with nowhere clear to go, hides the body.
+/// watches to the camera; where a solid blocks it too near, the camera rises, swings round the solid, goes low under
+/// what covers the body or comes in, whichever keeps it farthest out for the least turn, and eases there and back. A
+/// way that would leave the lens among the body's own parts, as over a wing, is as shut as one into a wall. Only a
+/// camera that the rig puts inside the body, or one with nowhere clear to go, hides the body.
 class ClearView {
  public:
   /// `rig` is moved, and carries `lens` or is its object; `focus` is the point of the body that must stay in view.
@@ -33,11 +34,15 @@ class ClearView {
   void see_past_posts(const Camera& lens, const Object& body, std::uint32_t solids);
 
  private:
-  /// A way out from the focus, turned from the way that the rig wants: degrees round and up.
+  /// A way out from the focus, turned from the way that the rig wants: degrees round and up, or, for a `level` way,
+  /// round and above the horizon.
   struct Turn {
     double round = 0, up = 0;
+    bool level = false;
   };
-  static const std::array<Turn, 15> kTurns;
+  static const std::array<Turn, 22> kTurns;
+  /// The turn from the wanted way, round and up, that reaches that way.
+  static Turn from_wanted(const Turn& turn, Vec3 wanted);
 
   /// Takes the body's measure, unless it was taken of this body lately.
   void measure(const Object& body);
@@ -47,8 +52,12 @@ class ClearView {
   double clear_reach(Vec3 focus, Vec3 way, double reach) const;
   /// As far out as that, or nearer where the lens would meet a solid there.
   double stepped_in(Vec3 focus, Vec3 way, double out) const;
+  /// The nearest that any part of the body comes to the eye, or a figure past `enough` where it is all farther.
+  double nearest_part_to(const Object& body, Vec3 eye, double enough) const;
+  /// Whether the body shows from a camera that far out along a way from the focus: the lens keeps clear of its parts.
+  bool shows_body(Vec3 way, double out) const;
   /// Of being that far out along a way turned so far from the wanted one: higher is better.
-  double worth(double clear, double reach, const Turn& turn) const;
+  double worth(Vec3 way, double clear, double reach, const Turn& turn) const;
   /// How far out the body fills no more than a comfortable share of the lens.
   double comfortable_reach(const Camera& lens) const;
   /// Finds the worth of one turn, or of every one.
@@ -68,6 +77,7 @@ class ClearView {
   // The way out that the camera takes, what was last found of each turn, and what is being cast this frame.
   struct Cast {
     std::uint32_t solids = 0;
+    Vec3 focus;
     double room = 0;  ///< units round the eye that the lens's near plane reaches
     Vec3 near_box;    ///< units across, up and ahead of the box from the eye to the lens's near plane
     Vec3 wanted;      ///< the way out from the focus that the rig wants
