@@ -152,7 +152,8 @@ Fitting costume(int slot) {
     case 3:
       return ears(moved(ellipse(0.46, 1.7, 8), {0, 0.7}), kIvory, 0xf7b8d0)
           .add(snout(kPink))
-          .add(box(0.2, 0.36, 0.05).at(nose + Vec3{0.11, -0.36, 0.14}).mirror_x() +
+          // The teeth hang from the snout in front of the grille, clear of the bumper and the plate below.
+          .add(box(0.2, 0.3, 0.05).at(nose + Vec3{0.11, -0.25, 0.2}).mirror_x() +
                    sphere(0.36, 6).at(rump - kForward * 0.3),
                kIvory);
     case 4:
