@@ -70,11 +70,12 @@ Fitting festoons(int slot) {
   if (slot % 4 != 0) return Fitting().pair(lamps_along(wire, slot - slot / 4, 0.19), Mount::kRoof);
 
   const int design = slot / 4;
-  const Shape bulb = nth<Shape>(design, {sphere(0.08, 5), tassel(0.24), bead(0.09).scaled(1, 1.5, 1),
+  const Shape bulb = nth<Shape>(design, {sphere(0.08, 5), tassel(0.16), bead(0.09).scaled(1, 1.5, 1),
                                          box(0.12, 0.16, 0.12), cone(0.11, 0.16, 5)});
+  // They hang out from the wire and short, so that those near its ends stand clear of the pillars.
   Model bulbs;
   for (int i = 0, count = 5 + design % 3 * 2; i < count; ++i) {
-    const Vec3 hook = point_along(wire.path, (i + 0.5) / count), at = hook + Vec3{0.1, -0.14 - i % 2 * 0.08, 0};
+    const Vec3 hook = point_along(wire.path, (i + 0.5) / count), at = hook + Vec3{0.18, -0.12 - i % 2 * 0.06, 0};
     const Color light = lamp_color(design * 2, i);
     bulbs.add(bulb.at(at), lamp(light))
         .add(rod(hook, at, 0.008, 3), kCoal)
