@@ -60,11 +60,12 @@ Fitting lorry_kit(int slot) {
       return Fitting().pair(placed(Model(tube({{0, 0, 0}, {0, 1.7, 0}, {0.05, 1.95, -0.22}}, 0.075, 6), chrome())
                                        .add(cylinder(0.12, 0.8, 7).at(0, 0.5, 0), metal(0x70757f)),
                                    on_top(1.34, kRack + 0.3)));
-    case 13:
-      return Fitting().pair(
-          Model(cylinder(0.2, 0.75, 8).along_z().at(on_side(-2.6, -0.6) + kRight * 0.12), chrome(0xc9d0da))
-              .add(cylinder(0.21, 0.05, 8).along_z().at(on_side(-2.6, -0.6) + kRight * 0.12).spread(2, {0, 0, 0.4}),
-                   kCoal));
+    case 13: {
+      // Short of the rear wheel arch's lip, which its front end would stand through.
+      const Vec3 tank = on_side(-2.65, -0.6) + kRight * 0.12;
+      return Fitting().pair(Model(cylinder(0.2, 0.65, 8).along_z().at(tank), chrome(0xc9d0da))
+                                .add(cylinder(0.21, 0.05, 8).along_z().at(tank).spread(2, {0, 0, 0.36}), kCoal));
+    }
     case 14:
       return Model(box(2.2, 0.8, 0.09).at(board), wood())
           .add(bead(0.06).at(board + kUp * 0.44).spread(7, {0.35, 0, 0}), lamp(kOrange));
