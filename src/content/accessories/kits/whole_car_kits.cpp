@@ -134,7 +134,8 @@ Fitting costume(int slot) {
                  kCoal);
   };
   const auto coat = [&](std::string_view name, std::function<void(Painter&)> paint) {
-    return on_both_sides(sticker(name, 5.6, 0.9, paint), 0.4, -0.32)
+    // As long as the liveries, which end where the rear skin turns in to the tail.
+    return on_both_sides(sticker(name, 5.4, 0.9, paint), 0.5, -0.32)
         .add(wrapped(sticker(name, 2, 1.7, paint), kFromAbove, on_top(0, 2.95), saloon_skin(CarPart::kHood)),
              Mount::kHood);
   };
