@@ -106,9 +106,11 @@ Model lamp_cluster(int design, int count, int rows) {
 Fitting rainbow_strip(int slot) {
   const MaterialPtr light =
       make_material({.name = "rainbow strip", .color = rgb(0x202020), .emission = hsv(slot / 9.0, 1, 1)});
-  const Rail rail{across_the_rear_bumper(-1.25, 1.25, 0.04), -kForward};
   const double height = slot < 6 + kNeonFigures ? 0.14 : 0.26;
-  return Fitting(dark_strip({across_the_rear_bumper(-1.28, 1.28, 0.015)}, height + 0.04), Mount::kRearBumper)
+  // A tall strip stands farther out, clear of the bumper's swell below the lamps' line.
+  const double out = height > 0.2 ? 0.05 : 0.015;
+  const Rail rail{across_the_rear_bumper(-1.25, 1.25, out + 0.025), -kForward};
+  return Fitting(dark_strip({across_the_rear_bumper(-1.28, 1.28, out)}, height + 0.04), Mount::kRearBumper)
       .part("Rainbow", {}, {neon_along(rail, slot * 2, height), light})
       .wired([](Object& strip) {
         strip.descendant("Rainbow").add<game::Back_Light_Rgb>(game::selector_row("Lightbacktruck").key);
