@@ -449,15 +449,41 @@ std::vector<Crossing> seen_crossings(const Model& model, const Rules& rules) {
     };
     // The heights of the guest's corners near the crossing, of all its pieces. With the walk, those outside the host
     // count too, for a barrel's mantlet stands in front of a turret as the barrel does; inside it, only what the walk
-    // reaches counts: beyond the host's face there, skin beside a limb has passed the limb by.
+    // reaches counts: beyond the host's face there, skin beside a limb has passed the limb by. By the heights, a corner
+    // of another piece than the one that crosses, behind the host's face, counts only where the host lies over it:
+    // teeth that hang from a snout set into a nose lie below the nose's face there, but in front of the grille.
     double in_front = 0, behind = 0;  ///< units
     const Vec3 reach{kLookedAtWithin};
-    part_trees[guest.part].near({at - reach, at + reach}, [&](int index) {
+    const Bounds near_box{at - reach, at + reach};
+    std::set<std::tuple<int, std::int64_t, std::int64_t, std::int64_t>> piece;
+    if (rules.sunk_side == SunkSide::kHeights) {
+      // The piece that crosses: the corners reached from the crossing triangle over the triangles that share them.
+      std::vector<int> next{guest_index};
+      std::set<int> walked{guest_index};
+      while (!next.empty()) {
+        const Triangle& triangle = model.triangles[next.back()];
+        next.pop_back();
+        for (const Vec3& corner : {triangle.a, triangle.b, triangle.c}) {
+          const auto key = corner_key(guest.part, corner);
+          if (!piece.insert(key).second) continue;
+          for (const int neighbour : at_corner[key]) {
+            if (overlap(bounds_of(model.triangles[neighbour]), near_box) && walked.insert(neighbour).second)
+              next.push_back(neighbour);
+          }
+        }
+      }
+    }
+    const auto counts_behind = [&](Vec3 corner, double depth) {
+      constexpr double kSlack = 0.1;  ///< units past the corner's depth within which the host may lie over it
+      return piece.empty() || piece.contains(corner_key(guest.part, corner)) ||
+             host_tree.first_hit(corner, host_normal, depth + kSlack, any).has_value();
+    };
+    part_trees[guest.part].near(near_box, [&](int index) {
       const Triangle& near = own[guest.part][index];
       for (const Vec3& corner : {near.a, near.b, near.c}) {
         const double height = dot(corner - at, host_normal);
         in_front = std::max(in_front, height);
-        behind = std::max(behind, -height);
+        if (-height > behind && counts_behind(corner, -height)) behind = -height;
       }
     });
     // The guest's own side is outside the host, unless it reaches farther inside, as a rod that pokes out of a trunk

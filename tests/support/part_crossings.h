@@ -60,7 +60,8 @@ struct Crossing {
 enum class SunkSide {
   /// By the heights of the guest's corners near the crossing above and below the host's face, the side reaching less
   /// far being the sunk piece: for rigid bodies whose parts are bolted onto thin panels, where a piece that comes out
-  /// through a panel rises only a little above it.
+  /// through a panel rises only a little above it. Another piece of the guest than the one that crosses counts below
+  /// the face only where the host lies over it, as it does not over teeth that hang below a snout set into a nose.
   kHeights,
   /// By how far the guest's surface reaches on each side, walked from the crossing up to the host's skin: for bodies
   /// with limbs, whose roots stand out of a trunk's flank only a little before the limb runs on along it.

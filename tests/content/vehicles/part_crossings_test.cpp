@@ -64,12 +64,13 @@ class PartCrossings : public DrivingTest {
   }
 };
 
-/// A box of `size` round `center` whose faces look out, as one part of a hand-made model, its faces cut into squares of
-/// about `cell` units as a model's skin is.
+/// A box of `size` round `center` whose faces look out, as a part of a hand-made model or another piece of the part of
+/// that name, its faces cut into squares of about `cell` units as a model's skin is.
 void add_box(crossings::Model& model, std::string name, Vec3 center, Vec3 size, bool see_through = false,
              double cell = 1e3) {
-  const int part = static_cast<int>(model.parts.size());
-  model.parts.push_back({std::move(name)});
+  const auto named = std::ranges::find(model.parts, name, &crossings::Part::name);
+  const int part = static_cast<int>(named - model.parts.begin());
+  if (named == model.parts.end()) model.parts.push_back({std::move(name)});
   const Vec3 half = size / 2.0;
   for (int axis = 0; axis < 3; ++axis) {
     for (const double side : {-1.0, 1.0}) {
@@ -110,6 +111,8 @@ struct RodCase {
   /// from a rod that pokes out, and only the heights see a piece that comes a little out of a thin panel.
   std::optional<crossings::SunkSide> only = {};
   bool hull = true;
+  /// Another piece of the rod's part, apart from it, as a box round a middle with a size.
+  std::optional<std::pair<Vec3, Vec3>> piece = {};
 };
 
 constexpr Vec3 kRod{0.1, 1, 0.1}, kLimb{0.3, 1.2, 0.3}, kPod{1, 0.5, 1};
@@ -123,6 +126,7 @@ TEST_P(HandMadeCrossings, AreSeenOnlyWhereTheSunkPieceShows) {
   if (shape.hull) add_box(model, "Hull", {0, -0.04, 0}, {2, 0.92, 4}, false, 0.1);
   add_box(model, "Roof", {0, 0.45, 0}, {2, 0.1, 4}, shape.roof_of_glass);
   add_box(model, "Rod", shape.middle, shape.size);
+  if (shape.piece) add_box(model, "Rod", shape.piece->first, shape.piece->second);
   for (const crossings::SunkSide way : {kHeights, kWalk}) {
     if (shape.only && way != *shape.only) continue;
     const auto found = crossings::seen_crossings(model, {.sunk_side = way});
@@ -144,10 +148,20 @@ INSTANTIATE_TEST_SUITE_P(
         RodCase{"a limb's root sunk into the hull's underside", {0.3, -0.9, 0.2}, kLimb, false, false, kWalk},
         RodCase{"a limb's root sunk at the flank, its top out of it", {0.97, -0.9, 0.2}, kLimb, false, false, kWalk},
         RodCase{"a pod a little out of a lone roof's underside", {0.3, 0.59, 0.2}, kPod, false, true, kHeights, false},
-        RodCase{"it pokes out of the hull's far side", {0.45, 0, 0.2}, {3.1, 0.1, 0.1}, false, true}),
+        RodCase{"it pokes out of the hull's far side", {0.45, 0, 0.2}, {3.1, 0.1, 0.1}, false, true},
+        // As teeth that hang from a snout set into a car's nose, in front of the grille, lie below the nose's face.
+        RodCase{"its foot in the roof's front, another piece of it hanging in front of the hull",
+                {0.3, 0.6, 1.9},
+                {0.1, 0.3, 0.1},
+                false,
+                false,
+                {},
+                true,
+                std::pair{Vec3{0.3, 0.1, 2.1}, Vec3{0.1, 0.5, 0.05}}}),
     [](const auto& info) {
       std::string name = info.param.what;
-      std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+      std::ranges::replace_if(
+          name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
       return name;
     });
 
@@ -318,11 +332,6 @@ TEST_F(PartCrossings, NoGarageItemShowsThroughTheCar) {
   const std::set<std::string> stock = drawn_paths(own);
   Random random(45);
   int fitted_slots = 0, fitted_parts = 0, flat_parts = 0, panel_parts = 0;
-  // Slots that show through the car, each with what is seen, until they are mended. One that no longer does fails the
-  // test, so that it leaves this list.
-  static const std::map<std::string, std::string, std::less<>> kStillToMend = {
-      {"McQueen 3", "the rabbit's snout, half set into the nose above the grille, through the nose"}};
-  std::set<std::string, std::less<>> still_seen, drawn;
   std::map<std::string, std::vector<crossings::Crossing>> found;
   for (const game::SelectorRow& row : game::selector_table()) {
     game::AccessorySlots* slots = game::slots_on(own, row.name);
@@ -350,7 +359,6 @@ TEST_F(PartCrossings, NoGarageItemShowsThroughTheCar) {
       }
     }
     slots->show(all);
-    for (const int slot : all) drawn.insert(fmt::format("{} {}", row.name, slot));
     fitted_slots += static_cast<int>(all.size());
 
     const crossings::Model model = crossings::drawn_model(own);
@@ -389,17 +397,9 @@ TEST_F(PartCrossings, NoGarageItemShowsThroughTheCar) {
     };
     for (const crossings::Crossing& crossing : crossings::seen_crossings(model, {.pairs = looked_at})) {
       const int guest = index.at(crossing.guest), host = index.at(crossing.host);
-      const std::string item = fmt::format("{} {}", row.name, slot_of[is_fitted[guest] ? guest : host]);
-      if (const auto known = kStillToMend.find(item); known != kStillToMend.end()) {
-        if (crossing.depth > kDeepest) still_seen.insert(known->first);
-        continue;
-      }
-      found[item].push_back(crossing);
+      found[fmt::format("{} {}", row.name, slot_of[is_fitted[guest] ? guest : host])].push_back(crossing);
     }
     slots->show(row.slots_of(content::stock_item(row.name)));
-  }
-  for (const auto& [item, fault] : kStillToMend) {
-    EXPECT_TRUE(!drawn.contains(item) || still_seen.contains(item)) << item << " no longer shows " << fault;
   }
   EXPECT_GT(fitted_slots, 150);
   // Both kinds are there to be passed over, and most fitted parts are neither.

@@ -109,7 +109,7 @@ Model steel_bumper(int index) {
           .add(torus(0.09, 0.028, 8, 3).along_z().at(on_front(0.85, -0.95) + kForward * 0.05).mirror_x(), paint(kRed));
     case 5:
       return Model(band(-0.72, 0.3, 0.02), metal(0x4a4d54))
-          .add(across(-0.8, cone(0.08, 0.42, 5).along_z().at(0, -0.08, 0.18), 8), chrome());
+          .add(beside_the_plate(-0.8, cone(0.08, 0.42, 5).along_z().at(0, -0.08, 0.18), 11), chrome());
     case 6:
       return Model(band(-0.68, 0.22, 0.02), paint(kRed))
           .add(beside_the_plate(-0.75, beam({}, {0, -0.45, 0.35}, 0.06, 0.06), 11) + band(-1.2, 0.06, 0.4),
@@ -125,8 +125,9 @@ Model steel_bumper(int index) {
     case 11:
       return Model(plate, paint(kCoal))
           .add(beside_the_plate(-0.9, torus(0.16, 0.07, 8, 4).along_z().at(0, 0, 0.05), 6), 0x3a3a40);
+    // The plough stands ahead of the number plate rather than through it.
     default:
-      return Model(box(1.55, 0.62, 0.06).turned(-20, 18, 0).at(0.72, -1, 4.12).mirror_x(), paint(kOrange))
+      return Model(box(1.55, 0.62, 0.06).turned(-20, 18, 0).at(0.72, -1, 4.32).mirror_x(), paint(kOrange))
           .add(band(-0.62, 0.1, 0.02), kCoal);
   }
 }

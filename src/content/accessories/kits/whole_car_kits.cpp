@@ -60,11 +60,12 @@ Fitting lorry_kit(int slot) {
       return Fitting().pair(placed(Model(tube({{0, 0, 0}, {0, 1.7, 0}, {0.05, 1.95, -0.22}}, 0.075, 6), chrome())
                                        .add(cylinder(0.12, 0.8, 7).at(0, 0.5, 0), metal(0x70757f)),
                                    on_top(1.34, kRack + 0.3)));
-    case 13:
-      return Fitting().pair(
-          Model(cylinder(0.2, 0.75, 8).along_z().at(on_side(-2.6, -0.6) + kRight * 0.12), chrome(0xc9d0da))
-              .add(cylinder(0.21, 0.05, 8).along_z().at(on_side(-2.6, -0.6) + kRight * 0.12).spread(2, {0, 0, 0.4}),
-                   kCoal));
+    case 13: {
+      // Short of the rear wheel arch's lip, which its front end would stand through.
+      const Vec3 tank = on_side(-2.65, -0.6) + kRight * 0.12;
+      return Fitting().pair(Model(cylinder(0.2, 0.65, 8).along_z().at(tank), chrome(0xc9d0da))
+                                .add(cylinder(0.21, 0.05, 8).along_z().at(tank).spread(2, {0, 0, 0.36}), kCoal));
+    }
     case 14:
       return Model(box(2.2, 0.8, 0.09).at(board), wood())
           .add(bead(0.06).at(board + kUp * 0.44).spread(7, {0.35, 0, 0}), lamp(kOrange));
@@ -105,7 +106,8 @@ Fitting off_road_kit(int slot) {
 
 /// Dresses the car as an animal.
 Fitting costume(int slot) {
-  const Vec3 nose = on_front(0, -0.12), brow = on_top(0.7, 0.55), rump = on_top(0, -2.85);
+  // The ears stand on the roof inboard of where it falls away to the sides.
+  const Vec3 nose = on_front(0, -0.12), brow = on_top(0.66, 0.55), rump = on_top(0, -2.85);
   const auto ears = [&](const Outline& outline, Tint fur, Tint inside) {
     return Model(extrude(outline, 0.1).turned(0, 0, -14).at(brow).mirror_x(), fur)
         .add(
@@ -133,7 +135,8 @@ Fitting costume(int slot) {
                  kCoal);
   };
   const auto coat = [&](std::string_view name, std::function<void(Painter&)> paint) {
-    return on_both_sides(sticker(name, 5.6, 0.9, paint), 0.4, -0.32)
+    // As long as the liveries, which end where the rear skin turns in to the tail.
+    return on_both_sides(sticker(name, 5.4, 0.9, paint), 0.5, -0.32)
         .add(wrapped(sticker(name, 2, 1.7, paint), kFromAbove, on_top(0, 2.95), saloon_skin(CarPart::kHood)),
              Mount::kHood);
   };
@@ -152,7 +155,8 @@ Fitting costume(int slot) {
     case 3:
       return ears(moved(ellipse(0.46, 1.7, 8), {0, 0.7}), kIvory, 0xf7b8d0)
           .add(snout(kPink))
-          .add(box(0.2, 0.36, 0.05).at(nose + Vec3{0.11, -0.36, 0.14}).mirror_x() +
+          // The teeth hang from the snout in front of the grille, clear of the bumper and the plate below.
+          .add(box(0.2, 0.3, 0.05).at(nose + Vec3{0.11, -0.25, 0.2}).mirror_x() +
                    sphere(0.36, 6).at(rump - kForward * 0.3),
                kIvory);
     case 4:

@@ -70,11 +70,12 @@ Fitting festoons(int slot) {
   if (slot % 4 != 0) return Fitting().pair(lamps_along(wire, slot - slot / 4, 0.19), Mount::kRoof);
 
   const int design = slot / 4;
-  const Shape bulb = nth<Shape>(design, {sphere(0.08, 5), tassel(0.24), bead(0.09).scaled(1, 1.5, 1),
+  const Shape bulb = nth<Shape>(design, {sphere(0.08, 5), tassel(0.16), bead(0.09).scaled(1, 1.5, 1),
                                          box(0.12, 0.16, 0.12), cone(0.11, 0.16, 5)});
+  // They hang out from the wire and short, so that those near its ends stand clear of the pillars.
   Model bulbs;
   for (int i = 0, count = 5 + design % 3 * 2; i < count; ++i) {
-    const Vec3 hook = point_along(wire.path, (i + 0.5) / count), at = hook + Vec3{0.1, -0.14 - i % 2 * 0.08, 0};
+    const Vec3 hook = point_along(wire.path, (i + 0.5) / count), at = hook + Vec3{0.18, -0.12 - i % 2 * 0.06, 0};
     const Color light = lamp_color(design * 2, i);
     bulbs.add(bulb.at(at), lamp(light))
         .add(rod(hook, at, 0.008, 3), kCoal)
@@ -105,9 +106,11 @@ Model lamp_cluster(int design, int count, int rows) {
 Fitting rainbow_strip(int slot) {
   const MaterialPtr light =
       make_material({.name = "rainbow strip", .color = rgb(0x202020), .emission = hsv(slot / 9.0, 1, 1)});
-  const Rail rail{across_the_rear_bumper(-1.25, 1.25, 0.04), -kForward};
   const double height = slot < 6 + kNeonFigures ? 0.14 : 0.26;
-  return Fitting(dark_strip({across_the_rear_bumper(-1.28, 1.28, 0.015)}, height + 0.04), Mount::kRearBumper)
+  // A tall strip stands farther out, clear of the bumper's swell below the lamps' line.
+  const double out = height > 0.2 ? 0.05 : 0.015;
+  const Rail rail{across_the_rear_bumper(-1.25, 1.25, out + 0.025), -kForward};
+  return Fitting(dark_strip({across_the_rear_bumper(-1.28, 1.28, out)}, height + 0.04), Mount::kRearBumper)
       .part("Rainbow", {}, {neon_along(rail, slot * 2, height), light})
       .wired([](Object& strip) {
         strip.descendant("Rainbow").add<game::Back_Light_Rgb>(game::selector_row("Lightbacktruck").key);

@@ -65,7 +65,8 @@ Fitting federal_light(int slot) {
                          .at(size * 0.6, 0, 0)
                          .repeat(count, kRight * size * 1.05)
                          .spread(rows, kUp * size);
-  const Vec3 at = anchor(Anchor::kDashboard) + Vec3{0, 0.26, 0.06};
+  // A tall unit stands farther back, where its top corners keep clear of the windscreen curving over them.
+  const Vec3 at = anchor(Anchor::kDashboard) + Vec3{0, 0.26, rows == 2 ? 0 : 0.06};
   const Vec3 extent = half.mirror_x().bounds().size();
   const Model unit =
       Model(box(extent.x + 0.05, extent.y + 0.04, 0.08).at(0, 0, -0.045) + box(0.05, 0.3, 0.04).at(0, -0.15, -0.05),

@@ -112,9 +112,11 @@ Fitting diffuser(int slot) {
   // No wider than the bumper's underside, which curves up at its corners.
   const double width = nth(slot, {2.1, 1.2, 1.3, 2.2, 1.3, 2.0}),
                depth = nth(slot, {0.38, 0.18, 0.26, 0.22, 0.34, 0.3});
-  const int fins = nth(slot, {11, 3, 5, 8, 2, 4});
+  // The wide one's fins stand either side of the exhaust, not through it.
+  const int fins = nth(slot, {11, 3, 5, 6, 2, 4});
   const Shape fin = extrude_x({{0.5, -0.08}, {-0.1, 0.02}, {-0.1 - depth / 2, -depth}, {0.3, -depth}}, 0.03);
-  Model model(box(width, 0.04, 0.66).turned(10, 0, 0).at(edge + kForward * 0.2), plastic());
+  // Its plate reaches only a little out behind the bumper, whose underside its tilted tail would rise into.
+  Model model(box(width, 0.04, 0.66).turned(10, 0, 0).at(edge + kForward * 0.28), plastic());
   model.add(fin.spread(fins, {(width - 0.06) / (fins - 1), 0, 0}).at(edge),
             paint(slot == 1 ? rgb(0x8b9098) : bright(slot - 2)));
   if (slot > 3)

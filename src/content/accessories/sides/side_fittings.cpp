@@ -65,7 +65,8 @@ Fitting side_steps(int slot) {
   const Shape stirrup =
       bent_tube({{0, 0, 0.3}, {0.16, -0.24, 0.22}, {0.16, -0.24, -0.22}, {0, 0, -0.3}}, 0.035, 0.06, 4)
           .spread(2, {0, 0, 1.3});
-  const Shape skirt = extrude(Outline{{-0.05, 0.12}, {0.06, 0.1}, {0.18, -0.18}, {-0.05, -0.18}}, length);
+  // The skirt's foot meets the sill's face, rather than reaching in under its rounded lower edge.
+  const Shape skirt = extrude(Outline{{-0.05, 0.12}, {0.06, 0.1}, {0.18, -0.18}, {0.02, -0.18}}, length);
   Model step;
   switch (slot) {
     case 1: step.add(run(0.07, 0.2, -0.05), chrome(0xc9d0da)); break;
@@ -86,7 +87,8 @@ Fitting side_steps(int slot) {
       step.add(board, paint(kBlue))
           .add(wedge(0.04, 0.45, 0.6).turned(0, 180, 0).at(0.32, 0.2, 0.3 - length / 2), paint(kBlue));
       break;
-    default: step.add(run(0.06, 0.2, -0.02), gold()).add(tassel(0.22).at(0.2, -0.06, 0).spread(10, {0, 0, 0.24}), kRed);
+    // As low as the chrome run, whose ends go into the sill rather than under the arches' lips.
+    default: step.add(run(0.06, 0.2, -0.05), gold()).add(tassel(0.22).at(0.2, -0.09, 0).spread(10, {0, 0, 0.24}), kRed);
   }
   return Fitting().pair(placed(step, on_side((kSillFront + kSillRear) / 2, anchor(Anchor::kSill).y)));
 }

@@ -163,7 +163,8 @@ Fitting wide_arches(int) {
 Fitting springs(int slot) {
   if (slot == 1) return {};
   const int index = slot - 2, design = index % 5;
-  const double height = nth(design, {0.6, 0.85, 0.6, 0.7, 0.85}), radius = design == 4 ? 0.11 : 0.075;
+  // The wide coil is no taller than the bellows, so that its top stays below the door's swell.
+  const double height = nth(design, {0.6, 0.85, 0.6, 0.7, 0.7}), radius = design == 4 ? 0.11 : 0.075;
   Model strut(
       rod({}, kUp * height, 0.03, 4) + cylinder(radius + 0.02, 0.04, 5).at(0, 0.06, 0).repeat(2, kUp * (height - 0.12)),
       metal(0x70757f));
