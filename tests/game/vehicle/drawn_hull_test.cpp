@@ -249,15 +249,19 @@ bool is_left(std::string_view path, std::string_view touched) {
   static constexpr std::pair<std::string_view, std::string_view> kLeft[] = {
       // Hair, which a walker brushes aside.
       {"horse", "Horse/Trunk/Tail"},
+      // Every car's mirrors stand out of its hull at a walker's shoulder, up to 2.5 units on the bus; a collider of
+      // their own stands in the way of where a driver gets out, and turns the own car's crashes.
+      {"", "Left mirror"},
+      {"", "Right mirror"},
       // The dialled car's kit is fitted by the town's dialler, which gives it no collider yet.
       {"Off-road car", "Off-road kit"},
-      // A rider's head passes under the boom and through the rotors, where his bike does not reach: the rider has no
-      // collider of his own.
+      // The helicopter car's pod, boom and tail rotor have no collider: boxes round them turned how the car stands,
+      // so that its exhaust showed through its body. Riders and horses pass through them.
       {"Helicopter car", "Rotor mast"},
       {"Helicopter car", "Tail rotor"},
+      // Its right rear tyre stands 0.3 out of the hub's collider to a sports bike's fairing that comes by from behind,
+      // where the same tyre on the other hatchbacks does not.
       {"Helicopter car", "Wheel RR/Tyre"},
-      // The hose reel hangs 0.3 behind the load at the back.
-      {"Fire engine", "Body/Shell"},
   };
   std::string lower(path);
   std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -7,7 +7,6 @@
 #include "content/vehicles/aircraft/helicopters.h"
 #include "content/vehicles/craft_parts.h"
 #include "engine/audio/audio_source.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/accessories/accessory_slots.h"
 #include "game/player/aircraft/airplane_parts.h"
@@ -43,20 +42,12 @@ void add_car_rotors(Object& car, CarKind kind) {
   Object& body = car.descendant("Body");
   // The boom leaves the pod above the roof and rises clear of the rear glass and the boot to the tail.
   const Vec3 hub = layout.roof + kUp * 1.3, tail = {0, layout.roof.y + 0.9, layout.bounds.min.z - 3};
-  const Model mast = Model(ellipsoid(1.1, 0.9, 2.4, 10).at(layout.roof + kUp * 0.45) +
-                               tapered_tube({layout.roof + kUp * 0.55, tail}, 0.26, 0.12) +
-                               aerofoil({tail + kForward * 0.7, 0.9, tail + kUp * 1.2, 0.45}),
-                           paint(0x24262b))
-                         .add(rod(layout.roof, hub, 0.1), chrome());
-  mast.attach_child(body, "Rotor mast");
-  // The pod and the boom stand out above the roof and behind the car at a rider's head: solid, as the body is. The
-  // pod's box, and the boom's behind it, with the fin and the tail rotor.
-  const Bounds drawn = mast.bounds();
-  const double pod_rear = layout.roof.z - 2.4;
-  const Vec3 to_car = body.local_position();
-  const Bounds pod{{drawn.min.x, layout.roof.y, pod_rear}, drawn.max};
-  const Bounds boom{{-0.5, layout.roof.y + 0.3, drawn.min.z}, {0.5, drawn.max.y, pod_rear}};
-  for (const Bounds& part : {pod, boom}) add_solid_part(car).add<BoxCollider>(part.size(), part.center() + to_car);
+  Model(ellipsoid(1.1, 0.9, 2.4, 10).at(layout.roof + kUp * 0.45) +
+            tapered_tube({layout.roof + kUp * 0.55, tail}, 0.26, 0.12) +
+            aerofoil({tail + kForward * 0.7, 0.9, tail + kUp * 1.2, 0.45}),
+        paint(0x24262b))
+      .add(rod(layout.roof, hub, 0.1), chrome())
+      .attach_child(body, "Rotor mast");
 
   auto& flight = car.add<game::Helicopter_car>();
   flight.set_enabled(false);

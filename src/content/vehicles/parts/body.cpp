@@ -5,7 +5,6 @@
 #include "content/vehicles/parts/parts.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/templates.h"
 #include "game/city/hazards/roadside.h"
 #include "game/foundation/layers_and_tags.h"
@@ -76,13 +75,6 @@ void add_colliders(CarBuild& car) {
     } else {
       add_solid(car, block.name, block.center, block.size);
     }
-  }
-  // The mirrors stand out beyond the hull at a walker's shoulder, where he would walk through them.
-  for (const std::string_view mirror : {"Left mirror", "Right mirror"}) {
-    const Bounds drawn = bounds_of(car.part(mirror));
-    const Bounds held =
-        transformed({drawn.min - car.root.position(), drawn.max - car.root.position()}, inverse(car.root.basis()), {});
-    add_solid(car, fmt::format("{}'s solid", mirror), held.center(), held.size());
   }
 }
 
