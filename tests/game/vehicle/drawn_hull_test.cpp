@@ -186,7 +186,8 @@ struct Pass {
 /// Each body come up to the vehicle from every side, along every line: how deep its drawn face goes into the drawn
 /// vehicle before its solid face meets the vehicle's colliders, the deepest, by body.
 std::vector<Pass> deepest_passes(const Object& vehicle, const std::vector<crossings::Triangle>& triangles,
-                                 const std::vector<std::string>& names, const std::vector<Body>& bodies) {
+                                 const std::vector<std::string>& names, const std::vector<Body>& bodies,
+                                 const std::function<bool(std::string_view touched)>& left) {
   Bounds drawn;
   for (const crossings::Triangle& triangle : triangles) {
     for (const Vec3& corner : {triangle.a, triangle.b, triangle.c}) drawn.add(corner);
@@ -237,7 +238,7 @@ std::vector<Pass> deepest_passes(const Object& vehicle, const std::vector<crossi
             break;
           }
         }
-        if (pass.depth > deepest[b].depth) deepest[b] = pass;
+        if (!left(pass.touched) && pass.depth > deepest[b].depth) deepest[b] = pass;
       }
     }
   }
@@ -308,10 +309,10 @@ TEST_F(DrawnHulls, StopWalkersAndRidersAtTheirSkin) {
       player.wait(1.5);
       std::vector<std::string> names;
       const auto triangles = drawn_triangles(vehicle, &names);
-      const std::vector<Pass> passes = deepest_passes(vehicle, triangles, names, bodies);
+      const std::vector<Pass> passes = deepest_passes(vehicle, triangles, names, bodies,
+                                                      [&](std::string_view touched) { return is_left(path, touched); });
       for (int b = 0; b < std::ssize(bodies); ++b) {
         const Pass& pass = passes[b];
-        if (is_left(path, pass.touched)) continue;
         EXPECT_LE(pass.depth, kDeepest) << path << ", " << bodies[b].name << ": from " << pass.heading << "°, "
                                         << pass.side << " aside, into " << pass.touched << ", stopped by "
                                         << pass.stopped_by;
