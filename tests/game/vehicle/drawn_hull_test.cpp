@@ -247,7 +247,10 @@ std::vector<Pass> deepest_passes(const Object& vehicle, const std::vector<crossi
 
 /// What the sweep still finds, each with its reason; everything else that a vehicle draws must stop a body.
 bool is_left(std::string_view path, std::string_view touched) {
-  static constexpr std::pair<std::string_view, std::string_view> kLeft[] = {
+  struct Left {
+    std::string_view kind, part;
+  };
+  static constexpr Left kLeft[] = {
       // Hair, which a walker brushes aside.
       {"horse", "Horse/Trunk/Tail"},
       // Every car's mirrors stand out of its hull at a walker's shoulder, up to 2.5 units on the bus; a collider of
@@ -256,8 +259,9 @@ bool is_left(std::string_view path, std::string_view touched) {
       {"", "Right mirror"},
       // The dialled car's kit is fitted by the town's dialler, which gives it no collider yet.
       {"Off-road car", "Off-road kit"},
-      // The helicopter car's pod, boom and tail rotor have no collider: boxes round them turned how the car stands,
-      // so that its exhaust showed through its body. Riders and horses pass through them.
+      // The helicopter car's pod, boom and tail rotor have no collider: boxes round them, with the car's turning kept
+      // as
+      // it was, drew the riding camera's sweep to a place beside the bus where the camera loses the rider.
       {"Helicopter car", "Rotor mast"},
       {"Helicopter car", "Tail rotor"},
       // Its right rear tyre stands 0.3 out of the hub's collider to a sports bike's fairing that comes by from behind,
@@ -267,9 +271,9 @@ bool is_left(std::string_view path, std::string_view touched) {
   std::string lower(path);
   std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
   return std::ranges::any_of(kLeft, [&](const auto& left) {
-    std::string kind(left.first);
+    std::string kind(left.kind);
     std::ranges::transform(kind, kind.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower.find(kind) != std::string::npos && touched.ends_with(left.second);
+    return lower.find(kind) != std::string::npos && touched.ends_with(left.part);
   });
 }
 
