@@ -14,14 +14,18 @@ void add_loose_pair(AirplaneDesign& design, const Model& right) {
   design.loose_parts.push_back(Model().add(right, Pose{}, {-1, 1, 1}));
 }
 
-/// A wing in an inner and an outer piece, with a tip of another colour.
-void add_wings(AirplaneDesign& design, const WingPlan& wing, Tint color, Tint tip, double thickness = 0.11) {
+/// A wing in an inner and an outer piece, with a tip of another colour. Where something hangs on the tips, the lamps
+/// stand inboard of it.
+void add_wings(AirplaneDesign& design, const WingPlan& wing, Tint color, Tint tip, double thickness = 0.11,
+               bool tip_hung = false) {
   add_loose_pair(design, {aerofoil(wing.between(0, 0.5), thickness), paint(color)});
   add_loose_pair(design, {aerofoil(wing.between(0.5, 0.88), thickness), paint(color)});
   add_loose_pair(design, {aerofoil(wing.between(0.88, 1), thickness), paint(tip)});
   // On the tip's leading edge, ahead of a winglet, which would pass through a lamp further back.
   const double lamp = 0.1 + wing.tip.x * 0.006;
-  design.body.add(navigation_lamps(wing.tip + kForward * (lamp * 0.85), lamp));
+  const double inboard = tip_hung ? lamp + 0.05 : 0;
+  const Vec3 edge = wing.tip + (wing.root - wing.tip) * (inboard / (wing.tip.x - wing.root.x));
+  design.body.add(navigation_lamps(edge + kForward * (lamp * 0.85), lamp));
   design.blocks.push_back({{-wing.tip.x * 0.9, wing.root.y, wing.root.z - wing.root_chord},
                            {wing.tip.x * 0.9, wing.root.y + 0.5, lerp(wing.root.z, wing.tip.z, 0.4)}});
 }
@@ -165,7 +169,7 @@ AirplaneDesign jet(Color trim) {
       .add(nozzle.mirror_x(), metal(0x4a4c52))
       .add(disc(0.74, 10).at(0.95, 0, -10.7).mirror_x(), lamp(0x7a2a08, 0.7));
 
-  add_wings(plane, {{1.5, 0.2, 3.6}, 9.6, {9.6, 0.1, -3.4}, 2}, kAirForceGrey, trim, 0.05);
+  add_wings(plane, {{1.5, 0.2, 3.6}, 9.6, {9.6, 0.1, -3.4}, 2}, kAirForceGrey, trim, 0.05, true);
   plane.body.add(Model().add(roundel(0.95), Vec3{6.4, 0.34, -2.8}).mirror_x());
   const Shape missile = capsule(0.2, 4.6, 6).along_z() + box(0.9, 0.04, 0.6).at(0, 0, -1.9).ring(2, kForward, 90);
   add_loose_pair(plane, {missile.at(9.8, 0.1, -3.6) + missile.at(5.6, -0.4, -1.5), paint(kAirlineWhite)});

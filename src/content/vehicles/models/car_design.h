@@ -44,6 +44,8 @@ struct CarDesign {
   bool load_bed = false;
   /// What stands behind a lorry's cab.
   Bounds load;
+  /// Boxes round what the dressing hangs outside the hull, the cabin and the load, that stop a body as they do.
+  std::vector<Bounds> fittings;
   CarDressing dress = nullptr;
 
   double rear_end() const { return load.empty() ? hull.rear : load.min.z; }

@@ -6,6 +6,9 @@
 namespace content {
 namespace {
 
+/// The box round the hose reel that hangs on the fire engine's back, which its dressing draws in it.
+constexpr Bounds kHoseReel{{-0.75, 2.55, -6.7}, {0.75, 4.05, -6.3}};
+
 CarDesign saloon(Color color, CarDressing dress = nullptr) {
   return {
       .color = color,
@@ -99,7 +102,7 @@ CarDesign pickup() {
           .dress = dress_pickup};
 }
 
-CarDesign cab_over(Color color, double load_height, CarDressing dress) {
+CarDesign cab_over(Color color, double load_height, CarDressing dress, std::vector<Bounds> fittings = {}) {
   return {.color = color,
           .hull = {.rear = 2.9,
                    .front = 6.6,
@@ -123,6 +126,7 @@ CarDesign cab_over(Color color, double load_height, CarDressing dress) {
           .hood = false,
           .seat_rows = 1,
           .load = {{-2.1, 1.1, -6.4}, {2.1, load_height, 2.7}},
+          .fittings = std::move(fittings),
           .dress = dress};
 }
 
@@ -154,16 +158,17 @@ CarDesign bus() {
 }  // namespace
 
 const CarDesign& car_design(CarKind kind) {
-  static const std::array<CarDesign, kCarKindCount> designs{saloon(kWhite),
-                                                            hatchback(),
-                                                            coupe(),
-                                                            saloon(rgb(0xf7c416), dress_taxi),
-                                                            saloon(rgb(0xf4f5f2), dress_police_car),
-                                                            ambulance(),
-                                                            cab_over(rgb(0xcf1d1d), 4.6, dress_fire_engine),
-                                                            pickup(),
-                                                            cab_over(rgb(0xe8701a), 4.9, dress_lorry),
-                                                            bus()};
+  static const std::array<CarDesign, kCarKindCount> designs{
+      saloon(kWhite),
+      hatchback(),
+      coupe(),
+      saloon(rgb(0xf7c416), dress_taxi),
+      saloon(rgb(0xf4f5f2), dress_police_car),
+      ambulance(),
+      cab_over(rgb(0xcf1d1d), 4.6, dress_fire_engine, {kHoseReel}),
+      pickup(),
+      cab_over(rgb(0xe8701a), 4.9, dress_lorry),
+      bus()};
   return designs.at(static_cast<int>(kind));
 }
 

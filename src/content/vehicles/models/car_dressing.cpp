@@ -110,7 +110,9 @@ void dress_fire_engine(const CarDesign& design, const CarShells& shells, Model& 
   const Shape ladder = box(0.1, 0.22, 10).at(0.6, 0, 0).mirror_x() + box(1.2, 0.07, 0.07).spread(14, {0, 0, 0.7});
   model.add(ladder.turned(-4, 0, 0).at(0, top + 0.6, middle + 0.9), metal(0xd9dce1));
   model.add(cylinder(0.8, 0.4, 10).at(0, top + 0.15, load.min.z + 1.4), plastic());
-  model.add(torus(0.55, 0.2, 10, 5).along_z().at(0, 3.3, load.min.z - 0.1), cloth(0xe9dcb4));
+  const Bounds& reel = design.fittings.front();
+  constexpr double kHose = 0.2;  // units thick
+  model.add(torus(reel.size().x / 2 - kHose, kHose, 10, 5).along_z().at(reel.center()), cloth(0xe9dcb4));
   add_light_bar(design, 5.4, kSignalRed, kSignalBlue, model);
 }
 

@@ -45,6 +45,7 @@ CarLayout make_layout(CarKind kind) {
   add_block("Cabin", {{-cabin_half, design.waist(), lerp(cabin.roof_rear, cabin.rear, 0.4)},
                       {cabin_half, cabin.height, lerp(cabin.roof_front, cabin.front, 0.4)}});
   if (!design.load.empty()) add_block("Load", design.load);
+  for (const Bounds& fitting : design.fittings) add_block("Fitting", fitting);
   layout.bounds.add(kIntoCarSpace);
   return layout;
 }
@@ -90,7 +91,9 @@ Model make_distant_car(const CarLayout& layout, Color color) {
   const auto standing = [](Vec3 in_car_space) { return in_car_space - kIntoCarSpace; };
   const auto block = [](Vec3 size) { return box(size.x, size.y, size.z); };
   Model car;
-  for (const CarLayout::Block& each : layout.blocks) car.add(block(each.size).at(standing(each.center)), paint(color));
+  for (const CarLayout::Block& each : layout.blocks) {
+    if (each.name != "Fitting") car.add(block(each.size).at(standing(each.center)), paint(color));
+  }
   const auto cabin = std::ranges::find(layout.blocks, "Cabin", &CarLayout::Block::name);
   if (cabin != layout.blocks.end()) {
     car.add(block(cabin->size * Vec3{1.02, 0.55, 0.94}).at(standing(cabin->center) - kUp * cabin->size.y * 0.15),

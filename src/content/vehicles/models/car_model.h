@@ -25,7 +25,7 @@ struct CarLayout {
   Bounds bounds;
   double wheel_radius = 0, wheel_width = 0;
   Vec3 front_wheel, rear_wheel;  ///< centres, standing on the road
-  std::vector<Block> blocks;     ///< "Hull", "Cabin" and, on some, "Load"
+  std::vector<Block> blocks;     ///< "Hull", "Cabin" and, on some, "Load" and a "Fitting" or more
   Vec3 driver_eye, driver_seat;
   Vec3 headlamp, fog_lamp, front_indicator;
   Vec3 tail_lamp, reverse_lamp, rear_indicator;
