@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -23,7 +24,21 @@ constexpr struct {
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
     : vertices_(std::move(vertices)), indices_(std::move(indices)) {}
 
+Mesh::Mesh(const Bounds& bounds, int triangles, Maker make)
+    : make_(std::move(make)),
+      bounds_(bounds),
+      bounds_known_(true),
+      only_on_gpu_(true),
+      triangles_given_up_(triangles) {}
+
+void Mesh::make_if_waiting() const {
+  if (!make_) return;
+  std::exchange(make_, {})(vertices_, indices_);
+  triangles_given_up_ = 0;
+}
+
 std::vector<Vertex>& Mesh::edit_vertices() {
+  make_if_waiting();
   ++version_;
   changed_ = true;
   bounds_known_ = false;
@@ -31,6 +46,7 @@ std::vector<Vertex>& Mesh::edit_vertices() {
 }
 
 std::vector<std::uint32_t>& Mesh::edit_indices() {
+  make_if_waiting();
   ++version_;
   changed_ = true;
   return indices_;
@@ -46,6 +62,7 @@ const Bounds& Mesh::bounds() const {
 }
 
 void Mesh::recalculate_normals() {
+  make_if_waiting();
   std::vector<Vec3> sums(vertices_.size());
   for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
     const auto corner = [&](int k) { return Vec3(vertices_[indices_[i + k]].position); };
@@ -62,6 +79,7 @@ void Mesh::recalculate_normals() {
 
 void Mesh::keep_only_on_gpu() {
   only_on_gpu_ = true;
+  if (make_) return;
   vertices_.shrink_to_fit();
   indices_.shrink_to_fit();
 }
@@ -80,6 +98,7 @@ void Mesh::bind() {
   glBindVertexArray(array_.id());
   if (!changed_ && !fresh) return;
   changed_ = false;
+  make_if_waiting();
   const GLenum usage = fresh ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_.id());
   glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), usage);
