@@ -3,10 +3,13 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace engine {
 namespace {
+
+static_assert(GL_UNSIGNED_INT == 0x1405, "as a mesh's index type starts");
 
 /// In the order of the surface shader's attribute locations.
 constexpr struct {
@@ -103,7 +106,13 @@ void Mesh::bind() {
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_.id());
   glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), usage);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_.id());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(std::uint32_t), indices_.data(), usage);
+  index_type_ = vertices_.size() <= 0x10000 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+  if (index_type_ == GL_UNSIGNED_SHORT) {
+    const std::vector<std::uint16_t> narrow(indices_.begin(), indices_.end());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, narrow.size() * sizeof(std::uint16_t), narrow.data(), usage);
+  } else {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(std::uint32_t), indices_.data(), usage);
+  }
   GLuint location = 0;
   for (const auto& [count, type, offset] : kAttributes) {
     glEnableVertexAttribArray(location);

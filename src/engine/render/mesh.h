@@ -91,6 +91,9 @@ class Mesh {
 
   /// Binds its vertex array, uploading what changed. Needs the context.
   void bind();
+  /// Of the indices that the GPU has: most meshes have fewer corners than 16 bits number, and their indices take half
+  /// the room there.
+  unsigned index_type() const { return index_type_; }
 
  private:
   void make_if_waiting() const;
@@ -104,6 +107,7 @@ class Mesh {
   bool only_on_gpu_ = false;
   mutable int triangles_given_up_ = 0;
   std::uint32_t version_ = 0;
+  unsigned index_type_ = 0x1405;  ///< GL_UNSIGNED_INT
   gl::Name array_{gl::Name::kVertexArray};
   gl::Name vertex_buffer_{gl::Name::kBuffer};
   gl::Name index_buffer_{gl::Name::kBuffer};
