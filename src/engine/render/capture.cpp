@@ -282,8 +282,8 @@ std::unique_ptr<Canvas>& drawn() {
   return canvas;
 }
 
-/// Once the last picture drawn by the GPU has gone, a canvas still drawn for it has nothing to be shrunk into, and nothing
-/// would take it: the driver may free it, its depth and the program that shrinks.
+/// Once the last picture drawn by the GPU has gone, a canvas still drawn for it has nothing to be shrunk into, and
+/// nothing would take it: the driver may free it, its depth and the program that shrinks.
 void let_go_of_pictures() {
   drawn().reset();
   waiting().clear();
