@@ -250,6 +250,7 @@ class Canvas {
 
   /// Needs the context; binds the last texture.
   void shrink_into_textures() {
+    if (std::ranges::all_of(targets_, [](const auto& target) { return target.expired(); })) return;
     const gl::Program& program = Shrinker::program();
     for (const GLenum feature : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST, GL_POLYGON_OFFSET_FILL})
       glDisable(feature);
@@ -353,10 +354,11 @@ bool pictures_wait() {
 }
 
 void start_pictures() {
-  if (waiting().empty()) return;
+  if (waiting().empty() && !drawn()) return;
   const SavedState saved;
+  // One that the last frame left holds pictures that went before any screen showed them.
   shrink_drawn();
-  drawn() = std::make_unique<Canvas>();
+  if (!waiting().empty()) drawn() = std::make_unique<Canvas>();
 }
 
 Pose framing(const Object& root, const Portrait& portrait) {
