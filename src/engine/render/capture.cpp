@@ -151,6 +151,50 @@ std::vector<Waiting>& waiting() {
   return pictures;
 }
 
+/// The pictures drawn by the GPU that live.
+int& pictures_alive() {
+  static int count = 0;
+  return count;
+}
+
+/// Shrinks a canvas's pictures into their tiles: each pixel is the mean of four, weighted by their alpha, with its
+/// colour no longer premultiplied, as `Image::resized` gives it. It is kept while any of those pictures lives, so that
+/// leaving the garage lets the driver free it with what it compiled for it. Needs the context.
+class Shrinker {
+ public:
+  static const gl::Program& program() {
+    if (!kept()) kept() = std::make_unique<Shrinker>();
+    return kept()->program_;
+  }
+  /// Once the last picture has gone.
+  static void let_go() {
+    if (kept() && window::is_open()) kept()->program_.release();
+    kept().reset();
+  }
+
+ private:
+  static std::unique_ptr<Shrinker>& kept() {
+    static std::unique_ptr<Shrinker> shrinker;
+    return shrinker;
+  }
+
+  gl::Program program_{R"(
+void main() {
+  // One triangle that covers the picture.
+  gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0.0, 1.0);
+})",
+                       R"(
+uniform sampler2D large;
+uniform ivec2 from;
+out vec4 result;
+void main() {
+  ivec2 at = from + ivec2(gl_FragCoord.xy) * 2;
+  vec4 sum = texelFetch(large, at, 0) + texelFetch(large, at + ivec2(1, 0), 0) + texelFetch(large, at + ivec2(0, 1), 0) +
+             texelFetch(large, at + ivec2(1, 1), 0);
+  result = vec4(sum.rgb / max(sum.a, 1e-6), sum.a / 4.0);
+})"};
+};
+
 /// Pictures drawn side by side in one canvas, twice as large, each still to be shrunk into its texture. A software
 /// renderer finishes a canvas before anything is drawn from it: one canvas for them all is one wait, where a canvas
 /// each was a wait for each picture.
@@ -204,24 +248,10 @@ class Canvas {
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
-  /// Each pixel is the mean of four, weighted by their alpha, with its colour no longer premultiplied, as
-  /// `Image::resized` gives it. Needs the context; binds the last texture.
+  /// Needs the context; binds the last texture.
   void shrink_into_textures() {
-    static const gl::Program program(R"(
-void main() {
-  // One triangle that covers the picture.
-  gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0.0, 1.0);
-})",
-                                     R"(
-uniform sampler2D large;
-uniform ivec2 from;
-out vec4 result;
-void main() {
-  ivec2 at = from + ivec2(gl_FragCoord.xy) * 2;
-  vec4 sum = texelFetch(large, at, 0) + texelFetch(large, at + ivec2(1, 0), 0) + texelFetch(large, at + ivec2(0, 1), 0) +
-             texelFetch(large, at + ivec2(1, 1), 0);
-  result = vec4(sum.rgb / max(sum.a, 1e-6), sum.a / 4.0);
-})");
+    if (std::ranges::all_of(targets_, [](const auto& target) { return target.expired(); })) return;
+    const gl::Program& program = Shrinker::program();
     for (const GLenum feature : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST, GL_POLYGON_OFFSET_FILL})
       glDisable(feature);
     glBindVertexArray(0);
@@ -251,6 +281,14 @@ void main() {
 std::unique_ptr<Canvas>& drawn() {
   static std::unique_ptr<Canvas> canvas;
   return canvas;
+}
+
+/// Once the last picture drawn by the GPU has gone, a canvas still drawn for it has nothing to be shrunk into, and
+/// nothing would take it: the driver may free it, its depth and the program that shrinks.
+void let_go_of_pictures() {
+  drawn().reset();
+  waiting().clear();
+  Shrinker::let_go();
 }
 
 void shrink_drawn() {
@@ -316,10 +354,11 @@ bool pictures_wait() {
 }
 
 void start_pictures() {
-  if (waiting().empty()) return;
+  if (waiting().empty() && !drawn()) return;
   const SavedState saved;
+  // One that the last frame left holds pictures that went before any screen showed them.
   shrink_drawn();
-  drawn() = std::make_unique<Canvas>();
+  if (!waiting().empty()) drawn() = std::make_unique<Canvas>();
 }
 
 Pose framing(const Object& root, const Portrait& portrait) {
@@ -336,7 +375,12 @@ Image picture_of(const MeshParts& parts, const Portrait& portrait) { return pict
 TexturePtr picture_texture(MeshParts parts, const Portrait& portrait) {
   auto picture = std::make_shared<const Picture>(std::move(parts), portrait);
   // The first that is drawn draws those that wait with it.
-  auto texture = std::make_shared<Texture>(portrait.width, portrait.height, [picture](Texture&) { finish_pictures(); });
+  ++pictures_alive();
+  const TexturePtr texture(new Texture(portrait.width, portrait.height, [picture](Texture&) { finish_pictures(); }),
+                           [](Texture* gone) {
+                             delete gone;
+                             if (--pictures_alive() == 0) let_go_of_pictures();
+                           });
   std::erase_if(waiting(), [](const Waiting& each) { return each.target.expired(); });
   waiting().push_back({picture, texture});
   return texture;

@@ -1,5 +1,7 @@
 #include "engine/render/gl.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include <string>
@@ -51,6 +53,8 @@ Program::Program(std::string_view vertex_source, std::string_view fragment_sourc
 void Program::use() const { glUseProgram(id_); }
 
 int Program::uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+
+void Program::release() { glDeleteProgram(std::exchange(id_, 0)); }
 
 void bind_screen() {
   window::require_context();

@@ -15,6 +15,8 @@ class Program {
 
   void use() const;
   int uniform(const char* name) const;
+  /// Lets the driver free it with what it compiled for it, where it is made for a while only. Needs the context.
+  void release();
 
  private:
   unsigned id_;

@@ -3,9 +3,13 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 
 namespace engine {
 namespace {
+
+static_assert(GL_UNSIGNED_INT == 0x1405, "as a mesh's index type starts");
 
 /// In the order of the surface shader's attribute locations.
 constexpr struct {
@@ -23,7 +27,21 @@ constexpr struct {
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
     : vertices_(std::move(vertices)), indices_(std::move(indices)) {}
 
+Mesh::Mesh(const Bounds& bounds, int triangles, Maker make)
+    : make_(std::move(make)),
+      bounds_(bounds),
+      bounds_known_(true),
+      only_on_gpu_(true),
+      triangles_given_up_(triangles) {}
+
+void Mesh::make_if_waiting() const {
+  if (!make_) return;
+  std::exchange(make_, {})(vertices_, indices_);
+  triangles_given_up_ = 0;
+}
+
 std::vector<Vertex>& Mesh::edit_vertices() {
+  make_if_waiting();
   ++version_;
   changed_ = true;
   bounds_known_ = false;
@@ -31,6 +49,7 @@ std::vector<Vertex>& Mesh::edit_vertices() {
 }
 
 std::vector<std::uint32_t>& Mesh::edit_indices() {
+  make_if_waiting();
   ++version_;
   changed_ = true;
   return indices_;
@@ -46,6 +65,7 @@ const Bounds& Mesh::bounds() const {
 }
 
 void Mesh::recalculate_normals() {
+  make_if_waiting();
   std::vector<Vec3> sums(vertices_.size());
   for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
     const auto corner = [&](int k) { return Vec3(vertices_[indices_[i + k]].position); };
@@ -62,6 +82,7 @@ void Mesh::recalculate_normals() {
 
 void Mesh::keep_only_on_gpu() {
   only_on_gpu_ = true;
+  if (make_) return;
   vertices_.shrink_to_fit();
   indices_.shrink_to_fit();
 }
@@ -80,11 +101,18 @@ void Mesh::bind() {
   glBindVertexArray(array_.id());
   if (!changed_ && !fresh) return;
   changed_ = false;
+  make_if_waiting();
   const GLenum usage = fresh ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_.id());
   glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), usage);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_.id());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(std::uint32_t), indices_.data(), usage);
+  index_type_ = vertices_.size() <= 0x10000 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+  if (index_type_ == GL_UNSIGNED_SHORT) {
+    const std::vector<std::uint16_t> narrow(indices_.begin(), indices_.end());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, narrow.size() * sizeof(std::uint16_t), narrow.data(), usage);
+  } else {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(std::uint32_t), indices_.data(), usage);
+  }
   GLuint location = 0;
   for (const auto& [count, type, offset] : kAttributes) {
     glEnableVertexAttribArray(location);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,9 +53,22 @@ class Mesh {
  public:
   Mesh() = default;
   Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+  /// What fills `vertices` and `indices` of a mesh that is made late.
+  using Maker = std::function<void(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices)>;
+  /// One that holds only its bounds and its count of triangles until it is first drawn or read, when `make` fills it:
+  /// for what is only ever drawn, and may never come near enough to be. It is kept only on the GPU.
+  Mesh(const Bounds& bounds, int triangles, Maker make);
 
-  const std::vector<Vertex>& vertices() const { return vertices_; }
-  const std::vector<std::uint32_t>& indices() const { return indices_; }
+  const std::vector<Vertex>& vertices() const {
+    make_if_waiting();
+    return vertices_;
+  }
+  const std::vector<std::uint32_t>& indices() const {
+    make_if_waiting();
+    return indices_;
+  }
+  /// Whether it is made late and not made yet.
+  bool waits_to_be_made() const { return make_ != nullptr; }
   /// Ask again for each round of changes: asking is what marks the mesh as changed.
   std::vector<Vertex>& edit_vertices();
   std::vector<std::uint32_t>& edit_indices();
@@ -77,16 +91,23 @@ class Mesh {
 
   /// Binds its vertex array, uploading what changed. Needs the context.
   void bind();
+  /// Of the indices that the GPU has: most meshes have fewer corners than 16 bits number, and their indices take half
+  /// the room there.
+  unsigned index_type() const { return index_type_; }
 
  private:
-  std::vector<Vertex> vertices_;
-  std::vector<std::uint32_t> indices_;
+  void make_if_waiting() const;
+
+  mutable std::vector<Vertex> vertices_;
+  mutable std::vector<std::uint32_t> indices_;
+  mutable Maker make_;
   mutable Bounds bounds_;
   mutable bool bounds_known_ = false;
   bool changed_ = true;
   bool only_on_gpu_ = false;
-  int triangles_given_up_ = 0;
+  mutable int triangles_given_up_ = 0;
   std::uint32_t version_ = 0;
+  unsigned index_type_ = 0x1405;  ///< GL_UNSIGNED_INT
   gl::Name array_{gl::Name::kVertexArray};
   gl::Name vertex_buffer_{gl::Name::kBuffer};
   gl::Name index_buffer_{gl::Name::kBuffer};

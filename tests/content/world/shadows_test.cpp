@@ -1,11 +1,15 @@
 #include "content/world/build/props.h"
 #include "content/world/build/scenery.h"
 #include "content/world/world.h"
+#include "engine/core/random.h"
+#include "engine/device/window.h"
+#include "engine/render/capture.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/stage.h"
+#include "game/player/set_down.h"
 #include "playtest/conditions/body.h"
 #include "support/game_test.h"
 
@@ -142,6 +146,47 @@ TEST_F(SunShadowsStreamed, CoverTheSameGroundWhenTheTownIsBuiltAgain) {
     EXPECT_NEAR(area_of(shades), shaded, shaded * 1e-4) << "back from " << away.x << ", " << away.z;
     const std::vector<std::string> doubled = overlaps(shades);
     EXPECT_TRUE(doubled.empty()) << doubled.size() << " overlaps:\n" << fmt::format("{}", fmt::join(doubled, "\n"));
+  }
+}
+
+// Most cells' props never come within sight of their shadows, which are made only when first drawn. Set down beside
+// such a cell, picked at random from those that the start left unmade, the walker must find them drawn there, every
+// triangle that was laid for them; a mesh that is not made, or made of fewer pieces, leaves bare ground under a low
+// sun.
+TEST_F(SunShadowsStreamed, ThoseMadeLateAreDrawnWhenTheirCellComesNear) {
+  player.run("ride Sunset Sun");
+  window::set_size(320, 180);
+  capture_frame();
+  struct Waiting {
+    Ref<MeshRenderer> renderer;
+    MeshPtr mesh;
+    int triangles;
+  };
+  const auto waiting = [] {
+    std::vector<Waiting> found;
+    for (MeshRenderer* renderer : MeshRenderer::all()) {
+      for (const auto& [mesh, material] : renderer->parts) {
+        if (material == sun_shadow_material() && mesh->waits_to_be_made())
+          found.push_back({renderer, mesh, mesh->triangle_count()});
+      }
+    }
+    return found;
+  };
+  Object& walker = *Ref(playtest::controlled_body());
+  Random random(12);
+  for (int pick = 0; pick < 3; ++pick) {
+    std::vector<Waiting> unmade = waiting();
+    ASSERT_GT(unmade.size(), 3u) << "the shadows of cells out of sight are made from the start";
+    const Waiting& one = random.pick(unmade);
+    const Bounds box = one.renderer->bounds();
+    SCOPED_TRACE(
+        fmt::format("the shadows of {} at ({:.0f}, {:.0f})", laid_by(*one.renderer), box.center().x, box.center().z));
+    game::set_down_walker(walker, at_level(on_map(box.center()), box.max.y));
+    player.wait(0.2);
+    capture_frame();
+    ASSERT_TRUE(one.renderer) << "went as the walker came";
+    EXPECT_FALSE(one.mesh->waits_to_be_made()) << "not drawn from within the cell";
+    EXPECT_EQ(one.mesh->triangle_count(), one.triangles) << "triangles drawn of those laid";
   }
 }
 

@@ -330,22 +330,31 @@ TEST_F(Drawing, AHiddenThingIsPicturedAloneOnAClearBackground) {
 }
 
 /// Pictures drawn by the GPU are drawn together at the start of a frame and finished when first drawn with; a frame
-/// that shows none of them leaves them for the next, whose new ones join them.
+/// that shows none of them leaves them for the next, whose new ones join them. Once all have gone, even drawn and not
+/// finished, as when the garage is left, what drew them is let go, and pictures asked for later are drawn afresh.
 TEST_F(Drawing, PicturesLeftUnfinishedByOneFrameAreFinishedWithTheNext) {
-  std::vector<std::pair<Color, TexturePtr>> pictures;
-  for (const std::vector<Color>& frame : std::vector<std::vector<Color>>{{kRed, kGreen}, {kBlue}}) {
-    for (const Color color : frame) {
-      const MeshParts parts = card({0, 0, 10}, 1, color).parts;
-      pictures.emplace_back(color, picture_texture(parts, {.width = 40, .height = 30, .yaw = 180, .pitch = 0}));
+  for (const bool after_all_went : {false, true}) {
+    SCOPED_TRACE(after_all_went ? "after all the earlier pictures went" : "the first pictures");
+    std::vector<std::pair<Color, TexturePtr>> pictures;
+    for (const std::vector<Color>& frame : std::vector<std::vector<Color>>{{kRed, kGreen}, {kBlue}}) {
+      for (const Color color : frame) {
+        const MeshParts parts = card({0, 0, 10}, 1, color).parts;
+        pictures.emplace_back(color, picture_texture(parts, {.width = 40, .height = 30, .yaw = 180, .pitch = 0}));
+      }
+      start_pictures();
     }
-    start_pictures();
-  }
-  for (const auto& [color, picture] : pictures) {
-    picture->bind_as_target();
-    Image read(40, 30);
-    glReadPixels(0, 0, 40, 30, GL_RGBA, GL_UNSIGNED_BYTE, read.pixels.data());
-    EXPECT_TRUE(shows(read, 20, 15, color));
-    EXPECT_EQ(read.at(1, 1).a, 0);
+    for (const auto& [color, picture] : pictures) {
+      picture->bind_as_target();
+      Image read(40, 30);
+      glReadPixels(0, 0, 40, 30, GL_RGBA, GL_UNSIGNED_BYTE, read.pixels.data());
+      EXPECT_TRUE(shows(read, 20, 15, color));
+      EXPECT_EQ(read.at(1, 1).a, 0);
+    }
+    // Drawn in a canvas and gone before they were finished.
+    for (const Color color : {kGreen, kBlue}) {
+      const TexturePtr gone = picture_texture(card({0, 0, 10}, 1, color).parts, {.width = 40, .height = 30});
+      start_pictures();
+    }
   }
 }
 

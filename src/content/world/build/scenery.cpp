@@ -121,6 +121,8 @@ class SunShadows final : public Listed<SunShadows> {
   void lay();
 
  private:
+  /// The patches of the pieces laid, as `lay` made them.
+  MeshPtr mesh_of_pieces() const;
   void after_frame() override;
   bool is_laid_for_this_sky() const { return environment().to_sun == sun_ && shade_now() == shade_; }
   /// What the houses and the others shade of what these would.
@@ -169,8 +171,34 @@ void SunShadows::lay() {
   }
   pieces_.shrink_to_fit();
   corners_.shrink_to_fit();
-  renderer.parts = Model(Shape(std::move(patches)).colored(shade_), sun_shadow_material()).parts();
-  for (const MeshPart& part : renderer.parts) part.mesh->keep_only_on_gpu();
+  // Most cells' props are never within sight of their shadows: the mesh is made from the pieces when first drawn.
+  const MeshParts parts = Model(Shape(std::move(patches)).colored(shade_), sun_shadow_material()).parts();
+  for (const MeshPart& part : parts) {
+    auto made = [shadows = Ref<SunShadows>(this)](std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices) {
+      if (!shadows) return;
+      const MeshPtr mesh = shadows->mesh_of_pieces();
+      vertices = mesh->vertices();
+      indices = mesh->indices();
+    };
+    renderer.parts.push_back(
+        {std::make_shared<Mesh>(part.mesh->bounds(), part.mesh->triangle_count(), std::move(made)), part.material});
+  }
+}
+
+MeshPtr SunShadows::mesh_of_pieces() const {
+  const Object& root = object();
+  const double level = root.position().y;
+  Geometry patches;
+  std::uint32_t begin = 0;
+  for (const Piece& piece : pieces_) {
+    const std::uint32_t first = patches.points.size();
+    for (std::uint32_t k = std::exchange(begin, piece.end); k < piece.end; ++k) {
+      const Vec3 corner = root.to_local(at_level(origin_ + Vec2(corners_[k]), level));
+      patches.add_point(at_level(on_map(corner), 0.03), kUp);
+    }
+    for (std::uint32_t k = first + 2; k < patches.points.size(); ++k) patches.add_triangle(first, k, k - 1);
+  }
+  return Model(Shape(std::move(patches)).colored(shade_), sun_shadow_material()).parts().at(0).mesh;
 }
 
 void SunShadows::after_frame() {

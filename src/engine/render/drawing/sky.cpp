@@ -119,7 +119,7 @@ void draw_sky_dome(const Environment& air, const glm::mat4& to_clip, double radi
   glUniform4fv(program.uniform("u_sky"), std::size(vectors), &vectors[0].x);
   clouds.bind();
   dome.bind();
-  glDrawElements(GL_TRIANGLES, dome.indices().size(), GL_UNSIGNED_INT, nullptr);
+  glDrawElements(GL_TRIANGLES, dome.indices().size(), dome.index_type(), nullptr);
 }
 
 const MeshPart& heavenly_bodies(const View& view) {

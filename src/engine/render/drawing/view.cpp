@@ -82,7 +82,7 @@ void submit(const DrawList::Draw& draw, const View& view, GLuint instance_buffer
     glVertexAttribPointer(kFirstInstanceAttribute + i, 4, GL_FLOAT, GL_FALSE, sizeof(DrawList::Instance),
                           reinterpret_cast<void*>(offset));
   }
-  glDrawElementsInstanced(GL_TRIANGLES, draw.mesh->triangle_count() * 3, GL_UNSIGNED_INT, nullptr, draw.count);
+  glDrawElementsInstanced(GL_TRIANGLES, draw.mesh->triangle_count() * 3, draw.mesh->index_type(), nullptr, draw.count);
   ++render_stats().draw_calls;
   render_stats().triangles += draw.mesh->triangle_count() * draw.count;
 }
