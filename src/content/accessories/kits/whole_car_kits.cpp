@@ -107,7 +107,7 @@ Fitting off_road_kit(int slot) {
 /// Dresses the car as an animal.
 Fitting costume(int slot) {
   // The ears stand on the roof inboard of where it falls away to the sides.
-  const Vec3 nose = on_front(0, -0.12), brow = on_top(0.66, 0.55), rump = on_top(0, -2.85);
+  const Vec3 nose = on_front(0, -0.12), brow = on_top(0.66, 0.55) + Vec3{0, 0.03, 0}, rump = on_top(0, -2.85);
   const auto ears = [&](const Outline& outline, Tint fur, Tint inside) {
     return Model(extrude(outline, 0.1).turned(0, 0, -14).at(brow).mirror_x(), fur)
         .add(
