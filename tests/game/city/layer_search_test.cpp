@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
@@ -26,16 +27,18 @@ class PhysicsLayerSearch : public GameTest {
     return shapes;
   }
 
-  /// Boxes round the town's own colliders, some of them swept far; counts the searches that found anything.
-  int compare_searches(Random& random, int searches) {
+  /// Boxes round the town's own colliders, some of them swept far; counts the searches that found anything. Before each
+  /// search, `change` may change the still shapes and give a place to search round in half of the searches.
+  int compare_searches(Random& random, int searches, const std::function<Vec3()>& change = {}) {
     const std::vector<Collider*> colliders = find_all<Collider>();
     std::vector<std::uint32_t> masks = {mask_of(kVehicleLayer, kWalkerLayer, kPropLayer)};
     for (const Collider* collider : colliders) masks.push_back(1u << collider->object().layer());
     int found_any = 0;
     for (int search = 0; search < searches; ++search) {
       const Collider& near = *colliders[random.whole(0, static_cast<int>(colliders.size()))];
-      const Vec3 center =
-          near.object().position() + Vec3(random.real(-20, 20), random.real(-5, 5), random.real(-20, 20));
+      const Vec3 changed = change ? change() : Vec3();
+      const Vec3 center = (change && random.chance(0.5) ? changed : near.object().position()) +
+                          Vec3(random.real(-20, 20), random.real(-5, 5), random.real(-20, 20));
       const Bounds box = around(center, Vec3(random.real(0.5, 30), random.real(0.5, 8), random.real(0.5, 30)));
       const Vec3 motion = random.chance(0.3) ? Vec3(random.real(-80, 80), 0, random.real(-80, 80)) : Vec3();
       const std::uint32_t layers = random.chance(0.2) ? static_cast<std::uint32_t>(random.bits())
@@ -100,6 +103,25 @@ TEST_F(PhysicsLayerSearch, FindsExactlyTheAskedLayersOfTheRunningTown) {
 
   player.wait(8);
   EXPECT_GT(compare_searches(random, 1000), 300);
+
+  // The tree changes between searches, as while the town streams in round a car and an airliner taxis by: still
+  // things of the looked-for layers and triggers, moved and taken out and set down again.
+  const std::vector<Collider*> town = find_all<Collider>();
+  std::vector<BoxCollider*> movers;
+  for (const int layer : {kPropLayer, kWalkerLayer, kVehicleLayer, kOtherWalkerLayer, kPropLayer, kWalkerLayer}) {
+    Object& mover = create_object(fmt::format("Still mover {}", movers.size()), {spot}).set_layer(layer);
+    movers.push_back(&mover.add<BoxCollider>(Vec3(random.real(0.3, 6), 2, random.real(0.3, 6))));
+    movers.back()->set_trigger(movers.size() % 3 == 0);
+  }
+  const auto change = [&] {
+    BoxCollider& mover = *movers[random.whole(0, static_cast<int>(movers.size()))];
+    const Object& near = town[random.whole(0, static_cast<int>(town.size()))]->object();
+    mover.object().set_local_position(near.position() + Vec3(random.real(-10, 10), 0, random.real(-10, 10)));
+    if (random.chance(0.2)) mover.set_enabled(!mover.enabled());
+    return mover.object().position();
+  };
+  EXPECT_GT(compare_searches(random, 2000, change), 600);
+  for (BoxCollider* mover : movers) mover->object().destroy();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,18 +18,33 @@ template <class T>
 class BoundsTree {
  public:
   using Leaf = btDbvtNode*;
+  /// An item's bits, such as one for its layer.
+  using KindsOf = std::uint64_t (*)(const T&);
+
+  BoundsTree() = default;
+  /// Each branch then knows the kinds below it, so that a search for some kinds passes by the branches that hold none.
+  explicit BoundsTree(KindsOf kinds_of) : kinds_of_(kinds_of) {}
 
   /// Files `item` under new bounds; empty ones take it out.
   void put(Leaf& leaf, T& item, const Bounds& bounds) {
     if (bounds.empty()) return remove(leaf);
     btDbvtVolume volume = btDbvtVolume::FromMM(to_bullet(bounds.min), to_bullet(bounds.max));
-    branches_.clear();
-    if (leaf) return tree_.update(leaf, volume);
-    leaf = tree_.insert(volume, &item);
-    ++newcomers_;
+    if (!leaf) {
+      leaf = tree_.insert(volume, &item);
+      ++newcomers_;
+      return note_from(leaf->parent);
+    }
+    // The tree takes the leaf out and sets it in again: the branches above where it was and where it goes change.
+    btDbvtNode* const above = leave(*leaf);
+    tree_.update(leaf, volume);
+    note_from(leaf->parent);
+    note_from(above);
   }
   void remove(Leaf& leaf) {
-    if (leaf) tree_.remove(std::exchange(leaf, nullptr)), branches_.clear();
+    if (!leaf) return;
+    btDbvtNode* const above = leave(*leaf);
+    tree_.remove(std::exchange(leaf, nullptr));
+    note_from(above);
   }
   static Bounds bounds_of(const btDbvtNode* node) {
     return node ? Bounds{from_bullet(node->volume.Mins()), from_bullet(node->volume.Maxs())} : Bounds{};
@@ -39,13 +55,13 @@ class BoundsTree {
     if (newcomers_ < std::max(64, tree_.m_leaves / 2)) return;
     tree_.optimizeTopDown(4);
     newcomers_ = 0;
-    branches_.clear();
+    if (!kinds_of_) return;
+    kinds_.clear();
+    if (tree_.m_root) note_all(*tree_.m_root);
   }
 
-  /// Adds what a box may meet on its way. With `kinds` and `kinds_of` (an item's bits, such as one for its layer), it
-  /// adds only items that have one of the bits of `kinds`, and passes by every branch that holds none of them.
-  void collect(const Bounds& box, Vec3 motion, std::vector<T*>& found, std::uint64_t kinds = ~0ull,
-               std::uint64_t (*kinds_of)(const T&) = nullptr) const {
+  /// Adds what a box may meet on its way; with `kinds`, only the items that have one of its bits.
+  void collect(const Bounds& box, Vec3 motion, std::vector<T*>& found, std::uint64_t kinds = ~0ull) const {
     if (!tree_.m_root || box.empty()) return;
     const Bounds all = swept(box, motion);
     const Vec3 start = box.center(), half = box.size() / 2;
@@ -59,47 +75,47 @@ class BoundsTree {
       return off.x <= room.y * way.z + room.z * way.y && off.y <= room.x * way.z + room.z * way.x &&
              off.z <= room.x * way.y + room.y * way.x;
     };
-    if (kinds == ~0ull || !kinds_of) return descend(*tree_.m_root, found, meets);
-    if (branches_.empty()) note_kinds(*tree_.m_root, kinds_of);
-    descend(*tree_.m_root, 0, kinds, found, meets);
+    if (kinds == ~0ull || !kinds_of_) return descend(*tree_.m_root, found, meets);
+    descend(*tree_.m_root, kinds, found, meets);
   }
 
  private:
-  /// Of a node, in the order in which a search visits them: the kinds of the items below it, and how many nodes its
-  /// subtree holds, itself included.
-  struct Branch {
-    std::uint64_t kinds = 0;
-    std::uint32_t nodes = 0;
-  };
-
   static void descend(const btDbvtNode& node, std::vector<T*>& found, const auto& meets) {
     if (!meets(node)) return;
     if (node.isleaf()) return found.push_back(static_cast<T*>(node.data));
     for (const btDbvtNode* child : node.childs) descend(*child, found, meets);
   }
-  /// The same, passing by the branches that hold none of `kinds`; `at` is the node's place among the branches.
-  void descend(const btDbvtNode& node, std::size_t at, std::uint64_t kinds, std::vector<T*>& found,
-               const auto& meets) const {
-    if (!(branches_[at].kinds & kinds) || !meets(node)) return;
+  /// The same, passing by the branches that hold none of `kinds`.
+  void descend(const btDbvtNode& node, std::uint64_t kinds, std::vector<T*>& found, const auto& meets) const {
+    if (!meets(node) || !(kinds_of(node) & kinds)) return;
     if (node.isleaf()) return found.push_back(static_cast<T*>(node.data));
-    descend(*node.childs[0], at + 1, kinds, found, meets);
-    descend(*node.childs[1], at + 1 + branches_[at + 1].nodes, kinds, found, meets);
+    for (const btDbvtNode* child : node.childs) descend(*child, kinds, found, meets);
   }
 
-  /// Notes the branches of a node's subtree; the tree's changes forget them.
-  std::uint64_t note_kinds(const btDbvtNode& node, std::uint64_t (*kinds_of)(const T&)) const {
-    const std::size_t at = branches_.size();
-    branches_.emplace_back();
-    const std::uint64_t below = node.isleaf()
-                                    ? kinds_of(*static_cast<const T*>(node.data))
-                                    : note_kinds(*node.childs[0], kinds_of) | note_kinds(*node.childs[1], kinds_of);
-    branches_[at] = {.kinds = below, .nodes = static_cast<std::uint32_t>(branches_.size() - at)};
-    return below;
+  std::uint64_t kinds_of(const btDbvtNode& node) const {
+    return node.isleaf() ? kinds_of_(*static_cast<const T*>(node.data)) : kinds_.find(&node)->second;
+  }
+  /// Before a leaf is taken out: its branch goes with it, and the one above is where the tree changes.
+  btDbvtNode* leave(const btDbvtNode& leaf) {
+    if (!kinds_of_ || !leaf.parent) return nullptr;
+    kinds_.erase(leaf.parent);
+    return leaf.parent->parent;
+  }
+  /// Notes again the kinds of a branch and of every branch above it.
+  void note_from(btDbvtNode* node) {
+    if (!kinds_of_) return;
+    for (; node; node = node->parent) kinds_[node] = kinds_of(*node->childs[0]) | kinds_of(*node->childs[1]);
+  }
+  std::uint64_t note_all(const btDbvtNode& node) {
+    if (node.isleaf()) return kinds_of(node);
+    return kinds_[&node] = note_all(*node.childs[0]) | note_all(*node.childs[1]);
   }
 
   btDbvt tree_;
   int newcomers_ = 0;
-  mutable std::vector<Branch> branches_;
+  KindsOf kinds_of_ = nullptr;
+  /// Of each branch that is not a leaf.
+  std::unordered_map<const btDbvtNode*, std::uint64_t> kinds_;
 };
 
 }  // namespace engine::physics

@@ -216,15 +216,16 @@ void World::put_to_sleep(Body& body) {
   queue(body);
 }
 
+std::uint64_t World::kinds_of(const Shape& shape) {
+  return std::uint64_t{1} << shape.collider.object().layer() | (shape.solid() ? 0 : kTrigger);
+}
+
 void World::find_shapes(const Bounds& box, Vec3 motion, std::vector<Shape*>& found, const Body* except,
                         std::uint32_t layers, bool still_triggers_only) {
   found.clear();
   // The town's still things are mostly solid and of one layer; a search for others passes by their branches.
-  constexpr std::uint64_t kTrigger = 1ull << 32;
   const std::uint64_t kinds = still_triggers_only ? kTrigger : layers == ~0u ? ~0ull : layers;
-  statics_.collect(box, motion, found, kinds, [](const Shape& shape) {
-    return std::uint64_t{1} << shape.collider.object().layer() | (shape.solid() ? 0 : kTrigger);
-  });
+  statics_.collect(box, motion, found, kinds);
   near_bodies_.clear();
   bodies_.collect(box, motion, near_bodies_);
   const Bounds space = swept(box, motion);

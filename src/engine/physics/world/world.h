@@ -78,7 +78,11 @@ class World final : public System {
   void move(Body& body);
   void let_islands_sleep();
 
-  BoundsTree<Shape> statics_;
+  /// A still shape's kinds in `statics_`: a bit for its layer, and `kTrigger` for a trigger.
+  static constexpr std::uint64_t kTrigger = 1ull << 32;
+  static std::uint64_t kinds_of(const Shape& shape);
+
+  BoundsTree<Shape> statics_{&World::kinds_of};
   BoundsTree<Body> bodies_;
   std::vector<Body*> awake_;
   std::vector<Link*> links_, holding_;
