@@ -160,8 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                 std::pair{Vec3{0.3, 0.1, 2.1}, Vec3{0.1, 0.5, 0.05}}}),
     [](const auto& info) {
       std::string name = info.param.what;
-      std::ranges::replace_if(
-          name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+      std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
       return name;
     });
 
