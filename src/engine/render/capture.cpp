@@ -266,6 +266,11 @@ class Canvas {
       glViewport(0, 0, target->width(), target->height());
       glUniform2i(program.uniform("from"), places_[i].x, places_[i].y);
       glDrawArrays(GL_TRIANGLES, 0, 3);
+      // A software renderer hands the drawing into each framebuffer to its painters as a batch of its own, which keeps
+      // what it drew with until it is taken for new drawing, and it takes the first batch that is done. Filling many
+      // textures at once, unwaited, leaves batches that later frames never take again: they would keep this canvas,
+      // these pictures and whatever else they drew for as long as the game runs.
+      glFinish();
     }
   }
 

@@ -1,4 +1,5 @@
 #include <GLES3/gl3.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "engine/core/random.h"
@@ -356,6 +357,31 @@ TEST_F(Drawing, PicturesLeftUnfinishedByOneFrameAreFinishedWithTheNext) {
       start_pictures();
     }
   }
+}
+
+/// A shelf of pictures is drawn in one frame and shrunk into many textures; once they have gone, what drew them goes
+/// too, and the frames after them keep none of it.
+TEST_F(Drawing, PicturesGiveBackWhatDrewThemOnceTheyHaveGone) {
+  const auto in_use = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+  };
+  const MeshParts parts = card({0, 0, 10}, 1, kRed).parts;
+  card({0, 0, 12}, 30, kBlue);
+  const auto pictures_for_a_while = [&](int count) {
+    std::vector<TexturePtr> pictures;
+    for (int i = 0; i < count; ++i)
+      pictures.push_back(picture_texture(parts, {.width = 180, .height = 120, .yaw = 180.0 + i, .pitch = 0}));
+    for (int frame = 0; frame < 3; ++frame) run_frame(1.0 / 60, Draw::kYes);
+    pictures.clear();
+    for (int frame = 0; frame < 30; ++frame) run_frame(1.0 / 60, Draw::kYes);
+  };
+  // What the first picture compiles is kept for the next.
+  pictures_for_a_while(1);
+  const double before = in_use();
+  pictures_for_a_while(240);
+  // Their canvases took some 27 MB each, and the textures 86 kB each; the lists that drew them may have grown.
+  EXPECT_LT(in_use() - before, 8e6) << "bytes kept of the pictures' canvases and the textures that they filled";
 }
 
 TEST_F(Drawing, TextShowsEachChangeOfItsWords) {
