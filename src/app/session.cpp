@@ -43,8 +43,8 @@ void tell_of_settings_faults(const std::vector<SettingsFault>& faults) {
 Session::Session(const engine::Profile& profile, const std::function<void()>& before_saving) {
   // Large blocks come and go all through play: pictures being painted, and the software renderer's textures and
   // buffers. Mapped on their own, they go back to the system when freed, and leave no holes among the small things that
-  // stay.
-  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  // stay. The renderer's working blocks of 64 KB, taken and given back in every frame, stay below the line.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
   // The software renderer takes some 20 MB in small blocks for each frame that it draws, and gives them back when the
   // frame is done. Handed back to the system, every page of them would fault in again in the next frame, which costs
   // up to a third of a busy frame; kept, they are simply used again.
