@@ -15,6 +15,36 @@ namespace {
 
 constexpr double kRiderScale = 2.164;
 
+/// Stands in among the bike's colliders for the body of the rider while he sits on it, so that what he rides into
+/// stops him at his chest and head rather than passing through them; off while nobody rides, or he lies thrown.
+class SeatedRider final : public Component {
+ public:
+  SeatedRider(Collider& solid, Object& rider) : solid_(solid), rider_(rider), seat_(rider.parent()) {}
+
+ private:
+  void on_step() override {
+    const bool seated = rider_->active() && rider_->parent() == seat_.get();
+    if (solid_->enabled() != seated) solid_->set_enabled(seated);
+  }
+
+  Ref<Collider> solid_;
+  Ref<Object> rider_, seat_;
+};
+
+/// The rider's chest and head from his seat, leant forward as he rides.
+void add_seated_rider_solid(BikeBuild& bike, const Saddle& saddle, Object& rider, const Person& person) {
+  constexpr double kShoulders = 0.4;  // units
+  const Vec3 hips = saddle.carrier.to_local(person.hips->position());
+  const Vec3 crown = saddle.carrier.to_local(person.head->to_world(kSkull + kUp * (kSkullSize.y / 2)));
+  const Vec3 up = euler(saddle.lean, 0, 0) * (crown - hips);
+  const Vec3 middle = bike.root.to_local(saddle.carrier.to_world(hips + up / 2));
+  const Vec3 along = bike.root.direction_to_local(saddle.carrier.direction_to_world(normalize(up)));
+  Object& solid = add_solid_part(bike.root);
+  auto& body = solid.add<CapsuleCollider>(kShoulders, length(up), solid.to_local(bike.root.to_world(middle)), along);
+  body.set_friction(0.2).set_enabled(false);
+  solid.add<SeatedRider>(body, rider);
+}
+
 Model helmet(int number) {
   const Shape shell = ellipsoid(0.29, 0.3, 0.31, 14).at(kSkull).at(0, 0.01, 0);
   if (number == 2) {
@@ -89,6 +119,7 @@ game::BikeAnimation& add_bike_rider(BikeBuild& bike, const Saddle& saddle) {
   Object& rider = saddle.carrier.add_child("Rider", saddle.seat + kUp * (0.2 - kHipHeight * kRiderScale));
   const Person person = add_person(rider.set_local_scale(kRiderScale));
   rules.Player = rider;
+  add_seated_rider_solid(bike, saddle, rider, person);
   rules.Option_Head_Player = add_helmets(*person.head);
   rules.Pos_Cam_Fps = bike.body.add_child(
       "Rider's eyes", bike.body.to_local(saddle.carrier.to_world(saddle.seat)) + Vec3{0, 1.35, 0.85}, {10, 0, 0});
