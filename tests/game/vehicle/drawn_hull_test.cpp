@@ -257,11 +257,6 @@ bool is_left(std::string_view path, std::string_view touched) {
       // their own stands in the way of where a driver gets out, and turns the own car's crashes.
       {"", "Left mirror"},
       {"", "Right mirror"},
-      // A sports bike's rider's knees stand 0.3 to 0.45 out to the side of the bike's colliders, at the height of a
-      // car's tyre top, where the seated rider's collider (chest and head) does not reach: they graze the tyre of any
-      // car that the bike passes close from behind. Only the helicopter car's lines, laid from the middle of all that
-      // it draws, rotor and tail included, fall across that graze.
-      {"Helicopter car", "Wheel RR/Tyre"},
   };
   std::string lower(path);
   std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/foundation/layers_and_tags.h"
 
 namespace content {
@@ -43,6 +44,39 @@ void add_seated_rider_solid(BikeBuild& bike, const Saddle& saddle, Object& rider
   auto& body = solid.add<CapsuleCollider>(kShoulders, length(up), solid.to_local(bike.root.to_world(middle)), along);
   body.set_friction(0.2).set_enabled(false);
   solid.add<SeatedRider>(body, rider);
+}
+
+/// A solid round the rider's left foot while he has it down beside the slow bike, nearer the ground than the peg, so
+/// that what he comes up to stops it rather than his foot passing into it. It is on the layer that passes through the
+/// ground that the foot stands on.
+class FootDown final : public Component {
+ public:
+  FootDown(Collider& solid, Object& foot, Object& peg) : solid_(solid), foot_(foot), peg_(peg) {}
+
+ private:
+  void on_step() override {
+    const Vec3 foot = foot_->position();
+    const bool down = foot_->active() && distance(foot, object().position()) < distance(foot, peg_->position());
+    if (solid_->enabled() != down) solid_->set_enabled(down);
+  }
+
+  Ref<Collider> solid_;
+  Ref<Object> foot_, peg_;
+};
+
+void add_foot_down_solid(Object& ground, Object& foot, Object& peg) {
+  ignore_layer_collision(game::kToolLayer, game::kWorldLayer);
+  // The shoe as drawn, about the foot's joint: the foot is put down with the ground point's pose.
+  Bounds shoe;
+  const Bounds seen = bounds_of(foot);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point = glm::mix(seen.min, seen.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1));
+    shoe.add(inverse(foot.rotation()) * (point - foot.position()));
+  }
+  Object& solid = ground.add_child("Foot's solid").set_layer(game::kToolLayer).set_tag(game::kPlayerTag);
+  auto& box = solid.add<BoxCollider>(shoe.size(), shoe.center());
+  box.set_friction(0.2).set_enabled(false);
+  solid.add<FootDown>(box, foot, peg);
 }
 
 Model helmet(int number) {
@@ -142,6 +176,7 @@ game::BikeAnimation& add_bike_rider(BikeBuild& bike, const Saddle& saddle) {
 
   riding.Is_start_Speed2_work_Leqs = !rules.Is_Active_Sound_Motor;
   riding.IKPoints.ground_for_left_foot = bike.body.add_child("Foot down", {-0.7, 0.16, saddle.seat.z + 0.2});
+  add_foot_down_solid(*riding.IKPoints.ground_for_left_foot, *person.legs[0].tip, *saddle.pegs[0]);
   riding.eventPoint = bike.root.add_child("Crash probe", {0, -0.2, 1.8});
   riding.crashSound = add_craft_sound(bike.root, sounds::crash(1));
   add_rag_doll(person);
