@@ -257,15 +257,6 @@ bool is_left(std::string_view path, std::string_view touched) {
       // their own stands in the way of where a driver gets out, and turns the own car's crashes.
       {"", "Left mirror"},
       {"", "Right mirror"},
-      // The dialled car's kit is fitted by the town's dialler, which gives it no collider yet.
-      {"Off-road car", "Off-road kit"},
-      // The helicopter car's pod, boom and tail rotor have no collider: boxes round them, with the car's turning
-      // kept as it was, drew the riding camera's sweep to a place beside the bus where the camera loses the rider.
-      {"Helicopter car", "Rotor mast"},
-      {"Helicopter car", "Tail rotor"},
-      // Its right rear tyre stands 0.3 out of the hub's collider to a sports bike's fairing that comes by from behind,
-      // where the same tyre on the other hatchbacks does not.
-      {"Helicopter car", "Wheel RR/Tyre"},
   };
   std::string lower(path);
   std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });

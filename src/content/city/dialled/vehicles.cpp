@@ -7,6 +7,7 @@
 #include "content/vehicles/aircraft/helicopters.h"
 #include "content/vehicles/bikes/bikes.h"
 #include "content/vehicles/cars.h"
+#include "content/vehicles/craft_parts.h"
 #include "content/vehicles/weapons/guns.h"
 #include "engine/physics/collider.h"
 #include "game/accessories/light_effects.h"
@@ -37,26 +38,57 @@ void build_car(Object& root, CarKind kind, std::uint32_t color) {
   root.require<Car>().Change_Color_carcity(rgb(color));
 }
 
+/// The kit's solids, as it is drawn on the body: a capsule along each straight of a tube, and a box round a piece.
+class KitSolids {
+ public:
+  KitSolids(Object& root, const Object& body) : root_(root), body_(body) {}
+
+  void tube(const Path& points, double radius, Vec3 shift = {}) {
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+      const Vec3 from = body_.to_world(points[i] + shift), to = body_.to_world(points[i + 1] + shift);
+      Object& solid = add_solid_part(root_);
+      solid.set_position((from + to) / 2).set_rotation(look_rotation(to - from, kUp));
+      solid.add<CapsuleCollider>(radius, distance(from, to) + 2 * radius, Vec3{}, kForward);
+    }
+  }
+  void box(const Bounds& piece) {
+    Object& solid = add_solid_part(root_);
+    solid.add<BoxCollider>(piece.size(), solid.to_local(body_.to_world(piece.center())));
+  }
+
+ private:
+  Object& root_;
+  const Object& body_;
+};
+
 /// A pickup with a bull bar, roof lamps, a snorkel and spare wheels.
 void build_off_roader(Object& root) {
   build_car(root, CarKind::kPickup, 0xc9a25a);
   const CarLayout& car = car_layout(CarKind::kPickup);
   const double nose = car.bounds.max.z + 0.2, lamps = car.headlamp.y;
-  const Shape hoop = bent_tube(
-      {{1, lamps - 0.8, nose}, {1, lamps + 0.4, nose}, {-1, lamps + 0.4, nose}, {-1, lamps - 0.8, nose}}, 0.08, 0.3);
-  const Shape roll_bar = bent_tube(
-      {{1.0, 0.2, -0.6}, {0.95, car.roof.y + 0.1, 0}, {-0.95, car.roof.y + 0.1, 0}, {-1.0, 0.2, -0.6}}, 0.09, 0.3);
-  Model kit(hoop + box(2.8, 0.14, 0.14).at(0, lamps - 0.3, nose) + roll_bar.at(0, 0, car.roof.z - 1.1) +
-                bent_tube({{1.5, 0.2, car.roof.z + 1.7},
-                           {1.25, car.roof.y, car.roof.z + 0.8},
-                           {1.25, car.roof.y + 0.1, car.roof.z + 1.2}},
-                          0.09),
+  const Path hoop{{1, lamps - 0.8, nose}, {1, lamps + 0.4, nose}, {-1, lamps + 0.4, nose}, {-1, lamps - 0.8, nose}};
+  const Path roll_bar{{1.0, 0.2, -0.6}, {0.95, car.roof.y + 0.1, 0}, {-0.95, car.roof.y + 0.1, 0}, {-1.0, 0.2, -0.6}};
+  const Vec3 roll_bar_at{0, 0, car.roof.z - 1.1};
+  const Path snorkel{
+      {1.5, 0.2, car.roof.z + 1.7}, {1.25, car.roof.y, car.roof.z + 0.8}, {1.25, car.roof.y + 0.1, car.roof.z + 1.2}};
+  const Shape cross_bar = box(2.8, 0.14, 0.14).at(0, lamps - 0.3, nose);
+  Model kit(bent_tube(hoop, 0.08, 0.3) + cross_bar + bent_tube(roll_bar, 0.09, 0.3).at(roll_bar_at) +
+                bent_tube(snorkel, 0.09),
             plastic());
+  Model lamp_row, spares;
   for (const double x : {-0.75, -0.25, 0.25, 0.75}) {
-    kit.add(lamp_unit(LensShape::kRound, 0.4, 0xffe27a, plastic(), 0.2), car.roof + Vec3{x, 0.18, 1.05});
+    lamp_row.add(lamp_unit(LensShape::kRound, 0.4, 0xffe27a, plastic(), 0.2), car.roof + Vec3{x, 0.18, 1.05});
   }
-  for (const double x : {-0.3, 0.3}) kit.add(spare_wheel(0.7, 0.5), {x, 0.5, car.rear_wheel.z - 0.4});
-  kit.attach_child(root.descendant("Body"), "Off-road kit");
+  for (const double x : {-0.3, 0.3}) spares.add(spare_wheel(0.7, 0.5), {x, 0.5, car.rear_wheel.z - 0.4});
+  kit.add(lamp_row).add(spares);
+  Object& body = root.descendant("Body");
+  kit.attach_child(body, "Off-road kit");
+  // Solid where it is drawn, so that a walker or a rider stops at the bull bar, the snorkel or the roll bar.
+  KitSolids solids(root, body);
+  solids.tube(hoop, 0.08);
+  solids.tube(roll_bar, 0.09, roll_bar_at);
+  solids.tube(snorkel, 0.09);
+  for (const Model& piece : {Model(cross_bar, plastic()), lamp_row, spares}) solids.box(piece.bounds());
   root.require<Car>().engineTorque *= 1.6;
 }
 

@@ -7,7 +7,9 @@
 #include "content/vehicles/aircraft/helicopters.h"
 #include "content/vehicles/craft_parts.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/accessories/accessory_slots.h"
 #include "game/player/aircraft/airplane_parts.h"
 #include "game/player/aircraft/helicopter_car.h"
@@ -42,20 +44,44 @@ void add_car_rotors(Object& car, CarKind kind) {
   Object& body = car.descendant("Body");
   // The boom leaves the pod above the roof and rises clear of the rear glass and the boot to the tail.
   const Vec3 hub = layout.roof + kUp * 1.3, tail = {0, layout.roof.y + 0.9, layout.bounds.min.z - 3};
-  Model(ellipsoid(1.1, 0.9, 2.4, 10).at(layout.roof + kUp * 0.45) +
-            tapered_tube({layout.roof + kUp * 0.55, tail}, 0.26, 0.12) +
-            aerofoil({tail + kForward * 0.7, 0.9, tail + kUp * 1.2, 0.45}),
-        paint(0x24262b))
-      .add(rod(layout.roof, hub, 0.1), chrome())
-      .attach_child(body, "Rotor mast");
+  const Model mast = Model(ellipsoid(1.1, 0.9, 2.4, 10).at(layout.roof + kUp * 0.45) +
+                               tapered_tube({layout.roof + kUp * 0.55, tail}, 0.26, 0.12) +
+                               aerofoil({tail + kForward * 0.7, 0.9, tail + kUp * 1.2, 0.45}),
+                           paint(0x24262b))
+                         .add(rod(layout.roof, hub, 0.1), chrome());
+  mast.attach_child(body, "Rotor mast");
 
   auto& flight = car.add<game::Helicopter_car>();
   flight.set_enabled(false);
   tune_rotor_flight(flight);
   flight.car = car.require<Car>();
   flight.MainRotorController = add_rotor(body, hub, 3, 5);
-  flight.SubRotorController = add_rotor(body, tail - kRight * 0.25, 2, 0.9, true);
+  constexpr double kTailRotor = 0.9;  // units of a blade
+  const Vec3 tail_hub = tail - kRight * 0.25;
+  flight.SubRotorController = add_rotor(body, tail_hub, 2, kTailRotor, true);
   flight.HelicopterSound = add_craft_sound(car, sounds::rotor_blades(), true);
+
+  // The pod and the boom stand out above the roof and behind the car at a rider's head, and the tail rotor turns
+  // behind the boot at a horse's: they are solid where they are drawn. They ride on a kinematic body of their own that
+  // the car carries and passes through, so that the car weighs, turns and crashes as the hatchback that it is.
+  const Bounds drawn = mast.bounds();
+  const double pod_rear = layout.roof.z - 2.4;
+  const Vec3 to_car = body.local_position();
+  const Bounds pod{{drawn.min.x, layout.roof.y, pod_rear}, drawn.max};
+  const Bounds boom{{-0.5, layout.roof.y + 0.3, drawn.min.z}, {0.5, drawn.max.y, pod_rear}};
+  Bounds blades;
+  const Bounds seen = bounds_of(flight.SubRotorController->object());
+  for (int corner = 0; corner < 8; ++corner) {
+    blades.add(body.to_local(glm::mix(seen.min, seen.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1))));
+  }
+  const Bounds disc{{blades.min.x, tail_hub.y - kTailRotor, tail_hub.z - kTailRotor},
+                    {blades.max.x, tail_hub.y + kTailRotor, tail_hub.z + kTailRotor}};
+  Object& carried = add_solid_part(car);
+  carried.add<Rigidbody>().set_kinematic(true);
+  for (const Bounds& part : {pod, boom, disc}) {
+    Object& solid = carried.add_child("Solid");
+    solid.add<BoxCollider>(part.size(), solid.to_local(car.to_world(part.center() + to_car)));
+  }
 }
 
 void add_rotor_car_buttons(DrivingScreen& driving) {

@@ -8,12 +8,76 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/foundation/layers_and_tags.h"
 
 namespace content {
 namespace {
 
 constexpr double kRiderScale = 2.164;
+
+/// Stands in among the bike's colliders for the body of the rider while he sits on it, so that what he rides into
+/// stops him at his chest and head rather than passing through them; off while nobody rides, or he lies thrown.
+class SeatedRider final : public Component {
+ public:
+  SeatedRider(Collider& solid, Object& rider) : solid_(solid), rider_(rider), seat_(rider.parent()) {}
+
+ private:
+  void on_step() override {
+    const bool seated = rider_->active() && rider_->parent() == seat_.get();
+    if (solid_->enabled() != seated) solid_->set_enabled(seated);
+  }
+
+  Ref<Collider> solid_;
+  Ref<Object> rider_, seat_;
+};
+
+/// The rider's chest and head from his seat, leant forward as he rides.
+void add_seated_rider_solid(BikeBuild& bike, const Saddle& saddle, Object& rider, const Person& person) {
+  constexpr double kShoulders = 0.4;  // units
+  const Vec3 hips = saddle.carrier.to_local(person.hips->position());
+  const Vec3 crown = saddle.carrier.to_local(person.head->to_world(kSkull + kUp * (kSkullSize.y / 2)));
+  const Vec3 up = euler(saddle.lean, 0, 0) * (crown - hips);
+  const Vec3 middle = bike.root.to_local(saddle.carrier.to_world(hips + up / 2));
+  const Vec3 along = bike.root.direction_to_local(saddle.carrier.direction_to_world(normalize(up)));
+  Object& solid = add_solid_part(bike.root);
+  auto& body = solid.add<CapsuleCollider>(kShoulders, length(up), solid.to_local(bike.root.to_world(middle)), along);
+  body.set_friction(0.2).set_enabled(false);
+  solid.add<SeatedRider>(body, rider);
+}
+
+/// A solid round the rider's left foot while he has it down beside the slow bike, nearer the ground than the peg, so
+/// that what he comes up to stops it rather than his foot passing into it. It is on the layer that passes through the
+/// ground that the foot stands on.
+class FootDown final : public Component {
+ public:
+  FootDown(Collider& solid, Object& foot, Object& peg) : solid_(solid), foot_(foot), peg_(peg) {}
+
+ private:
+  void on_step() override {
+    const Vec3 foot = foot_->position();
+    const bool down = foot_->active() && distance(foot, object().position()) < distance(foot, peg_->position());
+    if (solid_->enabled() != down) solid_->set_enabled(down);
+  }
+
+  Ref<Collider> solid_;
+  Ref<Object> foot_, peg_;
+};
+
+void add_foot_down_solid(Object& ground, Object& foot, Object& peg) {
+  ignore_layer_collision(game::kToolLayer, game::kWorldLayer);
+  // The shoe as drawn, about the foot's joint: the foot is put down with the ground point's pose.
+  Bounds shoe;
+  const Bounds seen = bounds_of(foot);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point = glm::mix(seen.min, seen.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1));
+    shoe.add(inverse(foot.rotation()) * (point - foot.position()));
+  }
+  Object& solid = ground.add_child("Foot's solid").set_layer(game::kToolLayer).set_tag(game::kPlayerTag);
+  auto& box = solid.add<BoxCollider>(shoe.size(), shoe.center());
+  box.set_friction(0.2).set_enabled(false);
+  solid.add<FootDown>(box, foot, peg);
+}
 
 Model helmet(int number) {
   const Shape shell = ellipsoid(0.29, 0.3, 0.31, 14).at(kSkull).at(0, 0.01, 0);
@@ -89,6 +153,7 @@ game::BikeAnimation& add_bike_rider(BikeBuild& bike, const Saddle& saddle) {
   Object& rider = saddle.carrier.add_child("Rider", saddle.seat + kUp * (0.2 - kHipHeight * kRiderScale));
   const Person person = add_person(rider.set_local_scale(kRiderScale));
   rules.Player = rider;
+  add_seated_rider_solid(bike, saddle, rider, person);
   rules.Option_Head_Player = add_helmets(*person.head);
   rules.Pos_Cam_Fps = bike.body.add_child(
       "Rider's eyes", bike.body.to_local(saddle.carrier.to_world(saddle.seat)) + Vec3{0, 1.35, 0.85}, {10, 0, 0});
@@ -111,6 +176,7 @@ game::BikeAnimation& add_bike_rider(BikeBuild& bike, const Saddle& saddle) {
 
   riding.Is_start_Speed2_work_Leqs = !rules.Is_Active_Sound_Motor;
   riding.IKPoints.ground_for_left_foot = bike.body.add_child("Foot down", {-0.7, 0.16, saddle.seat.z + 0.2});
+  add_foot_down_solid(*riding.IKPoints.ground_for_left_foot, *person.legs[0].tip, *saddle.pegs[0]);
   riding.eventPoint = bike.root.add_child("Crash probe", {0, -0.2, 1.8});
   riding.crashSound = add_craft_sound(bike.root, sounds::crash(1));
   add_rag_doll(person);

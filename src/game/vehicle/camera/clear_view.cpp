@@ -66,6 +66,8 @@ constexpr double kLeastStep = 0.25;
 constexpr int kFreeingSteps = 12;
 /// Units kept between the lens's room and a solid.
 constexpr double kGap = 0.05;
+/// Units that the line from the lens to the focus keeps clear of a solid beside it.
+constexpr double kSightMargin = 0.2;
 /// Units that the focus moves in a frame when the body has been put somewhere else.
 constexpr double kTeleport = 20;
 /// Degrees of the steepest way up or down.
@@ -161,6 +163,9 @@ Pose ClearView::near_box(Vec3 focus, Vec3 way, double out) const {
 
 double ClearView::clear_reach(Vec3 focus, Vec3 way, double reach) const {
   const CastFilter filter{.layers = cast_.solids, .skip = body_.get()};
+  // The lens sees the focus only as far out as the line between them keeps clear of every solid by a margin: beyond
+  // one that the line grazes, the body shows through a sliver, and is hidden as soon as it moves on behind it.
+  if (const auto grazed = sphere_cast(focus, kSightMargin, way, reach, filter)) reach = grazed->distance;
   const auto wall = raycast(focus, way, reach + cast_.room, filter);
   // Held off the solid that the ray meets by the lens's room, at the slant at which it meets it.
   const double open =

@@ -15,10 +15,11 @@ namespace game {
 
 /// Keeps a camera that follows a body from showing the inside of that body or of anything solid, and keeps the body in
 /// view from outside. Once a rig has placed its camera for the frame, `keep` looks along the way from the point that it
-/// watches to the camera; where a solid blocks it too near, the camera rises, swings round the solid, goes low under
-/// what covers the body or comes in, whichever keeps it farthest out for the least turn, and eases there and back. A
-/// way that would leave the lens among the body's own parts, as over a wing, is as shut as one into a wall. Only a
-/// camera that the rig puts inside the body, or one with nowhere clear to go, hides the body.
+/// watches to the camera; where a solid blocks it too near, or passes so close beside it that the body would show only
+/// through a sliver, the camera rises, swings round the solid, goes low under what covers the body or comes in,
+/// whichever keeps it farthest out for the least turn, and eases there and back. A way that would leave the lens among
+/// the body's own parts, as over a wing, is as shut as one into a wall. Only a camera that the rig puts inside the
+/// body, or one with nowhere clear to go, hides the body.
 class ClearView {
  public:
   /// `rig` is moved, and carries `lens` or is its object; `focus` is the point of the body that must stay in view.
