@@ -16,7 +16,9 @@ CarLayout make_layout(CarKind kind) {
   const CarDesign& design = car_design(kind);
   const HullShape& hull = design.hull;
   const CabinShape& cabin = design.cabin;
-  const CarFace& face = car_parts(kind).face;
+  // The lamps stand where the car's own model shows them. The face alone gives their places: most kinds only ever pass
+  // by in traffic, and the whole model of each, some megabytes, would be made and kept for nothing.
+  const CarFace face(design, CarShells(design, CarShells::Detail::kFine), CarShells::Detail::kFine);
   const CabinPlan plan(design);
   const auto middle = [](const Shape& lamp) { return lamp.bounds().center() + kIntoCarSpace; };
 
