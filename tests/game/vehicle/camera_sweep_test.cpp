@@ -42,6 +42,15 @@ constexpr double kSettle = 0.7, kWatched = 0.8;
 constexpr double kSlowest = 2, kFastest = 10;
 /// The most of the screen that the body may fill.
 constexpr double kMostFilled = 0.5;
+/// Pixels of a drag that turns any view up as far as it goes, and of one each frame that turns it round; seconds of
+/// turning round.
+constexpr double kUpDrag = 1000, kRoundDrag = 24, kLookingRound = 2;
+/// Places beside posts for each rig, shared among its kinds of vehicle; units by which a post's top may stand below the
+/// lens looking down, and by which the post may stand nearer the body or farther than the lens; and the degrees down at
+/// which the lens must have looked at the body at one place at least: nearly straight down.
+constexpr int kBesidePosts = 48;
+constexpr double kBelowLens = 4, kAside = 0.6;
+constexpr double kSteep = 80;
 
 Camera& lens() { return *main_camera(); }
 /// The world and every other vehicle.
@@ -329,6 +338,77 @@ class CameraSweep : public GameTest, public testing::WithParamInterface<Rig> {
     }
     return faults;
   }
+
+  /// Every kind of vehicle of the mode that the town offers, by its own boarding triggers.
+  static std::set<std::string> kinds_of(PlayerTypeSelected mode) {
+    std::set<std::string> kinds;
+    for (const BoardingTrigger* trigger : find_all<BoardingTrigger>(Inactive::kInclude)) {
+      if (trigger->mode() == mode) kinds.insert(trigger->Prefab_Name_obj);
+    }
+    return kinds;
+  }
+
+  /// Turns the view up as far as it goes, round the body standing where it is, and gives how far the lens is then
+  /// from the middle of the body, across and up.
+  Vec2 lens_looking_down(Object& body) {
+    turn_the_view({0, -kUpDrag});
+    player.wait(kSettle);
+    const Vec3 from = lens().object().position() - middle_of(body);
+    return {length(flat(from)), from.y};
+  }
+
+  /// Sets the body down at random beside posts round the start whose tops stand a little below the lens once the view
+  /// is turned up, so far from each that the lens comes over it; turns the view up and then round and round while the
+  /// body stands, and counts the places where the picture goes wrong meanwhile. Gives also the steepest that the lens
+  /// looked down on the body, in degrees.
+  std::pair<int, double> look_down_past_posts(int places) {
+    Object& body = *controlled_body();
+    const auto ground = raycast(body.position() + kUp * 20, -kUp, 100, solids_but(body));
+    const double above = ground ? body.position().y - ground->point.y : 0;
+    const double middle_above = middle_of(body).y - body.position().y + above;
+    const Vec2 lens_from = lens_looking_down(body);
+    std::vector<Ref<const Collider>> posts;
+    for (const Ref<const Collider>& solid : standing_solids(body)) {
+      const Bounds box = solid->bounds();
+      const double below_lens = middle_above + lens_from.y - box.size().y;
+      if (is_post(box.size()) && below_lens > 0 && below_lens < kBelowLens) posts.push_back(solid);
+    }
+    EXPECT_GT(posts.size(), 4U);
+    Rigidbody* rigid = body.get<Rigidbody>();
+    int placed = 0, faults = 0;
+    double steepest = 0;
+    for (int tries = 0; placed < places && tries < places * 40 && !posts.empty(); ++tries) {
+      const Ref<const Collider>& post = posts[dice.whole(0, static_cast<int>(posts.size()))];
+      if (!post) continue;
+      const Vec3 spot = post->bounds().center() +
+                        euler(0, dice.real(0, 360), 0) * kForward * (lens_from.x + dice.real(-kAside, kAside));
+      const std::optional<Pose> pose = set_down(spot, 80, body, above);
+      if (!pose) continue;
+      const std::string name = post->object().name();
+      ++placed;
+      make_whole(body);
+      body.set_pose(*pose);
+      if (rigid) rigid->set_velocity({}).set_angular_velocity({});
+      lens_looking_down(body);
+      const Vec2 turn{dice.real(-1, 1) < 0 ? -kRoundDrag : kRoundDrag, 0};
+      std::optional<Fault> fault;
+      for (const double end = now() + kLookingRound; now() < end && !fault;) {
+        if (rigid) rigid->set_velocity(kUp * rigid->velocity().y).set_angular_velocity({});
+        turn_the_view(turn);
+        player.frame();
+        const Vec3 down = middle_of(body) - lens().object().position();
+        steepest = std::max(steepest, degrees(std::asin(clamp(-down.y / length(down), -1, 1))));
+        fault = fault_in_picture(body);
+      }
+      if (fault) {
+        ++faults;
+        ADD_FAILURE() << fmt::format("looking down beside {} at ({:.1f}, {:.1f}): {} ({})", name, pose->position.x,
+                                     pose->position.z, fault->what, fault->detail);
+      }
+    }
+    EXPECT_EQ(placed, places);
+    return {faults, steepest};
+  }
 };
 
 TEST_P(CameraSweep, KeepsTheBodyInViewFromOutsideBesideEverySolid) {
@@ -342,11 +422,7 @@ TEST_P(CameraSweep, KeepsTheBodyInViewFromOutsideBesideEverySolid) {
     add(sweep(kPlaces));
     add(sweep(kUnderRoofs, true));
   } else {
-    // Every kind of vehicle of the mode that the town offers, by its own boarding triggers.
-    std::set<std::string> kinds;
-    for (const BoardingTrigger* trigger : find_all<BoardingTrigger>(Inactive::kInclude)) {
-      if (trigger->mode() == mode) kinds.insert(trigger->Prefab_Name_obj);
-    }
+    const std::set<std::string> kinds = kinds_of(mode);
     ASSERT_FALSE(kinds.empty());
     for (const std::string& kind : kinds) {
       SCOPED_TRACE(kind);
@@ -359,6 +435,31 @@ TEST_P(CameraSweep, KeepsTheBodyInViewFromOutsideBesideEverySolid) {
   }
   for (const auto& [kind, count] : faults) std::cout << count << " times " << kind << "\n";
 }
+
+/// The rigs whose view the player can turn up until it looks almost straight down on the body, from below the tops of
+/// the posts round it: the aircraft's cameras stand far higher.
+class CameraLookingDown : public CameraSweep {};
+
+TEST_P(CameraLookingDown, KeepsTheBodyInViewPastTheTopsOfPosts) {
+  player.run("ride");
+  const std::set<std::string> kinds = kinds_of(GetParam().mode);
+  ASSERT_FALSE(kinds.empty());
+  double steepest = 0;
+  for (const std::string& kind : kinds) {
+    SCOPED_TRACE(kind);
+    player.run("tap @BackToStart");
+    board(player, vehicle_named(kind));
+    const auto [faults, steepest_here] = look_down_past_posts(kBesidePosts / static_cast<int>(kinds.size()));
+    steepest = std::max(steepest, steepest_here);
+    if (faults) std::cout << faults << " times hidden looking down beside a post\n";
+    leave(player);
+  }
+  EXPECT_GT(steepest, kSteep) << "the view never looked down so steeply";
+}
+
+INSTANTIATE_TEST_SUITE_P(SteepRigs, CameraLookingDown,
+                         testing::Values(Rig{"Riding", PlayerTypeSelected::motorcycle, 800, 600}),
+                         [](const testing::TestParamInfo<Rig>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(EveryRig, CameraSweep,
                          testing::Values(Rig{"Walking", PlayerTypeSelected::human, 960, 540},

@@ -87,10 +87,13 @@ Quat turn_between(Vec3 wanted, Vec3 way) {
   return from_to_rotation(round * wanted, way) * round;
 }
 
-/// The way out from the focus turned so far from `wanted`, round the vertical and up.
+/// The way out from the focus turned so far from `wanted`, round the vertical and up: no steeper than the steepest
+/// way, unless the wanted way is steeper still, which is then as steep as it goes. Unturned, it is the wanted way,
+/// along which the camera is cast.
 Vec3 turned(Vec3 wanted, double round, double up) {
-  const double yaw = yaw_of(wanted) + round;
-  const double rise = clamp(degrees(std::asin(clamp(wanted.y, -1, 1))) + up, -kSteepest, kSteepest);
+  const double yaw = yaw_of(wanted) + round, wanted_rise = degrees(std::asin(clamp(wanted.y, -1, 1)));
+  const double steepest = std::max(kSteepest, std::abs(wanted_rise));
+  const double rise = clamp(wanted_rise + up, -steepest, steepest);
   return {sin_degrees(yaw) * cos_degrees(rise), sin_degrees(rise), cos_degrees(yaw) * cos_degrees(rise)};
 }
 
