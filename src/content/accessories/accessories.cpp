@@ -121,9 +121,9 @@ void add_fitting_sound() {
 
 Model item_model(std::string_view selector, int item) {
   const game::SelectorRow& row = game::selector_row(selector);
-  if (row.slots == 0) return fitting_of(selector, item).picture;
+  if (row.slots == 0) return fitting_of(selector, item, Use::kPictured).picture;
   Model model;
-  for (const int slot : row.slots_of(item)) model.add(fitting_of(selector, slot).picture);
+  for (const int slot : row.slots_of(item)) model.add(fitting_of(selector, slot, Use::kPictured).picture);
   return model;
 }
 

@@ -1,6 +1,8 @@
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include "content/accessories/accessories.h"
+#include "content/accessories/frame/fitting.h"
 #include "content/accessories/frame/view_points.h"
 #include "content/vehicles/models/car_model.h"
 #include "engine/core/random.h"
@@ -145,6 +147,67 @@ TEST_F(AccessoryTiles, TheAerialsTilesEachShowTheirOwnAerial) {
     for (std::size_t j = 0; j < i; ++j) {
       EXPECT_GT(share_apart(tiles[i], tiles[j]), 0.03) << "items " << i + 2 << " and " << j + 2;
     }
+  }
+}
+
+/// A car keeps what it wears, and never shows the items' pictures, each a whole copy of what it shows: the fittings
+/// of an item on every selector hold little beyond their own meshes. A tile pictured while its item is worn, and so
+/// without a picture kept, is the tile pictured afresh.
+TEST_F(AccessoryTiles, ACarKeepsNoPicturesOfWhatItWears) {
+  const auto in_use = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+  };
+  const auto bytes_of = [](const Model& model) {
+    double total = 0;
+    for (const MeshPart& part : model.parts())
+      total += part.mesh->vertices().size() * sizeof(Vertex) + part.mesh->indices().size() * sizeof(std::uint32_t);
+    return total;
+  };
+  using Items = std::vector<std::pair<const game::SelectorRow*, int>>;
+  const auto wear = [](const Items& items) {
+    std::vector<Fitting> worn;
+    for (const auto& [row, item] : items) {
+      for (const int slot : row->slots > 0 ? row->slots_of(item) : std::vector{item})
+        worn.push_back(fitting_of(row->name, slot));
+    }
+    return worn;
+  };
+  // Two cars' worth, an item on every selector for each.
+  Random random(45);
+  Items items, others;
+  for (const Accessory& offer : accessories()) {
+    const game::SelectorRow& row = game::selector_row(offer.name);
+    const int item = random.whole(1, row.items + 1), other = item % row.items + 1;
+    if (row.slots == 0 || !row.slots_of(item).empty()) items.emplace_back(&row, item);
+    if (other != item && (row.slots == 0 || !row.slots_of(other).empty())) others.emplace_back(&row, other);
+  }
+  // What the items' makers share among themselves is made once, and the other car's items push these out.
+  wear(items);
+  const std::vector<Fitting> other_car = wear(others);
+  const double before = in_use();
+  std::vector<Fitting> worn = wear(items);
+  const double kept = in_use() - before;
+  double meshes = 0;
+  for (const Fitting& fitting : worn) {
+    for (const Fitting::Piece& piece : fitting.pieces) meshes += bytes_of(piece.model);
+    for (const Fitting::Part& part : fitting.parts) meshes += bytes_of(part.model);
+  }
+  EXPECT_GT(meshes, 1e6);
+  EXPECT_LT(kept, meshes * 1.3 + 0.5e6) << "bytes kept for " << worn.size() << " fittings, of meshes " << meshes;
+
+  // Pictured while worn, then afresh once they have been let go and pushed out.
+  std::vector<Image> while_worn;
+  for (const auto& [row, item] : items) while_worn.push_back(item_picture(row->name, item, 96, 64));
+  worn.clear();
+  for (const auto& [row, item] : others) item_model(row->name, item);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const auto& [row, item] = items[i];
+    const Image afresh = item_picture(row->name, item, 96, 64);
+    // Two makings of one item may differ in a few pixels.
+    int apart = 0;
+    for (std::size_t k = 0; k < afresh.pixels.size(); ++k) apart += afresh.pixels[k] != while_worn[i].pixels[k];
+    EXPECT_LE(apart, std::ssize(afresh.pixels) / 100) << row->name << " " << item;
   }
 }
 

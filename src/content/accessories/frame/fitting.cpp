@@ -110,22 +110,45 @@ Fitting with_fewer_draws(Fitting fitting) {
 
 }  // namespace
 
-Fitting fitting_of(std::string_view selector, int slot) {
+Fitting fitting_of(std::string_view selector, int slot, Use use) {
   // The garage pictures thousands, which together would fill the memory. Beyond the most recent, only those that a
-  // car wears are kept, so that the next car that wears them is quick to make.
+  // car wears are kept, so that the next car that wears them is quick to make. A picture is a whole copy of what it
+  // shows, and the car that wears a fitting never shows it: it is kept only once asked for, while among the most
+  // recent.
   constexpr std::size_t kMostKept = 48;
-  using Entry = std::pair<std::pair<std::string, int>, Fitting>;
+  struct Entry {
+    std::pair<std::string, int> key;
+    Fitting fitting;
+    bool pictured = false;
+  };
   static std::list<Entry> recent;
-  const std::pair key{std::string(selector), slot};
-  if (const auto found = std::ranges::find(recent, key, &Entry::first); found != recent.end()) {
-    recent.splice(recent.begin(), recent, found);
-  } else {
+  const auto build = [&] {
     const auto builder = builders.find(selector);
-    recent.emplace_front(key, builder == builders.end() ? Fitting() : with_fewer_draws(builder->second(slot)));
-    std::size_t kept = 0;
-    std::erase_if(recent, [&](const Entry& entry) { return ++kept > kMostKept && !is_worn(entry.second); });
+    return builder == builders.end() ? Fitting() : builder->second(slot);
+  };
+  const std::pair key{std::string(selector), slot};
+  const auto found = std::ranges::find(recent, key, &Entry::key);
+  const bool fresh = found == recent.end();
+  if (fresh)
+    recent.push_front({key, with_fewer_draws(build())});
+  else
+    recent.splice(recent.begin(), recent, found);
+  Entry& entry = recent.front();
+  if (use == Use::kPictured) {
+    if (!fresh && !entry.pictured) entry.fitting.picture = build().picture;
+    entry.pictured = true;
+  } else if (fresh) {
+    entry.fitting.picture = Model();
   }
-  return recent.front().second;
+  const Fitting fitting = entry.fitting;
+  std::size_t kept = 0;
+  std::erase_if(recent, [&](Entry& each) {
+    if (++kept <= kMostKept) return false;
+    each.fitting.picture = Model();
+    each.pictured = false;
+    return !is_worn(each.fitting);
+  });
+  return fitting;
 }
 
 Finish body_paint() { return paint_stand_in(); }

@@ -88,8 +88,10 @@ using SlotBuilder = Fitting (*)(int slot);
 
 /// Gives a selector its models.
 void set_slot_builder(std::string_view selector, SlotBuilder builder);
+/// What a fitting is asked for: to be worn by a car, whose fitting comes without its picture, or for its picture too.
+enum class Use { kWorn, kPictured };
 /// Empty for a selector that has no builder.
-Fitting fitting_of(std::string_view selector, int slot);
+Fitting fitting_of(std::string_view selector, int slot, Use use = Use::kWorn);
 
 /// The car's own paint and glass, whatever the player has made of them.
 Finish body_paint();
