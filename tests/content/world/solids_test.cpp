@@ -92,16 +92,60 @@ bool stands_in_the_way_unfelt(Vec3 point) {
   return !over || over->collider->object().tag() != game::kLandTag;
 }
 
-/// What is drawn below `root` in a walker's or a vehicle's way with no collider within reach, from the renderers' own
-/// list, whether drawn once, in copies or merged.
-std::vector<Hole> walked_through(const Object& root, std::string_view name) {
+/// Above the band a helicopter, a flying car, an aircraft flown low through the streets and the camera, which keeps
+/// clear of solids, meet what is drawn, to the top of the tallest thing.
+bool stands_overhead_unfelt(Vec3 point) {
+  return point.y - ground_height(on_map(point)) > kHead && overlap_sphere(point, kReach).empty();
+}
+
+bool is_brushed_through_anywhere(const MeshRenderer& renderer, Vec3) { return is_brushed_through(renderer); }
+
+/// What may be flown through above the band, besides what may be gone through below it, each for its reason; `local`
+/// is the point in the thing's own space.
+bool is_flown_through(const MeshRenderer& renderer, Vec3 local) {
+  if (is_brushed_through(renderer)) return true;
+  const auto& mesh = renderer.parts.front().mesh;
+  const auto is = [&](const Model& model) { return mesh == model.parts().front().mesh; };
+  // A tree's crown is leaves, which a rotor cuts through as through the bushes; its trunk is solid up to the crown.
+  for (const Plant kind : {Plant::kPlane, Plant::kPoplar, Plant::kCypress, Plant::kOak, Plant::kPine, Plant::kSnowyPine,
+                           Plant::kMaple, Plant::kBirch, Plant::kBlossom, Plant::kPalm}) {
+    if (is(plant(kind).model)) return true;
+  }
+  // Flags and pennants are cloth, which gives; a flag's pole is not.
+  return is(bunting().model) || (is(flag_pole().model) && length(flat(local)) > 0.4);
+}
+
+/// Where a body meets what is drawn, in units above the floor, and what of it stands there with nothing solid near.
+struct Band {
+  double bottom, top;
+  bool (*unfelt)(Vec3 point);
+  bool (*let_through)(const MeshRenderer& renderer, Vec3 local);
+  /// Whether its edges are tried every unit along them, for arms and boards that lie level, or only across the band.
+  bool along = false;
+  /// Whether only the props that stand on the floor are tried, each copy of them, and not the houses' and places'
+  /// own pieces nor what a house carries.
+  bool standing_props = false;
+};
+constexpr Band kWalkersBand{kBumper, kHead, stands_in_the_way_unfelt, is_brushed_through_anywhere};
+constexpr Band kOverhead{kHead, 1e9, stands_overhead_unfelt, is_flown_through, true, true};
+
+/// What is drawn below `root` in that band with no collider within reach, from the renderers' own list, whether drawn
+/// once, in copies or merged.
+std::vector<Hole> walked_through(const Object& root, std::string_view name, const Band& band = kWalkersBand) {
   std::map<std::tuple<const MeshRenderer*, int, int>, Hole> found;
   for (const MeshRenderer* renderer : MeshRenderer::all()) {
     const Object& object = renderer->object();
     // A parked vehicle's stand-in, which the vehicle itself takes the place of before anyone comes near.
     if (!object.is_within(root) || is_brushed_through(*renderer) || object.get_in_parents<game::optimizecar>())
       continue;
-    const std::vector<Placement> copies = renderer->copies().empty() ? std::vector<Placement>{{}} : renderer->copies();
+    if (band.standing_props && renderer->copies().empty()) continue;
+    std::vector<Placement> copies = renderer->copies().empty() ? std::vector<Placement>{{}} : renderer->copies();
+    if (band.standing_props) {
+      std::erase_if(copies, [&](const Placement& copy) {
+        const Vec3 foot = object.to_world(copy.position);
+        return std::abs(foot.y - ground_height(on_map(foot))) > 0.2;
+      });
+    }
     for (const MeshPart& part : renderer->parts) {
       // A patch of paint, or a glow, which nothing feels.
       if (part.mesh->bounds().size().y < 0.1 || part.material->blend == Blend::kAdditive) continue;
@@ -112,7 +156,9 @@ std::vector<Hole> walked_through(const Object& root, std::string_view name) {
           return object.to_world(copy.position + euler(0, copy.yaw, 0) * (Vec3(vertices[index].position) * copy.scale));
         };
         const auto check = [&](Vec3 point) {
-          if (!stands_in_the_way_unfelt(point)) return;
+          if (!band.unfelt(point)) return;
+          const Vec3 local = inverse(euler(0, copy.yaw, 0)) * (object.to_local(point) - copy.position) / copy.scale;
+          if (band.let_through(*renderer, local)) return;
           const glm::ivec2 bucket = glm::floor(on_map(point) / 4.0);
           Hole& hole = found[{renderer, bucket.x, bucket.y}];
           if (hole.points++ == 0) {
@@ -130,8 +176,14 @@ std::vector<Hole> walked_through(const Object& root, std::string_view name) {
             const Vec3 from = at(indices[corner + edge]), to = at(indices[corner + (edge + 1) % 3]);
             const double floor = ground_height(on_map((from + to) / 2.0));
             const double low = std::min(from.y, to.y), high = std::max(from.y, to.y);
-            if (high < floor + kBumper || low > floor + kHead || high - low < 0.5) continue;
-            const double bottom = std::max(low, floor + kBumper), top = std::min(high, floor + kHead);
+            if (high < floor + band.bottom || low > floor + band.top) continue;
+            if (band.along) {
+              const int steps = std::min(64, static_cast<int>(std::ceil(distance(from, to))));
+              for (int step = 1; step < steps; ++step) check(from + (to - from) * (double(step) / steps));
+              continue;
+            }
+            if (high - low < 0.5) continue;
+            const double bottom = std::max(low, floor + band.bottom), top = std::min(high, floor + band.top);
             const int steps = std::min(32, static_cast<int>(std::ceil(top - bottom)) + 1);
             for (int step = 0; step <= steps; ++step) {
               const double y = bottom + (top - bottom) * step / steps;
@@ -163,22 +215,26 @@ class Solids : public GameTest {
   /// Builds a piece of the world where it is built in play, and looks for what is only drawn.
   /// `settle` is the seconds that it is given to come to rest, as what falls or drives does.
   void sweep(std::string_view name, const std::function<void(Object& root)>& build, Object* within = nullptr,
-             double settle = 0) {
+             double settle = 0, const Band& band = kWalkersBand) {
     Object& root = within ? within->add_child(name) : create_object(name);
     engine::build([&] { build(root); });
     show_what_waits([&](const Object& object) { return object.is_within(root); });
     player.frame();
     player.wait(settle);
-    std::ranges::move(walked_through(root, name), std::back_inserter(holes));
+    std::ranges::move(walked_through(root, name, band), std::back_inserter(holes));
     root.destroy();
     player.frame();
   }
   /// The same, for a piece that the streamer builds in two aspects.
-  void sweep(std::string_view name, const std::function<void(Object&, Aspect)>& build) {
-    sweep(name, [&](Object& root) {
-      build(root.add_child("Solids"), Aspect::kSolids);
-      build(root.add_child("Looks"), Aspect::kLooks);
-    });
+  void sweep(std::string_view name, const std::function<void(Object&, Aspect)>& build,
+             const Band& band = kWalkersBand) {
+    sweep(
+        name,
+        [&](Object& root) {
+          build(root.add_child("Solids"), Aspect::kSolids);
+          build(root.add_child("Looks"), Aspect::kLooks);
+        },
+        nullptr, 0, band);
   }
 
   /// Shows everything that passes `among` whose looks are built only when it is first shown, as the game shows it when
@@ -233,6 +289,25 @@ TEST_F(Solids, EverythingThatTheTownStreamsIsSolidAsItIsDrawn) {
   EXPECT_TRUE(holes.empty()) << holes.size() << " stretches:\n" << listed(holes);
 }
 
+// The cells round the start and the places in them, above the walkers' band: what flies low through the streets, or the
+// camera turned up over a lamp, must meet a collider wherever something hard is drawn, or it passes through it.
+TEST_F(Solids, WhatStandsAboveTheStreetsRoundTheStartIsSolidToWhatFlies) {
+  const glm::ivec2 start = cell_of(on_map(kCityStart));
+  const auto near = [&](glm::ivec2 cell) { return std::abs(cell.x - start.x) <= 2 && std::abs(cell.y - start.y) <= 2; };
+  for (const auto& landmark : streamer().landmarks) {
+    if (near(cell_of(landmark.center))) sweep(landmark.name, landmark.build, kOverhead);
+  }
+  for (int x = start.x - 2; x <= start.x + 2; ++x) {
+    for (int z = start.y - 2; z <= start.y + 2; ++z) {
+      sweep(
+          fmt::format("the cell {} {}", x, z),
+          [&, cell = glm::ivec2{x, z}](Object& root, Aspect aspect) { streamer().build_cell(root, cell, aspect); },
+          kOverhead);
+    }
+  }
+  EXPECT_TRUE(holes.empty()) << holes.size() << " stretches:\n" << listed(holes);
+}
+
 // What is built only while the player is near (the roadside attractions, the hazards, the parked aircraft, the zoo,
 // the metro) or only when it is first shown, shown as it is when they come, and everything that the phone's dialer
 // brings, come to rest where it falls.
@@ -266,7 +341,8 @@ TEST_F(Solids, EverythingBuiltNearThePlayerOrDialledIsSolidAsItIsDrawn) {
   for (const std::string& path : template_paths()) {
     if (!path.starts_with(game::kDialledFolder)) continue;
     streamer().make_solid(ahead);
-    sweep(path, [&](Object& root) { game::set_down(instantiate(path, root.set_position(ahead)), ahead); }, nullptr, 2);
+    sweep(
+        path, [&](Object& root) { game::set_down(instantiate(path, root.set_position(ahead)), ahead); }, nullptr, 2);
   }
   EXPECT_TRUE(holes.empty()) << holes.size() << " stretches:\n" << listed(holes);
 }
