@@ -7,6 +7,7 @@
 #include "content/world/plan/towns.h"
 #include "content/world/world.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/physics/casts.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
@@ -32,6 +33,8 @@
 #include "game/player/walker/walker_motor.h"
 #include "game/vehicle/car.h"
 #include "playtest/conditions/body.h"
+#include "playtest/journeys/board.h"
+#include "playtest/journeys/fly.h"
 #include "support/game_test.h"
 
 namespace content {
@@ -568,6 +571,78 @@ TEST_F(Solids, VehiclesAreStoppedByOneOfEveryKindOfPropRoundTheStart) {
     EXPECT_TRUE(met.contains(kind)) << "nothing solid at the prop at (" << foot.x << ", " << foot.z << ")";
   }
 }
+
+/// A street lamp's head round the start, as the streamed town puts them, and the way out along its arm.
+struct LampHead {
+  Vec3 head, way;
+};
+
+/// The nearest street lamp to the start whose head is open to the air along its arm for `off` units.
+std::optional<LampHead> a_lamp_head_in_the_open(WorldStreamer& streamer, double off) {
+  const auto& lamp = street_lamp().model.parts().front().mesh;
+  std::vector<LampHead> lamps;
+  for (const MeshRenderer* renderer : MeshRenderer::all()) {
+    if (renderer->parts.empty() || renderer->parts.front().mesh != lamp) continue;
+    for (const Placement& copy : renderer->copies()) {
+      const Object& object = renderer->object();
+      const Vec3 foot = object.to_world(copy.position);
+      const Vec3 head = object.to_world(copy.position + euler(0, copy.yaw, 0) * (Vec3{0, 19.6, -8.5} * copy.scale));
+      lamps.push_back({head, normalized(flat(head - foot))});
+    }
+  }
+  std::ranges::sort(lamps, {}, [](const LampHead& lamp) { return distance(on_map(lamp.head), on_map(kCityStart)); });
+  for (const LampHead& lamp : lamps) {
+    const Vec3 from = lamp.head + lamp.way * off;
+    streamer.make_solid(from, off);
+    if (!overlap_sphere(from, 8).empty() || std::abs(ground_height(on_map(from)) - (lamp.head.y - 19.6)) > 1) continue;
+    const auto hit = linecast(from, lamp.head - lamp.way * 3);
+    // Nothing else on the way, and below it room to climb from.
+    if ((!hit || distance(hit->point, lamp.head) < 3) &&
+        overlap_box({at_level(on_map(from), ground_height(on_map(from)) + 10), {}}, {14, 16, 14}).size() <= 1)
+      return lamp;
+  }
+  return std::nullopt;
+}
+
+struct FlownAtALamp : Solids, testing::WithParamInterface<const char*> {};
+
+// A helicopter set down on the street beside a lamp climbs through the real controls to the height of its head and
+// flies straight at it along its arm: the head stops it as any solid does.
+TEST_P(FlownAtALamp, TheHeadStopsIt) {
+  streamer().show_surroundings(engine::Drawing::kFrame);
+  const std::optional lamp = a_lamp_head_in_the_open(streamer(), 30);
+  ASSERT_TRUE(lamp) << "a street lamp with room round its head";
+  const Vec3 from = lamp->head + lamp->way * 30, below = at_level(on_map(from), ground_height(on_map(from)));
+  SCOPED_TRACE(fmt::format("the lamp's head at ({:.1f}, {:.1f}, {:.1f})", lamp->head.x, lamp->head.y, lamp->head.z));
+  playtest::BoardingTrigger& door = playtest::vehicle_named(GetParam());
+  Object& craft = door.vehicle().set_active(true);
+  game::set_down(craft, below + kUp);
+  player.wait(1);
+  game::set_down_walker(*Ref(playtest::controlled_body()), below - lamp->way * 10 + kUp);
+  player.wait(1);
+  playtest::board(player, door);
+  playtest::fly_to(player, from, 6, 60);
+  for (int frame = 0; frame < 240; ++frame, player.frame()) playtest::fly_helicopter_towards(player, from);
+  ASSERT_LT(distance(craft.position(), from), 8) << "hovering off the head";
+  const std::vector<Collider*> solids = solids_of(lamp->head - kUp * 1.5, 2);
+  EXPECT_FALSE(solids.empty()) << "nothing solid at the head";
+  auto& touches = craft.add<Touches>();
+  // Straight on through where the head is, as far again beyond it.
+  const Vec3 beyond = lamp->head - lamp->way * 30;
+  double furthest = -1e9;
+  for (int frame = 0; frame < 600; ++frame, player.frame()) {
+    playtest::fly_helicopter_towards(player, beyond);
+    furthest = std::max(furthest, dot(craft.position() - lamp->head, -lamp->way));
+  }
+  player.release_all();
+  if (const char* shot = std::getenv("LAMP_SHOT")) player.run(fmt::format("shot {}", shot));
+  EXPECT_TRUE(std::ranges::any_of(solids, [&](const Collider* part) { return touches.met.contains(part); }))
+      << "it never met the head";
+  EXPECT_LT(furthest, 0) << "units that its middle went past the head's middle";
+}
+
+INSTANTIATE_TEST_SUITE_P(Solids, FlownAtALamp, testing::Values("Town helicopter"),
+                         [](const auto& kind) { return replaced(kind.param, " ", ""); });
 
 }  // namespace
 }  // namespace content
