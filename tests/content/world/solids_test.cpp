@@ -28,6 +28,8 @@
 #include "game/player/bikes/bike.h"
 #include "game/player/bikes/horse.h"
 #include "game/player/boarding/boarding_trigger.h"
+#include "game/player/drag_reporter.h"
+#include "game/player/mode_controller.h"
 #include "game/player/set_down.h"
 #include "game/player/walker/walker_control.h"
 #include "game/player/walker/walker_motor.h"
@@ -36,6 +38,7 @@
 #include "playtest/journeys/board.h"
 #include "playtest/journeys/fly.h"
 #include "support/game_test.h"
+#include "support/lens_points.h"
 
 namespace content {
 namespace {
@@ -572,9 +575,21 @@ TEST_F(Solids, VehiclesAreStoppedByOneOfEveryKindOfPropRoundTheStart) {
   }
 }
 
-/// A street lamp's head round the start, as the streamed town puts them, and the way out along its arm.
+/// A street lamp's head round the start, as the streamed town puts them: the middle of its lamp box, the way out along
+/// its arm, and how the lamp is turned and sized.
 struct LampHead {
   Vec3 head, way;
+  Quat turn;
+  double scale = 1;
+
+  /// Whether a point lies inside the box of the lamp that is drawn at the head, or in the arm that holds it.
+  bool holds(Vec3 point) const {
+    const Vec3 local = inverse(turn) * (point - head) / scale;
+    if (std::abs(local.x) < 0.6 && std::abs(local.y) < 0.225 && std::abs(local.z) < 1.5) return true;
+    const Vec3 from{0, -0.6, 6.5}, to{0, 0, 1};
+    const double along = std::clamp(dot(local - from, to - from) / dot(to - from, to - from), 0.0, 1.0);
+    return distance(local, from + (to - from) * along) < 0.2;
+  }
 };
 
 /// The nearest street lamp to the start whose head is open to the air along its arm for `off` units.
@@ -587,7 +602,7 @@ std::optional<LampHead> a_lamp_head_in_the_open(WorldStreamer& streamer, double 
       const Object& object = renderer->object();
       const Vec3 foot = object.to_world(copy.position);
       const Vec3 head = object.to_world(copy.position + euler(0, copy.yaw, 0) * (Vec3{0, 19.6, -8.5} * copy.scale));
-      lamps.push_back({head, normalized(flat(head - foot))});
+      lamps.push_back({head, normalized(flat(head - foot)), object.rotation() * euler(0, copy.yaw, 0), copy.scale});
     }
   }
   std::ranges::sort(lamps, {}, [](const LampHead& lamp) { return distance(on_map(lamp.head), on_map(kCityStart)); });
@@ -604,44 +619,124 @@ std::optional<LampHead> a_lamp_head_in_the_open(WorldStreamer& streamer, double 
   return std::nullopt;
 }
 
-struct FlownAtALamp : Solids, testing::WithParamInterface<const char*> {};
+/// Turns the view of the body controlled, as a drag across the screen does.
+void turn_the_view(Vec2 by) {
+  auto& modes = *Ref(find<game::ManagePlayercontroler>());
+  for (const auto& component : Ref(modes.camera_of(playtest::controlled_mode()))->components()) {
+    if (auto* turned = dynamic_cast<game::DragTurned*>(component.get())) turned->OnDrag(by);
+  }
+}
 
-// A helicopter set down on the street beside a lamp climbs through the real controls to the height of its head and
-// flies straight at it along its arm: the head stops it as any solid does.
+/// Each of what flies by a rotor, boarded on the street beside a street lamp round the start and flown up through its
+/// controls to hover off the lamp's head, out along its arm.
+struct FlownAtALamp : Solids, testing::WithParamInterface<const char*> {
+  static constexpr double kOff = 30;
+
+  void SetUp() override {
+    streamer().show_surroundings(engine::Drawing::kFrame);
+    const std::optional found = a_lamp_head_in_the_open(streamer(), kOff);
+    ASSERT_TRUE(found) << "a street lamp with room round its head";
+    lamp = *found;
+    from = lamp.head + lamp.way * kOff;
+    const Vec3 below = at_level(on_map(from), ground_height(on_map(from)));
+    playtest::BoardingTrigger& door = playtest::vehicle_named(GetParam());
+    craft = &door.vehicle().set_active(true);
+    game::set_down(*craft, below + kUp);
+    player.wait(1);
+    game::set_down_walker(*Ref(playtest::controlled_body()), below - lamp.way * 10 + kUp);
+    player.wait(1);
+    playtest::board(player, door);
+    if (std::string_view(GetParam()) == "Helicopter car") player.run("tap \"@Rotor switch\"\nwait 0.1");
+    playtest::fly_to(player, from, 6, 60);
+    for (int frame = 0; frame < 240; ++frame, player.frame()) playtest::fly_helicopter_towards(player, from);
+    ASSERT_LT(distance(craft->position(), from), 8) << "hovering off the head";
+  }
+
+  std::string where() const {
+    return fmt::format("the lamp's head at ({:.1f}, {:.1f}, {:.1f})", lamp.head.x, lamp.head.y, lamp.head.z);
+  }
+
+  LampHead lamp;
+  Vec3 from;
+  Object* craft = nullptr;
+};
+
+// Straight at the head along the arm, led on by a point a little ahead so that it keeps its height: the head stops it
+// as any solid does.
 TEST_P(FlownAtALamp, TheHeadStopsIt) {
-  streamer().show_surroundings(engine::Drawing::kFrame);
-  const std::optional lamp = a_lamp_head_in_the_open(streamer(), 30);
-  ASSERT_TRUE(lamp) << "a street lamp with room round its head";
-  const Vec3 from = lamp->head + lamp->way * 30, below = at_level(on_map(from), ground_height(on_map(from)));
-  SCOPED_TRACE(fmt::format("the lamp's head at ({:.1f}, {:.1f}, {:.1f})", lamp->head.x, lamp->head.y, lamp->head.z));
-  playtest::BoardingTrigger& door = playtest::vehicle_named(GetParam());
-  Object& craft = door.vehicle().set_active(true);
-  game::set_down(craft, below + kUp);
-  player.wait(1);
-  game::set_down_walker(*Ref(playtest::controlled_body()), below - lamp->way * 10 + kUp);
-  player.wait(1);
-  playtest::board(player, door);
-  playtest::fly_to(player, from, 6, 60);
-  for (int frame = 0; frame < 240; ++frame, player.frame()) playtest::fly_helicopter_towards(player, from);
-  ASSERT_LT(distance(craft.position(), from), 8) << "hovering off the head";
-  const std::vector<Collider*> solids = solids_of(lamp->head - kUp * 1.5, 2);
+  SCOPED_TRACE(where());
+  const std::vector<Collider*> solids = solids_of(lamp.head - kUp * 1.5, 2);
   EXPECT_FALSE(solids.empty()) << "nothing solid at the head";
-  auto& touches = craft.add<Touches>();
-  // Straight on through where the head is, as far again beyond it.
-  const Vec3 beyond = lamp->head - lamp->way * 30;
+  auto& touches = craft->add<Touches>();
   double furthest = -1e9;
-  for (int frame = 0; frame < 600; ++frame, player.frame()) {
-    playtest::fly_helicopter_towards(player, beyond);
-    furthest = std::max(furthest, dot(craft.position() - lamp->head, -lamp->way));
+  for (int frame = 0; frame < 900; ++frame, player.frame()) {
+    // On through where the head is, as far again beyond it.
+    const double past = dot(craft->position() - lamp.head, -lamp.way);
+    // What sinks as it goes is led higher.
+    const double sunk = std::max(0.0, lamp.head.y - craft->position().y);
+    playtest::fly_helicopter_towards(player, lamp.head - lamp.way * std::min(kOff, past + 10) + kUp * (2 * sunk));
+    furthest = std::max(furthest, past);
   }
   player.release_all();
-  if (const char* shot = std::getenv("LAMP_SHOT")) player.run(fmt::format("shot {}", shot));
+  // A picture from the side, when one is asked for.
+  if (const char* shot = std::getenv("LAMP_SHOT")) {
+    for (int frame = 0; frame < 60; ++frame, player.frame()) {
+      turn_the_view({std::atof(std::getenv("LAMP_TURN") ?: "0") / 60, 0});
+      playtest::fly_helicopter_towards(player, craft->position());
+    }
+    player.release_all();
+    player.run(fmt::format("shot {}", shot));
+  }
   EXPECT_TRUE(std::ranges::any_of(solids, [&](const Collider* part) { return touches.met.contains(part); }))
       << "it never met the head";
   EXPECT_LT(furthest, 0) << "units that its middle went past the head's middle";
+  EXPECT_LT(std::abs(craft->position().y - lamp.head.y), 3) << "units off the head's height";
 }
 
-INSTANTIATE_TEST_SUITE_P(Solids, FlownAtALamp, testing::Values("Town helicopter"),
+// With the view turned up, the craft is held where its lens would come to the lamp's head, and at places along the
+// head and the arm, while the view turns a little to and fro: the lens keeps out of the head, as out of any solid.
+TEST_P(FlownAtALamp, TheLensTurnedUpKeepsOutOfTheHead) {
+  SCOPED_TRACE(where());
+  player.release_all();
+  Rigidbody& body = craft->require<Rigidbody>();
+  // Facing out along the arm, so that the lens behind it comes to the head from beyond its end, clear of the pole.
+  const Quat facing = look_rotation(lamp.way);
+  const auto hold = [&](Vec3 at, double seconds, const std::function<void(int)>& each) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      craft->set_pose({at, facing});
+      body.set_velocity({}).set_angular_velocity({});
+      each(frame);
+      player.frame();
+    }
+  };
+  // Turned up, or down, until the lens stands over the craft by no more than the craft can be held under the head,
+  // clear of the street.
+  const double room = lamp.head.y - ground_height(on_map(lamp.head)) - 4;
+  const auto lens_off = [&] { return main_camera()->object().position() - craft->position(); };
+  hold(from, 1, [](int) {});
+  for (int step = 0; step < 60; ++step) {
+    const double up = lens_off().y;
+    if (up > 3 && up < room) break;
+    hold(from, 0.2, [&](int) { turn_the_view({0, up < 3 ? -8.0 : 8.0}); });
+  }
+  const Vec3 off = lens_off();
+  int inside = 0, frames = 0;
+  // From the end of the head back along the arm, towards the pole.
+  for (const double along : {1.2, 0.0, -1.2, -3.0, -4.5}) {
+    const Vec3 at = lamp.head + lamp.way * along - off;
+    hold(at, 2, [](int) {});
+    hold(at, 1, [&](int frame) {
+      turn_the_view({frame % 40 < 20 ? 1.0 : -1.0, 0});
+      ++frames;
+      if (std::ranges::any_of(lens_points(), [&](Vec3 point) { return lamp.holds(point); })) ++inside;
+    });
+  }
+  EXPECT_LT(off.y, room) << "units that the lens stands over the craft";
+  EXPECT_EQ(inside, 0) << "frames of " << frames << " with the lens inside the head, held " << off.y
+                       << " units below it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Solids, FlownAtALamp, testing::Values("Town helicopter", "Helicopter car"),
                          [](const auto& kind) { return replaced(kind.param, " ", ""); });
 
 }  // namespace
