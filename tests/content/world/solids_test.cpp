@@ -106,17 +106,23 @@ bool stands_overhead_unfelt(Vec3 point) {
 
 bool is_brushed_through_anywhere(const MeshRenderer& renderer, Vec3) { return is_brushed_through(renderer); }
 
+/// Whether it draws a tree with a crown of leaves, which a rotor cuts through as through the bushes; its trunk is solid
+/// up to the crown.
+const Prop* leafy_tree(const MeshRenderer& renderer) {
+  if (renderer.parts.empty()) return nullptr;
+  for (const Plant kind : {Plant::kPlane, Plant::kPoplar, Plant::kCypress, Plant::kOak, Plant::kPine, Plant::kSnowyPine,
+                           Plant::kMaple, Plant::kBirch, Plant::kBlossom, Plant::kPalm}) {
+    if (renderer.parts.front().mesh == plant(kind).model.parts().front().mesh) return &plant(kind);
+  }
+  return nullptr;
+}
+
 /// What may be flown through above the band, besides what may be gone through below it, each for its reason; `local`
 /// is the point in the thing's own space.
 bool is_flown_through(const MeshRenderer& renderer, Vec3 local) {
-  if (is_brushed_through(renderer)) return true;
+  if (is_brushed_through(renderer) || leafy_tree(renderer)) return true;
   const auto& mesh = renderer.parts.front().mesh;
   const auto is = [&](const Model& model) { return mesh == model.parts().front().mesh; };
-  // A tree's crown is leaves, which a rotor cuts through as through the bushes; its trunk is solid up to the crown.
-  for (const Plant kind : {Plant::kPlane, Plant::kPoplar, Plant::kCypress, Plant::kOak, Plant::kPine, Plant::kSnowyPine,
-                           Plant::kMaple, Plant::kBirch, Plant::kBlossom, Plant::kPalm}) {
-    if (is(plant(kind).model)) return true;
-  }
   // Flags and pennants are cloth, which gives; a flag's pole is not.
   return is(bunting().model) || (is(flag_pole().model) && length(flat(local)) > 0.4);
 }
@@ -131,14 +137,46 @@ struct Band {
   /// Whether only the props that stand on the floor are tried, each copy of them, and not the houses' and places'
   /// own pieces nor what a house carries.
   bool standing_props = false;
+  /// Whether only what is drawn over a house's walls, or close round them, is tried: its roof and what it carries.
+  bool houses = false;
 };
 constexpr Band kWalkersBand{kBumper, kHead, stands_in_the_way_unfelt, is_brushed_through_anywhere};
 constexpr Band kOverhead{kHead, 1e9, stands_overhead_unfelt, is_flown_through, true, true};
+constexpr Band kOverHouses{kHead, 1e9, stands_overhead_unfelt, is_flown_through, true, false, true};
 
 /// What is drawn below `root` in that band with no collider within reach, from the renderers' own list, whether drawn
 /// once, in copies or merged.
 std::vector<Hole> walked_through(const Object& root, std::string_view name, const Band& band = kWalkersBand) {
   std::map<std::tuple<const MeshRenderer*, int, int>, Hole> found;
+  // The houses, from their own solids, with room round them for what hangs on their walls and stands on their roofs.
+  std::vector<const Object*> houses;
+  const std::function<void(const Object&)> gather = [&](const Object& object) {
+    if (object.get<BoxCollider>() && object.name() == "House") houses.push_back(&object);
+    for (const Object* child : object.children()) gather(*child);
+  };
+  // Over a house's walls, or as far out from them as an awning reaches, from its foot to as high as a roof rises.
+  const auto over_a_house = [&](Vec3 point) {
+    return std::ranges::any_of(houses, [&](const Object* house) {
+      const Vec3 half = house->require<BoxCollider>().size() / 2.0, local = house->to_local(point);
+      return std::abs(local.x) < half.x + 3.5 && std::abs(local.z) < half.z + 3.5 && local.y > -half.y &&
+             local.y < half.y + 25;
+    });
+  };
+  if (band.houses) gather(root);
+  // A tree is also drawn from afar as a few triangles that stand for its crown, merged with the rest of its cell.
+  std::vector<Bounds> crowns;
+  for (const MeshRenderer* renderer : MeshRenderer::all()) {
+    const Prop* tree = band.along && renderer->object().is_within(root) ? leafy_tree(*renderer) : nullptr;
+    if (!tree) continue;
+    Bounds bounds = renderer->mesh_bounds();
+    bounds = {glm::min(bounds.min, tree->core.bounds().min), glm::max(bounds.max, tree->core.bounds().max)};
+    for (const Placement& copy : renderer->copies()) {
+      const double across = std::max(bounds.size().x, bounds.size().z) / 2 * copy.scale;
+      const Vec3 foot = renderer->object().to_world(copy.position);
+      crowns.push_back({foot + Vec3{-across, bounds.min.y * copy.scale, -across},
+                        foot + Vec3{across, bounds.max.y * copy.scale, across}});
+    }
+  }
   for (const MeshRenderer* renderer : MeshRenderer::all()) {
     const Object& object = renderer->object();
     // A parked vehicle's stand-in, which the vehicle itself takes the place of before anyone comes near.
@@ -163,6 +201,13 @@ std::vector<Hole> walked_through(const Object& root, std::string_view name, cons
         };
         const auto check = [&](Vec3 point) {
           if (!band.unfelt(point)) return;
+          if (std::ranges::any_of(crowns, [&](const Bounds& crown) { return crown.contains(point); })) return;
+          // What stands just beside something else that is solid, and not a house, is that thing's.
+          if (band.houses &&
+              (!over_a_house(point) || std::ranges::any_of(overlap_sphere(point, 1.5), [](const Collider* solid) {
+                return solid->object().name() != "House";
+              })))
+            return;
           const Vec3 local = inverse(euler(0, copy.yaw, 0)) * (object.to_local(point) - copy.position) / copy.scale;
           if (band.let_through(*renderer, local)) return;
           const glm::ivec2 bucket = glm::floor(on_map(point) / 4.0);
@@ -305,10 +350,12 @@ TEST_F(Solids, WhatStandsAboveTheStreetsRoundTheStartIsSolidToWhatFlies) {
   }
   for (int x = start.x - 2; x <= start.x + 2; ++x) {
     for (int z = start.y - 2; z <= start.y + 2; ++z) {
-      sweep(
-          fmt::format("the cell {} {}", x, z),
-          [&, cell = glm::ivec2{x, z}](Object& root, Aspect aspect) { streamer().build_cell(root, cell, aspect); },
-          kOverhead);
+      for (const Band* band : {&kOverhead, &kOverHouses}) {
+        sweep(
+            fmt::format("the cell {} {}", x, z),
+            [&, cell = glm::ivec2{x, z}](Object& root, Aspect aspect) { streamer().build_cell(root, cell, aspect); },
+            *band);
+      }
     }
   }
   EXPECT_TRUE(holes.empty()) << holes.size() << " stretches:\n" << listed(holes);

@@ -352,7 +352,7 @@ Scenery& Scenery::put(const Prop& prop, Vec3 position, double yaw, double scale,
     if (Geometry shell = prop.shell.geometry(); !shell.indices.empty()) {
       for (Geometry::Point& point : shell.points)
         point.position = position + euler(0, yaw, 0) * (point.position * scale);
-      shells_.add(shell, kAsphalt);
+      solid_shell(shell);
     }
     return *this;
   }
@@ -376,6 +376,10 @@ void Scenery::solid_box(Vec3 center, Vec3 size, double yaw, std::string_view nam
 
 void Scenery::solid_floor(const Geometry& geometry, Ground surface) {
   if (!drawn_) floors_.add(geometry, surface);
+}
+
+void Scenery::solid_shell(const Geometry& geometry) {
+  if (!drawn_) shells_.add(geometry, kAsphalt);
 }
 
 void Scenery::hide_behind(Vec3 center, Vec3 size, double yaw) {

@@ -93,6 +93,8 @@ class Scenery {
   // Only felt.
   void solid_box(Vec3 center, Vec3 size, double yaw = 0, std::string_view name = "Obstacle");
   void solid_floor(const Geometry& geometry, Ground surface);
+  /// Solid as these faces, that stand in the way of what comes at them: a roof's slopes.
+  void solid_shell(const Geometry& geometry);
   /// Only seen: a box as solid and opaque as a house, behind which nothing needs to be drawn.
   void hide_behind(Vec3 center, Vec3 size, double yaw = 0);
 
