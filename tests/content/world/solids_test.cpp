@@ -137,7 +137,7 @@ struct Band {
   /// Whether only the props that stand on the floor are tried, each copy of them, and not the houses' and places'
   /// own pieces nor what a house carries.
   bool standing_props = false;
-  /// Whether only what is drawn over a house's walls, or close round them, is tried: its roof and what it carries.
+  /// Whether only the houses' own walls and roofs are tried, drawn merged with their cell, and not what they carry.
   bool houses = false;
 };
 constexpr Band kWalkersBand{kBumper, kHead, stands_in_the_way_unfelt, is_brushed_through_anywhere};
@@ -154,13 +154,18 @@ std::vector<Hole> walked_through(const Object& root, std::string_view name, cons
     if (object.get<BoxCollider>() && object.name() == "House") houses.push_back(&object);
     for (const Object* child : object.children()) gather(*child);
   };
-  // Over a house's walls, or as far out from them as an awning reaches, from its foot to as high as a roof rises.
+  // Over a house's walls, or as far out as its eaves, from its foot to as high as a roof rises; but not the ledges
+  // along its fronts, which stand out from the walls by less than a unit, nearer than a rotor or the lens comes.
   const auto over_a_house = [&](Vec3 point) {
-    return std::ranges::any_of(houses, [&](const Object* house) {
+    bool within = false;
+    for (const Object* house : houses) {
       const Vec3 half = house->require<BoxCollider>().size() / 2.0, local = house->to_local(point);
-      return std::abs(local.x) < half.x + 3.5 && std::abs(local.z) < half.z + 3.5 && local.y > -half.y &&
-             local.y < half.y + 25;
-    });
+      const Vec2 out = glm::abs(Vec2{local.x, local.z}) - Vec2{half.x, half.z};
+      if (local.y < -half.y || local.y > half.y + 25 || out.x > 1.5 || out.y > 1.5) continue;
+      if (local.y < half.y + 0.05 && std::max(out.x, out.y) > 0 && out.x < 1 && out.y < 1) return false;
+      within = true;
+    }
+    return within;
   };
   if (band.houses) gather(root);
   // A tree is also drawn from afar as a few triangles that stand for its crown, merged with the rest of its cell.
@@ -182,7 +187,7 @@ std::vector<Hole> walked_through(const Object& root, std::string_view name, cons
     // A parked vehicle's stand-in, which the vehicle itself takes the place of before anyone comes near.
     if (!object.is_within(root) || is_brushed_through(*renderer) || object.get_in_parents<game::optimizecar>())
       continue;
-    if (band.standing_props && renderer->copies().empty()) continue;
+    if ((band.standing_props && renderer->copies().empty()) || (band.houses && !renderer->copies().empty())) continue;
     std::vector<Placement> copies = renderer->copies().empty() ? std::vector<Placement>{{}} : renderer->copies();
     if (band.standing_props) {
       std::erase_if(copies, [&](const Placement& copy) {

@@ -28,6 +28,17 @@ void add_panel(Geometry& geometry, Vec3 left, Vec3 right, double height, std::pa
   geometry.add_grid(2, 2);
 }
 
+/// A pitched roof's two end walls, at the front, and one of its slopes, at the right, in the house's own space.
+std::pair<Shape, Shape> gable_and_slope(const House& house) {
+  const double half = house.size.x / 2, depth = house.size.y / 2, eaves = house.height(),
+               ridge = eaves + std::min(half * 0.7, 10.0);
+  return {facet({{-half, eaves, -depth}, {0, ridge, -depth}, {half, eaves, -depth}}),
+          facet({{0, ridge + 0.3, -depth - 1},
+                 {0, ridge + 0.3, depth + 1},
+                 {half + 1, eaves - 0.3, depth + 1},
+                 {half + 1, eaves - 0.3, -depth - 1}})};
+}
+
 class HouseBuilder {
  public:
   HouseBuilder(Scenery& scenery, const House& house)
@@ -44,7 +55,6 @@ class HouseBuilder {
     if (house_.roof == Roof::kFlat) furnish_roof();
     if (house_.roof == Roof::kDomed) add_dome();
     if (house_.roof == Roof::kShrine) scenery_.put(tiled_dome(), at(kUp * house_.height()), house_.yaw);
-    if (!scenery_.drawn()) return;
     scenery_.add(Shape(std::move(walls_)), facade_material());
     if (!roofs_.points.empty()) scenery_.add(Shape(std::move(roofs_)), roof_tiles());
     Finish lit = shopfront_material();
@@ -98,11 +108,8 @@ class HouseBuilder {
     }
     const Shape ledge =
         box(width + 0.6, 0.6, 0.8).where([](Vec3, Vec3 normal) { return normal.z < -0.5 || normal.y < -0.5; });
-    for (const double y : {kGroundFloor + 0.3, house_.height() - 0.3}) {
-      const Shape placed = ledge.posed({on_wall(0.5, y, 0.4), facing});
-      if (!scenery_.drawn()) scenery_.solid_shell(placed.geometry());
-      scenery_.add(placed, lerp(house_.tint, rgb(0xeee6d6), 0.7), Sight::kNear);
-    }
+    for (const double y : {kGroundFloor + 0.3, house_.height() - 0.3})
+      scenery_.add(ledge.posed({on_wall(0.5, y, 0.4), facing}), lerp(house_.tint, rgb(0xeee6d6), 0.7), Sight::kNear);
     if (facade == Facade::kGlass || facade == Facade::kAdobe) return;
     const int balconies = random_.whole(-1, bays);
     for (int storey = 1; storey < std::min(house_.storeys, 7); ++storey) {
@@ -125,18 +132,7 @@ class HouseBuilder {
   }
 
   void add_gable(Color roof) {
-    const double half = house_.size.x / 2, depth = house_.size.y / 2, eaves = house_.height(),
-                 ridge = eaves + std::min(half * 0.7, 10.0);
-    const Shape gable = facet({{-half, eaves, -depth}, {0, ridge, -depth}, {half, eaves, -depth}});
-    const Shape slope = facet({{0, ridge + 0.3, -depth - 1},
-                               {0, ridge + 0.3, depth + 1},
-                               {half + 1, eaves - 0.3, depth + 1},
-                               {half + 1, eaves - 0.3, -depth - 1}});
-    // Whatever flies over the eaves meets the roof, as it meets the walls' box below them.
-    if (!scenery_.drawn()) {
-      scenery_.solid_shell((gable.mirror_z() + slope.mirror_x()).posed(pose_).geometry());
-      return;
-    }
+    const auto [gable, slope] = gable_and_slope(house_);
     add_plain(gable.mirror_z().colored(house_.tint));
     // Turned so that the rows of tiles run along the ridge.
     constexpr double kTileRow = 6, kTilesAcross = 5;  // units to the picture
@@ -170,8 +166,17 @@ void raise_house(Scenery& scenery, const House& house) {
   const Vec3 middle = house.position + kUp * (house.height() / 2), size{house.size.x, house.height(), house.size.y};
   scenery.solid_box(middle, size, house.yaw, "House");
   scenery.hide_behind(middle, size, house.yaw);
-  // Built for its solids too, for what stands on its roof and hangs on its walls above the street.
-  HouseBuilder(scenery, house).build();
+  if (scenery.drawn()) {
+    HouseBuilder(scenery, house).build();
+    return;
+  }
+  // What flies over the eaves meets the roof, as it meets the walls' box below them.
+  const Pose pose{house.position, euler(0, house.yaw, 0)};
+  if (house.roof == Roof::kPitched) {
+    const auto [gable, slope] = gable_and_slope(house);
+    scenery.solid_shell((gable.mirror_z() + slope.mirror_x()).posed(pose).geometry());
+  }
+  if (house.roof == Roof::kShrine) scenery.put(tiled_dome(), pose.position + kUp * house.height(), house.yaw);
 }
 
 }  // namespace
