@@ -15,7 +15,7 @@ Model made_of(std::initializer_list<std::pair<Shape, Finish>> parts) {
   return model;
 }
 
-/// Solid as the box round it, for what stands or hangs above a walker's head, on a wall or a roof, and throws no
+/// Solid as the box round it, for what stands or hangs above a walker's head, on a wall or a tower, and throws no
 /// shadow of its own.
 Prop blocked_as_drawn(Prop prop) {
   const Bounds bounds = prop.model.bounds();
@@ -58,27 +58,26 @@ const Prop& balcony() {
   const auto rail = [] {
     return quad(6.8, 0.22).at(0, 2.2, -2.3) + quad(0.16, 1.9).at(0, 1.25, -2.3).spread(6, {1.32, 0, 0});
   };
-  static const Prop prop = blocked_as_drawn(
-      {made_of({{without_back(slab(7, 0.9, 2.4)).at(0, -0.3, -1.2), 0xf0e8d8},
-                {rail() + quad(2.3, 0.22).facing(kRight).at(3.35, 2.2, -1.15).two_sided().mirror_x(), Color(kIron)}}),
-       230});
+  static const Prop prop{
+      made_of({{without_back(slab(7, 0.9, 2.4)).at(0, -0.3, -1.2), 0xf0e8d8},
+               {rail() + quad(2.3, 0.22).facing(kRight).at(3.35, 2.2, -1.15).two_sided().mirror_x(), Color(kIron)}}),
+      230};
   return prop;
 }
 
 const Prop& air_cooler() {
-  static const Prop prop = blocked_as_drawn(
-      {made_of({{slab(2.4, 2.3, 2.4), 0x6ab0d8}, {quad(1.8, 1.6).at(0, 1.15, -1.23).ring(4), 0xe4e8e8}}), 200});
+  static const Prop prop{
+      made_of({{slab(2.4, 2.3, 2.4), 0x6ab0d8}, {quad(1.8, 1.6).at(0, 1.15, -1.23).ring(4), 0xe4e8e8}}), 200};
   return prop;
 }
 
 const Prop& stair_head() {
-  static const Prop prop =
-      blocked_as_drawn({made_of({{slab(7, 5, 9).bottomless().gradient(0xc0b8a8, 0xe4dccc), {}}}), 620});
+  static const Prop prop{made_of({{slab(7, 5, 9).bottomless().gradient(0xc0b8a8, 0xe4dccc), {}}}), 620};
   return prop;
 }
 
 const Prop& water_tank() {
-  static const Prop prop = blocked_as_drawn({made_of({{lathe({{1.7, 0}, {1.7, 4}, {0, 4.8}}, 7), 0xe8eef4}}), 300});
+  static const Prop prop{made_of({{lathe({{1.7, 0}, {1.7, 4}, {0, 4.8}}, 7), 0xe8eef4}}), 300};
   return prop;
 }
 
@@ -91,10 +90,7 @@ const Prop& wind_catcher() {
 }
 
 const Prop& mud_dome() {
-  static const Prop prop = [] {
-    const Shape dome = lathe({{8, 0}, {6.6, 3.6}, {3.4, 5.8}, {0, 6.4}}, 8, 90);
-    return Prop{.model = made_of({{dome, Color(kMud)}}), .reach = 800, .shell = dome};
-  }();
+  static const Prop prop{made_of({{lathe({{8, 0}, {6.6, 3.6}, {3.4, 5.8}, {0, 6.4}}, 8, 90), Color(kMud)}}), 800};
   return prop;
 }
 
