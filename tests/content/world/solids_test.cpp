@@ -7,6 +7,7 @@
 #include "content/world/plan/towns.h"
 #include "content/world/world.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/physics/casts.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
@@ -27,12 +28,17 @@
 #include "game/player/bikes/bike.h"
 #include "game/player/bikes/horse.h"
 #include "game/player/boarding/boarding_trigger.h"
+#include "game/player/drag_reporter.h"
+#include "game/player/mode_controller.h"
 #include "game/player/set_down.h"
 #include "game/player/walker/walker_control.h"
 #include "game/player/walker/walker_motor.h"
 #include "game/vehicle/car.h"
 #include "playtest/conditions/body.h"
+#include "playtest/journeys/board.h"
+#include "playtest/journeys/fly.h"
 #include "support/game_test.h"
+#include "support/lens_points.h"
 
 namespace content {
 namespace {
@@ -92,16 +98,103 @@ bool stands_in_the_way_unfelt(Vec3 point) {
   return !over || over->collider->object().tag() != game::kLandTag;
 }
 
-/// What is drawn below `root` in a walker's or a vehicle's way with no collider within reach, from the renderers' own
-/// list, whether drawn once, in copies or merged.
-std::vector<Hole> walked_through(const Object& root, std::string_view name) {
+/// Above the band a helicopter, a flying car, an aircraft flown low through the streets and the camera, which keeps
+/// clear of solids, meet what is drawn, to the top of the tallest thing.
+bool stands_overhead_unfelt(Vec3 point) {
+  return point.y - ground_height(on_map(point)) > kHead && overlap_sphere(point, kReach).empty();
+}
+
+bool is_brushed_through_anywhere(const MeshRenderer& renderer, Vec3) { return is_brushed_through(renderer); }
+
+/// Whether it draws a tree with a crown of leaves, which a rotor cuts through as through the bushes; its trunk is solid
+/// up to the crown.
+const Prop* leafy_tree(const MeshRenderer& renderer) {
+  if (renderer.parts.empty()) return nullptr;
+  for (const Plant kind : {Plant::kPlane, Plant::kPoplar, Plant::kCypress, Plant::kOak, Plant::kPine, Plant::kSnowyPine,
+                           Plant::kMaple, Plant::kBirch, Plant::kBlossom, Plant::kPalm}) {
+    if (renderer.parts.front().mesh == plant(kind).model.parts().front().mesh) return &plant(kind);
+  }
+  return nullptr;
+}
+
+/// What may be flown through above the band, besides what may be gone through below it, each for its reason; `local`
+/// is the point in the thing's own space.
+bool is_flown_through(const MeshRenderer& renderer, Vec3 local) {
+  if (is_brushed_through(renderer) || leafy_tree(renderer)) return true;
+  const auto& mesh = renderer.parts.front().mesh;
+  const auto is = [&](const Model& model) { return mesh == model.parts().front().mesh; };
+  // Flags and pennants are cloth, which gives; a flag's pole is not.
+  return is(bunting().model) || (is(flag_pole().model) && length(flat(local)) > 0.4);
+}
+
+/// Where a body meets what is drawn, in units above the floor, and what of it stands there with nothing solid near.
+struct Band {
+  double bottom, top;
+  bool (*unfelt)(Vec3 point);
+  bool (*let_through)(const MeshRenderer& renderer, Vec3 local);
+  /// Whether its edges are tried every unit along them, for arms and boards that lie level, or only across the band.
+  bool along = false;
+  /// Whether only the props that stand on the floor are tried, each copy of them, and not the houses' and places'
+  /// own pieces nor what a house carries.
+  bool standing_props = false;
+  /// Whether only the houses' own walls and roofs are tried, drawn merged with their cell, and not what they carry.
+  bool houses = false;
+};
+constexpr Band kWalkersBand{kBumper, kHead, stands_in_the_way_unfelt, is_brushed_through_anywhere};
+constexpr Band kOverhead{kHead, 1e9, stands_overhead_unfelt, is_flown_through, true, true};
+constexpr Band kOverHouses{kHead, 1e9, stands_overhead_unfelt, is_flown_through, true, false, true};
+
+/// What is drawn below `root` in that band with no collider within reach, from the renderers' own list, whether drawn
+/// once, in copies or merged.
+std::vector<Hole> walked_through(const Object& root, std::string_view name, const Band& band = kWalkersBand) {
   std::map<std::tuple<const MeshRenderer*, int, int>, Hole> found;
+  // The houses, from their own solids, with room round them for what hangs on their walls and stands on their roofs.
+  std::vector<const Object*> houses;
+  const std::function<void(const Object&)> gather = [&](const Object& object) {
+    if (object.get<BoxCollider>() && object.name() == "House") houses.push_back(&object);
+    for (const Object* child : object.children()) gather(*child);
+  };
+  // Over a house's walls, or as far out as its eaves, from its foot to as high as a roof rises; but not the ledges
+  // along its fronts, which stand out from the walls by less than a unit, nearer than a rotor or the lens comes.
+  const auto over_a_house = [&](Vec3 point) {
+    bool within = false;
+    for (const Object* house : houses) {
+      const Vec3 half = house->require<BoxCollider>().size() / 2.0, local = house->to_local(point);
+      const Vec2 out = glm::abs(Vec2{local.x, local.z}) - Vec2{half.x, half.z};
+      if (local.y < -half.y || local.y > half.y + 25 || out.x > 1.5 || out.y > 1.5) continue;
+      if (local.y < half.y + 0.05 && std::max(out.x, out.y) > 0 && out.x < 1 && out.y < 1) return false;
+      within = true;
+    }
+    return within;
+  };
+  if (band.houses) gather(root);
+  // A tree is also drawn from afar as a few triangles that stand for its crown, merged with the rest of its cell.
+  std::vector<Bounds> crowns;
+  for (const MeshRenderer* renderer : MeshRenderer::all()) {
+    const Prop* tree = band.along && renderer->object().is_within(root) ? leafy_tree(*renderer) : nullptr;
+    if (!tree) continue;
+    Bounds bounds = renderer->mesh_bounds();
+    bounds = {glm::min(bounds.min, tree->core.bounds().min), glm::max(bounds.max, tree->core.bounds().max)};
+    for (const Placement& copy : renderer->copies()) {
+      const double across = std::max(bounds.size().x, bounds.size().z) / 2 * copy.scale;
+      const Vec3 foot = renderer->object().to_world(copy.position);
+      crowns.push_back({foot + Vec3{-across, bounds.min.y * copy.scale, -across},
+                        foot + Vec3{across, bounds.max.y * copy.scale, across}});
+    }
+  }
   for (const MeshRenderer* renderer : MeshRenderer::all()) {
     const Object& object = renderer->object();
     // A parked vehicle's stand-in, which the vehicle itself takes the place of before anyone comes near.
     if (!object.is_within(root) || is_brushed_through(*renderer) || object.get_in_parents<game::optimizecar>())
       continue;
-    const std::vector<Placement> copies = renderer->copies().empty() ? std::vector<Placement>{{}} : renderer->copies();
+    if ((band.standing_props && renderer->copies().empty()) || (band.houses && !renderer->copies().empty())) continue;
+    std::vector<Placement> copies = renderer->copies().empty() ? std::vector<Placement>{{}} : renderer->copies();
+    if (band.standing_props) {
+      std::erase_if(copies, [&](const Placement& copy) {
+        const Vec3 foot = object.to_world(copy.position);
+        return std::abs(foot.y - ground_height(on_map(foot))) > 0.2;
+      });
+    }
     for (const MeshPart& part : renderer->parts) {
       // A patch of paint, or a glow, which nothing feels.
       if (part.mesh->bounds().size().y < 0.1 || part.material->blend == Blend::kAdditive) continue;
@@ -112,7 +205,16 @@ std::vector<Hole> walked_through(const Object& root, std::string_view name) {
           return object.to_world(copy.position + euler(0, copy.yaw, 0) * (Vec3(vertices[index].position) * copy.scale));
         };
         const auto check = [&](Vec3 point) {
-          if (!stands_in_the_way_unfelt(point)) return;
+          if (!band.unfelt(point)) return;
+          if (std::ranges::any_of(crowns, [&](const Bounds& crown) { return crown.contains(point); })) return;
+          // What stands just beside something else that is solid, and not a house, is that thing's.
+          if (band.houses &&
+              (!over_a_house(point) || std::ranges::any_of(overlap_sphere(point, 1.5), [](const Collider* solid) {
+                return solid->object().name() != "House";
+              })))
+            return;
+          const Vec3 local = inverse(euler(0, copy.yaw, 0)) * (object.to_local(point) - copy.position) / copy.scale;
+          if (band.let_through(*renderer, local)) return;
           const glm::ivec2 bucket = glm::floor(on_map(point) / 4.0);
           Hole& hole = found[{renderer, bucket.x, bucket.y}];
           if (hole.points++ == 0) {
@@ -130,8 +232,14 @@ std::vector<Hole> walked_through(const Object& root, std::string_view name) {
             const Vec3 from = at(indices[corner + edge]), to = at(indices[corner + (edge + 1) % 3]);
             const double floor = ground_height(on_map((from + to) / 2.0));
             const double low = std::min(from.y, to.y), high = std::max(from.y, to.y);
-            if (high < floor + kBumper || low > floor + kHead || high - low < 0.5) continue;
-            const double bottom = std::max(low, floor + kBumper), top = std::min(high, floor + kHead);
+            if (high < floor + band.bottom || low > floor + band.top) continue;
+            if (band.along) {
+              const int steps = std::min(64, static_cast<int>(std::ceil(distance(from, to))));
+              for (int step = 1; step < steps; ++step) check(from + (to - from) * (double(step) / steps));
+              continue;
+            }
+            if (high - low < 0.5) continue;
+            const double bottom = std::max(low, floor + band.bottom), top = std::min(high, floor + band.top);
             const int steps = std::min(32, static_cast<int>(std::ceil(top - bottom)) + 1);
             for (int step = 0; step <= steps; ++step) {
               const double y = bottom + (top - bottom) * step / steps;
@@ -163,22 +271,26 @@ class Solids : public GameTest {
   /// Builds a piece of the world where it is built in play, and looks for what is only drawn.
   /// `settle` is the seconds that it is given to come to rest, as what falls or drives does.
   void sweep(std::string_view name, const std::function<void(Object& root)>& build, Object* within = nullptr,
-             double settle = 0) {
+             double settle = 0, const Band& band = kWalkersBand) {
     Object& root = within ? within->add_child(name) : create_object(name);
     engine::build([&] { build(root); });
     show_what_waits([&](const Object& object) { return object.is_within(root); });
     player.frame();
     player.wait(settle);
-    std::ranges::move(walked_through(root, name), std::back_inserter(holes));
+    std::ranges::move(walked_through(root, name, band), std::back_inserter(holes));
     root.destroy();
     player.frame();
   }
   /// The same, for a piece that the streamer builds in two aspects.
-  void sweep(std::string_view name, const std::function<void(Object&, Aspect)>& build) {
-    sweep(name, [&](Object& root) {
-      build(root.add_child("Solids"), Aspect::kSolids);
-      build(root.add_child("Looks"), Aspect::kLooks);
-    });
+  void sweep(std::string_view name, const std::function<void(Object&, Aspect)>& build,
+             const Band& band = kWalkersBand) {
+    sweep(
+        name,
+        [&](Object& root) {
+          build(root.add_child("Solids"), Aspect::kSolids);
+          build(root.add_child("Looks"), Aspect::kLooks);
+        },
+        nullptr, 0, band);
   }
 
   /// Shows everything that passes `among` whose looks are built only when it is first shown, as the game shows it when
@@ -233,6 +345,27 @@ TEST_F(Solids, EverythingThatTheTownStreamsIsSolidAsItIsDrawn) {
   EXPECT_TRUE(holes.empty()) << holes.size() << " stretches:\n" << listed(holes);
 }
 
+// The cells round the start and the places in them, above the walkers' band: what flies low through the streets, or the
+// camera turned up over a lamp, must meet a collider wherever something hard is drawn, or it passes through it.
+TEST_F(Solids, WhatStandsAboveTheStreetsRoundTheStartIsSolidToWhatFlies) {
+  const glm::ivec2 start = cell_of(on_map(kCityStart));
+  const auto near = [&](glm::ivec2 cell) { return std::abs(cell.x - start.x) <= 2 && std::abs(cell.y - start.y) <= 2; };
+  for (const auto& landmark : streamer().landmarks) {
+    if (near(cell_of(landmark.center))) sweep(landmark.name, landmark.build, kOverhead);
+  }
+  for (int x = start.x - 2; x <= start.x + 2; ++x) {
+    for (int z = start.y - 2; z <= start.y + 2; ++z) {
+      for (const Band* band : {&kOverhead, &kOverHouses}) {
+        sweep(
+            fmt::format("the cell {} {}", x, z),
+            [&, cell = glm::ivec2{x, z}](Object& root, Aspect aspect) { streamer().build_cell(root, cell, aspect); },
+            *band);
+      }
+    }
+  }
+  EXPECT_TRUE(holes.empty()) << holes.size() << " stretches:\n" << listed(holes);
+}
+
 // What is built only while the player is near (the roadside attractions, the hazards, the parked aircraft, the zoo,
 // the metro) or only when it is first shown, shown as it is when they come, and everything that the phone's dialer
 // brings, come to rest where it falls.
@@ -266,7 +399,8 @@ TEST_F(Solids, EverythingBuiltNearThePlayerOrDialledIsSolidAsItIsDrawn) {
   for (const std::string& path : template_paths()) {
     if (!path.starts_with(game::kDialledFolder)) continue;
     streamer().make_solid(ahead);
-    sweep(path, [&](Object& root) { game::set_down(instantiate(path, root.set_position(ahead)), ahead); }, nullptr, 2);
+    sweep(
+        path, [&](Object& root) { game::set_down(instantiate(path, root.set_position(ahead)), ahead); }, nullptr, 2);
   }
   EXPECT_TRUE(holes.empty()) << holes.size() << " stretches:\n" << listed(holes);
 }
@@ -492,6 +626,170 @@ TEST_F(Solids, VehiclesAreStoppedByOneOfEveryKindOfPropRoundTheStart) {
     EXPECT_TRUE(met.contains(kind)) << "nothing solid at the prop at (" << foot.x << ", " << foot.z << ")";
   }
 }
+
+/// A street lamp's head round the start, as the streamed town puts them: the middle of its lamp box, the way out along
+/// its arm, and how the lamp is turned and sized.
+struct LampHead {
+  Vec3 head, way;
+  Quat turn;
+  double scale = 1;
+
+  /// Whether a point lies inside the box of the lamp that is drawn at the head, or in the arm that holds it.
+  bool holds(Vec3 point) const {
+    const Vec3 local = inverse(turn) * (point - head) / scale;
+    if (std::abs(local.x) < 0.6 && std::abs(local.y) < 0.225 && std::abs(local.z) < 1.5) return true;
+    const Vec3 from{0, -0.6, 6.5}, to{0, 0, 1};
+    const double along = std::clamp(dot(local - from, to - from) / dot(to - from, to - from), 0.0, 1.0);
+    return distance(local, from + (to - from) * along) < 0.2;
+  }
+};
+
+/// The nearest street lamp to the start whose head is open to the air along its arm for `off` units.
+std::optional<LampHead> a_lamp_head_in_the_open(WorldStreamer& streamer, double off) {
+  const auto& lamp = street_lamp().model.parts().front().mesh;
+  std::vector<LampHead> lamps;
+  for (const MeshRenderer* renderer : MeshRenderer::all()) {
+    if (renderer->parts.empty() || renderer->parts.front().mesh != lamp) continue;
+    for (const Placement& copy : renderer->copies()) {
+      const Object& object = renderer->object();
+      const Vec3 foot = object.to_world(copy.position);
+      const Vec3 head = object.to_world(copy.position + euler(0, copy.yaw, 0) * (Vec3{0, 19.6, -8.5} * copy.scale));
+      lamps.push_back({head, normalized(flat(head - foot)), object.rotation() * euler(0, copy.yaw, 0), copy.scale});
+    }
+  }
+  std::ranges::sort(lamps, {}, [](const LampHead& lamp) { return distance(on_map(lamp.head), on_map(kCityStart)); });
+  for (const LampHead& lamp : lamps) {
+    const Vec3 from = lamp.head + lamp.way * off;
+    streamer.make_solid(from, off);
+    if (!overlap_sphere(from, 8).empty() || std::abs(ground_height(on_map(from)) - (lamp.head.y - 19.6)) > 1) continue;
+    const auto hit = linecast(from, lamp.head - lamp.way * 3);
+    // Nothing else on the way, and below it room to climb from.
+    if ((!hit || distance(hit->point, lamp.head) < 3) &&
+        overlap_box({at_level(on_map(from), ground_height(on_map(from)) + 10), {}}, {14, 16, 14}).size() <= 1)
+      return lamp;
+  }
+  return std::nullopt;
+}
+
+/// Turns the view of the body controlled, as a drag across the screen does.
+void turn_the_view(Vec2 by) {
+  auto& modes = *Ref(find<game::ManagePlayercontroler>());
+  for (const auto& component : Ref(modes.camera_of(playtest::controlled_mode()))->components()) {
+    if (auto* turned = dynamic_cast<game::DragTurned*>(component.get())) turned->OnDrag(by);
+  }
+}
+
+/// Each of what flies by a rotor, boarded on the street beside a street lamp round the start and flown up through its
+/// controls to hover off the lamp's head, out along its arm.
+struct FlownAtALamp : Solids, testing::WithParamInterface<const char*> {
+  static constexpr double kOff = 30;
+
+  void SetUp() override {
+    streamer().show_surroundings(engine::Drawing::kFrame);
+    const std::optional found = a_lamp_head_in_the_open(streamer(), kOff);
+    ASSERT_TRUE(found) << "a street lamp with room round its head";
+    lamp = *found;
+    from = lamp.head + lamp.way * kOff;
+    const Vec3 below = at_level(on_map(from), ground_height(on_map(from)));
+    playtest::BoardingTrigger& door = playtest::vehicle_named(GetParam());
+    craft = &door.vehicle().set_active(true);
+    game::set_down(*craft, below + kUp);
+    player.wait(1);
+    game::set_down_walker(*Ref(playtest::controlled_body()), below - lamp.way * 10 + kUp);
+    player.wait(1);
+    playtest::board(player, door);
+    if (std::string_view(GetParam()) == "Helicopter car") player.run("tap \"@Rotor switch\"\nwait 0.1");
+    playtest::fly_to(player, from, 6, 60);
+    for (int frame = 0; frame < 240; ++frame, player.frame()) playtest::fly_helicopter_towards(player, from);
+    ASSERT_LT(distance(craft->position(), from), 8) << "hovering off the head";
+  }
+
+  std::string where() const {
+    return fmt::format("the lamp's head at ({:.1f}, {:.1f}, {:.1f})", lamp.head.x, lamp.head.y, lamp.head.z);
+  }
+
+  LampHead lamp;
+  Vec3 from;
+  Object* craft = nullptr;
+};
+
+// Straight at the head along the arm, led on by a point a little ahead so that it keeps its height: the head stops it
+// as any solid does.
+TEST_P(FlownAtALamp, TheHeadStopsIt) {
+  SCOPED_TRACE(where());
+  const std::vector<Collider*> solids = solids_of(lamp.head - kUp * 1.5, 2);
+  EXPECT_FALSE(solids.empty()) << "nothing solid at the head";
+  auto& touches = craft->add<Touches>();
+  double furthest = -1e9;
+  for (int frame = 0; frame < 900; ++frame, player.frame()) {
+    // On through where the head is, as far again beyond it.
+    const double past = dot(craft->position() - lamp.head, -lamp.way);
+    // What sinks as it goes is led higher.
+    const double sunk = std::max(0.0, lamp.head.y - craft->position().y);
+    playtest::fly_helicopter_towards(player, lamp.head - lamp.way * std::min(kOff, past + 10) + kUp * (2 * sunk));
+    furthest = std::max(furthest, past);
+  }
+  player.release_all();
+  // A picture from the side, when one is asked for.
+  if (const char* shot = std::getenv("LAMP_SHOT")) {
+    for (int frame = 0; frame < 60; ++frame, player.frame()) {
+      turn_the_view({std::atof(std::getenv("LAMP_TURN") ?: "0") / 60, 0});
+      playtest::fly_helicopter_towards(player, craft->position());
+    }
+    player.release_all();
+    player.run(fmt::format("shot {}", shot));
+  }
+  EXPECT_TRUE(std::ranges::any_of(solids, [&](const Collider* part) { return touches.met.contains(part); }))
+      << "it never met the head";
+  EXPECT_LT(furthest, 0) << "units that its middle went past the head's middle";
+  EXPECT_LT(std::abs(craft->position().y - lamp.head.y), 3) << "units off the head's height";
+}
+
+// With the view turned up, the craft is held where its lens would come to the lamp's head, and at places along the
+// head and the arm, while the view turns a little to and fro: the lens keeps out of the head, as out of any solid.
+TEST_P(FlownAtALamp, TheLensTurnedUpKeepsOutOfTheHead) {
+  SCOPED_TRACE(where());
+  player.release_all();
+  Rigidbody& body = craft->require<Rigidbody>();
+  // Facing out along the arm, so that the lens behind it comes to the head from beyond its end, clear of the pole.
+  const Quat facing = look_rotation(lamp.way);
+  const auto hold = [&](Vec3 at, double seconds, const std::function<void(int)>& each) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      craft->set_pose({at, facing});
+      body.set_velocity({}).set_angular_velocity({});
+      each(frame);
+      player.frame();
+    }
+  };
+  // Turned up, or down, until the lens stands over the craft by no more than the craft can be held under the head,
+  // clear of the street.
+  const double room = lamp.head.y - ground_height(on_map(lamp.head)) - 4;
+  const auto lens_off = [&] { return main_camera()->object().position() - craft->position(); };
+  hold(from, 1, [](int) {});
+  for (int step = 0; step < 60; ++step) {
+    const double up = lens_off().y;
+    if (up > 3 && up < room) break;
+    hold(from, 0.2, [&](int) { turn_the_view({0, up < 3 ? -8.0 : 8.0}); });
+  }
+  const Vec3 off = lens_off();
+  int inside = 0, frames = 0;
+  // From the end of the head back along the arm, towards the pole.
+  for (const double along : {1.2, 0.0, -1.2, -3.0, -4.5}) {
+    const Vec3 at = lamp.head + lamp.way * along - off;
+    hold(at, 2, [](int) {});
+    hold(at, 1, [&](int frame) {
+      turn_the_view({frame % 40 < 20 ? 1.0 : -1.0, 0});
+      ++frames;
+      if (std::ranges::any_of(lens_points(), [&](Vec3 point) { return lamp.holds(point); })) ++inside;
+    });
+  }
+  EXPECT_LT(off.y, room) << "units that the lens stands over the craft";
+  EXPECT_EQ(inside, 0) << "frames of " << frames << " with the lens inside the head, held " << off.y
+                       << " units below it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Solids, FlownAtALamp, testing::Values("Town helicopter", "Helicopter car"),
+                         [](const auto& kind) { return replaced(kind.param, " ", ""); });
 
 }  // namespace
 }  // namespace content

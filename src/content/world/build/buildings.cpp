@@ -28,6 +28,17 @@ void add_panel(Geometry& geometry, Vec3 left, Vec3 right, double height, std::pa
   geometry.add_grid(2, 2);
 }
 
+/// A pitched roof's two end walls, at the front, and one of its slopes, at the right, in the house's own space.
+std::pair<Shape, Shape> gable_and_slope(const House& house) {
+  const double half = house.size.x / 2, depth = house.size.y / 2, eaves = house.height(),
+               ridge = eaves + std::min(half * 0.7, 10.0);
+  return {facet({{-half, eaves, -depth}, {0, ridge, -depth}, {half, eaves, -depth}}),
+          facet({{0, ridge + 0.3, -depth - 1},
+                 {0, ridge + 0.3, depth + 1},
+                 {half + 1, eaves - 0.3, depth + 1},
+                 {half + 1, eaves - 0.3, -depth - 1}})};
+}
+
 class HouseBuilder {
  public:
   HouseBuilder(Scenery& scenery, const House& house)
@@ -121,13 +132,7 @@ class HouseBuilder {
   }
 
   void add_gable(Color roof) {
-    const double half = house_.size.x / 2, depth = house_.size.y / 2, eaves = house_.height(),
-                 ridge = eaves + std::min(half * 0.7, 10.0);
-    const Shape gable = facet({{-half, eaves, -depth}, {0, ridge, -depth}, {half, eaves, -depth}});
-    const Shape slope = facet({{0, ridge + 0.3, -depth - 1},
-                               {0, ridge + 0.3, depth + 1},
-                               {half + 1, eaves - 0.3, depth + 1},
-                               {half + 1, eaves - 0.3, -depth - 1}});
+    const auto [gable, slope] = gable_and_slope(house_);
     add_plain(gable.mirror_z().colored(house_.tint));
     // Turned so that the rows of tiles run along the ridge.
     constexpr double kTileRow = 6, kTilesAcross = 5;  // units to the picture
@@ -161,7 +166,17 @@ void raise_house(Scenery& scenery, const House& house) {
   const Vec3 middle = house.position + kUp * (house.height() / 2), size{house.size.x, house.height(), house.size.y};
   scenery.solid_box(middle, size, house.yaw, "House");
   scenery.hide_behind(middle, size, house.yaw);
-  if (scenery.drawn()) HouseBuilder(scenery, house).build();
+  if (scenery.drawn()) {
+    HouseBuilder(scenery, house).build();
+    return;
+  }
+  // What flies over the eaves meets the roof, as it meets the walls' box below them.
+  const Pose pose{house.position, euler(0, house.yaw, 0)};
+  if (house.roof == Roof::kPitched) {
+    const auto [gable, slope] = gable_and_slope(house);
+    scenery.solid_shell((gable.mirror_z() + slope.mirror_x()).posed(pose).geometry());
+  }
+  if (house.roof == Roof::kShrine) scenery.put(tiled_dome(), pose.position + kUp * house.height(), house.yaw);
 }
 
 }  // namespace

@@ -15,6 +15,14 @@ Model made_of(std::initializer_list<std::pair<Shape, Finish>> parts) {
   return model;
 }
 
+/// Solid as the box round it, for what stands or hangs above a walker's head, on a wall or a tower, and throws no
+/// shadow of its own.
+Prop blocked_as_drawn(Prop prop) {
+  const Bounds bounds = prop.model.bounds();
+  prop.blocks.push_back({bounds.size(), {bounds.center().x, bounds.min.y, bounds.center().z}});
+  return prop;
+}
+
 Shape without_back(const Shape& shape) {
   return shape.where([](Vec3, Vec3 normal) { return normal.z < 0.5; });
 }
@@ -41,7 +49,7 @@ const Prop& awning() {
                           quad(2, 0.5).at(left + 1, -1.15, -3.2);
       model.add(strip, kWhite.shaded(i % 2 ? 0.7 : 1));
     }
-    return Prop{model, 260};
+    return blocked_as_drawn({model, 260});
   }();
   return prop;
 }
@@ -74,9 +82,10 @@ const Prop& water_tank() {
 }
 
 const Prop& wind_catcher() {
-  static const Prop prop{made_of({{slab(6, 14, 6).bottomless() + slab(7, 0.8, 7).at(0, 14, 0), Color(kMud)},
-                                  {quad(0.9, 6).at(0, 10, -3.06).spread(3, {1.7, 0, 0}).ring(4), 0x4a3420}}),
-                         900};
+  static const Prop prop =
+      blocked_as_drawn({made_of({{slab(6, 14, 6).bottomless() + slab(7, 0.8, 7).at(0, 14, 0), Color(kMud)},
+                                 {quad(0.9, 6).at(0, 10, -3.06).spread(3, {1.7, 0, 0}).ring(4), 0x4a3420}}),
+                        900});
   return prop;
 }
 
@@ -89,24 +98,31 @@ const Prop& tiled_dome() {
   const auto spire = [] {
     return lathe({{1.2, 0}, {1, 24}, {2, 25.5}, {2, 27}, {0.9, 27}, {0.9, 31}, {0, 33}}, 6).at(13, 0, -10).mirror_x();
   };
-  static const Prop prop{
-      made_of({{lathe({{9, 5}, {10.2, 8}, {9, 12.5}, {5, 16.5}, {0, 20}}, 10, 90), night_lamp(0x28b4c4, 0x107060)},
-               {post(9, 5, 10) + spire(), night_lamp(0xe4c898, 0x308848)}}),
-      2000};
+  static const Prop prop = [&] {
+    const Shape dome = lathe({{9, 5}, {10.2, 8}, {9, 12.5}, {5, 16.5}, {0, 20}}, 10, 90),
+                rest = post(9, 5, 10) + spire();
+    return Prop{.model = made_of({{dome, night_lamp(0x28b4c4, 0x107060)}, {rest, night_lamp(0xe4c898, 0x308848)}}),
+                .reach = 2000,
+                .shell = dome + rest};
+  }();
   return prop;
 }
 
 const Prop& traffic_signal() {
   // Like most in town, it only ever shows amber.
   const auto lens = [](double y) { return disc(0.55, 6).facing(kRight).at(0.62, y, -12); };
-  static const Prop prop{made_of({{tube({{}, {0, 15, 0}, {0, 16.5, -12}}, 0.25, 4), 0xe0b020},
-                                  {box(1.2, 4.2, 1.6).at(0, 15.2, -12), Color(kIron)},
-                                  {lens(16.5), 0x601814},
-                                  {lens(15.2), lamp(0xffb020)},
-                                  {lens(13.9), 0x144c28}}),
-                         330,
-                         {},
-                         {0.6, 14, 0.6}};
+  static const Prop prop{.model = made_of({{tube({{}, {0, 15, 0}, {0, 16.5, -12}}, 0.25, 4), 0xe0b020},
+                                           {box(1.2, 4.2, 1.6).at(0, 15.2, -12), Color(kIron)},
+                                           {lens(16.5), 0x601814},
+                                           {lens(15.2), lamp(0xffb020)},
+                                           {lens(13.9), 0x144c28}}),
+                         .reach = 330,
+                         .solid = {0.6, 14, 0.6},
+                         // The arm, in steps as it rises, and the lights at its end.
+                         .blocks = {{{0.6, 1.8, 4.3}, {0, 14, -1.85}},
+                                    {{0.6, 1.1, 4}, {0, 15.2, -6}},
+                                    {{0.6, 1.1, 3.2}, {0, 15.7, -9.6}},
+                                    {{1.4, 4.4, 1.8}, {0, 13, -12}}}};
   return prop;
 }
 
@@ -135,7 +151,14 @@ const Prop& street_lamp() {
     model.add(halo(4), head + Vec3{0, -0.4, -1});
     // From the air at night, these pools are what shows of the streets.
     const Model pool(fading_patch(30).at(0, 0, -11).colored(rgb(0xffb860, glare)), light_pool(1).parts()[0].material);
-    return Prop{model, 520, pool, {0.7, 16, 0.7}};
+    // The bend, in steps, and the arm with the head at its end.
+    return Prop{.model = model,
+                .reach = 520,
+                .core = pool,
+                .solid = {0.7, 16, 0.7},
+                .blocks = {{{0.5, 2, 1.6}, {0, 16, -0.6}},
+                           {{0.5, 1.7, 1.4}, {0, 17.8, -1.6}},
+                           {{1.3, 1, 8.2}, head + Vec3{0, -0.7, 1.5}}}};
   };
   // A wet street throws back more of the lamp's light.
   static const Prop dry = lamp(0.48), wet = lamp(0.85);
@@ -144,25 +167,27 @@ const Prop& street_lamp() {
 
 const Prop& park_lamp() {
   static const Prop prop{
-      made_of({{lathe({{0.5, 0}, {0.18, 1.6}, {0.14, 8}}, 5), Color(kIron)},
-               {lathe({{0, 7.8}, {0.75, 8.4}, {0.75, 9.1}, {0, 9.7}}, 6, 90), night_lamp(0xf4f4ec, 0xfff0c8)}})
-          .add(light_pool(17, 0xffe0b0, 0.36))
-          .add(halo(3), {0, 8.8, 0}),
-      420,
-      {},
-      {1, 8, 1}};
+      .model = made_of({{lathe({{0.5, 0}, {0.18, 1.6}, {0.14, 8}}, 5), Color(kIron)},
+                        {lathe({{0, 7.8}, {0.75, 8.4}, {0.75, 9.1}, {0, 9.7}}, 6, 90), night_lamp(0xf4f4ec, 0xfff0c8)}})
+                   .add(light_pool(17, 0xffe0b0, 0.36))
+                   .add(halo(3), {0, 8.8, 0}),
+      .reach = 420,
+      .solid = {1, 8, 1},
+      .blocks = {{{1.6, 2, 1.6}, {0, 7.8, 0}}}};
   return prop;
 }
 
 const Prop& floodlight() {
-  static const Prop prop{made_of({{lathe({{0.8, 0}, {0.4, 44}}, 5) + box(9, 5, 0.6).at(0, 45, 0), Color(kSteel)},
-                                  {quad(1.6, 1.6).at(0, 45, -0.4).spread(4, {2.1, 0, 0}).spread(2, {0, 2.2, 0}),
-                                   night_lamp(0xf0f4f8, kWhite)}})
-                             .add(light_pool(60, 0xe8f0ff, 0.3), {0, 0, -40})
-                             .add(halo(9, 0xe8f0ff), {0, 45, -1}),
-                         1300,
-                         {},
-                         {1.5, 40, 1.5}};
+  static const Prop prop{
+      .model = made_of({{lathe({{0.8, 0}, {0.4, 44}}, 5) + box(9, 5, 0.6).at(0, 45, 0), Color(kSteel)},
+                        {quad(1.6, 1.6).at(0, 45, -0.4).spread(4, {2.1, 0, 0}).spread(2, {0, 2.2, 0}),
+                         night_lamp(0xf0f4f8, kWhite)}})
+                   .add(light_pool(60, 0xe8f0ff, 0.3), {0, 0, -40})
+                   .add(halo(9, 0xe8f0ff), {0, 45, -1}),
+      .reach = 1300,
+      .solid = {1.5, 40, 1.5},
+      // The top of the mast, and the board of lamps on it.
+      .blocks = {{{1.2, 2.6, 1.2}, {0, 39.9, 0}}, {{9.2, 5.2, 1.2}, {0, 42.4, -0.1}}}};
   return prop;
 }
 
@@ -206,7 +231,9 @@ const Prop& bus_shelter() {
       .solid = {12.3, 5.6, 1.9},
       .solid_offset = {0, 0, 0.6},
       .shadow = {13, 6, 4.4},
-      .shadow_lift = 5.2};
+      .shadow_lift = 5.2,
+      // Its roof, over the room to wait under it, and the board on the roof.
+      .blocks = {{{13, 0.4, 4.4}, {0, 5.6, 0}}, {{9.4, 1.8, 0.8}, {0, 5.8, -2.1}}}};
   return prop;
 }
 
@@ -233,7 +260,11 @@ const Prop& news_kiosk() {
     for (int i = 0; i < 12; ++i)
       model.add(quad(0.85, 1).at(i % 6 - 2.5, 0.8 + i / 6 * 1.15, kFront - 0.06), hsv(i * 0.37, 0.5, 0.95));
     model.add(sign_board("مطبوعات", 6, 1.4, {.background = 0x30684c, .icon = "newspaper", .depth = 0.2}), {0, 6.4, -2});
-    return Prop{model, 320, {}, {7, 5.2, 4}};
+    // Its roof, wider than its walls, and the board on it.
+    return Prop{.model = model,
+                .reach = 320,
+                .solid = {7, 5.2, 4},
+                .blocks = {{{8.4, 0.5, 5.4}, {0, 5.2, 0}}, {{6.2, 1.6, 0.6}, {0, 5.6, -2}}}};
   }();
   return prop;
 }
@@ -247,11 +278,13 @@ const Prop& marker_post() {
 }
 
 const Prop& power_pole() {
-  static const Prop prop{made_of({{lathe({{0.55, -1}, {0.3, 24}}, 4) + box(0.35, 0.35, 7).at(0, 22, 0), 0xa8a49c},
-                                  {post(0.2, 0.9, 3).at(0, 22.1, 3.1).mirror_z(), 0x704830}}),
-                         1000,
-                         {},
-                         {1, 22, 1}};
+  static const Prop prop{
+      .model = made_of({{lathe({{0.55, -1}, {0.3, 24}}, 4) + box(0.35, 0.35, 7).at(0, 22, 0), 0xa8a49c},
+                        {post(0.2, 0.9, 3).at(0, 22.1, 3.1).mirror_z(), 0x704830}}),
+      .reach = 1000,
+      .solid = {1, 22, 1},
+      // The cross-arm with its insulators, and the top of the pole over it.
+      .blocks = {{{0.8, 1.5, 7.2}, {0, 21.7, 0}}, {{0.8, 1, 0.8}, {0, 23.1, 0}}}};
   return prop;
 }
 
@@ -262,7 +295,8 @@ const Prop& flag_pole() {
     double y = 25.6;
     for (const std::uint32_t color : {0x239f40, 0xffffff, 0xda0000})
       model.add(surface(6, 1, fly).two_sided().at(0, std::exchange(y, y - 1.9), 0), color);
-    return Prop{model, 900, {}, {0.5, 24, 0.5}};
+    // Its top, which the flags fly from; they are cloth, and give.
+    return Prop{.model = model, .reach = 900, .solid = {0.5, 24, 0.5}, .blocks = {{{0.5, 2.2, 0.5}, {0, 23.9, 0}}}};
   }();
   return prop;
 }

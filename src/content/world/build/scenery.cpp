@@ -345,6 +345,15 @@ Scenery& Scenery::put(const Prop& prop, Vec3 position, double yaw, double scale,
       const Vec3 middle = prop.solid_offset + kUp * (prop.solid.y / 2);
       solid_box(position + euler(0, yaw, 0) * (middle * scale), prop.solid * scale, yaw);
     }
+    for (const Prop::Block& block : prop.blocks) {
+      const Vec3 middle = block.foot + kUp * (block.size.y / 2);
+      solid_box(position + euler(0, yaw, 0) * (middle * scale), block.size * scale, yaw);
+    }
+    if (Geometry shell = prop.shell.geometry(); !shell.indices.empty()) {
+      for (Geometry::Point& point : shell.points)
+        point.position = position + euler(0, yaw, 0) * (point.position * scale);
+      solid_shell(shell);
+    }
     return *this;
   }
   auto list = std::ranges::find(copies_, &prop, [](const auto& entry) { return entry.first; });
@@ -367,6 +376,10 @@ void Scenery::solid_box(Vec3 center, Vec3 size, double yaw, std::string_view nam
 
 void Scenery::solid_floor(const Geometry& geometry, Ground surface) {
   if (!drawn_) floors_.add(geometry, surface);
+}
+
+void Scenery::solid_shell(const Geometry& geometry) {
+  if (!drawn_) shells_.add(geometry, kAsphalt);
 }
 
 void Scenery::hide_behind(Vec3 center, Vec3 size, double yaw) {

@@ -22,6 +22,13 @@ struct Prop {
   /// The box, standing on its origin, whose shadow the sun throws; without a height, that of `solid`.
   Vec3 shadow;
   double shadow_lift = 0;  ///< how high the box's foot is: a tree's crown, a shelter's roof
+  /// More solid boxes, for what stands out of `solid` above a walker's head: a lamp's arm and head, a sign's board.
+  struct Block {
+    Vec3 size, foot;  ///< `foot` is the middle of its bottom
+  };
+  std::vector<Block> blocks;
+  /// Solid as these faces, where no box would keep close to it: a dome.
+  Shape shell;
 };
 
 /// The same, solid as the box round its model from its foot up: for what is in the way wherever it is touched.
@@ -86,6 +93,8 @@ class Scenery {
   // Only felt.
   void solid_box(Vec3 center, Vec3 size, double yaw = 0, std::string_view name = "Obstacle");
   void solid_floor(const Geometry& geometry, Ground surface);
+  /// Solid as these faces, that stand in the way of what comes at them: a roof's slopes.
+  void solid_shell(const Geometry& geometry);
   /// Only seen: a box as solid and opaque as a house, behind which nothing needs to be drawn.
   void hide_behind(Vec3 center, Vec3 size, double yaw = 0);
 
