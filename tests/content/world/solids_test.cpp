@@ -399,8 +399,7 @@ TEST_F(Solids, EverythingBuiltNearThePlayerOrDialledIsSolidAsItIsDrawn) {
   for (const std::string& path : template_paths()) {
     if (!path.starts_with(game::kDialledFolder)) continue;
     streamer().make_solid(ahead);
-    sweep(
-        path, [&](Object& root) { game::set_down(instantiate(path, root.set_position(ahead)), ahead); }, nullptr, 2);
+    sweep(path, [&](Object& root) { game::set_down(instantiate(path, root.set_position(ahead)), ahead); }, nullptr, 2);
   }
   EXPECT_TRUE(holes.empty()) << holes.size() << " stretches:\n" << listed(holes);
 }
